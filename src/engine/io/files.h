@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files, from any thread. Nothing here throws: a failure is a result, and a failed write is logged as a warning.
+namespace morvane::files {
+
+using Path = std::filesystem::path;
+
+inline constexpr size_t kMaxBytes = 256 << 20;
+
+// The player's data. It is set once at start; asking for it before that is a fault and throws.
+const Path& DataFolder();
+void SetDataFolder(Path folder);
+
+Path ExecutableFolder();
+
+// The one way from an outside name to a path: `folder / name`, or nothing unless the name is a single plain component.
+std::optional<Path> Child(const Path& folder, std::string_view name);
+
+bool Exists(const Path& path);
+// Nothing for a file that is missing, unreadable or too large.
+std::optional<std::string> Read(const Path& file, size_t maxBytes = kMaxBytes);
+// Makes the folders on the way. The file is replaced at once or, on failure, stays as it was.
+bool Write(const Path& file, std::string_view bytes);
+bool Append(const Path& file, std::string_view bytes);
+// The files and folders directly inside, sorted by name.
+std::vector<Path> List(const Path& folder);
+// Deletes a file, or a folder with all that it holds. True when it is gone.
+bool Delete(const Path& path);
+
+}  // namespace morvane::files
