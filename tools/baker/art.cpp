@@ -19,7 +19,8 @@ std::vector<Sprite> SpritesOf(const fs::path& file) {
   std::vector<Sprite> sprites;
   if (file.extension() == ".svg") sprites.push_back({file.stem(), file, Drawing::Load(file, PixelsPerUnit)});
   if (file.filename() == "props.json") {
-    for (const auto& [name, entry] : ReadJson(file)) sprites.push_back({name, file, Drawing::OfProp(entry, PixelsPerUnit)});
+    for (const auto& [name, entry] : ReadJson(file))
+      sprites.push_back({name, file, Drawing::OfProp(entry, PixelsPerUnit)});
   }
   return sprites;
 }
@@ -27,7 +28,8 @@ std::vector<Sprite> SpritesOf(const fs::path& file) {
 std::vector<Box> BoxesOf(const std::vector<Sprite>& sprites) {
   std::vector<Box> boxes;
   for (const Sprite& sprite : sprites) {
-    const Box box{static_cast<int>(boxes.size()), Padded(sprite.drawing.PixelWidth()), Padded(sprite.drawing.PixelHeight())};
+    const Box box{static_cast<int>(boxes.size()), Padded(sprite.drawing.PixelWidth()),
+                  Padded(sprite.drawing.PixelHeight())};
     if (std::max(box.width, box.height) > MaxPageSide) {
       Fail("{}: larger than a page of {} pixels; lower its data-scale", sprite.file.string(), MaxPageSide);
     }
@@ -38,7 +40,8 @@ std::vector<Box> BoxesOf(const std::vector<Sprite>& sprites) {
 
 std::string RecipeOf(const Page& page, const std::vector<Sprite>& sprites) {
   std::string recipe;
-  for (const Box& box : page.boxes) recipe += fmt::format("{} {} {};", sprites[box.index].drawing.Recipe(), box.x, box.y);
+  for (const Box& box : page.boxes)
+    recipe += fmt::format("{} {} {};", sprites[box.index].drawing.Recipe(), box.x, box.y);
   return recipe;
 }
 

@@ -25,8 +25,8 @@ void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
 }  // namespace
 
 Picture::Painter Picture::Paint() {
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                 CAIRO_FORMAT_ARGB32, width, height, width * PixelBytes);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * PixelBytes);
   Painter painter(cairo_create(surface), cairo_destroy);
   cairo_surface_destroy(surface);
   return painter;

@@ -183,9 +183,11 @@ Picture Rasterize(const Drawing& drawing) {
   const Picture::Painter painter = picture.Paint();
   cairo_scale(painter.get(), picture.width / drawing.width, picture.height / drawing.height);
   g_autoptr(GError) error = nullptr;
-  g_autoptr(RsvgHandle) handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error);
-  if (!handle || !rsvg_handle_render_document(handle, painter.get(), &viewport, &error)) Fail("{}", error->message);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error),
+      g_object_unref);
+  if (!handle || !rsvg_handle_render_document(handle.get(), painter.get(), &viewport, &error))
+    Fail("{}", error->message);
   return picture;
 }
 
