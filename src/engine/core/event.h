@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/object.h"
+
+namespace morvane {
+
+// The token of one subscription, for ending it before its owner does.
+enum class Subscription : std::uint64_t { None = 0 };
+
+int LiveSubscriptionCount();
+
+namespace detail {
+
+// The part of an Event that does not depend on its arguments.
+class EventBase {
+ public:
+  void Unsubscribe(Subscription token);
+  // Ends every subscription of this owner.
+  void Unsubscribe(Owner owner);
+  void Clear() { _handlers.reset(); }
+  bool HasSubscribers() const;
+
+ protected:
+  struct Handler {
+    explicit Handler(Owner owner);
+    ~Handler();
+    Handler(const Handler&) = delete;
+
+    Owner owner;
+    Subscription token;
+  };
+  using Handlers = std::vector<std::shared_ptr<const Handler>>;
+
+  Subscription Add(std::shared_ptr<const Handler> handler);
+  Handlers Living() const;
+
+  // Replaced rather than changed, which makes a snapshot free.
+  std::shared_ptr<const Handlers> _handlers;
+};
+
+}  // namespace detail
+
+// A list of callbacks, each ending with its owner. Raising it calls those that were subscribed at that moment, in
+// order; they may subscribe, unsubscribe, raise it again or destroy it.
+template <class... Args>
+class Event : public detail::EventBase {
+ public:
+  // An unset callback is ignored.
+  Subscription Subscribe(Owner owner, std::function<void(Args...)> callback) {
+    return callback ? Add(std::make_shared<Typed>(owner, std::move(callback))) : Subscription::None;
+  }
+
+  void Raise(Args... args) const {
+    const auto snapshot = _handlers;
+    if (!snapshot) return;
+    for (const auto& handler : *snapshot) {
+      if (handler->owner.IsAlive()) static_cast<const Typed&>(*handler).callback(args...);
+    }
+  }
+
+ private:
+  struct Typed : Handler {
+    Typed(Owner owner, std::function<void(Args...)> callback) : Handler(owner), callback(std::move(callback)) {}
+    std::function<void(Args...)> callback;
+  };
+};
+
+}  // namespace morvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace morvane {
+
+class Texture;
+struct Picture;
+
+// The parts of a picture's edges that keep their size when it is stretched, in canvas units.
+struct Borders {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// A picture, or a part of an atlas page; cheap to copy. Wherever one is wanted, its name will do: "ui/coin".
+class Sprite {
+ public:
+  struct Data {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect uv;    // `min` belongs to the picture's lower left corner; v counts from the texture's top row.
+    Vec2 size;  // In canvas units.
+    Borders borders;
+  };
+
+  // Draws nothing.
+  Sprite() = default;
+  // A baked sprite. An unknown name is a logged error and gives an empty sprite, as an empty name silently does.
+  Sprite(std::string_view name);
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+  // A whole picture that was downloaded or drawn, at two pixels to the unit.
+  static Sprite FromPicture(Picture picture, std::string name);
+
+  static bool Exists(std::string_view name);
+
+  explicit operator bool() const { return _data != nullptr; }
+  const Data* operator->() const { return _data.get(); }
+  Vec2 Size() const { return _data ? _data->size : Vec2{}; }
+  bool operator==(const Sprite&) const = default;
+
+ private:
+  std::shared_ptr<const Data> _data;
+};
+
+}  // namespace morvane

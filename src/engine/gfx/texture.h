@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace morvane {
+
+// Pixels in memory: premultiplied RGBA, rows from the top. Safe to make on any thread.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  // PNG or JPEG; nothing if the bytes are broken or absurdly large.
+  static std::optional<Picture> Decode(std::string_view bytes);
+  std::string EncodePng() const;
+};
+
+// A picture that can be drawn. It reaches the graphics card when it is first drawn, so it needs no GL context before.
+class Texture {
+ public:
+  explicit Texture(Picture picture);
+  // An atlas page: read from its file on demand, and let go of again by ReleaseUnused.
+  Texture(std::filesystem::path file, int width, int height);
+  ~Texture();
+
+  Vec2 PixelSize() const;
+  // Replaces the pixels, as a video does.
+  void SetPicture(Picture picture);
+
+  // Frees the pages that the latest frames did not draw.
+  static void ReleaseUnused();
+
+  struct State;
+  State& GetState() const { return *_state; }
+
+ private:
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace morvane
