@@ -1,0 +1,129 @@
+"""Turns plans into levels: chooses each level's letters and answers, and keeps them varied."""
+
+from collections import Counter
+from dataclasses import dataclass
+
+import crossword
+from curve import FEWEST_WORDS, Plan
+from pizzas import Anagrams, letters_of
+
+LEVELS_BEFORE_LETTERS_RETURN = 100
+
+# The cost of a pizza; the cheapest that works is taken.
+REUSED_PIZZA_COST = 3.0
+MISSING_WORD_COST = 1.2
+MISSING_LETTER_COST = 2.5
+SPARE_WORD_COST = 0.06  # Rich pizzas are few, so they are saved for the levels that need them.
+
+# The cost of an answer within its pizza.
+LETTER_WORTH = 0.35
+RECENT_ANSWER_COST = 8.0  # Divided by the number of levels since it last stood.
+
+# The cost of the rarest word, which fades as the game goes on.
+EARLY_RARITY_COST = 4.0
+LATE_RARITY_COST = 0.5
+STAGE_OF_LATE_RARITY = 0.25
+
+
+@dataclass(frozen=True)
+class Level:
+    plan: Plan
+    words: list  # The shortest first: a star word is put on the last one.
+    grid: crossword.Crossword | None
+    bonus_words: list
+
+
+class Composer:
+    """Composes one set of levels, in order. Sets that share `taken` have no level in common."""
+
+    def __init__(self, vocabulary, random, taken):
+        self._random = random
+        self._taken = taken
+        self._rarity = {word: i / len(vocabulary.answers) for i, word in enumerate(vocabulary.answers)}
+        self._accepted = Anagrams(vocabulary.accepted)
+        self._pizzas = [p for p in Anagrams(vocabulary.answers).pizzas() if len(p.answers) >= FEWEST_WORDS]
+        self._pizza_uses = Counter()
+        self._last_level_of_pizza = {}
+        self._last_level_of_answer = {}
+        self.levels = []
+
+    def add_written(self, plan, words):
+        """Adds a level whose answers a person chose."""
+        level = self._lay_out(plan, sorted(words, key=len, reverse=True), len(words))
+        if len(level.words) != len(words) or not self._is_rested(letters_of(words)):
+            raise ValueError(f"{words} make no crossword, or repeat the letters of an earlier level")
+        self._keep(level)
+
+    def add(self, plan):
+        """Adds the level that comes closest to the plan."""
+        best, best_cost = None, float("inf")
+        for least_cost, pizza in self._pizzas_by_cost(plan):
+            if least_cost >= best_cost:
+                break
+            level = self._compose(plan, pizza)
+            if level:
+                hoped_for = min(plan.words, len(pizza.answers))
+                cost = least_cost + MISSING_WORD_COST * (hoped_for - len(level.words))
+                if cost < best_cost:
+                    best, best_cost = level, cost
+        if not best:
+            raise ValueError(f"The vocabulary runs out at level {len(self.levels) + 1}")
+        self._keep(best)
+
+    def _pizzas_by_cost(self, plan):
+        rarity_cost = _rarity_cost(plan)
+        costs = []
+        for pizza in self._pizzas:
+            missing_letters = plan.letters - len(pizza.letters)
+            if missing_letters < 0 or not self._is_rested(pizza.letters):
+                continue
+            if plan.distinct_letters and len(set(pizza.letters)) < len(pizza.letters):
+                continue
+            spare = len(pizza.answers) - plan.words
+            cost = SPARE_WORD_COST * spare if spare >= 0 else MISSING_WORD_COST * -spare
+            cost += MISSING_LETTER_COST * missing_letters + REUSED_PIZZA_COST * self._pizza_uses[pizza.letters]
+            costs.append((cost + rarity_cost * self._rarity[pizza.longest] + self._random.random(), pizza))
+        return sorted(costs, key=lambda pair: pair[0])
+
+    def _is_rested(self, letters):
+        last = self._last_level_of_pizza.get(letters)
+        return last is None or len(self.levels) - last > LEVELS_BEFORE_LETTERS_RETURN
+
+    def _compose(self, plan, pizza):
+        """A level from this pizza that is not in any set yet, or None."""
+        previous = self.levels[-1].words if self.levels else ()
+        words = [word for word in pizza.answers if word not in previous]
+        words.sort(key=lambda word: self._answer_cost(plan, word))
+        longest = max(words, key=len, default="")
+        if len(longest) < len(pizza.letters):
+            return None
+        words.remove(longest)
+        level = self._lay_out(plan, [longest] + words, plan.words)
+        return level if len(level.words) >= FEWEST_WORDS and frozenset(level.words) not in self._taken else None
+
+    def _answer_cost(self, plan, word):
+        cost = _rarity_cost(plan) * self._rarity[word] - LETTER_WORTH * len(word) + self._random.random()
+        if word in self._last_level_of_answer:
+            cost += RECENT_ANSWER_COST / (len(self.levels) - self._last_level_of_answer[word])
+        return cost
+
+    def _lay_out(self, plan, candidates, count):
+        grid = None if plan.is_list else crossword.build(candidates, count, self._random)
+        words = [placement.word for placement in grid.placements] if grid else candidates[:count]
+        # The guided first level takes no word but the one it asks for.
+        spelt = self._accepted.spelt_from(letters_of(words)) if plan.mechanics else []
+        bonus_words = [word for word in spelt if word not in words]
+        return Level(plan, sorted(words, key=lambda word: (len(word), word)), grid, bonus_words)
+
+    def _keep(self, level):
+        letters = letters_of(level.words)
+        self._pizza_uses[letters] += 1
+        self._last_level_of_pizza[letters] = len(self.levels)
+        self._last_level_of_answer.update(dict.fromkeys(level.words, len(self.levels)))
+        self._taken.add(frozenset(level.words))
+        self.levels.append(level)
+
+
+def _rarity_cost(plan):
+    earliness = max(0.0, 1 - plan.stage / STAGE_OF_LATE_RARITY)
+    return LATE_RARITY_COST + (EARLY_RARITY_COST - LATE_RARITY_COST) * earliness

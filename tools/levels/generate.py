@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Remakes the shipped levels. The same sources always give the same files."""
+
+import argparse
+from random import Random
+
+import assets
+import curve
+import vocabulary
+from composer import Composer
+from languages import LANGUAGES
+
+
+def generate(language):
+    words = vocabulary.load(language)
+    longest_words = assets.longest_words()
+    taken = set()
+
+    usual = Composer(words, Random(f"usual {language.name}"), taken)
+    plans = curve.usual_plans(longest_words)
+    for plan, answers in zip(plans, vocabulary.read_lines(language, "opening")):
+        usual.add_written(plan, answers)
+    for plan in plans[len(usual.levels) :]:
+        usual.add(plan)
+
+    daily = Composer(words, Random(f"daily {language.name}"), taken)
+    for plan in curve.daily_plans(language.daily_levels, longest_words):
+        daily.add(plan)
+
+    assets.write_levels("usual", language, usual.levels)
+    assets.write_levels("daily", language, daily.levels)
+    assets.write_found_words(language, usual.levels)
+    assets.write_daily_mapping(language)
+    print(f"{language.name}: {len(words.answers)} answers, {len(words.accepted)} accepted words")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("languages", nargs="+", choices=LANGUAGES)
+    parser.add_argument("--answers", action="store_true", help="only print the answers, the most frequent first")
+    arguments = parser.parse_args()
+    for language in map(LANGUAGES.get, arguments.languages):
+        if arguments.answers:
+            print("\n".join(vocabulary.load(language).answers))
+        else:
+            generate(language)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,115 @@
+"""Decides which words of a language are answers and which count as bonus words."""
+
+import re
+from collections import Counter
+from dataclasses import dataclass
+from pathlib import Path
+
+from spelling import Dictionary
+
+WORD_LISTS = Path(__file__).parent / "words"
+WORD_COUNTS = Path("/usr/share/onboard/models")
+SCOWL = Path("/usr/share/dict/scowl")
+SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)  # Larger sizes hold words that only word lists know.
+
+VOWEL = re.compile("[aeiouyàáâãäèéêëìíîïòóôõöùúûüœаеёиоуыэюя]")
+ROMAN_NUMERAL = re.compile("m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})")
+RUSSIAN_NOUN_FLAGS = set("EFGHIJKMNO")
+
+
+@dataclass(frozen=True)
+class Vocabulary:
+    answers: list  # The most frequent first.
+    accepted: set  # Every word that a player may trace, the answers among them.
+
+
+def load(language):
+    dictionary = Dictionary(language.dictionary)
+    counts = _read_counts(language)
+    real = _real_words(language, dictionary, counts)
+    forms = _frequent_dictionary_forms(language, dictionary, counts, real)
+
+    answers = set(forms[: language.reviewed]) - set(read_list(language, "struck"))
+    answers |= set(read_list(language, "added"))
+    blocked = _with_inflections(language, dictionary, read_list(language, "blocked"), answers)
+    frequency = _frequencies(language, counts)
+    return Vocabulary(
+        answers=sorted(answers - blocked, key=lambda word: (-frequency[word], word)),
+        accepted=(real | answers) - blocked,
+    )
+
+
+def read_lines(language, name):
+    """The words on each line of one of the hand-kept lists."""
+    path = WORD_LISTS / language.name / f"{name}.txt"
+    lines = [line.split() for line in path.read_text(encoding="utf-8").splitlines()]
+    for word in (word for line in lines for word in line):
+        if not word.isalpha() or word.strip(language.alphabet):
+            raise ValueError(f"{path}: '{word}' is not written in this language's letters")
+    return lines
+
+
+def read_list(language, name):
+    return [word for line in read_lines(language, name) for word in line]
+
+
+def _read_counts(language):
+    text = (WORD_COUNTS / f"{language.counts}.lm").read_text(encoding="utf-8")
+    rows = (line.split() for line in text.splitlines())
+    return Counter({row[1]: int(row[0]) for row in rows if len(row) == 2 and row[0].isdigit()})
+
+
+def _is_ordinary(language, word):
+    """False for names and acronyms, as far as their capitals tell: German nouns have one too."""
+    lowered = word[0].lower() + word[1:] if language.name == "De" else word
+    return language.spells(lowered)
+
+
+def _frequencies(language, counts):
+    frequency = Counter()
+    for word, count in counts.items():
+        if _is_ordinary(language, word):
+            frequency[word.lower()] += count
+    return frequency
+
+
+def _real_words(language, dictionary, counts):
+    if language.name == "En":
+        words = _scowl_words()
+    else:
+        candidates = dictionary.forms() | set(counts)
+        words = dictionary.accepted({word for word in candidates if _is_ordinary(language, word)})
+    words = {word.lower() for word in words if _is_ordinary(language, word)}
+    return {word for word in words if VOWEL.search(word) and not ROMAN_NUMERAL.fullmatch(word)}
+
+
+def _scowl_words():
+    names = (f"{kind}-words.{size}" for kind in ("english", "american", "british") for size in SCOWL_SIZES)
+    return {word for name in names for word in (SCOWL / name).read_text(encoding="utf-8").split()}
+
+
+def _is_dictionary_form(language, entry):
+    if language.name == "Ru":
+        return bool(RUSSIAN_NOUN_FLAGS.intersection(entry.flags))
+    if language.name == "De":
+        return "o" not in entry.flags  # That flag marks a piece of a compound.
+    return "st:" not in entry.notes  # That tag points from an inflection to its stem.
+
+
+def _frequent_dictionary_forms(language, dictionary, counts, real):
+    stems = {
+        entry.stem.lower()
+        for entry in dictionary.entries
+        if _is_ordinary(language, entry.stem) and _is_dictionary_form(language, entry)
+    }
+    # The Russian dictionary lists each word with ё a second time with е.
+    stems -= {stem.replace("ё", "е") for stem in stems if "ё" in stem}
+    frequency = _frequencies(language, counts)
+    return sorted((stem for stem in stems & real if frequency[stem]), key=lambda stem: (-frequency[stem], stem))
+
+
+def _with_inflections(language, dictionary, blocked, answers):
+    """The blocked words with their inflections, but for those that are answers in their own right."""
+    words = set(blocked)
+    inflections = {form.lower() for form in dictionary.forms(words) if _is_ordinary(language, form)}
+    return words | (inflections - answers)
