@@ -45,10 +45,17 @@ TEST(Board, SavedAsSolvedLeavesItsLastCellToOpen) {
 }
 
 TEST(Board, IgnoresATextThatIsStaleOrMalformed) {
-  const std::pair<std::string_view, std::string_view> damages[] = {
-      {";2-2:False:-1::b", ""}, {"::b", "::b;3-3:False:-1::b"}, {"2-2", "1-2"}, {"2-2", "2-1"}, {"2-2", "22"},
-      {"::b", "::c"},           {"::b", ":"},                   {"::b", "::bb"}, {"2-2:False", "2-2:maybe"},
-      {"-1::b", "x::b"},        {"2-2", "2-2147483647"}};
+  const std::pair<std::string_view, std::string_view> damages[] = {{";2-2:False:-1::b", ""},
+                                                                   {"::b", "::b;3-3:False:-1::b"},
+                                                                   {"2-2", "1-2"},
+                                                                   {"2-2", "2-1"},
+                                                                   {"2-2", "22"},
+                                                                   {"::b", "::c"},
+                                                                   {"::b", ":"},
+                                                                   {"::b", "::bb"},
+                                                                   {"2-2:False", "2-2:maybe"},
+                                                                   {"-1::b", "x::b"},
+                                                                   {"2-2", "2-2147483647"}};
   for (const auto& [from, to] : damages) {
     auto cells = IndexingLetters::Indexing(kCrossword);
     const std::string text = strings::Replace(strings::Replace(kFresh, from, to), "0-0:False", "0-0:True");
@@ -90,7 +97,8 @@ TEST(Arrangement, AListTakesTheColumnsThatGiveTheLargestTiles) {
     const auto arrangement = Arrange(level, panel);
 
     std::vector<int> shown;
-    for (size_t first = 0; const int length : lengths) shown.push_back(arrangement.places[std::exchange(first, first + length)].line);
+    for (size_t first = 0; const int length : lengths)
+      shown.push_back(arrangement.places[std::exchange(first, first + length)].line);
     EXPECT_EQ(shown, lines);
     for (const auto& place : arrangement.places) {
       EXPECT_LE(std::abs(place.position.x) + arrangement.cellSize * 0.4f, panel.x / 2 + 0.01f);

@@ -57,11 +57,11 @@ TEST(LevelDescription, OrdersTheLettersSoThatTheySpellNoWord) {
 }
 
 TEST(LevelDescription, RefusesWhatIsNotALevel) {
-  for (const std::string& text : std::vector<std::string>{
-           "", "<html>", R"({"words":["cat"]})", R"({"type":"maze"})", R"({"type":"list","mechanics":["combo"]})",
-           R"({"type":"crossword","words":["cat"]})",
-           R"({"type":"crossword","words":["cat"],"grid":{"positions":[{"direction":"left"}]}})",
-           fmt::format(R"({{"type":"list","words":["{}"]}})", std::string(5000, 'a'))}) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "<html>", R"({"words":["cat"]})", R"({"type":"maze"})",
+                                R"({"type":"list","mechanics":["combo"]})", R"({"type":"crossword","words":["cat"]})",
+                                R"({"type":"crossword","words":["cat"],"grid":{"positions":[{"direction":"left"}]}})",
+                                fmt::format(R"({{"type":"list","words":["{}"]}})", std::string(5000, 'a'))}) {
     EXPECT_FALSE(LevelDescription(text, 0).IsValid) << text;
   }
 }

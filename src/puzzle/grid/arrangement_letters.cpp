@@ -19,7 +19,9 @@ constexpr float kSpacingHeightTablePercent = -0.04f;
 constexpr float kShift = 0.05f;
 
 Arrangement ArrangeCrossword(GridPoint size, std::span<const Cell> cells, glm::vec2 panel) {
-  const auto extent = [](float tile, int count) { return tile * count + tile * kSpacingWidthTablePercent * (count - 1); };
+  const auto extent = [](float tile, int count) {
+    return tile * count + tile * kSpacingWidthTablePercent * (count - 1);
+  };
   float tile = kFullTile;
   if (const float width = extent(tile, size.x); panel.x < width) tile *= panel.x / width;
   if (const float height = extent(tile, size.y); panel.y < height) tile *= panel.y / height;

@@ -51,7 +51,7 @@ bool ReadWords(const Json& root, LevelDescription& level) {
 
 void StackInRows(std::vector<Word>& words) {
   std::ranges::stable_sort(words, {}, &Word::Length);
-  for (int row = 0; Word& word : words) word.Position = {0, row++};
+  for (int row = 0; Word & word : words) word.Position = {0, row++};
 }
 
 bool ReadMechanics(const Json& names, std::vector<Mechanic>& mechanics) {
