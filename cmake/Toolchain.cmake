@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Layouts name only the options that they need, in the order that reads best. No contraction keeps float results equal
 # on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-reorder-init-list -ffp-contract=off)
+# The std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 if(MORVANE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
