@@ -48,6 +48,27 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   return time.ToString() == full ? std::optional(time) : std::nullopt;
 }
 
+std::optional<DateTime> DateTime::ParseLocal(std::string_view text, std::string_view locale) {
+  if (const std::optional<DateTime> time = Parse(text)) return time;
+  const std::unique_ptr<icu::DateFormat> dateFormat(
+      icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale(std::string(locale).c_str())));
+  const auto* format = dynamic_cast<icu::SimpleDateFormat*>(dateFormat.get());
+  if (!format) return std::nullopt;
+
+  const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
+  for (const char* timePattern : {" h:mm:ss a", " H:mm:ss", " h:mm a", " H:mm", ""}) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString datePattern;
+    icu::SimpleDateFormat parser(format->toPattern(datePattern) + timePattern, icu::Locale::getEnglish(), status);
+    parser.setTimeZone(*icu::TimeZone::getGMT());
+    parser.setCalendarLenient(false);
+    icu::ParsePosition end;
+    const UDate milliseconds = parser.parse(source, end);
+    if (!text.empty() && end.getIndex() == source.length()) return UnixEpoch().AddSeconds(milliseconds / 1000);
+  }
+  return std::nullopt;
+}
+
 int DateTime::Year() const { return static_cast<int>(CalendarDay(*this).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).day())); }

@@ -76,6 +76,8 @@ class DateTime {
   static int DaysInMonth(int year, int month);
   // Reads "2026-03-02", "2026-03-02T12:00" or "2026-03-02T12:00:00"; a space may stand for the T.
   static std::optional<DateTime> Parse(std::string_view text);
+  // Also reads a date and time in the short form that is usual in that language ("02.03.2026 12:00:00" in "de").
+  static std::optional<DateTime> ParseLocal(std::string_view text, std::string_view locale);
 
   constexpr int64_t Ticks() const { return _ticks; }
   int Year() const;
