@@ -1,9 +1,9 @@
 #include "frame/storage/prefs.h"
 
+#include "engine/host/device.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
-#include "engine/util/system_language.h"
 #include "frame/util/common_util.h"
 
 namespace morvane::frame {
@@ -67,7 +67,7 @@ struct MovedDate {
 
 DateTime MovedDate::Get() const {
   if (Storage::HasKey(legacyKey)) {
-    if (const auto time = DateTime::ParseLocal(Storage::GetString(legacyKey, ""), SystemLanguage())) Set(*time);
+    if (const auto time = DateTime::ParseLocal(Storage::GetString(legacyKey, ""), device::SystemLanguage())) Set(*time);
     Storage::DeleteKey(legacyKey);
   }
   return Storage::Read(key, DateTime());
@@ -88,7 +88,7 @@ constexpr std::string_view kWheelStartKey = "_wheelFortuneDateTimeStart";
 
 Language DeviceLanguage() {
   for (const Language language : kLanguages) {
-    if (strings::ToLower(ToString(language)) == SystemLanguage()) return language;
+    if (strings::ToLower(ToString(language)) == device::SystemLanguage()) return language;
   }
   return Language::En;
 }

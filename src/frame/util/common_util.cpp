@@ -18,7 +18,7 @@ std::vector<int> CommonUtil::StringToIntList(std::string_view text) {
 
 std::string UniqueGuid::NewGuid() {
   constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string id = "????-????-????";
+  std::string id = "xxxx-xxxx-xxxx";
   for (char& place : id) {
     if (place != '-') place = Random::Shared().Pick(kChars);
   }
