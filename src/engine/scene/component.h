@@ -23,7 +23,7 @@ class Component : public Object {
   // Whenever the component starts or stops running; the first time right after OnCreate.
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  // Once, at the head of the first frame in which it runs.
+  // Once, before its first update or late update.
   virtual void OnStart() {}
   // The application goes away (true) or comes back (false). Only running components hear of it.
   virtual void OnPause(bool /*paused*/) {}
@@ -45,7 +45,6 @@ class Component : public Object {
   bool _enabled = true;
   bool _running = false;
   bool _enlisted = false;
-  bool _started = false;
   bool _updates = true;
   bool _lateUpdates = true;
 };

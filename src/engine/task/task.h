@@ -120,7 +120,7 @@ class [[nodiscard]] Wait {
   virtual bool IsOver() = 0;
   virtual tasks::Phase GetPhase() const { return tasks::Phase::Update; }
 
-  bool await_ready() { return IsOver(); }
+  bool await_ready();
   void await_suspend(std::coroutine_handle<> waiter);
   void await_resume() const {}
 
