@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/task/task.h"
+#include "frame/registry/singleton.h"
+
+namespace morvane::frame {
+
+// Takes actions from any thread and runs them on the main loop, once a frame, in the order they came. One that is
+// posted by another waits for the next frame; one that throws is logged, and the rest still run.
+class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
+ public:
+  // An unset action is ignored.
+  void Enqueue(Action action);
+
+  // Makes sure that the queue is being run. Call it on the main loop before any other thread posts.
+  void ActivateIfNeed();
+
+ private:
+  friend Singleton;
+  MainThreadDispatcher() { ActivateIfNeed(); }
+
+  Task<> Drain();
+
+  std::mutex _lock;
+  std::vector<Action> _sharedExecutionQueue;
+  TaskHandle _drain;
+};
+
+}  // namespace morvane::frame
