@@ -24,6 +24,7 @@ class Rig : public Graphic {
   const std::string& RigName() const;
   // The size that the rig was drawn for.
   Vec2 NativeSize() const;
+  // An empty name takes the skin off.
   void SetSkin(std::string_view skin);
   // Gives one part another picture, over the skin's.
   void SetPartSprite(std::string_view part, Sprite sprite);
@@ -52,6 +53,8 @@ class Rig : public Graphic {
 
  private:
   void Update() override;
+  // Plays on, at most to the end of the current round, and returns the time that is left over.
+  float Advance(float seconds);
 
   struct State;
   std::unique_ptr<State> _state;

@@ -1,0 +1,93 @@
+#include "engine/gfx/atlas_page.h"
+#include "engine/io/json.h"
+#include "support/temp_folder.h"
+
+namespace morvane {
+namespace {
+
+using testing::HasSubstr;
+
+// Runs the baker on a small project of its own.
+class BakerTest : public testing::Test {
+ protected:
+  BakerTest() {
+    for (const char* file :
+         {".package-lock.json", "fallback.ttf", "@expo-google-fonts/nunito/900Black/Nunito_900Black.ttf",
+          "@expo-google-fonts/nunito/800ExtraBold/Nunito_800ExtraBold.ttf"}) {
+      files::Write(project / "node_modules" / file, "-");
+    }
+  }
+
+  void Put(const std::string& asset, std::string_view bytes) { files::Write(project / "assets" / asset, bytes); }
+
+  // Two units wide and one high.
+  void PutArt(const std::string& name, std::string_view body) {
+    Put("art/" + name + ".svg",
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1">{}</svg>)", body));
+  }
+
+  // The baker's complaint, if it fails.
+  std::string Bake() {
+    const std::string command =
+        fmt::format("cd '{}' && XDG_CACHE_HOME=$PWD/cache '{}' out node_modules/fallback.ttf 2> errors",
+                    project.Path().string(), (files::ExecutableFolder() / "morvane-bake").string());
+    return std::system(command.c_str()) == 0 ? "" : "failed: " + files::Read(project / "errors").value_or("");
+  }
+
+  // The red, green and blue of one pixel in the top row of the sprite "scene/whole".
+  std::string PixelAt(int x) {
+    const auto place =
+        Json::Parse(files::Read(project / "out/art/scene.json").value())["sprites"]["whole"]["pixels"].Ints();
+    const Picture page = ReadAtlasPage(project / "out/art/scene.0.page").value();
+    const std::uint8_t* pixel = &page.pixels.at((place.at(1) * page.width + place.at(0) + x) * 4);
+    return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
+  }
+
+  test::TempFolder project;
+};
+
+TEST_F(BakerTest, UsedPicturesKeepTheirOwnIdsAndChangesReachTheirUsers) {
+  const auto painted = [](std::string_view color) {
+    return fmt::format(R"svg(<linearGradient id="a"><stop stop-color="{}"/></linearGradient>
+                             <rect width="2" height="1" fill="url(#a)"/>)svg",
+                       color);
+  };
+  PutArt("props/patch", painted("blue"));
+  PutArt("scene/whole", painted("red") + R"(<use href="art:props/patch" x="1"/>)");
+  Put("rigs/old.json", "{}");
+  ASSERT_EQ(Bake(), "");
+  EXPECT_EQ(PixelAt(0) + PixelAt(3), "ff00000000ff");
+  EXPECT_TRUE(files::Exists(project / "out/rigs/old.json"));
+
+  PutArt("props/patch", painted("yellow"));
+  files::Delete(project / "assets/rigs");
+  ASSERT_EQ(Bake(), "");
+  EXPECT_EQ(PixelAt(0) + PixelAt(3), "ff0000ffff00");
+  EXPECT_FALSE(files::Exists(project / "out/rigs/old.json"));
+
+  PutArt("props/patch", R"(<use href="art:scene/whole"/>)");
+  EXPECT_THAT(Bake(), HasSubstr("uses itself"));
+}
+
+TEST_F(BakerTest, TextsAreRegroupedByLanguageAndMustAgree) {
+  const auto text = [](std::string_view italian) {
+    return fmt::format(R"("hi": {{"En": "{0}", "De": "{0}", "Fr": "{0}", "Es": "{0}", "Pt": "{0}", "Ru": "{0}"{1}}})",
+                       "{0}: {1}", italian);
+  };
+  const std::string good = text(R"(, "It": "{1} a {0}")");
+  const std::pair<std::string, const char*> faults[] = {
+      {text(""), "hi: It: a text is missing"},
+      {text(R"(, "It": "{0}")"), "hi: It: the placeholders"},
+      {good + ',' + good, "hi already stands"},
+  };
+  for (const auto& [members, complaint] : faults) {
+    Put("text/a.json", '{' + members + '}');
+    EXPECT_THAT(Bake(), HasSubstr(complaint));
+  }
+  Put("text/a.json", '{' + good + '}');
+  ASSERT_EQ(Bake(), "");
+  EXPECT_EQ(files::Read(project / "out/text/It.json"), R"({"hi":"{1} a {0}"})");
+}
+
+}  // namespace
+}  // namespace morvane
