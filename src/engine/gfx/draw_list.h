@@ -15,6 +15,15 @@ struct Vertex {
   Color color;
 };
 
+// A letter on a page of distance fields, where a texel says how far it lies from the letter's edge.
+struct GlyphQuad {
+  const Texture* page = nullptr;
+  Rect rect;
+  Rect uv;
+  float edge = 0;   // The field's value where the ink ends.
+  float depth = 0;  // The distance over which the field runs from 0 to 1.
+};
+
 enum class Blend { Normal, Additive };
 
 // What a Graphic draws into, in its node's local space.
@@ -26,6 +35,7 @@ class DrawList {
   // Without a texture the triangles take their vertices' colours alone.
   virtual void AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> indices, Blend blend = Blend::Normal) = 0;
+  virtual void AddGlyph(const GlyphQuad& glyph, const Color& color, const Transform& local) = 0;
   // How many pixels of the target one local unit covers.
   virtual float PixelsPerUnit() const = 0;
 

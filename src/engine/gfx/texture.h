@@ -27,9 +27,11 @@ struct Picture {
 class Texture {
  public:
   explicit Texture(Picture picture);
-  // An atlas page: read from its file on demand, and let go of again by ReleaseUnused.
+  // An atlas page: read from its file on demand, and let go of again by ReleaseUnused or when memory is short.
   Texture(std::filesystem::path file, int width, int height);
   ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
 
   Vec2 PixelSize() const;
   // Replaces the pixels, as a video does.

@@ -1,0 +1,152 @@
+#include "engine/gfx/batcher.h"
+
+#include "engine/scene/draw_order.h"
+#include "engine/scene/graphic.h"
+
+namespace morvane {
+namespace {
+
+// A software renderer pays at every pixel for every texture of a batch, so whatever covers more than this share of
+// the target goes into a batch with one texture.
+constexpr float kLargeShare = 0.06f;
+constexpr std::array<uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+float Unit(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(value * UINT8_MAX + 0.5f); }
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+float ScaleOf(const Transform& transform) { return std::sqrt(std::abs(transform.Determinant())); }
+
+int SlotOf(const Batch& batch, const Texture* texture) {
+  int slot = 0;
+  while (slot < batch.textureCount && batch.textures[slot] != texture) ++slot;
+  return slot;
+}
+
+}  // namespace
+
+void Batcher::Build(const DrawOrder& order, const Transform& view, const Rect& area) {
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  _view = view;
+  _area = area;
+
+  int writtenMask = DrawItem::kNoMask;
+  int writtenDepth = 0;
+  for (const DrawItem& item : order.Items()) {
+    const Graphic* graphic = item.node->GetGraphic();
+    if (!graphic || !graphic->IsEnabled() || graphic->IsMask()) continue;
+    const Color tint = graphic->GetColor() * kWhite.WithAlpha(item.alpha);
+    if (tint.a <= 0) continue;
+
+    if (item.mask != DrawItem::kNoMask && item.mask != writtenMask) {
+      WriteMasks(order, item.mask);
+      writtenMask = item.mask;
+      writtenDepth = _maskDepth;
+    }
+    _writesMask = false;
+    _maskDepth = item.mask == DrawItem::kNoMask ? 0 : writtenDepth;
+    Draw(item, tint);
+  }
+}
+
+void Batcher::WriteMasks(const DrawOrder& order, int mask) {
+  if (mask == DrawItem::kNoMask) {
+    _batches.push_back({.clip = _area, .clearsMasks = true});
+    _writesMask = true;
+    _maskDepth = 0;
+    return;
+  }
+  WriteMasks(order, order.Mask(mask).mask);
+  Draw(order.Mask(mask), kWhite);
+  ++_maskDepth;
+}
+
+void Batcher::Draw(const DrawItem& item, const Color& tint) {
+  _transform = _view * item.transform;
+  _pixelsPerUnit = ScaleOf(_transform);
+  _clip = _view.Bounds(item.clip).Intersection(_area);
+  _tint = tint;
+  _grey = item.grey;
+  if (_pixelsPerUnit > 0 && !_clip.IsEmpty()) item.node->GetGraphic()->Draw(*this, item.rect);
+}
+
+void Batcher::AddSprite(const Sprite& sprite, const Rect& rect, const Color& color, const Transform& local,
+                        Blend blend) {
+  if (sprite) AddQuad(sprite->texture.get(), rect, sprite->uv, local, PaintOf(color, blend));
+}
+
+void Batcher::AddGlyph(const GlyphQuad& glyph, const Color& color, const Transform& local) {
+  BatchVertex::Paint paint = PaintOf(color, Blend::Normal);
+  paint.edge = glyph.edge;
+  paint.sharpness = glyph.depth * _pixelsPerUnit * ScaleOf(local);
+  AddQuad(glyph.page, glyph.rect, glyph.uv, local, paint);
+}
+
+void Batcher::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Transform& local,
+                      BatchVertex::Paint paint) {
+  const Transform transform = _transform * local;
+  const Rect bounds = transform.Bounds(rect);
+  if (IsOutOfSight(bounds)) return;
+
+  paint.slot = Reserve(texture, bounds, kQuadIndices.size());
+  for (const uint32_t index : kQuadIndices) _indices.push_back(_vertices.size() + index);
+  _vertices.push_back({transform.Apply(rect.min), uv.min, paint});
+  _vertices.push_back({transform.Apply({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, paint});
+  _vertices.push_back({transform.Apply(rect.max), uv.max, paint});
+  _vertices.push_back({transform.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, paint});
+}
+
+void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                           Blend blend) {
+  if (vertices.empty() || indices.empty()) return;
+  Rect local{vertices[0].position, vertices[0].position};
+  for (const Vertex& vertex : vertices) {
+    local = {glm::min(local.min, vertex.position), glm::max(local.max, vertex.position)};
+  }
+  const Rect bounds = _transform.Bounds(local);
+  if (IsOutOfSight(bounds)) return;
+
+  const uint8_t slot = Reserve(texture, bounds, indices.size());
+  for (const uint16_t index : indices) _indices.push_back(_vertices.size() + index);
+  for (const Vertex& vertex : vertices) {
+    _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, PaintOf(vertex.color, blend)});
+    _vertices.back().paint.slot = slot;
+  }
+}
+
+BatchVertex::Paint Batcher::PaintOf(const Color& color, Blend blend) const {
+  const Color tinted = color * _tint;
+  const float alpha = Unit(tinted.a);
+  return {.color = {ToByte(Unit(tinted.r) * alpha), ToByte(Unit(tinted.g) * alpha), ToByte(Unit(tinted.b) * alpha),
+                    ToByte(blend == Blend::Additive ? 0 : alpha)},
+          .grey = _grey};
+}
+
+bool Batcher::IsOutOfSight(const Rect& bounds) const { return bounds.Intersection(_clip).IsEmpty(); }
+
+bool Batcher::Accepts(const Batch& batch, const Texture* texture, bool fillsMuch) const {
+  if (batch.clearsMasks || batch.clip != _clip) return false;
+  if (batch.maskDepth != _maskDepth || batch.writesMask != _writesMask) return false;
+  const bool isNew = texture && SlotOf(batch, texture) == batch.textureCount;
+  return batch.textureCount + isNew <= (fillsMuch || batch.fillsMuch ? 1 : Batch::kSlots);
+}
+
+uint8_t Batcher::Reserve(const Texture* texture, const Rect& bounds, size_t indexCount) {
+  const bool fillsMuch = AreaOf(bounds.Intersection(_clip)) > kLargeShare * AreaOf(_area);
+  if (_batches.empty() || !Accepts(_batches.back(), texture, fillsMuch)) {
+    _batches.push_back({.clip = _clip,
+                        .maskDepth = _maskDepth,
+                        .writesMask = _writesMask,
+                        .firstIndex = static_cast<uint32_t>(_indices.size())});
+  }
+  Batch& batch = _batches.back();
+  batch.fillsMuch |= fillsMuch;
+  batch.indexCount += indexCount;
+  if (!texture) return BatchVertex::kNoTexture;
+  const int slot = SlotOf(batch, texture);
+  if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
+  return slot;
+}
+
+}  // namespace morvane

@@ -1,0 +1,127 @@
+#include "engine/gfx/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/log.h"
+#include "engine/gfx/texture_state.h"
+#include "engine/io/files.h"
+
+namespace morvane {
+namespace {
+
+constexpr size_t kMemoryBudget = 120 << 20;
+// A page that was drawn within this many frames is in use.
+constexpr int kRecentFrames = 2;
+// Smaller levels would blend a sprite with its neighbours on the page.
+constexpr int kLastMipmapLevel = 2;
+
+int64_t frame = 0;
+
+// Never destroyed, because textures in static storage take themselves off it at exit.
+std::vector<Texture::State*>& Uploaded() {
+  static auto* uploaded = new std::vector<Texture::State*>;
+  return *uploaded;
+}
+
+size_t UploadedBytes() {
+  size_t bytes = 0;
+  for (const Texture::State* texture : Uploaded()) {
+    const size_t base = texture->picture.width * texture->picture.height * (texture->distanceField ? 1 : 4);
+    bytes += texture->mipmapped ? base * 4 / 3 : base;
+  }
+  return bytes;
+}
+
+Texture::State* LongestUnusedPage() {
+  Texture::State* found = nullptr;
+  for (Texture::State* texture : Uploaded()) {
+    if (texture->file.empty() || frame - texture->lastDrawn <= kRecentFrames) continue;
+    if (!found || texture->lastDrawn < found->lastDrawn) found = texture;
+  }
+  return found;
+}
+
+Picture ReadPage(const std::filesystem::path& file) {
+  if (auto picture = Picture::Decode(files::Read(file).value_or(""))) return std::move(*picture);
+  log::Error("The picture {} is missing or broken.", file.string());
+  return {1, 1, {0, 0, 0, 0}};
+}
+
+void Upload(const Texture::State& texture, const Picture& picture) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapped ? kLastMipmapLevel : 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, texture.distanceField ? GL_R8 : GL_RGBA8, picture.width, picture.height, 0,
+               texture.distanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadStaleRows(const Texture::State& texture) {
+  const Picture& picture = texture.picture;
+  const size_t rowBytes = picture.pixels.size() / picture.height;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleTop, picture.width, texture.staleBottom - texture.staleTop,
+                  texture.distanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                  picture.pixels.data() + texture.staleTop * rowBytes);
+}
+
+}  // namespace
+
+void Texture::State::Bind() {
+  lastDrawn = frame;
+  if (id == 0) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    Uploaded().push_back(this);
+    file.empty() ? Upload(*this, picture) : Upload(*this, ReadPage(file));
+  } else {
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (staleTop < staleBottom) UploadStaleRows(*this);
+  }
+  staleTop = staleBottom = 0;
+}
+
+void Texture::State::Release() {
+  if (id == 0) return;
+  glDeleteTextures(1, &id);
+  id = 0;
+  std::erase(Uploaded(), this);
+}
+
+void Texture::State::EndFrame() {
+  ++frame;
+  while (UploadedBytes() > kMemoryBudget) {
+    State* page = LongestUnusedPage();
+    if (!page) break;
+    page->Release();
+  }
+}
+
+void Texture::State::ReleaseAll() {
+  while (!Uploaded().empty()) Uploaded().back()->Release();
+}
+
+Texture::Texture(Picture picture) : _state(std::make_unique<State>(std::move(picture))) {}
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : _state(std::make_unique<State>(Picture{width, height}, std::move(file))) {}
+
+Texture::~Texture() { _state->Release(); }
+
+Vec2 Texture::PixelSize() const { return {_state->picture.width, _state->picture.height}; }
+
+void Texture::SetPicture(Picture picture) {
+  // A picture that keeps changing is not worth its mipmaps, and can then reuse its storage.
+  if (_state->mipmapped || PixelSize() != Vec2(picture.width, picture.height)) _state->Release();
+  _state->mipmapped = false;
+  _state->file.clear();
+  _state->staleTop = 0;
+  _state->staleBottom = picture.height;
+  _state->picture = std::move(picture);
+}
+
+void Texture::ReleaseUnused() {
+  while (State* page = LongestUnusedPage()) page->Release();
+}
+
+}  // namespace morvane

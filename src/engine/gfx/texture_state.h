@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/gfx/texture.h"
+
+namespace morvane {
+
+// The side of a texture that only the renderer and the glyph pages see.
+struct Texture::State {
+  Picture picture;             // Without pixels when they come from `file`.
+  std::filesystem::path file;  // Of an atlas page.
+  bool distanceField = false;  // One byte a pixel instead of four.
+  bool mipmapped = true;
+  unsigned id = 0;  // Zero while it is not on the graphics card.
+  // The rows of `picture` that are newer than what the graphics card holds.
+  int staleTop = 0;
+  int staleBottom = 0;
+  int64_t lastDrawn = 0;
+
+  // Binds it to the active texture unit, uploading what is missing.
+  void Bind();
+  void Release();
+
+  // Counts a frame, and releases the longest unused atlas pages while the textures are over their memory budget.
+  static void EndFrame();
+  static void ReleaseAll();
+};
+
+}  // namespace morvane
