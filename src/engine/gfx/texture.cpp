@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
+#include "engine/gfx/atlas_page.h"
 #include "engine/gfx/texture_state.h"
-#include "engine/io/files.h"
 
 namespace morvane {
 namespace {
@@ -42,7 +42,7 @@ Texture::State* LongestUnusedPage() {
 }
 
 Picture ReadPage(const std::filesystem::path& file) {
-  if (auto picture = Picture::Decode(files::Read(file).value_or(""))) return std::move(*picture);
+  if (auto picture = ReadAtlasPage(file)) return std::move(*picture);
   log::Error("The picture {} is missing or broken.", file.string());
   return {1, 1, {0, 0, 0, 0}};
 }

@@ -15,7 +15,7 @@ class Label : public Graphic {
  public:
   // Instead of shrinking its text, a label can size its node to it on one axis, as soon as the text is set.
   enum class Grow { No, Width, Height };
-  // Given the middle of a glyph on its baseline, says how to move that glyph.
+  // Given the middle of a glyph on its baseline, says how to turn and move that glyph about that point.
   using Warp = std::function<Transform(Vec2 glyph)>;
 
   explicit Label(const TextStyle& style = {}, std::string text = {});
@@ -45,6 +45,8 @@ class Label : public Graphic {
   void Draw(DrawList& list, const Rect& rect) override;
 
  private:
+  void Reshape();
+
   struct State;
   std::unique_ptr<State> _state;
 };

@@ -71,8 +71,11 @@ void Paragraph::Shape() {
     } else if (first.code == kInlineSprite) {
       const Sprite sprite("inline/" + first.sprite);
       _advances[begin] = (InlineRect(sprite).max.x + kInlineMargin) * first.size;
-      _glyphs.push_back(
-          {.sprite = sprite, .character = begin, .pen = {0, first.rise}, .advance = _advances[begin], .size = first.size});
+      _glyphs.push_back({.sprite = sprite,
+                         .character = begin,
+                         .pen = {0, first.rise},
+                         .advance = _advances[begin],
+                         .size = first.size});
     }
   }
 }

@@ -44,31 +44,31 @@ struct Flattener {
 
 std::vector<Edge> Flatten(FT_Outline& outline, int height) {
   using Point = const FT_Vector*;
-  static constexpr FT_Outline_Funcs kSteps{
-      .move_to =
-          [](Point to, void* user) {
-            auto& self = *static_cast<Flattener*>(user);
-            self.pen = self.ToField(to);
-            return 0;
-          },
-      .line_to =
-          [](Point to, void* user) {
-            auto& self = *static_cast<Flattener*>(user);
-            self.ArcTo((self.pen + self.ToField(to)) / 2.f, self.ToField(to));
-            return 0;
-          },
-      .conic_to =
-          [](Point control, Point to, void* user) {
-            auto& self = *static_cast<Flattener*>(user);
-            self.ArcTo(self.ToField(control), self.ToField(to));
-            return 0;
-          },
-      .cubic_to =
-          [](Point first, Point second, Point to, void* user) {
-            auto& self = *static_cast<Flattener*>(user);
-            self.CurveTo(self.ToField(first), self.ToField(second), self.ToField(to));
-            return 0;
-          }};
+  static constexpr FT_Outline_Funcs kSteps{.move_to =
+                                               [](Point to, void* user) {
+                                                 auto& self = *static_cast<Flattener*>(user);
+                                                 self.pen = self.ToField(to);
+                                                 return 0;
+                                               },
+                                           .line_to =
+                                               [](Point to, void* user) {
+                                                 auto& self = *static_cast<Flattener*>(user);
+                                                 self.ArcTo((self.pen + self.ToField(to)) / 2.f, self.ToField(to));
+                                                 return 0;
+                                               },
+                                           .conic_to =
+                                               [](Point control, Point to, void* user) {
+                                                 auto& self = *static_cast<Flattener*>(user);
+                                                 self.ArcTo(self.ToField(control), self.ToField(to));
+                                                 return 0;
+                                               },
+                                           .cubic_to =
+                                               [](Point first, Point second, Point to, void* user) {
+                                                 auto& self = *static_cast<Flattener*>(user);
+                                                 self.CurveTo(self.ToField(first), self.ToField(second),
+                                                              self.ToField(to));
+                                                 return 0;
+                                               }};
   Flattener flattener{height};
   FT_Outline_Decompose(&outline, &kSteps, &flattener);
   return std::move(flattener.edges);
@@ -145,7 +145,8 @@ std::vector<ShapedGlyph> Typeface::Shape(std::span<const uint32_t> codes) const 
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   std::vector<ShapedGlyph> glyphs(hb_buffer_get_length(buffer.get()));
   for (size_t i = 0; i < glyphs.size(); ++i) {
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, Vec2(places[i].x_offset, places[i].y_offset) / _state->unitsPerEm,
+    glyphs[i] = {infos[i].codepoint, infos[i].cluster,
+                 Vec2(places[i].x_offset, places[i].y_offset) / _state->unitsPerEm,
                  places[i].x_advance / _state->unitsPerEm};
   }
   return glyphs;
