@@ -27,6 +27,7 @@ struct DrawRecorder final : DrawList {
     }
   }
 
+  void AddGlyph(const GlyphQuad&, const Color&, const Transform&) override {}
   float PixelsPerUnit() const override { return 1; }
 
   // The colour of the first triangle over the point.
