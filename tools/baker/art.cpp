@@ -8,19 +8,19 @@
 namespace morvane::baker {
 namespace {
 
-constexpr double PixelsPerUnit = 2;
+constexpr double kPixelsPerUnit = 2;
 // A sprite's edge is repeated this far and its box starts on a multiple of it, so that neither filtering nor the first
 // two mipmap levels mix in a neighbour.
-constexpr int Margin = 4;
+constexpr int kMargin = 4;
 
-int Padded(int side) { return (side + Margin - 1) / Margin * Margin + 2 * Margin; }
+int Padded(int side) { return (side + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
 
 std::vector<Sprite> SpritesOf(const fs::path& file) {
   std::vector<Sprite> sprites;
-  if (file.extension() == ".svg") sprites.push_back({file.stem(), file, Drawing::Load(file, PixelsPerUnit)});
+  if (file.extension() == ".svg") sprites.push_back({file.stem(), file, Drawing::Load(file, kPixelsPerUnit)});
   if (file.filename() == "props.json") {
     for (const auto& [name, entry] : ReadJson(file))
-      sprites.push_back({name, file, Drawing::OfProp(entry, PixelsPerUnit)});
+      sprites.push_back({name, file, Drawing::OfProp(entry, kPixelsPerUnit)});
   }
   return sprites;
 }
@@ -30,8 +30,8 @@ std::vector<Box> BoxesOf(const std::vector<Sprite>& sprites) {
   for (const Sprite& sprite : sprites) {
     const Box box{static_cast<int>(boxes.size()), Padded(sprite.drawing.PixelWidth()),
                   Padded(sprite.drawing.PixelHeight())};
-    if (std::max(box.width, box.height) > MaxPageSide) {
-      Fail("{}: larger than a page of {} pixels; lower its data-scale", sprite.file.string(), MaxPageSide);
+    if (std::max(box.width, box.height) > kMaxPageSide) {
+      Fail("{}: larger than a page of {} pixels; lower its data-scale", sprite.file.string(), kMaxPageSide);
     }
     boxes.push_back(box);
   }
@@ -50,14 +50,14 @@ std::string Compose(const Page& page, const std::vector<Sprite>& sprites) {
   InParallel(page.boxes.size(), [&](size_t i) {
     const Box& box = page.boxes[i];
     const Sprite& sprite = sprites[box.index];
-    About(sprite.file, [&] { picture.Paste(sprite.drawing.Render(), box.x + Margin, box.y + Margin, Margin); });
+    About(sprite.file, [&] { picture.Paste(sprite.drawing.Render(), box.x + kMargin, box.y + kMargin, kMargin); });
   });
   return picture.ToPage();
 }
 
 boost::json::object EntryOf(const Drawing& drawing, const Box& box, size_t page) {
   boost::json::object entry{{"page", page},
-                            {"pixels", {box.x + Margin, box.y + Margin, drawing.PixelWidth(), drawing.PixelHeight()}},
+                            {"pixels", {box.x + kMargin, box.y + kMargin, drawing.PixelWidth(), drawing.PixelHeight()}},
                             {"size", {drawing.width, drawing.height}}};
   if (!drawing.slice.empty()) entry["slice"] = boost::json::array(drawing.slice.begin(), drawing.slice.end());
   return entry;

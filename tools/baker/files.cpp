@@ -25,10 +25,10 @@ boost::json::object ReadJson(const fs::path& path) {
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
-  constexpr int Permissions = 0644;
+  constexpr int kPermissions = 0644;
   fs::create_directories(fs::absolute(path).parent_path());
   if (!g_file_set_contents_full(path.c_str(), bytes.data(), std::ssize(bytes), G_FILE_SET_CONTENTS_CONSISTENT,
-                                Permissions, nullptr)) {
+                                kPermissions, nullptr)) {
     Fail("cannot write {}", path.string());
   }
 }

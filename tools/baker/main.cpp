@@ -9,25 +9,25 @@
 namespace morvane::baker {
 namespace {
 
-constexpr std::string_view Usage = R"(Run from the project's root:
+constexpr std::string_view kUsage = R"(Run from the project's root:
   morvane-bake <output folder> <fallback font>
   morvane-bake --preview <sheet.png> <file.svg or props.json>...
 )";
 
-const fs::path Assets = "assets";
-const fs::path Nunito = "node_modules/@expo-google-fonts/nunito";
+const fs::path kAssets = "assets";
+const fs::path kNunito = "node_modules/@expo-google-fonts/nunito";
 // Rewritten by every `npm ci`.
-const fs::path InstalledPackages = "node_modules/.package-lock.json";
+const fs::path kInstalledPackages = "node_modules/.package-lock.json";
 
 void BakeFonts(const fs::path& fallback, Output& output) {
-  output.Copy("fonts/Black.ttf", Nunito / "900Black/Nunito_900Black.ttf");
-  output.Copy("fonts/ExtraBold.ttf", Nunito / "800ExtraBold/Nunito_800ExtraBold.ttf");
+  output.Copy("fonts/Black.ttf", kNunito / "900Black/Nunito_900Black.ttf");
+  output.Copy("fonts/ExtraBold.ttf", kNunito / "800ExtraBold/Nunito_800ExtraBold.ttf");
   output.Copy("fonts/Fallback.ttf", fallback);
 }
 
 // All but art and texts is served as it is, except that the content's drawings become PNG, one pixel to a unit.
 void BakePlainFile(const fs::path& file, Output& output) {
-  fs::path name = file.lexically_relative(Assets);
+  fs::path name = file.lexically_relative(kAssets);
   const fs::path folder = *name.begin();
   if (folder == "art" || folder == "text") return;
   if (folder == "content" && name.extension() == ".svg") {
@@ -39,15 +39,15 @@ void BakePlainFile(const fs::path& file, Output& output) {
 }
 
 void Bake(const fs::path& folder, const fs::path& fallbackFont) {
-  if (!fs::exists(InstalledPackages)) Fail("node_modules is missing: run `npm ci`");
-  const std::vector<fs::path> files = FilesUnder(Assets);
-  std::string inputs = Fingerprint("/proc/self/exe") + Fingerprint(InstalledPackages) + Fingerprint(fallbackFont);
+  if (!fs::exists(kInstalledPackages)) Fail("node_modules is missing: run `npm ci`");
+  const std::vector<fs::path> files = FilesUnder(kAssets);
+  std::string inputs = Fingerprint("/proc/self/exe") + Fingerprint(kInstalledPackages) + Fingerprint(fallbackFont);
   for (const fs::path& file : files) inputs += Fingerprint(file);
 
   Output output(folder);
   if (output.IsCurrent(inputs)) return;
-  BakeTexts(Assets / "text", output);
-  BakeArt(Assets / "art", output);
+  BakeTexts(kAssets / "text", output);
+  BakeArt(kAssets / "art", output);
   BakeFonts(fallbackFont, output);
   for (const fs::path& file : files) About(file, [&] { BakePlainFile(file, output); });
   output.Finish(inputs);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) try {
   } else if (argc == 3 && argv[1][0] != '-') {
     Bake(argv[1], argv[2]);
   } else {
-    fmt::print(stderr, "{}", Usage);
+    fmt::print(stderr, "{}", kUsage);
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -8,7 +8,7 @@
 namespace morvane::baker {
 namespace {
 
-constexpr int WidthStep = 64;
+constexpr int kWidthStep = 64;
 
 struct Attempt {
   Page page;
@@ -25,7 +25,7 @@ Attempt Fill(const std::vector<Box>& boxes, int width) {
   for (const Box& box : boxes) rects.push_back({.w = box.width, .h = box.height});
   std::vector<stbrp_node> nodes(width);
   stbrp_context context;
-  stbrp_init_target(&context, width, MaxPageSide, nodes.data(), width);
+  stbrp_init_target(&context, width, kMaxPageSide, nodes.data(), width);
   stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
 
   Attempt attempt;
@@ -48,8 +48,8 @@ std::vector<Page> Pack(std::vector<Box> boxes) {
   std::vector<Page> pages;
   while (!boxes.empty()) {
     // The smallest page that takes all the boxes or, failing that, the largest.
-    Attempt best = Fill(boxes, MaxPageSide);
-    for (int width = WidthStep; width < MaxPageSide; width += WidthStep) {
+    Attempt best = Fill(boxes, kMaxPageSide);
+    for (int width = kWidthStep; width < kMaxPageSide; width += kWidthStep) {
       Attempt attempt = Fill(boxes, width);
       if (attempt.Cost() < best.Cost()) best = std::move(attempt);
     }

@@ -4,7 +4,7 @@
 
 namespace morvane::baker {
 
-constexpr int MaxPageSide = 4096;
+constexpr int kMaxPageSide = 4096;
 
 struct Box {
   int index;  // The caller's own number for it.

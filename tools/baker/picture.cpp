@@ -15,8 +15,8 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 using Header = std::array<int32_t, 2>;
-constexpr int PixelBytes = 4;
-constexpr int CompressionLevel = 3;
+constexpr int kPixelBytes = 4;
+constexpr int kCompressionLevel = 3;
 
 void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
   for (uint32_t& pixel : pixels) pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
@@ -26,7 +26,7 @@ void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
 
 Picture::Painter Picture::Paint() {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * PixelBytes);
+      reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * kPixelBytes);
   Painter painter(cairo_create(surface), cairo_destroy);
   cairo_surface_destroy(surface);
   return painter;
@@ -57,12 +57,12 @@ std::string Picture::ToPng() {
 std::string Picture::ToPage() const {
   std::vector<uint32_t> rgba = pixels;
   SwapRedAndBlue(rgba);
-  const size_t rawSize = rgba.size() * PixelBytes;
+  const size_t rawSize = rgba.size() * kPixelBytes;
   const Header header{width, height};
   std::string bytes(sizeof header + ZSTD_compressBound(rawSize), '\0');
   std::memcpy(bytes.data(), &header, sizeof header);
   const size_t size =
-      ZSTD_compress(&bytes[sizeof header], bytes.size() - sizeof header, rgba.data(), rawSize, CompressionLevel);
+      ZSTD_compress(&bytes[sizeof header], bytes.size() - sizeof header, rgba.data(), rawSize, kCompressionLevel);
   if (ZSTD_isError(size)) Fail("cannot compress a picture: {}", ZSTD_getErrorName(size));
   bytes.resize(sizeof header + size);
   return bytes;
@@ -73,7 +73,7 @@ std::optional<Picture> Picture::FromPage(std::string_view bytes) {
   if (bytes.size() < sizeof header) return {};
   std::memcpy(&header, bytes.data(), sizeof header);
   bytes.remove_prefix(sizeof header);
-  const size_t rawSize = static_cast<size_t>(header[0]) * header[1] * PixelBytes;
+  const size_t rawSize = static_cast<size_t>(header[0]) * header[1] * kPixelBytes;
   if (ZSTD_getFrameContentSize(bytes.data(), bytes.size()) != rawSize) return {};
   Picture picture(header[0], header[1]);
   if (ZSTD_decompress(picture.pixels.data(), rawSize, bytes.data(), bytes.size()) != rawSize) return {};

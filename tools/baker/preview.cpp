@@ -5,11 +5,11 @@
 namespace morvane::baker {
 namespace {
 
-constexpr int SheetWidth = 1800;
-constexpr int Gap = 16;
-constexpr int CaptionSize = 15;
-constexpr int MinCellWidth = 130;
-constexpr double MaxSide = 880;
+constexpr int kSheetWidth = 1800;
+constexpr int kGap = 16;
+constexpr int kCaptionSize = 15;
+constexpr int kMinCellWidth = 130;
+constexpr double kMaxSide = 880;
 
 struct Spot {
   int x;
@@ -25,8 +25,8 @@ void Draw(Picture& sheet, Spot spot, const std::string& caption, Picture& pictur
   cairo_set_source_surface(cairo, cairo_get_target(picture.Paint().get()), spot.x, spot.y);
   cairo_paint(cairo);
   cairo_set_source_rgb(cairo, 1, 1, 1);
-  cairo_set_font_size(cairo, CaptionSize);
-  cairo_move_to(cairo, spot.x, spot.y + picture.height + CaptionSize);
+  cairo_set_font_size(cairo, kCaptionSize);
+  cairo_move_to(cairo, spot.x, spot.y + picture.height + kCaptionSize);
   cairo_show_text(cairo, caption.c_str());
 }
 
@@ -37,18 +37,18 @@ void WritePreview(const fs::path& png, const std::vector<fs::path>& files) {
   std::vector<Picture> pictures(sprites.size(), Picture(0, 0));
   InParallel(sprites.size(), [&](size_t i) {
     Drawing& drawing = sprites[i].drawing;
-    drawing.scale = std::min(drawing.scale, MaxSide / std::max(drawing.width, drawing.height));
+    drawing.scale = std::min(drawing.scale, kMaxSide / std::max(drawing.width, drawing.height));
     pictures[i] = About(sprites[i].file, [&] { return drawing.Render(); });
   });
 
   std::vector<Spot> spots;
-  Spot next{Gap, Gap};
+  Spot next{kGap, kGap};
   Spot end = next;
   for (const Picture& picture : pictures) {
-    if (next.x + picture.width + Gap > SheetWidth) next = {Gap, end.y};
+    if (next.x + picture.width + kGap > kSheetWidth) next = {kGap, end.y};
     spots.push_back(next);
-    next.x += std::max(picture.width, MinCellWidth) + Gap;
-    end = {std::max(end.x, next.x), std::max(end.y, next.y + picture.height + CaptionSize + Gap)};
+    next.x += std::max(picture.width, kMinCellWidth) + kGap;
+    end = {std::max(end.x, next.x), std::max(end.y, next.y + picture.height + kCaptionSize + kGap)};
   }
 
   Picture sheet(end.x, end.y);

@@ -14,10 +14,10 @@
 namespace morvane::baker {
 namespace {
 
-constexpr double PropSize = 96;
-constexpr int NotoSize = 128;
-constexpr int MaxNesting = 8;
-constexpr std::string_view Namespaces =
+constexpr double kPropSize = 96;
+constexpr int kNotoSize = 128;
+constexpr int kMaxNesting = 8;
+constexpr std::string_view kNamespaces =
     R"(xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")";
 
 using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
@@ -44,8 +44,8 @@ std::vector<double> Numbers(std::string text) {
 }
 
 Document Parse(const std::string& svg) {
-  constexpr int Options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  Document document(xmlReadMemory(svg.data(), svg.size(), nullptr, "UTF-8", Options), xmlFreeDoc);
+  constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  Document document(xmlReadMemory(svg.data(), svg.size(), nullptr, "UTF-8", kOptions), xmlFreeDoc);
   if (!document) {
     const xmlError* error = xmlGetLastError();
     Fail("line {}: {}", error ? error->line : 1, error ? error->message : "empty file");
@@ -87,7 +87,7 @@ std::string NotoSvg(const std::string& name) {
   }
   const auto* icon = set.at("icons").as_object().if_contains(name);
   if (!icon) Fail("there is no such prop");
-  return fmt::format(R"(<svg {0} viewBox="0 0 {1} {1}">{2}</svg>)", Namespaces, NotoSize,
+  return fmt::format(R"(<svg {0} viewBox="0 0 {1} {1}">{2}</svg>)", kNamespaces, kNotoSize,
                      icon->at("body").as_string().c_str());
 }
 
@@ -101,14 +101,14 @@ std::string SvgOf(const std::string& address) {
 
 // Puts the prefix before every id and every reference to one, so that they cannot clash with those of the host.
 void PrefixIds(xmlNode* root, const std::string& prefix) {
-  constexpr std::string_view Reference = "url(#";
+  constexpr std::string_view kReference = "url(#";
   for (xmlNode* element : Elements(root)) {
     for (xmlAttr* attribute = element->properties; attribute; attribute = attribute->next) {
       std::string value = Take(xmlNodeListGetString(element->doc, attribute->children, 1));
       if (Text(attribute->name) == "id") value.insert(0, prefix);
       if (Text(attribute->name) == "href" && value.starts_with('#')) value.insert(1, prefix);
-      for (size_t at = value.find(Reference); at != std::string::npos; at = value.find(Reference, at + 1)) {
-        value.insert(at + Reference.size(), prefix);
+      for (size_t at = value.find(kReference); at != std::string::npos; at = value.find(kReference, at + 1)) {
+        value.insert(at + kReference.size(), prefix);
       }
       xmlSetNsProp(element, attribute->ns, attribute->name, Xml(value.c_str()));
     }
@@ -119,7 +119,7 @@ void InlineUses(xmlNode* root, int depth);
 
 // Adds the picture at the address to the host, as a <symbol> with that id.
 xmlNode* AddSymbol(xmlNode* host, const std::string& address, const std::string& id, int depth) {
-  if (depth > MaxNesting) Fail("a picture uses itself");
+  if (depth > kMaxNesting) Fail("a picture uses itself");
   const Document document = Parse(SvgOf(address));
   xmlNode* root = xmlDocGetRootElement(document.get());
   InlineUses(root, depth + 1);
@@ -197,10 +197,10 @@ Drawing Drawing::Load(const fs::path& file, double defaultScale) { return Resolv
 
 Drawing Drawing::OfProp(const boost::json::value& entry, double scale) {
   const auto* size = entry.is_object() ? entry.get_object().if_contains("size") : nullptr;
-  const auto side = [&](size_t axis) { return size ? size->at(axis).to_number<double>() : PropSize; };
+  const auto side = [&](size_t axis) { return size ? size->at(axis).to_number<double>() : kPropSize; };
   const char* address = (entry.is_object() ? entry.at("from") : entry).as_string().c_str();
   return Resolve(fmt::format(R"(<svg {0} width="{1}" height="{2}"><use href="{3}" width="{1}" height="{2}"/></svg>)",
-                             Namespaces, side(0), side(1), address),
+                             kNamespaces, side(0), side(1), address),
                  scale);
 }
 

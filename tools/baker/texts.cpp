@@ -7,7 +7,7 @@
 namespace morvane::baker {
 namespace {
 
-constexpr std::array Languages{"En", "De", "Fr", "Es", "Pt", "Ru", "It"};
+constexpr std::array kLanguages{"En", "De", "Fr", "Es", "Pt", "Ru", "It"};
 
 // The members of the outermost object as they are written, since a parser keeps only the last of two equal ones.
 std::vector<std::string> WrittenKeys(std::string_view json) {
@@ -47,9 +47,9 @@ std::vector<std::set<std::string>> ShapeOf(const boost::json::value& value) {
 const boost::json::value& Translation(const boost::json::object& translations, const char* language) {
   const boost::json::value* value = translations.if_contains(language);
   if (!value) Fail("a text is missing");
-  const boost::json::value& original = translations.at(Languages[0]);
+  const boost::json::value& original = translations.at(kLanguages[0]);
   if (value->kind() != original.kind() || ShapeOf(*value) != ShapeOf(original)) {
-    Fail("the placeholders or the number of texts differ from {}", Languages[0]);
+    Fail("the placeholders or the number of texts differ from {}", kLanguages[0]);
   }
   return *value;
 }
@@ -67,13 +67,13 @@ void BakeTexts(const fs::path& folder, Output& output) {
       if (!isNew) Fail("{}: {} already stands in {}", file.string(), key, home->second.string());
     }
     for (const auto& text : texts) {
-      for (const char* language : Languages) {
+      for (const char* language : kLanguages) {
         tables[language][text.key()] = About(fmt::format("{}: {}: {}", file.string(), text.key_c_str(), language),
                                              [&] { return Translation(text.value().as_object(), language); });
       }
     }
   }
-  for (const char* language : Languages) {
+  for (const char* language : kLanguages) {
     output.Write(fmt::format("text/{}.json", language), boost::json::serialize(tables[language]));
   }
 }

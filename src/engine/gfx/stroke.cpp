@@ -4,7 +4,8 @@ namespace morvane {
 namespace {
 
 constexpr float kShortestPiece = 0.01f;
-// Arcs are cut into steps of this many degrees, and a gentler turn is simply mitred.
+// In degrees. A mitre this gentle looks round, and unlike a round join it paints nothing twice.
+constexpr float kSharpestMitre = 35;
 constexpr float kArcStep = 15;
 // A gradient is sampled at least this often along the way.
 constexpr float kGradientSamples = 16;
@@ -51,7 +52,7 @@ class Band {
 
   void AddJoin(Vec2 before, Vec2 after) {
     const float turn = AngleOf({glm::dot(before, after), glm::dot(LeftOf(before), after)});
-    if (std::abs(turn) <= kArcStep) return AddStraight((before + after) / (1 + glm::dot(before, after)));
+    if (std::abs(turn) <= kSharpestMitre) return AddStraight((before + after) / (1 + glm::dot(before, after)));
     // A fan fills the outside of the bend; on the inside the two pieces already meet.
     AddStraight(before);
     const int steps = static_cast<int>(std::ceil(std::abs(turn) / kArcStep));
