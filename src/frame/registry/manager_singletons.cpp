@@ -4,7 +4,19 @@
 
 #include <stdexcept>
 
+#include "frame/screens/screens_controller.h"
+
 namespace morvane::frame {
+
+void ManagerSingletons::PlayGame(analytics::PlayTypeClick /*playTypeClick*/, Town* /*town*/) const {
+  // TODO(analytics): PlayClickReportEvent::Send.
+  // TODO(audio): BPizza with vibration.
+  ScreensController().SetState(ScreensState::Game, {}, [](Action done) {
+    // TODO(puzzle): without a town, take the first daily town for PlayCook, else UpdateLevels and the current town;
+    // SetStartLevelFromKitchen; StartGame(town, true, false); PlayGameMusic of the current town.
+    Call(done);
+  });
+}
 
 void ManagerSingletons::ThrowMissing(const char* request) {
   throw std::logic_error(fmt::format("A service was used before the main scene made it: {}", request));

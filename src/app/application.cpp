@@ -1,0 +1,82 @@
+#include "app/application.h"
+
+#include <cstdio>
+
+#include "app/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/host/device.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/world.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "frame/registry/main_thread_dispatcher.h"
+#include "frame/settings/build_settings.h"
+#include "frame/startup/session_manager.h"
+
+namespace morvane::app {
+namespace {
+
+void OpenFolders(const Options& options) {
+  files::SetDataFolder(options.data);
+  preferences::Open(options.data);
+  // TODO(remote): platform::OpenServices(options.services).
+}
+
+void SetUpDevice(const Options& options) {
+  const bool isDriven = options.program == Program::Driver;
+  if (isDriven) Clock::Set(options.clock.value_or(Clock::Now()));
+  if (options.seed) Random::Shared().Seed(*options.seed);
+  // TODO(frame): options.offline.
+  device::Configure({.language = options.locale,
+                     .linksLog = options.services / "links.log",
+                     .launchLink = options.open,
+                     .unattended = isDriven});
+  device::KeepScreenAwake();
+  device::SetTargetFrameRate(frame::Settings::kTargetFrameRate);
+  input::SetMultiTouch(frame::Settings::kMultiTouchEnabled);
+  if (!isDriven) audio::OpenDevice();
+}
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : _dataFolder(options.data),
+      _window({.title = "Morvane",
+               .width = options.width,
+               .height = options.height,
+               .offscreen = options.program == Program::Driver}) {
+  OpenFolders(options);
+  SetUpDevice(options);
+  frame::MainThreadDispatcher::Instance().ActivateIfNeed();
+  OpenScenes();
+}
+
+Application::~Application() {
+  frame::SessionManager::Instance().Save();
+  world::Shutdown();
+  audio::Close();
+  preferences::Close();
+}
+
+void Application::Step(float seconds) {
+  if (!world::IsPaused()) world::Step(seconds);
+  audio::Update();
+  preferences::Commit();
+}
+
+int Run(Program program, int count, const char* const* arguments, const std::function<void(Application&)>& loop) {
+  try {
+    if (const std::optional<Options> options = ParseOptions(program, count, arguments)) {
+      Application application(*options);
+      loop(application);
+    }
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "morvane: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace morvane::app

@@ -1,0 +1,75 @@
+#include "app/scenes.h"
+
+#include "app/scene_builder.h"
+#include "engine/scene/scenes.h"
+#include "frame/device/hardware_buttons_controller.h"
+#include "frame/device/safe_area_controller.h"
+#include "frame/loading/load_controller.h"
+#include "frame/loading/visual_cap.h"
+#include "frame/pools/pool_manager.h"
+#include "frame/screens/scene_controller.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/startup/shared_models.h"
+
+namespace morvane::app {
+namespace {
+
+void BuildLoading(Node& scene) {
+  // TODO(remote): the BackendManager comes first, and outlives this scene.
+  scene.AddChild<frame::LoadController>("Loading", Placement::Filling());
+}
+
+// The services wake, and later start, in the order of these lines. While it is being created, a service may only use
+// those above it; from its awake step on, all are there.
+void BuildMain(Node& root) {
+  SceneBuilder scene(root);
+  scene.Add<frame::SharedModels>("Models");
+  scene.Enlist(scene.Application());
+  scene.Add<frame::SceneController>("Scenes");
+  scene.Add<frame::ScreensController>("Screens");
+  scene.Add<frame::HardwareButtonsController>("BackKey");
+  scene.Add<frame::VisualCap>("Cover");
+  scene.Add<frame::PoolManager>("Pools");
+
+  // TODO(audio): AudioManager.
+
+  // TODO(analytics): AttributionManager.
+
+  // TODO(vfx): VfxManager and InfoHeader.
+
+  // TODO(dialogs): DialogController.
+
+  // TODO(tutorials): TutorialsManager.
+
+  // TODO(ads): Advertising, CollapseExpandGameAds and NativeAdsPlayer.
+
+  // TODO(store): PurchasesManager.
+  // TODO(promo): PromoController.
+
+  // TODO(cloud): StateGameController.
+
+  // TODO(social): CacheController.
+  // TODO(share): ShareRender.
+
+  // The game controller's start step opens the first screen, so no other may follow it.
+  scene.Add<frame::SafeAreaController>("Panel");
+  // TODO(puzzle): LevelsLoadServer, MechanicsManager and, under the panel's node, GameController.
+
+  // Waking announces the language, so whoever listens for that comes before.
+  // TODO(frame): LanguageController.
+}
+
+}  // namespace
+
+void OpenScenes() {
+  scenes::Register("Start", BuildLoading);
+  scenes::Register(frame::LoadController::kMainScene, BuildMain);
+
+  // TODO(kitchen): the scene "Kitchen".
+
+  // TODO(map): the scenes "Progress", "Map" and "Photographer".
+
+  scenes::LoadNow("Start");
+}
+
+}  // namespace morvane::app

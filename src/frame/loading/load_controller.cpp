@@ -1,0 +1,64 @@
+#include "frame/loading/load_controller.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/task/waits.h"
+#include "frame/loading/load_view.h"
+#include "frame/startup/session_manager.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::frame {
+
+void LoadProgress::Advance(float progress) {
+  const int raw = static_cast<int>(progress * 100) + kStartProgress;
+  if (std::min(raw, 100) <= percent) return;
+  percent = std::min(raw, 100);
+  amount = raw <= 100 ? progress + kStartAmount : 1;
+}
+
+void LoadController::OnCreate() {
+  scenes::KeepAcrossLoads(GetNode());
+  loadView = GetNode().Add<LoadView>();
+  loadView->SetProgress(LoadProgress::kStartProgress, LoadProgress::kStartAmount);
+}
+
+void LoadController::OnStart() {
+  // TODO(analytics): make the AnalyticsManager.
+  // TODO(frame): the title "loading".
+  // TODO(remote): make the fetch wait for the profile client's device id, and ask for that id.
+  // TODO(analytics): send SessionsCountReportEvent at every NewSessionEvent.
+  SessionManager::Instance().Init();
+
+  if (Prefs::Instance().FirstLoading()) {
+    // TODO(dialogs): show the TermUseDialog in a child of this node, continue with StartLoadScene, and return.
+  } else {
+    // TODO(notifications): RegisterNotification.
+  }
+  StartLoadScene();
+}
+
+void LoadController::StartLoadScene() {
+  Spawn(this, LoadScene());
+  // TODO(ads): AdMediationInitializer::Initialize.
+  // TODO(audio): AudioManager::ActualizeMusic.
+}
+
+Task<> LoadController::LoadScene() {
+  co_await EndOfFrame();
+  // TODO(frame): only when the network is reachable.
+  co_await Delay(kAdMediationInitDelay);
+
+  scenes::HeldLoad load(kMainScene);
+  for (LoadProgress shown; !shown.IsFull();) {
+    co_await NextFrame();
+    shown.Advance(load.Progress());
+    loadView->SetProgress(shown.percent, shown.amount);
+  }
+  load.AllowActivation();
+
+  co_await Until([] { return NeedDestroyAfterLoadScene; });
+  GetNode().Destroy();
+}
+
+void LoadController::ShowFailure() { loadView->ShowFailure("startup_failed"); }
+
+}  // namespace morvane::frame

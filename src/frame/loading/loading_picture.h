@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace morvane {
+class Image;
+}
+
+namespace morvane::frame {
+
+// The terrace above the bay, with the logo: what the loading screen and the loading cover show. It hides whatever lies
+// behind it and catches every touch. Each time it appears it takes the language's logo and the season's decorations.
+class LoadingPicture : public Component {
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void Update() override;
+
+  Ref<Image> logoImage;
+  Ref<Image> awning;
+  Ref<Image> table;
+  Ref<Node> rays;
+};
+
+}  // namespace morvane::frame

@@ -1,0 +1,75 @@
+#include "frame/screens/screens_controller.h"
+
+#include "engine/scene/node.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/scene_controller.h"
+
+namespace morvane::frame {
+
+void ScreensController::OnCreate() {
+  _transition = GetNode().AddChild<TransitionScreenDoorsBetweenScreens>("Doors", Placement::Filling());
+}
+
+void ScreensController::FirstShow(std::function<void(bool)> game, Action kitchen) {
+  // TODO(notifications): take the launch index from GetStartGameNotificationInfo, and from it whether the template
+  // shows the level's letters (no kitchen then) and whether it is not OnlyNotPattern (the flag for `game`).
+  // TODO(analytics): RetentionAndOpenGame::Send with the launch information.
+  // TODO(kitchen): open there when this is not the first launch, MvStartSessionScreen is "kitchen" and the first-time
+  // visitor was shown.
+  const bool opensInKitchen = false;
+  if (opensInKitchen) return ChangeScreen(ScreensState::Kitchen, {}, kitchen);
+
+  if (ScreenView* view = View(_currentScreenState)) {
+    view->Show();
+    view->ShowDialogs();
+  }
+  Call(game, false);
+}
+
+void ScreensController::SetState(ScreensState state, Action start, MiddleStep middle, Action finish) {
+  if (_isProcessing || state == _currentScreenState) return;
+  _isProcessing = true;
+  _transition->Play(
+      start, [this, state, middle](Action done) { ChangeScreen(state, middle, done); },
+      [this, finish] {
+        Call(finish);
+        if (ScreenView* view = View(_currentScreenState)) view->ShowDialogs();
+        _isProcessing = false;
+      });
+}
+
+void ScreensController::ChangeScreen(ScreensState state, MiddleStep middle, Action actionFinish) {
+  if (ScreenView* view = View(_currentScreenState)) view->Hide();
+  if (_currentScreenState != ScreensState::Game) View(_currentScreenState) = nullptr;
+  Services().SceneController().UnLoadScene(_currentScreenState, [=, this] {
+    _currentScreenState = state;
+    Services().SceneController().LoadScene(state, [=, this] { ShowLoadedScreen(middle, actionFinish); });
+  });
+}
+
+void ScreensController::ShowLoadedScreen(const MiddleStep& middle, const Action& actionFinish) {
+  if (ScreenView* view = View(_currentScreenState)) view->Show();
+  if (middle) return middle(actionFinish);
+  Call(actionFinish);
+  // TODO(kitchen): when the kitchen is current now, call its StartSessionFromKitchen.
+}
+
+void ScreensController::PlayTransitionBetweenScreens(Action start, MiddleStep middle, Action finish) {
+  _transition->Play(std::move(start), std::move(middle), std::move(finish));
+}
+
+void ScreensController::Back() {
+  if (_isProcessing) return;
+  if (_currentScreenState == ScreensState::Progress) {
+    // TODO(puzzle): GameController::ShowMapOnClick.
+    return;
+  }
+  // The other screens answer the key themselves when they are asked.
+  const ScreenView* view = View(_currentScreenState);
+  const bool letsHide = !view || !view->Screen() || view->Screen()->LetHide();
+  if (_currentScreenState == ScreensState::Map && letsHide) {
+    // TODO(analytics): Services().PlayGame(PlayBackProgramProgress).
+  }
+}
+
+}  // namespace morvane::frame

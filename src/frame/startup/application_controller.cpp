@@ -1,0 +1,55 @@
+#include "frame/startup/application_controller.h"
+
+#include "engine/scene/world.h"
+#include "frame/loading/load_controller.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::frame {
+namespace {
+
+constexpr int kLastPaymentStep = 6;
+
+}  // namespace
+
+void ApplicationController::OnStart() { Spawn(this, RunChains()); }
+
+Task<> ApplicationController::RunChains() {
+  try {
+    for (const auto& participant : objectsInitialized) co_await participant->AwakeCall(_breakerHelper);
+    for (const auto& participant : objectsStart) co_await participant->StartCall(_breakerHelper);
+  } catch (const std::exception& error) {
+    log::Error("Start-up failed: {}", error.what());
+    if (auto* loader = world::Find<LoadController>()) loader->ShowFailure();
+  }
+}
+
+Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
+  Prefs& prefs = Prefs::Instance();
+  _firstLoading = prefs.FirstLoading();
+  if (_firstLoading) {
+    prefs.SetDateFirstLoad(Clock::Now());
+    prefs.SetFirstLoading(false);
+    // TODO(wheel): WheelFortuneManager::ReInitDateTimeStartFirstLoad.
+  }
+  co_await breakerHelper.Await();
+
+  // TODO(frame): FoundWords::FirstLoad.
+  if (prefs.MaxPaymentIndex() < 0) {
+    const int step = prefs.ShareCurrentStep();
+    prefs.SetMaxPaymentIndex(step >= 0 && step <= kLastPaymentStep ? step : 0);
+  }
+  // TODO(social): Init the current platform, without waiting; when it is done, ActivateApp and send
+  // RupSocialNetworkAndSocialIdUserProperty.
+  co_await breakerHelper.Await();
+}
+
+void ApplicationController::UpdateStateGame(bool isCheatPanel) {
+  // TODO(frame): Countries::UpdateLevels with reset.
+  Prefs& prefs = Prefs::Instance();
+  const int lastAward = prefs.AdwardsLastId();
+  prefs.SetCurrentAdwardShowId(isCheatPanel ? std::max(lastAward - 1, prefs.CurrentAdwardShowId()) : lastAward);
+  // TODO(map): when the travel plan is loaded, CountriesView::UpdateState without wake-up.
+  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateState.
+}
+
+}  // namespace morvane::frame

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/io/json.h"
+
+// What the driver can tell of the game. Looking changes nothing.
+namespace morvane::driver {
+
+// The screen, the open windows and the level in play.
+Json GameState();
+
+// The nodes that can be seen or tapped, from back to front.
+Json VisibleTree();
+
+}  // namespace morvane::driver
