@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/scenes.h"
-#include "engine/audio/audio.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
@@ -36,7 +35,7 @@ void SetUpDevice(const Options& options) {
   device::KeepScreenAwake();
   device::SetTargetFrameRate(frame::Settings::kTargetFrameRate);
   input::SetMultiTouch(frame::Settings::kMultiTouchEnabled);
-  if (!isDriven) audio::OpenDevice();
+  // TODO(audio): if (!isDriven) audio::OpenDevice();
 }
 
 }  // namespace
@@ -56,13 +55,13 @@ Application::Application(const Options& options)
 Application::~Application() {
   frame::SessionManager::Instance().Save();
   world::Shutdown();
-  audio::Close();
+  // TODO(audio): audio::Close();
   preferences::Close();
 }
 
 void Application::Step(float seconds) {
   if (!world::IsPaused()) world::Step(seconds);
-  audio::Update();
+  // TODO(audio): audio::Update();
   preferences::Commit();
 }
 

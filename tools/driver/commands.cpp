@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/application.h"
-#include "engine/audio/audio.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
@@ -67,7 +66,7 @@ Json Stats() {
                        {"tweens", tween::LiveCount()},
                        {"tasks", tasks::LiveCount()},
                        {"subscriptions", LiveSubscriptionCount()},
-                       {"sounds", Json::Array(audio::TakePlayed())},
+                       // TODO(audio): {"sounds", Json::Array(audio::TakePlayed())},
                        {"vibrations", device::VibrationCount()}});
 }
 

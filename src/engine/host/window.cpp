@@ -129,12 +129,10 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return world::Resize(Pixels());
-    case SDL_WINDOWEVENT_MINIMIZED:
-      return world::SetPaused(true);
+    case SDL_WINDOWEVENT_MINIMIZED: return world::SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      return world::SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return world::SetPaused(false);
   }
 }
 

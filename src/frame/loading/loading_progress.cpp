@@ -23,7 +23,8 @@ constexpr float kPopScale = 1.5f;
 
 void LoadingProgress::OnCreate() {
   for (int index = 0; index < kElementCount; ++index) {
-    const Rect box = Rect::Around(0.5f + Direction(90 - 360.f * index / kElementCount) * kRingRadius, Vec2(kElementSize));
+    const Rect box =
+        Rect::Around(0.5f + Direction(90 - 360.f * index / kElementCount) * kRingRadius, Vec2(kElementSize));
     imagesElements.push_back(GetNode().AddChild<Image>("Topping", {.anchorMin = box.min, .anchorMax = box.max}));
   }
   GetNode().SetActive(false);
