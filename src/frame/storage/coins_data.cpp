@@ -1,0 +1,64 @@
+#include "frame/storage/coins_data.h"
+
+#include "frame/storage/counters.h"
+
+namespace morvane::frame {
+namespace {
+
+constexpr std::string_view kBalanceKey = "_hint";
+constexpr int kStartingCoins = 100;
+
+std::string MilestoneKey(std::string_view milestone) { return fmt::format("_hintSpendKey:{}", milestone); }
+
+}  // namespace
+
+int CoinsData::Amount() const {
+  if (!Storage::HasKey(kBalanceKey)) {
+    Storage::SetInt(kBalanceKey, kStartingCoins);
+    // TODO(analytics): ResourceFlowReportEvent::Send(DefaultDefaultCoins, kStartingCoins, "").
+  }
+  return Storage::Read(kBalanceKey, kStartingCoins);
+}
+
+void CoinsData::ChangeValue(analytics::ResourceType resourceType, int value, std::string_view itemId,
+                            bool isEventChangeHint) {
+  SetHint(resourceType, Amount(), value, isEventChangeHint, itemId);
+}
+
+void CoinsData::ReplaceValue(int money, bool isEventChangeHint) {
+  // TODO(analytics): the type is ResourceType::Ignore.
+  SetHint({}, money, 0, isEventChangeHint, "");
+}
+
+void CoinsData::SetHint([[maybe_unused]] analytics::ResourceType resourceType, int allCoins, int change,
+                        bool isEventChangeHint, [[maybe_unused]] std::string_view itemId) {
+  const int balance = AddWithoutOverflow(allCoins, change);
+  Storage::SetInt(kBalanceKey, balance);
+  // TODO(analytics): RupCoinsUserProperty::Send(); unless change is 0, ResourceFlowReportEvent::Send(type, change, id).
+  // TODO(cloud): report AchievementManyCoins at 100 when the balance is at least the setting achievementManyCoins.
+  if (isEventChangeHint) EventChangeHint();
+  // TODO(analytics): change > 0 ? CoinsGetReportEvent(change, balance, type) : CoinsUseReportEvent(change, balance).
+  ChangeHintSpend(change);
+  // TODO(cloud): StateGameController::SaveGameState(false).
+}
+
+void CoinsData::ChangeHintSpend(int change) {
+  if (change >= 0) return;
+  SetHintSpend(AddWithoutOverflow(HintSpend(), -std::max(change, -INT32_MAX)));
+  // TODO(analytics): SpendCoinsReportEvent::Send(HintSpend(), *this).
+}
+
+bool CoinsData::CheckSpendSendEvent(std::string_view milestone) const {
+  return Storage::Read(MilestoneKey(milestone), false);
+}
+
+void CoinsData::SetSpendSendEvent(std::string_view milestone, bool sent) {
+  Storage::SetBool(MilestoneKey(milestone), sent);
+}
+
+Event<>& CoinsData::UpdateCoinsEvent() {
+  static auto* const event = new Event<>;
+  return *event;
+}
+
+}  // namespace morvane::frame

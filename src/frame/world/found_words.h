@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frame/registry/singleton.h"
+
+namespace morvane::frame {
+
+// How many words the player has found, in all levels and languages.
+class FoundWords : public Singleton<FoundWords> {
+ public:
+  int CountFoundWords() const;
+  void SetCountFoundWords(int count);
+
+  // At every start. A save from before words were counted gets its count from the levels reached, once.
+  void FirstLoad(bool isFirstLoad);
+
+ private:
+  friend Singleton;
+  FoundWords() = default;
+};
+
+}  // namespace morvane::frame
