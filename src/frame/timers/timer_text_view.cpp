@@ -38,7 +38,8 @@ std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewTy
     case Default: break;
   }
   if (days > 0) return WithUnits("timer_days_hour", days, hours);
-  return hours > 0 ? WithUnits("timer_hour_minutes", hours, minutes) : WithUnits("timer_minutes_seconds", minutes, rest);
+  return hours > 0 ? WithUnits("timer_hour_minutes", hours, minutes)
+                   : WithUnits("timer_minutes_seconds", minutes, rest);
 }
 
 void TimerTextView::UpdateTimer(int64_t seconds) { Text().SetText(TransformSecondsToFormat(seconds, _type)); }

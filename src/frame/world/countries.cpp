@@ -87,7 +87,8 @@ Town* Countries::FindTown(int idCountry, int idTown) const {
 
 Town& Countries::GetLastTown() const {
   const int level = ReachedLevel();
-  const auto found = std::ranges::find_if(_gameTowns, [&](const Town* town) { return level <= town->MaxGlobalLevel(); });
+  const auto found =
+      std::ranges::find_if(_gameTowns, [&](const Town* town) { return level <= town->MaxGlobalLevel(); });
   return found == _gameTowns.end() ? *_grandCruise->Towns().front() : **found;
 }
 

@@ -22,7 +22,8 @@ void Town::NextLevel() {
   int next = AddWithoutOverflow(LocalCurrentLevel(), 1);
   if (_type != TownType::DailyLevel) {
     Prefs& prefs = Prefs::Instance();
-    if (FirstGame() || _type == TownType::GrandCruise) prefs.SetCurrentLevel(AddWithoutOverflow(prefs.CurrentLevel(), 1));
+    if (FirstGame() || _type == TownType::GrandCruise)
+      prefs.SetCurrentLevel(AddWithoutOverflow(prefs.CurrentLevel(), 1));
     if (next >= _countLevel) {
       SetFirstGame(false);
       next = 0;

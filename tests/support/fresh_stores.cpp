@@ -1,0 +1,39 @@
+#include "support/fresh_stores.h"
+
+#include "engine/host/device.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/world.h"
+#include "engine/task/worker.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+
+namespace morvane::test {
+
+FreshStores::FreshStores() {
+  device::Configure({.unattended = true});
+  files::SetDataFolder(dataFolder.Path());
+  Clock::Set(DateTime(2026, 3, 2, 12));
+  Random::Shared().Seed(1);
+  preferences::Close();
+  frame::Storage::DeleteAll();
+  frame::Prefs::Instance().InitializedLanguage();
+  frame::Countries::Instance().UpdateLevels(false);
+}
+
+FreshStores::~FreshStores() {
+  world::Shutdown();
+  preferences::Close();
+}
+
+void FreshStores::RunFor(float seconds) {
+  constexpr float kFrame = 1.f / 60;
+  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
+    worker::WaitUntilIdle();
+    Clock::Advance(TimeSpan::FromSeconds(kFrame));
+    world::Step(kFrame);
+  }
+}
+
+}  // namespace morvane::test
