@@ -1,0 +1,212 @@
+#include "engine/gfx/renderer.h"
+
+#include "engine/gfx/image.h"
+#include "engine/gfx/texture_state.h"
+#include "engine/host/window.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
+
+namespace morvane {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kGreen = Color::Hex(0x00FF00);
+constexpr Color kBlue = Color::Hex(0x0000FF);
+
+// The colours that the tests draw, by the letter that stands for each in a sketch.
+const std::map<char, Color> kPalette{{'R', kRed},
+                                     {'G', kGreen},
+                                     {'B', kBlue},
+                                     {'W', kWhite},
+                                     {'Y', Color::Hex(0xFFFF00)},
+                                     {'k', Color::Hex(0x000000)},
+                                     {'g', Color::Hex(0x4C4C4C)},
+                                     {'r', Color::Hex(0x800000, 0.5f)},
+                                     {'.', kTransparent}};
+
+using Rows = std::vector<std::string>;
+
+// Each letter becomes a square of this many pixels.
+Picture PictureOf(const Rows& rows, int cell = 20) {
+  Picture picture{static_cast<int>(rows[0].size()) * cell, static_cast<int>(rows.size()) * cell};
+  for (int i = 0; i < picture.width * picture.height; ++i) {
+    const Color& color = kPalette.at(rows[i / picture.width / cell][i % picture.width / cell]);
+    for (const float channel : {color.r, color.g, color.b, color.a}) picture.pixels.push_back(channel * 255);
+  }
+  return picture;
+}
+
+Sprite SpriteOf(const Rows& rows) { return Sprite::FromPicture(PictureOf(rows), "sketch"); }
+
+char LetterAt(const Picture& picture, int x, int y) {
+  const uint8_t* pixel = &picture.pixels.at((y * picture.width + x) * 4);
+  const auto near = [](uint8_t byte, float channel) { return std::abs(byte - channel * 255) < 4; };
+  for (const auto& [letter, c] : kPalette) {
+    if (near(pixel[0], c.r) && near(pixel[1], c.g) && near(pixel[2], c.b) && near(pixel[3], c.a)) return letter;
+  }
+  return '?';
+}
+
+// The colours at the middles of a grid of cells.
+Rows Sketch(const Picture& picture, int columns = 4, int rowCount = 4) {
+  Rows rows(rowCount);
+  for (int y = 0; y < rowCount; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      rows[y] += LetterAt(picture, (x + 0.5f) * picture.width / columns, (y + 0.5f) * picture.height / rowCount);
+    }
+  }
+  return rows;
+}
+
+class Renderer : public testing::Test {
+ protected:
+  ~Renderer() override { world::Shutdown(); }
+
+  static Placement Box(float x, float y, float width, float height) {
+    return {.position = {x, y}, .sizeDelta = {width, height}};
+  }
+  static Image& Solid(Node& parent, const Color& color, const Placement& at = Placement::Filling()) {
+    Image& image = parent.AddChild<Image>("Solid", at, Sprite(), Image::Mode::Solid);
+    image.SetColor(color);
+    return image;
+  }
+  Rows Drawn() { return Sketch(renderer::DrawToPicture(card, 80, 80)); }
+
+  host::Window window{{.width = 320, .height = 568, .offscreen = true}};
+  // Four by four cells of ten units, away from the origin.
+  Node& card = world::Root().AddChild("Card", Box(100, -50, 40, 40));
+};
+
+TEST_F(Renderer, DrawsEachModeAndFill) {
+  using enum Image::Mode;
+  using enum Image::FillFrom;
+  struct Case {
+    Rows sprite;
+    Image::Mode mode;
+    Image::FillFrom from;
+    float fill;
+    Rows expected;
+  };
+  const std::vector<Case> cases{
+      {{"RG", "BW"}, Stretch, Left, 1, {"RRGG", "RRGG", "BBWW", "BBWW"}},
+      {{"RG"}, Fit, Left, 1, {"....", "RRGG", "RRGG", "...."}},
+      {{"RGBW", "RGBW"}, Cover, Left, 1, {"GGBB", "GGBB", "GGBB", "GGBB"}},
+      {{"RGB", "WWW", "BBB"}, Tile, Left, 1, {"RGBR", "WWWW", "BBBB", "RGBR"}},
+      {{"RG", "BW"}, Stretch, Left, 0.75f, {"RRG.", "RRG.", "BBW.", "BBW."}},
+      {{"RG", "BW"}, Stretch, Right, 0.25f, {"...G", "...G", "...W", "...W"}},
+      {{"RG", "BW"}, Stretch, Top, 0.25f, {"RRGG", "....", "....", "...."}},
+      {{"RG", "BW"}, Stretch, Bottom, 0.25f, {"....", "....", "....", "BBWW"}},
+      {{"RG", "BW"}, Stretch, Radial, 0.5f, {"..GG", "..GG", "..WW", "..WW"}},
+      {{"RG", "BW"}, Stretch, Radial, 0.75f, {"..GG", "..GG", "BBWW", "BBWW"}},
+  };
+  Image& image = card.Add<Image>();
+  for (const Case& each : cases) {
+    image.SetSprite(SpriteOf(each.sprite));
+    image.SetMode(each.mode);
+    image.SetFillFrom(each.from);
+    image.SetFill(each.fill);
+    EXPECT_EQ(Drawn(), each.expected);
+  }
+}
+
+TEST_F(Renderer, KeepsTheBordersOfASlicedSprite) {
+  const Sprite sprite = SpriteOf({"RGB", "GWG", "BGR"});
+  const_cast<Borders&>(sprite->borders) = {10, 10, 10, 10};
+  card.Add<Image>(sprite);
+  EXPECT_EQ(Drawn(), (Rows{"RGGB", "GWWG", "GWWG", "BGGR"}));
+  card.SetSize({20, 10});
+  EXPECT_EQ(Drawn(), (Rows{"RGGB", "RGGB", "BGGR", "BGGR"})) << "The borders shrink together.";
+}
+
+TEST_F(Renderer, FadesGreysAndAddsLight) {
+  Solid(card, kRed, Box(-15, 0, 10, 40)).GetNode().SetAlpha(0.5f);
+  Solid(card, kRed, Box(-5, 0, 10, 40)).GetNode().SetGrey(true);
+  Solid(card, kRed, Box(10, 0, 20, 40));
+  Solid(card, kGreen, Box(15, 0, 10, 40)).SetBlend(Blend::Additive);
+  card.SetVisible(false);
+  EXPECT_EQ(Drawn()[0], "rgRY");
+}
+
+TEST_F(Renderer, ClipsAndMasksNestAndEndWithTheirNode) {
+  Image& outer = card.AddChild<Image>("Outer", Placement::Filling(), SpriteOf({"WW", "W."}));
+  outer.SetMask(true);
+  Solid(outer.GetNode(), kRed);
+  Image& inner = Solid(outer.GetNode(), kWhite, Box(0, 0, 20, 20));
+  inner.SetMask(true);
+  Solid(inner.GetNode(), kGreen, Box(0, 0, 99, 99));
+  Solid(outer.GetNode(), kBlue, Box(0, -15, 40, 10));
+  Node& clip = card.AddChild("Clip", Box(15, 15, 10, 10));
+  clip.SetClipsChildren(true);
+  Solid(clip, kWhite, Box(0, 0, 99, 99));
+  Solid(card, kGreen, Box(15, -15, 10, 10));
+  EXPECT_EQ(Drawn(), (Rows{"RRRW", "RGGR", "RG..", "BB.G"}));
+
+  outer.SetSprite({});
+  EXPECT_EQ(Drawn(), (Rows{"...W", "....", "....", "...G"})) << "An empty mask hides everything.";
+}
+
+TEST_F(Renderer, SharesDrawCallsBetweenTextures) {
+  const std::string colors = "RGBWY";
+  for (int i = 0; i < 16; ++i) {
+    card.AddChild<Image>("Cell", Box(i % 4 * 10 - 15, 15 - i / 4 * 10, 10, 10), SpriteOf({colors.substr(i % 5, 1)}));
+  }
+  const Picture screen = renderer::Screenshot();
+  EXPECT_EQ(renderer::DrawCalls(), 4);
+  for (int i = 0; i < 16; ++i) {
+    const Vec2 at = world::ToPixels(card.Child(i).WorldPosition());
+    EXPECT_EQ(LetterAt(screen, at.x, at.y), colors[i % 5]);
+  }
+}
+
+TEST_F(Renderer, FitsTheCanvasIntoAWindowOfAnotherShape) {
+  Solid(world::Root(), kRed, Box(0, 0, 9999, 9999));
+  world::Resize({640, 568});
+  EXPECT_EQ(Sketch(renderer::Screenshot(), 4, 1), Rows{"kRRk"});
+}
+
+TEST_F(Renderer, ShowsAChangingPicture) {
+  const Sprite sprite = SpriteOf({"R"});
+  card.Add<Image>(sprite);
+  for (const std::string row : {"GGGG", "BBBB", "RGBW"}) {
+    sprite->texture->SetPicture(PictureOf({row}));
+    EXPECT_EQ(Drawn()[0], row);
+  }
+}
+
+TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
+  const Sprite sprite("game/star");
+  card.Add<Image>(sprite);
+  const Picture before = renderer::Screenshot();
+  Texture::ReleaseUnused();
+  EXPECT_NE(sprite->texture->GetState().id, 0u);
+
+  card.SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) renderer::DrawFrame();
+  Texture::ReleaseUnused();
+  EXPECT_EQ(sprite->texture->GetState().id, 0u);
+  card.SetActive(true);
+  EXPECT_TRUE(renderer::Screenshot().pixels == before.pixels);
+}
+
+TEST_F(Renderer, DrawsTextSharplyWithOutlineAndShadowAtAnyScale) {
+  Label& label = card.Add<Label>(TextStyle{.font = Font::Black,
+                                           .size = 30,
+                                           .color = kWhite,
+                                           .outline = 3,
+                                           .outlineColor = kRed,
+                                           .shadowOffset = {0, -3},
+                                           .shadowColor = kBlue},
+                                 "x");
+  Drawn();
+  label.SetText("I");  // This glyph has to reach a page that is already uploaded.
+  for (const int pixels : {40, 640}) {
+    const Picture picture = renderer::DrawToPicture(card, pixels, pixels);
+    std::string column;
+    for (int y = 0; y < pixels; ++y) column += LetterAt(picture, pixels / 2, y);
+    EXPECT_THAT(column, testing::MatchesRegex(R"(\.+\??R+\??W+\??R+\??B+\??\.+)"));
+    EXPECT_NEAR(column.find('W'), pixels - 1 - column.rfind('W'), 1 + pixels / 80) << "A capital is centred.";
+  }
+}
+
+}  // namespace
+}  // namespace morvane
