@@ -17,6 +17,18 @@ constexpr int kLastMipmapLevel = 2;
 
 int64_t frame = 0;
 
+struct Format {
+  GLint stored;
+  GLenum channels;
+  GLenum type;
+  size_t bytes;
+};
+
+Format FormatOf(const Texture::State& texture) {
+  return texture.distanceField ? Format{GL_R16F, GL_RED, GL_HALF_FLOAT, 2}
+                               : Format{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
 // Never destroyed, because textures in static storage take themselves off it at exit.
 std::vector<Texture::State*>& Uploaded() {
   static auto* uploaded = new std::vector<Texture::State*>;
@@ -26,7 +38,7 @@ std::vector<Texture::State*>& Uploaded() {
 size_t UploadedBytes() {
   size_t bytes = 0;
   for (const Texture::State* texture : Uploaded()) {
-    const size_t base = texture->picture.width * texture->picture.height * (texture->distanceField ? 1 : 4);
+    const size_t base = texture->picture.width * texture->picture.height * FormatOf(*texture).bytes;
     bytes += texture->mipmapped ? base * 4 / 3 : base;
   }
   return bytes;
@@ -48,21 +60,22 @@ Picture ReadPage(const std::filesystem::path& file) {
 }
 
 void Upload(const Texture::State& texture, const Picture& picture) {
+  const Format format = FormatOf(texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapped ? kLastMipmapLevel : 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, texture.distanceField ? GL_R8 : GL_RGBA8, picture.width, picture.height, 0,
-               texture.distanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, format.stored, picture.width, picture.height, 0, format.channels, format.type,
+               picture.pixels.data());
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void UploadStaleRows(const Texture::State& texture) {
   const Picture& picture = texture.picture;
-  const size_t rowBytes = picture.pixels.size() / picture.height;
+  const Format format = FormatOf(texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleTop, picture.width, texture.staleBottom - texture.staleTop,
-                  texture.distanceField ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                  picture.pixels.data() + texture.staleTop * rowBytes);
+                  format.channels, format.type,
+                  picture.pixels.data() + texture.staleTop * picture.width * format.bytes);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace morvane {
 struct Texture::State {
   Picture picture;             // Without pixels when they come from `file`.
   std::filesystem::path file;  // Of an atlas page.
-  bool distanceField = false;  // One byte a pixel instead of four.
+  bool distanceField = false;  // A pixel is one half float instead of four bytes.
   bool mipmapped = true;
   unsigned id = 0;  // Zero while it is not on the graphics card.
   // The rows of `picture` that are newer than what the graphics card holds.

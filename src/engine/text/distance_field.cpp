@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/packing.hpp>
 
 namespace morvane::text {
 namespace {
@@ -65,8 +66,8 @@ void Sweep(Nearest* field, int width, int height, int step) {
 
 }  // namespace
 
-std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> coverage, int width, std::span<const Edge> edges,
-                                       float range) {
+std::vector<uint16_t> MakeDistanceField(std::span<const uint8_t> coverage, int width, std::span<const Edge> edges,
+                                        float range) {
   const int height = static_cast<int>(coverage.size()) / width;
   std::vector<Nearest> field(coverage.size());
   for (const Edge& edge : edges) {
@@ -75,11 +76,11 @@ std::vector<uint8_t> MakeDistanceField(std::span<const uint8_t> coverage, int wi
   Sweep(field.data(), width, height, 1);
   Sweep(field.data(), width, height, -1);
 
-  std::vector<uint8_t> distances(coverage.size());
+  std::vector<uint16_t> distances(coverage.size());
   for (size_t i = 0; i < distances.size(); ++i) {
     const float share = std::min(std::sqrt(field[i].squared) / range, 1.0f);
     const bool inside = coverage[i] > UINT8_MAX / 2;
-    distances[i] = static_cast<uint8_t>((1 + (inside ? share : -share)) * UINT8_MAX / 2 + 0.5f);
+    distances[i] = glm::packHalf1x16((1 + (inside ? share : -share)) / 2);
   }
   return distances;
 }

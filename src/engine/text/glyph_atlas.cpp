@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <cstring>
+
 #include "engine/gfx/texture_state.h"
 #include "engine/text/typeface.h"
 
@@ -9,6 +11,7 @@ namespace {
 // One page holds the letters of any one language in both weights.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
+constexpr size_t kTexelBytes = sizeof(uint16_t);
 constexpr float kRangeInEms = kFieldRange / kFieldEm;
 
 // Lays fields side by side on shelves, and opens another page when one is full.
@@ -35,7 +38,7 @@ class Pages {
       _top = _bottom;
     }
     if (!_pages.empty() && _top + field.height <= kPageHeight) return;
-    Picture blank{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight)};
+    Picture blank{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * kTexelBytes)};
     Texture::State& page = _pages.emplace_back(std::move(blank)).GetState();
     page.distanceField = true;
     page.mipmapped = false;
@@ -44,8 +47,8 @@ class Pages {
 
   void Copy(const GlyphField& field, Texture::State& page) const {
     for (int row = 0; row < field.height; ++row) {
-      std::copy_n(&field.distances[row * field.width], field.width,
-                  &page.picture.pixels[(_top + row) * kPageWidth + _left]);
+      std::memcpy(&page.picture.pixels[((_top + row) * kPageWidth + _left) * kTexelBytes],
+                  &field.distances[row * field.width], field.width * kTexelBytes);
     }
     if (page.staleTop == page.staleBottom) page.staleTop = _top;
     page.staleBottom = std::max(page.staleBottom, _top + field.height);

@@ -19,7 +19,7 @@ struct GlyphField {
   int width = 0;
   int height = 0;
   Vec2 topLeft{};  // In texels from the pen, y up.
-  std::vector<uint8_t> distances;
+  std::vector<uint16_t> distances;
 };
 
 // Lengths are in ems.

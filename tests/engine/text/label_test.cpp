@@ -95,7 +95,8 @@ class LabelTest : public testing::Test {
     batcher.Build(order, {}, Rect::Around({}, Vec2(2000)));
     std::vector<Vec2> middles;
     const auto vertices = batcher.Vertices();
-    for (size_t i = 0; i < vertices.size(); i += 4) middles.push_back((vertices[i].position + vertices[i + 2].position) / 2.f);
+    for (size_t i = 0; i < vertices.size(); i += 4)
+      middles.push_back((vertices[i].position + vertices[i + 2].position) / 2.f);
     return middles;
   }
 
