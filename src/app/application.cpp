@@ -13,6 +13,7 @@
 #include "frame/registry/main_thread_dispatcher.h"
 #include "frame/settings/build_settings.h"
 #include "frame/startup/session_manager.h"
+#include "platform/services.h"
 
 namespace morvane::app {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 void OpenFolders(const Options& options) {
   files::SetDataFolder(options.data);
   preferences::Open(options.data);
-  // TODO(remote): platform::OpenServices(options.services).
+  platform::OpenServices(options.services);
 }
 
 void SetUpDevice(const Options& options) {

@@ -10,12 +10,14 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
+#include "analytics/attribution/attribution_manager.h"
+#include "remote/backend/backend_manager.h"
 
 namespace morvane::app {
 namespace {
 
 void BuildLoading(Node& scene) {
-  // TODO(remote): the BackendManager comes first, and outlives this scene.
+  remote::BackendManager::Instance().Start();
   scene.AddChild<frame::LoadController>("Loading", Placement::Filling());
 }
 
@@ -33,7 +35,7 @@ void BuildMain(Node& root) {
 
   // TODO(audio): AudioManager.
 
-  // TODO(analytics): AttributionManager.
+  scene.Add<analytics::AttributionManager>("Attribution");
 
   // TODO(vfx): VfxManager and InfoHeader.
 

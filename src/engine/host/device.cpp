@@ -1,6 +1,7 @@
 #include "engine/host/device.h"
 
 #include <SDL.h>
+#include <unicode/locid.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -46,6 +47,12 @@ std::string SystemLanguage() {
   language = language.substr(0, language.find_first_of("_-."));
   for (char& letter : language) letter = static_cast<char>(SDL_tolower(letter));
   return language;
+}
+
+std::string SystemLanguageName() {
+  icu::UnicodeString name;
+  std::string text;
+  return icu::Locale(SystemLanguage().c_str()).getDisplayLanguage(icu::Locale::getEnglish(), name).toUTF8String(text);
 }
 
 std::string OperatingSystem() {

@@ -17,6 +17,8 @@ void Configure(Setup setup);
 
 // A two-letter code in lower case, such as "de".
 std::string SystemLanguage();
+// The same in English, such as "German".
+std::string SystemLanguageName();
 std::string OperatingSystem();
 std::string Model();
 

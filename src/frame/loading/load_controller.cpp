@@ -5,6 +5,8 @@
 #include "frame/loading/load_view.h"
 #include "frame/startup/session_manager.h"
 #include "frame/storage/prefs.h"
+#include "analytics/reports/lifecycle_reports.h"
+#include "remote/backend/profile_analytics_manager.h"
 
 namespace morvane::frame {
 
@@ -22,10 +24,13 @@ void LoadController::OnCreate() {
 }
 
 void LoadController::OnStart() {
-  // TODO(analytics): make the AnalyticsManager.
   // TODO(frame): the title "loading".
-  // TODO(remote): make the fetch wait for the profile client's device id, and ask for that id.
-  // TODO(analytics): send SessionsCountReportEvent at every NewSessionEvent.
+  auto& profile = remote::ProfileAnalyticsManager::Instance();
+  remote::BackendManager::Instance().SetRemoteConfigAvailableSynchronization(profile);
+  profile.RunRequestProfileAnalyticsDeviceId();
+
+  SessionManager::Instance().NewSessionEvent.Subscribe(
+      Owner::Process(), [] { analytics::SessionsCountReportEvent::Send(SessionManager::Instance().CountSessions()); });
   SessionManager::Instance().Init();
 
   if (Prefs::Instance().FirstLoading()) {

@@ -5,11 +5,12 @@
 #include <stdexcept>
 
 #include "frame/screens/screens_controller.h"
+#include "analytics/reports/navigation_reports.h"
 
 namespace morvane::frame {
 
-void ManagerSingletons::PlayGame(analytics::PlayTypeClick /*playTypeClick*/, Town* /*town*/) const {
-  // TODO(analytics): PlayClickReportEvent::Send.
+void ManagerSingletons::PlayGame(analytics::PlayTypeClick playTypeClick, Town* /*town*/) const {
+  analytics::PlayClickReportEvent::Send(playTypeClick);
   // TODO(audio): BPizza with vibration.
   ScreensController().SetState(ScreensState::Game, {}, [](Action done) {
     // TODO(puzzle): without a town, take the first daily town for PlayCook, else UpdateLevels and the current town;

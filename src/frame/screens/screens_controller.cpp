@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
+#include "analytics/reports/lifecycle_reports.h"
+#include "analytics/reports/navigation_reports.h"
 
 namespace morvane::frame {
 
@@ -13,7 +15,8 @@ void ScreensController::OnCreate() {
 void ScreensController::FirstShow(std::function<void(bool)> game, Action kitchen) {
   // TODO(notifications): take the launch index from GetStartGameNotificationInfo, and from it whether the template
   // shows the level's letters (no kitchen then) and whether it is not OnlyNotPattern (the flag for `game`).
-  // TODO(analytics): RetentionAndOpenGame::Send with the launch information.
+  // TODO(notifications): hand the report the notification that was clicked.
+  analytics::RetentionAndOpenGame::Send();
   // TODO(kitchen): open there when this is not the first launch, MvStartSessionScreen is "kitchen" and the first-time
   // visitor was shown.
   const bool opensInKitchen = false;
@@ -68,7 +71,7 @@ void ScreensController::Back() {
   const ScreenView* view = View(_currentScreenState);
   const bool letsHide = !view || !view->Screen() || view->Screen()->LetHide();
   if (_currentScreenState == ScreensState::Map && letsHide) {
-    // TODO(analytics): Services().PlayGame(PlayBackProgramProgress).
+    Services().PlayGame(analytics::PlayTypeClick::PlayBackProgramProgress, nullptr);
   }
 }
 

@@ -1,5 +1,9 @@
 #include "frame/startup/shared_models.h"
 
+#include "analytics/core/analytics_manager.h"
+#include "analytics/reports/lifecycle_reports.h"
+#include "remote/config/remote_configs_manager.h"
+
 namespace morvane::frame {
 
 Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
@@ -7,19 +11,22 @@ Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
   // TODO(social): choose the current social platform.
   co_await breakerHelper.Await();
   // TODO(frame): Countries::Instance.
-  // TODO(analytics): send NewInstallReportEvent whenever the remote values change.
+  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, analytics::NewInstallReportEvent::Send);
   // TODO(links): DynamicLinkManager::ActivateDynamicLinkReceived.
   co_await breakerHelper.Await();
 }
 
 Task<> SharedModels::StartCall(BreakerHelper& breakerHelper) {
-  // TODO(analytics): InitializedUserProfile; send the spend and then the churn prediction whenever the remote values
-  // change.
+  analytics::AnalyticsManager::InitializedUserProfile();
+  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [] {
+    analytics::SpendPredictionReportEvent::Send();
+    analytics::ChurnPredictionReportEvent::Send();
+  });
   co_await breakerHelper.Await();
 }
 
 void SharedModels::OnPause(bool /*paused*/) {
-  // TODO(analytics): AnalyticsManager::OnApplicationPause.
+  // TODO(social): on resume, ActivateApp of the current social platform, once it is initialised.
 }
 
 }  // namespace morvane::frame

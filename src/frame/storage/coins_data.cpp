@@ -1,6 +1,8 @@
 #include "frame/storage/coins_data.h"
 
 #include "frame/storage/counters.h"
+#include "analytics/reports/economy_reports.h"
+#include "analytics/reports/user_properties.h"
 
 namespace morvane::frame {
 namespace {
@@ -15,7 +17,7 @@ std::string MilestoneKey(std::string_view milestone) { return fmt::format("_hint
 int CoinsData::Amount() const {
   if (!Storage::HasKey(kBalanceKey)) {
     Storage::SetInt(kBalanceKey, kStartingCoins);
-    // TODO(analytics): ResourceFlowReportEvent::Send(DefaultDefaultCoins, kStartingCoins, "").
+    analytics::ResourceFlowReportEvent::Send(analytics::ResourceType::DefaultDefaultCoins, kStartingCoins);
   }
   return Storage::Read(kBalanceKey, kStartingCoins);
 }
@@ -26,18 +28,22 @@ void CoinsData::ChangeValue(analytics::ResourceType resourceType, int value, std
 }
 
 void CoinsData::ReplaceValue(int money, bool isEventChangeHint) {
-  // TODO(analytics): the type is ResourceType::Ignore.
-  SetHint({}, money, 0, isEventChangeHint, "");
+  SetHint(analytics::ResourceType::Ignore, money, 0, isEventChangeHint, "");
 }
 
-void CoinsData::SetHint([[maybe_unused]] analytics::ResourceType resourceType, int allCoins, int change,
-                        bool isEventChangeHint, [[maybe_unused]] std::string_view itemId) {
+void CoinsData::SetHint(analytics::ResourceType resourceType, int allCoins, int change,
+                        bool isEventChangeHint, std::string_view itemId) {
   const int balance = AddWithoutOverflow(allCoins, change);
   Storage::SetInt(kBalanceKey, balance);
-  // TODO(analytics): RupCoinsUserProperty::Send(); unless change is 0, ResourceFlowReportEvent::Send(type, change, id).
+  analytics::RupCoinsUserProperty::Send();
+  if (change != 0) analytics::ResourceFlowReportEvent::Send(resourceType, change, itemId);
   // TODO(cloud): report AchievementManyCoins at 100 when the balance is at least the setting achievementManyCoins.
   if (isEventChangeHint) EventChangeHint();
-  // TODO(analytics): change > 0 ? CoinsGetReportEvent(change, balance, type) : CoinsUseReportEvent(change, balance).
+  if (change > 0) {
+    analytics::CoinsGetReportEvent::Send(change, balance, resourceType);
+  } else {
+    analytics::CoinsUseReportEvent::Send(change, balance);
+  }
   ChangeHintSpend(change);
   // TODO(cloud): StateGameController::SaveGameState(false).
 }
@@ -45,7 +51,7 @@ void CoinsData::SetHint([[maybe_unused]] analytics::ResourceType resourceType, i
 void CoinsData::ChangeHintSpend(int change) {
   if (change >= 0) return;
   SetHintSpend(AddWithoutOverflow(HintSpend(), -std::max(change, -INT32_MAX)));
-  // TODO(analytics): SpendCoinsReportEvent::Send(HintSpend(), *this).
+  analytics::SpendCoinsReportEvent::Send(HintSpend(), *this);
 }
 
 bool CoinsData::CheckSpendSendEvent(std::string_view milestone) const {

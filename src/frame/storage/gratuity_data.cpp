@@ -3,13 +3,13 @@
 #include "engine/util/clock.h"
 #include "engine/util/strings.h"
 #include "frame/storage/counters.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
 
 void GratuityData::RecountGratuity() {
   if (Clock::Now() < GratuityDateTime()) return;
-  // TODO(remote): add MvChangeDayHour hours.
-  SetGratuityDateTime(Clock::Today().AddDays(1));
+  SetGratuityDateTime(Clock::Today().AddDays(1).AddHours(remote::Config().MvChangeDayHour.Value()));
   SetValue(0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/util/common_util.h"
+#include "analytics/reports/user_properties.h"
 
 namespace morvane::frame {
 namespace {
@@ -117,7 +118,7 @@ std::string Prefs::UniqueIdPlayer() const {
 }
 
 void Prefs::SetCurrentLevel(int level) {
-  // TODO(analytics): RupLevelUserProperty::Send(), here, so that it reports the level being left.
+  analytics::RupLevelUserProperty::Send();  // It reports the level being left.
   SetCurrentLevel(_language, level);
   // TODO(puzzle): LoadingLevelsIfNeed(level) on the LevelsLoadServer, when it is registered.
 }

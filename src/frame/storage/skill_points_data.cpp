@@ -1,6 +1,10 @@
 #include "frame/storage/skill_points_data.h"
 
 #include "frame/storage/prefs.h"
+#include "analytics/reports/user_properties.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/documents/skill_points_ranges_data.h"
+#include "frame/storage/counters.h"
 
 namespace morvane::frame {
 namespace {
@@ -15,7 +19,7 @@ int SkillPointsData::AllAmount() const { return Storage::Read(kTotalKey, 0); }
 
 void SkillPointsData::SetAllAmount(int amount) {
   Storage::SetInt(kTotalKey, amount);
-  // TODO(analytics): SkillPointsTotalAmountUserProperty::Send(amount).
+  analytics::SkillPointsTotalAmountUserProperty::Send(amount);
 }
 
 int SkillPointsData::GetSkillPointActivateIndex(std::string_view statusId) const {
@@ -27,7 +31,12 @@ void SkillPointsData::SetKeySkillPointActivateIndex(std::string_view statusId, i
 }
 
 void SkillPointsData::UpdateState(int allAmountSkillPoints, int minSkillPoints, int currentIndexSkillPoints) {
-  // TODO(remote): set the activation index of every status of MvSkillPointsRanges.
+  const auto ranks = remote::Config().MvSkillPointsRanges.Data();
+  const int infiniteLevels = std::max(0, AddWithoutOverflow(currentIndexSkillPoints, 2 - static_cast<int>(ranks->SkillPoints().size())));
+  for (const remote::SkillPoint& rank : ranks->SkillPoints()) {
+    const int reached = rank.Index() <= currentIndexSkillPoints ? 1 : 0;
+    SetKeySkillPointActivateIndex(rank.StatusId(), rank.IsInfinite() ? infiniteLevels : reached);
+  }
   SetCurrentIndexSkillPoints(currentIndexSkillPoints);
   SetMinSkillPoints(minSkillPoints);
   SetAllAmount(allAmountSkillPoints);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The folder in which the local stand-ins for outside services keep their files, and the publisher's settings.json in
+// it. Both are fixed at start, so any thread may read them.
+namespace morvane::platform {
+
+// Each is empty unless settings.json names it. docs/configuration.md lists them.
+struct PublisherSettings {
+  std::string remoteConfigUrl;
+  std::string deepLinkPassword;
+  std::string deepLinkSalt;
+  std::string conversionData;
+};
+
+// Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is unusable.
+void OpenServices(const std::filesystem::path& folder);
+
+// False only in tests that need no services. Those that run unasked then keep no files.
+bool HasServices();
+// Throws when no folder was opened.
+std::filesystem::path ServicesPath(const std::filesystem::path& relative);
+
+const PublisherSettings& Settings();
+
+}  // namespace morvane::platform

@@ -1,0 +1,32 @@
+#include "remote/backend/backend_manager.h"
+
+#include "engine/scene/world.h"
+#include "frame/registry/main_thread_dispatcher.h"
+#include "platform/analytics/analytics_clients.h"
+#include "remote/config/remote_configs_manager.h"
+
+namespace morvane::remote {
+
+void BackendManager::Start() {
+  if (_remoteConfigClient) return;
+  _remoteConfigClient = platform::MakeRemoteConfigClient();
+
+  // TODO(test_panel): activate the test panel's manager here.
+  platform::Analytics().crashes->Start();
+  auto& dispatcher = frame::MainThreadDispatcher::Instance();
+  platform::Analytics().events->CheckDependencies([this, &dispatcher](bool available) {
+    dispatcher.Enqueue([this, available] { _isActivityBackend = available; });
+  });
+  // TODO(links): start CloudMessagingManager, then DynamicLinkManager; both wait for IsActivityBackend.
+
+  RemoteConfigSynchronization();
+  world::Paused().Subscribe(this, [this](bool paused) {
+    if (!paused) RemoteConfigSynchronization();
+  });
+}
+
+void BackendManager::RemoteConfigSynchronization() {
+  Config().Synchronization(*_remoteConfigClient, [this] { return IsActivityBackend() && _gate && _gate->IsAvailable(); });
+}
+
+}  // namespace morvane::remote

@@ -1,0 +1,75 @@
+#include "remote/documents/country_decoration_data.h"
+
+#include "engine/io/files.h"
+#include "remote/config/shell_remote_config.h"
+#include "engine/util/html_color.h"
+
+namespace morvane::remote {
+namespace {
+
+using CountryType = CountryDecorationData::CountryType;
+using enum CountryType;
+
+std::optional<WelcomeScreenSetting> ReadWelcomeScreen(const Json& screen, std::string_view baseUrl) {
+  if (screen.Size() == 0) return std::nullopt;
+  const std::optional<Color> color = ParseHtmlColor(screen["bottom_color"].Text());
+  if (!color) throw ParseRemoteDataException("A welcome screen's \"bottom_color\" is not a colour.");
+  return WelcomeScreenSetting{{baseUrl, screen["background_name"].Text()}, *color};
+}
+
+CountrySetting ReadCountry(const Json& country, const Json& document) {
+  CountrySetting setting{
+      .Tablecloth = {document["base_url"].Text(), country["decoration_tablecloth"].Text()},
+      .DecorationWordInterval = country["decoration_word_interval"].Int(),
+      .WelcomeScreenSetting =
+          ReadWelcomeScreen(country["welcome_screen"], document["base_url_welcome_country_backgrounds"].Text()),
+  };
+  for (const Json& element : country["decoration_elements"]) {
+    const Json position = element["position"];
+    setting.ElementSettings.push_back({{document["base_url_elements"].Text(), element["name"].Text()},
+                                       {position["x"].Float(), position["y"].Float()}});
+  }
+  return setting;
+}
+
+}  // namespace
+
+PictureSetting::PictureSetting(std::string_view baseUrl, std::string_view name) {
+  if (const auto file = files::Child("pictures", name)) {
+    NameFile = name;
+    NameFileWithoutExtension = file->stem().string();
+  }
+  Url = fmt::format("{}/{}", baseUrl, NameFile);
+}
+
+const EnumNames<CountryType>& CountryDecorationData::ValueCountries() {
+  static const EnumNames<CountryType> names{
+      {Italy, "italy"}, {SouthAfrica, "south_africa"}, {Thailand, "thailand"}, {Turkey, "turkey"}, {Spain, "spain"},
+      {Algeria, "algeria"}, {Australia, "australia"}, {India, "india"}, {Brazil, "brazil"}, {France, "france"},
+      {Germany, "germany"}, {GreatBritain, "great_britain"}, {China, "china"}, {Russia, "russia"}, {Usa, "usa"},
+  };
+  return names;
+}
+
+const EnumNames<CountryType>& CountryDecorationData::TypeDomains() {
+  static const EnumNames<CountryType> codes{
+      {Italy, "it"}, {SouthAfrica, "za"}, {Thailand, "th"}, {Turkey, "tr"}, {Spain, "es"},
+      {Algeria, "dz"}, {Australia, "au"}, {India, "in"}, {Brazil, "br"}, {France, "fr"},
+      {Germany, "de"}, {GreatBritain, "uk"}, {China, "cn"}, {Russia, "ru"}, {Usa, "us"},
+  };
+  return codes;
+}
+
+std::string CountryDecorationData::GetValueCountry(std::string_view code) {
+  const std::optional<CountryType> country = TypeDomains().Parse(code);
+  return country ? std::string(ValueCountries().Name(*country)) : std::string();
+}
+
+void CountryDecorationData::Parse(const Json& json) {
+  _decorationElementsStartLvl = json["decoration_elements_start_lvl"].Int();
+  for (const auto& [country, name] : ValueCountries().entries) {
+    _countrySettings.emplace(country, ReadCountry(json["countries_params"][name], json));
+  }
+}
+
+}  // namespace morvane::remote
