@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "analytics/attribution/attribution_manager.h"
 #include "app/scene_builder.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -10,7 +11,6 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
-#include "analytics/attribution/attribution_manager.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::app {

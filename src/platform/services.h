@@ -15,7 +15,8 @@ struct PublisherSettings {
   std::string conversionData;
 };
 
-// Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is unusable.
+// Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is
+// unusable.
 void OpenServices(const std::filesystem::path& folder);
 
 // False only in tests that need no services. Those that run unasked then keep no files.

@@ -48,9 +48,11 @@ TEST_F(RemoteDocuments, InvalidOnesAreRefused) {
   ExpectRefused<NextLevelData>({R"({"town":"x"})", R"({"level":"123"})", R"({"country":"*/x"})"});
   ExpectRefused<DialoguesPriorityData>({R"({"priority":["promo"]})"});
   ExpectRefused<MvDailyOrderPizzaCountData>({R"({"min":0,"max":3})", R"({"min":3,"max":2})"});
-  ExpectRefused<MvDailyOrderRefreshTimeMarksData>({"{}", R"({"refresh_time_marks":[0,1441]})", R"({"refresh_time_marks":[-1]})"});
+  ExpectRefused<MvDailyOrderRefreshTimeMarksData>(
+      {"{}", R"({"refresh_time_marks":[0,1441]})", R"({"refresh_time_marks":[-1]})"});
   ExpectRefused<MvDailyLevelBaseLevelMapping>({R"({"ranges":[]})"});
-  ExpectRefused<CountryDecorationData>({R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})"});
+  ExpectRefused<CountryDecorationData>(
+      {R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})"});
 }
 
 TEST_F(RemoteDocuments, LevelRulesPickTheirNumbers) {
@@ -74,8 +76,9 @@ TEST_F(RemoteDocuments, ListsOfNamesKeepTheirOrder) {
   using enum MvBaseHintLogicData::HintLogicType;
   EXPECT_THAT(Parsed<DialoguesPriorityData>(R"({"priority":["Promo","Assessment"]})").Priority(),
               ElementsAre(WelcomeGift, Events, DailyLevelSuggest, Promo, Assessment));
-  EXPECT_THAT(Parsed<MvBaseHintLogicData>(R"({"base_hint_priority":["random_letter","x","daily_object"]})").LogicTypes(),
-              ElementsAre(RandomLetter, DailyObject));
+  EXPECT_THAT(
+      Parsed<MvBaseHintLogicData>(R"({"base_hint_priority":["random_letter","x","daily_object"]})").LogicTypes(),
+      ElementsAre(RandomLetter, DailyObject));
 }
 
 TEST_F(RemoteDocuments, HardLevelsCountFromOneInTheirBuildAndLanguage) {
@@ -131,7 +134,9 @@ constexpr std::string_view kDrops = R"({
       "hardcode_players_for_calculations":100}]}})";
 
 TEST_F(RemoteDocuments, TheShareOfPlayersFallsSteadilyAndAReplayLeavesItAlone) {
-  const auto share = [](int level) { return Parsed<PlayerDropRangeConfigData>(kDrops).MainLevels().GetPercentageOfGamers(level); };
+  const auto share = [](int level) {
+    return Parsed<PlayerDropRangeConfigData>(kDrops).MainLevels().GetPercentageOfGamers(level);
+  };
   EXPECT_EQ(share(1), 99);
   Reach(2);
   const float second = share(2);

@@ -77,7 +77,10 @@ TEST_F(RemoteConfigs, AValueIsSeenOnlyOnceCommittedAndATestValueComesFirst) {
 
 TEST_F(RemoteConfigs, GoodValuesAreKeptAcrossARestartAndABadOneChangesNothing) {
   const auto oldDocument = config->MvDailyOrderPizzaCount.Data();
-  Fetch({{"MvHintCost", 37}, {"MvCheatPanel", "TRUE"}, {"MvEcpmMultiplier", 0.5}, {"MvDailyOrderPizzaCount", "{\"min\":"}});
+  Fetch({{"MvHintCost", 37},
+         {"MvCheatPanel", "TRUE"},
+         {"MvEcpmMultiplier", 0.5},
+         {"MvDailyOrderPizzaCount", "{\"min\":"}});
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(config->MvDailyOrderPizzaCount.Data(), oldDocument);
   EXPECT_THAT(logged.warnings, ElementsAre(StartsWith("ExceptionRemoteConfigManager JsonShellRemoteConfig")));
@@ -137,7 +140,8 @@ TEST(UrlRemoteConfig, RefusesDocumentsForNewerBuilds) {
       {"?version=new", true},
   };
   for (const auto& [query, allowed] : cases) {
-    EXPECT_EQ(UrlRemoteConfig(120).IsAvailableForDownload(std::string("https://a.test/d.json") + query), allowed) << query;
+    EXPECT_EQ(UrlRemoteConfig(120).IsAvailableForDownload(std::string("https://a.test/d.json") + query), allowed)
+        << query;
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace morvane::analytics {
 
-void Report(std::string name, ReportPairs pairs, SendType mask) { Report(AnalyticalData(std::move(name), pairs, mask)); }
+void Report(std::string name, ReportPairs pairs, SendType mask) {
+  Report(AnalyticalData(std::move(name), pairs, mask));
+}
 
 void Report(AnalyticalData data) { AnalyticsManager::Instance().SetEvent(std::move(data), /*isSendError=*/true); }
 

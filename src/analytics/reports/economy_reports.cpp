@@ -16,7 +16,8 @@ void SendEntry(const ResourceItem& item, int value, std::string_view id) {
                                                  std::abs(static_cast<float>(value)), std::string(item.ItemType),
                                                  std::string(id)});
   if (AnalyticsManager::CheatPanelValue()) {
-    log::Info("DesignAnalyticsResources\nCurrency:{}\nItemType:{}\nItemId:{}\nValue:{}", item.Currency, item.ItemType, id, value);
+    log::Info("DesignAnalyticsResources\nCurrency:{}\nItemType:{}\nItemId:{}\nValue:{}", item.Currency, item.ItemType,
+              id, value);
   }
   if (item.Currency != ResourceItem::CoinsCurrency) return;
 
@@ -32,14 +33,11 @@ std::string_view OriginOf(ResourceType type) {
     case PurchaseShop:
     case PurchaseShopSale:
     case PurchaseStarterPack:
-    case AdPiggyBankPurchase:
-      return "IAP";
+    case AdPiggyBankPurchase: return "IAP";
     case VideoStore:
     case AdPiggyBankVideo:
-    case DictionaryBookVideo:
-      return "Ads";
-    default:
-      return "Progress";
+    case DictionaryBookVideo: return "Ads";
+    default: return "Progress";
   }
 }
 

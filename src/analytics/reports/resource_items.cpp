@@ -11,7 +11,9 @@ ResourceItem Revenue(std::string_view type, std::string_view id = {}) { return {
 
 Items Granted(std::string_view id) { return {Coins("default", id), Revenue("core_gameplay", id)}; }
 
-Items Spent(std::string_view id) { return {{ResourceItem::CoinsCurrency, "sink_resources", id, platform::ResourceFlowType::Sink}}; }
+Items Spent(std::string_view id) {
+  return {{ResourceItem::CoinsCurrency, "sink_resources", id, platform::ResourceFlowType::Sink}};
+}
 
 // Won by playing. The coins are booked under `group`.
 Items Earned(std::string_view type, std::string_view id, std::string_view group) {
@@ -37,7 +39,8 @@ std::span<const ResourceItem> ResourceItems(ResourceType type) {
       {PurchaseShop, {Coins("purchase", "shop"), Revenue("purchase")}},
       {PurchaseShopSale, {Coins("purchase", "shop_sale"), Revenue("purchase")}},
       {PurchaseStarterPack, {Coins("purchase", "starter_pack"), Revenue("purchase")}},
-      {DynamicLinkCoins, {Coins("dynamic_link_coins", "dynamic_link_coins"), Revenue("core_gameplay", "dynamic_link_coins")}},
+      {DynamicLinkCoins,
+       {Coins("dynamic_link_coins", "dynamic_link_coins"), Revenue("core_gameplay", "dynamic_link_coins")}},
       {SpecialEvents, {Coins("special_events"), Revenue("core_gameplay", "special_events")}},
       {SinkCoinsHint, Spent("hint")},
       {SinkCoinsPointer, Spent("pointer")},
@@ -66,7 +69,9 @@ std::span<const ResourceItem> ResourceItems(ResourceType type) {
       {CityGift, Earned("gift", "city_gift", "gift")},
       {ReturnGift, Earned("gift", "return_gift", "gift")},
       {ButterflyGift, Earned("mechanics", "butterfly_gift", "gift")},
-      {GoldenButterflyCoins, {Play("mechanics", "golden_butterfly_coins"), Coins("core_gameplay", "mechanics"), Revenue("core_gameplay", "golden_butterfly_coins")}},
+      {GoldenButterflyCoins,
+       {Play("mechanics", "golden_butterfly_coins"), Coins("core_gameplay", "mechanics"),
+        Revenue("core_gameplay", "golden_butterfly_coins")}},
       {SkillStatusGratitude, Earned("gift", "skill_status_gratitude", "gift")},
       {MechanicsStarLetter, Earned("mechanics", "star_letter", "mechanics")},
       {MechanicsStarWord, Earned("mechanics", "star_word", "mechanics")},
@@ -75,12 +80,17 @@ std::span<const ResourceItem> ResourceItems(ResourceType type) {
       {DictionaryBook, Earned("dictionary", "book", "dictionary")},
       {DictionaryBookVideo, Watched("dictionary", "book_video", "dictionary")},
       {DailyPizzaGratitude, Earned("daily_pizza_gratitude", "daily_pizza_gratitude", "daily_pizza_gratitude")},
-      {LevelRateOnFinalDialog, {Coins("core_gameplay", "lvl_rate_reward"), Revenue("core_gameplay", "lvl_rate_reward"), Play("lvl_rate_reward", "lvl_rate_reward")}},
+      {LevelRateOnFinalDialog,
+       {Coins("core_gameplay", "lvl_rate_reward"), Revenue("core_gameplay", "lvl_rate_reward"),
+        Play("lvl_rate_reward", "lvl_rate_reward")}},
       {LockedGiftRewardedIap, {Revenue("purchase"), Coins("purchase", "locked_gift_iap")}},
       {LockedGiftRewardedVideo, Watched("rewarded_ads", "locked_gift_rewarded", "locked_gift_rewarded")},
-      {CollectionDailyUsualReward, Earned("collection_daily_reward", "collection_daily_usual_reward", "collection_daily_reward")},
-      {CollectionDailyAdReward, Watched("collection_daily_reward", "collection_daily_ad_reward", "collection_daily_reward")},
-      {FinalDialogBannerRewarded, Watched("rewarded_ads", "final_dialog_banner_rewarded", "final_dialog_banner_rewarded")},
+      {CollectionDailyUsualReward,
+       Earned("collection_daily_reward", "collection_daily_usual_reward", "collection_daily_reward")},
+      {CollectionDailyAdReward,
+       Watched("collection_daily_reward", "collection_daily_ad_reward", "collection_daily_reward")},
+      {FinalDialogBannerRewarded,
+       Watched("rewarded_ads", "final_dialog_banner_rewarded", "final_dialog_banner_rewarded")},
       {FinalDialogBannerIap, {Revenue("purchase"), Coins("purchase", "final_dialog_banner_iap")}},
       {DailyBonusBannerIap, {Revenue("purchase"), Coins("purchase", "daily_bonus_banner_iap")}},
       {WheelFortuneWheelTrain, Watched("wheel_fortune", "wheel_train", "wheel_fortune")},

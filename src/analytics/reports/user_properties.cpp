@@ -47,7 +47,9 @@ void TrainsUserProperty::Send() { Set("trains", Counters().AvailableTrainsData.A
 void ExtraWordsUserProperty::Send() { Set("extra_words", Prefs::Instance().CountBonusWords()); }
 void SkillPointsTotalAmountUserProperty::Send(int amount) { Set("skill_points_total_amount", amount); }
 void CollectionPicturesUserProperty::Send(int amount) { Set("collection_pictures", amount); }
-void DailyCompleteLevelsUserProperty::Send() { Set("daily_complete_levels", frame::GameSettings::Instance().LocaleDataBase.CompletedDailyLevelsCount.Value()); }
+void DailyCompleteLevelsUserProperty::Send() {
+  Set("daily_complete_levels", frame::GameSettings::Instance().LocaleDataBase.CompletedDailyLevelsCount.Value());
+}
 
 void RupDaysUserProperty::Send() { Set("days", (Clock::Now() - Prefs::Instance().StartRetention()).Days()); }
 

@@ -1,8 +1,8 @@
 #include "engine/host/device.h"
 
 #include <SDL.h>
-#include <unicode/locid.h>
 #include <sys/utsname.h>
+#include <unicode/locid.h>
 
 #include <algorithm>
 #include <fstream>

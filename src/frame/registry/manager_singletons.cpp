@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "frame/screens/screens_controller.h"
 #include "analytics/reports/navigation_reports.h"
+#include "frame/screens/screens_controller.h"
 
 namespace morvane::frame {
 

@@ -1,10 +1,10 @@
 #include "frame/screens/screens_controller.h"
 
+#include "analytics/reports/lifecycle_reports.h"
+#include "analytics/reports/navigation_reports.h"
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
-#include "analytics/reports/lifecycle_reports.h"
-#include "analytics/reports/navigation_reports.h"
 
 namespace morvane::frame {
 

@@ -1,8 +1,8 @@
 #include "frame/storage/coins_data.h"
 
-#include "frame/storage/counters.h"
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/user_properties.h"
+#include "frame/storage/counters.h"
 
 namespace morvane::frame {
 namespace {
@@ -31,8 +31,8 @@ void CoinsData::ReplaceValue(int money, bool isEventChangeHint) {
   SetHint(analytics::ResourceType::Ignore, money, 0, isEventChangeHint, "");
 }
 
-void CoinsData::SetHint(analytics::ResourceType resourceType, int allCoins, int change,
-                        bool isEventChangeHint, std::string_view itemId) {
+void CoinsData::SetHint(analytics::ResourceType resourceType, int allCoins, int change, bool isEventChangeHint,
+                        std::string_view itemId) {
   const int balance = AddWithoutOverflow(allCoins, change);
   Storage::SetInt(kBalanceKey, balance);
   analytics::RupCoinsUserProperty::Send();

@@ -1,11 +1,11 @@
 #include "frame/storage/prefs.h"
 
+#include "analytics/reports/user_properties.h"
 #include "engine/host/device.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/util/common_util.h"
-#include "analytics/reports/user_properties.h"
 
 namespace morvane::frame {
 namespace {

@@ -1,10 +1,10 @@
 #include "frame/storage/skill_points_data.h"
 
-#include "frame/storage/prefs.h"
 #include "analytics/reports/user_properties.h"
+#include "frame/storage/counters.h"
+#include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/skill_points_ranges_data.h"
-#include "frame/storage/counters.h"
 
 namespace morvane::frame {
 namespace {
@@ -32,7 +32,8 @@ void SkillPointsData::SetKeySkillPointActivateIndex(std::string_view statusId, i
 
 void SkillPointsData::UpdateState(int allAmountSkillPoints, int minSkillPoints, int currentIndexSkillPoints) {
   const auto ranks = remote::Config().MvSkillPointsRanges.Data();
-  const int infiniteLevels = std::max(0, AddWithoutOverflow(currentIndexSkillPoints, 2 - static_cast<int>(ranks->SkillPoints().size())));
+  const int infiniteLevels =
+      std::max(0, AddWithoutOverflow(currentIndexSkillPoints, 2 - static_cast<int>(ranks->SkillPoints().size())));
   for (const remote::SkillPoint& rank : ranks->SkillPoints()) {
     const int reached = rank.Index() <= currentIndexSkillPoints ? 1 : 0;
     SetKeySkillPointActivateIndex(rank.StatusId(), rank.IsInfinite() ? infiniteLevels : reached);

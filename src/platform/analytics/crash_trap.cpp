@@ -23,8 +23,9 @@ std::string logPath;
 // The heap may be in any state here, so this allocates nothing and takes no lock.
 void WriteCrash(const char* name) {
   std::array<char, 128> line;
-  const auto written = fmt::format_to_n(line.data(), line.size(), R"({{"frame":{},"kind":"crash","name":"{}","params":{{}}}}{})",
-                                        world::FrameCount(), name, '\n');
+  const auto written =
+      fmt::format_to_n(line.data(), line.size(), R"({{"frame":{},"kind":"crash","name":"{}","params":{{}}}}{})",
+                       world::FrameCount(), name, '\n');
   const int file = open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
   if (file < 0) return;
   std::ignore = write(file, line.data(), written.out - line.data());
@@ -44,7 +45,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
 void TrapCrashes(const std::filesystem::path& log) {
   if (!logPath.empty()) return;
   logPath = log.string();
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_sigaction = OnFatalSignal;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   for (Trap& trap : traps) sigaction(trap.signal, &action, &trap.previous);

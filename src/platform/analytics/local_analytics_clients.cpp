@@ -48,7 +48,9 @@ class LocalEventsClient final : public EventsAnalyticsClient {
     _log.Add("event", name, Json::Object(std::move(members)));
   }
 
-  void SetUserProperty(std::string_view key, std::string_view value) override { _log.Add("property", key, ValueOf(value)); }
+  void SetUserProperty(std::string_view key, std::string_view value) override {
+    _log.Add("property", key, ValueOf(value));
+  }
 
  private:
   ReportLog _log{"events"};
@@ -64,7 +66,9 @@ class LocalProfileClient final : public ProfileAnalyticsClient {
     _log.Add("event", name, ToJson(parameters));
   }
 
-  void SetAttribute(std::string_view key, std::string_view value) override { _log.Add("property", key, ValueOf(value)); }
+  void SetAttribute(std::string_view key, std::string_view value) override {
+    _log.Add("property", key, ValueOf(value));
+  }
   void SetAttribute(std::string_view key, int value) override { _log.Add("property", key, ValueOf(value)); }
   void AddToCounter(std::string_view key, int delta) override {
     _log.Add("property", key, Json::Object({{"delta", delta}}));
@@ -115,7 +119,9 @@ class LocalCrashReportsClient final : public CrashReportsClient {
     if (HasServices()) TrapCrashes(ServicesPath("analytics/crashes.jsonl"));
   }
 
-  void SetCustomKey(std::string_view key, std::string_view value) override { _log.Add("property", key, ValueOf(value)); }
+  void SetCustomKey(std::string_view key, std::string_view value) override {
+    _log.Add("property", key, ValueOf(value));
+  }
   void SetUserId(std::string_view id) override { SetCustomKey("user_id", id); }
 
  private:

@@ -26,7 +26,8 @@ void BackendManager::Start() {
 }
 
 void BackendManager::RemoteConfigSynchronization() {
-  Config().Synchronization(*_remoteConfigClient, [this] { return IsActivityBackend() && _gate && _gate->IsAvailable(); });
+  Config().Synchronization(*_remoteConfigClient,
+                           [this] { return IsActivityBackend() && _gate && _gate->IsAvailable(); });
 }
 
 }  // namespace morvane::remote

@@ -21,7 +21,8 @@ void ProfileAnalyticsManager::RunRequestProfileAnalyticsDeviceId() {
 }
 
 void ProfileAnalyticsManager::OnDeviceId(const std::string& id) {
-  analytics::ProfileAnalyticsDeviceIdUserProperty::Send(id, [this, usable = !id.empty()] { _isActivityDeviceId = usable; });
+  analytics::ProfileAnalyticsDeviceIdUserProperty::Send(id,
+                                                        [this, usable = !id.empty()] { _isActivityDeviceId = usable; });
   _isRequestDeviceId = false;
 }
 

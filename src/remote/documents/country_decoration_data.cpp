@@ -1,8 +1,8 @@
 #include "remote/documents/country_decoration_data.h"
 
 #include "engine/io/files.h"
-#include "remote/config/shell_remote_config.h"
 #include "engine/util/html_color.h"
+#include "remote/config/shell_remote_config.h"
 
 namespace morvane::remote {
 namespace {
@@ -44,18 +44,30 @@ PictureSetting::PictureSetting(std::string_view baseUrl, std::string_view name) 
 
 const EnumNames<CountryType>& CountryDecorationData::ValueCountries() {
   static const EnumNames<CountryType> names{
-      {Italy, "italy"}, {SouthAfrica, "south_africa"}, {Thailand, "thailand"}, {Turkey, "turkey"}, {Spain, "spain"},
-      {Algeria, "algeria"}, {Australia, "australia"}, {India, "india"}, {Brazil, "brazil"}, {France, "france"},
-      {Germany, "germany"}, {GreatBritain, "great_britain"}, {China, "china"}, {Russia, "russia"}, {Usa, "usa"},
+      {Italy, "italy"},
+      {SouthAfrica, "south_africa"},
+      {Thailand, "thailand"},
+      {Turkey, "turkey"},
+      {Spain, "spain"},
+      {Algeria, "algeria"},
+      {Australia, "australia"},
+      {India, "india"},
+      {Brazil, "brazil"},
+      {France, "france"},
+      {Germany, "germany"},
+      {GreatBritain, "great_britain"},
+      {China, "china"},
+      {Russia, "russia"},
+      {Usa, "usa"},
   };
   return names;
 }
 
 const EnumNames<CountryType>& CountryDecorationData::TypeDomains() {
   static const EnumNames<CountryType> codes{
-      {Italy, "it"}, {SouthAfrica, "za"}, {Thailand, "th"}, {Turkey, "tr"}, {Spain, "es"},
-      {Algeria, "dz"}, {Australia, "au"}, {India, "in"}, {Brazil, "br"}, {France, "fr"},
-      {Germany, "de"}, {GreatBritain, "uk"}, {China, "cn"}, {Russia, "ru"}, {Usa, "us"},
+      {Italy, "it"},   {SouthAfrica, "za"},  {Thailand, "th"}, {Turkey, "tr"}, {Spain, "es"},
+      {Algeria, "dz"}, {Australia, "au"},    {India, "in"},    {Brazil, "br"}, {France, "fr"},
+      {Germany, "de"}, {GreatBritain, "uk"}, {China, "cn"},    {Russia, "ru"}, {Usa, "us"},
   };
   return codes;
 }

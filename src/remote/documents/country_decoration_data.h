@@ -42,7 +42,21 @@ struct CountrySetting {
 class CountryDecorationData : public BaseDataRemoteConfig {
  public:
   enum class CountryType {
-    Italy, SouthAfrica, Thailand, Turkey, Spain, Algeria, Australia, India, Brazil, France, Germany, GreatBritain, China, Russia, Usa,
+    Italy,
+    SouthAfrica,
+    Thailand,
+    Turkey,
+    Spain,
+    Algeria,
+    Australia,
+    India,
+    Brazil,
+    France,
+    Germany,
+    GreatBritain,
+    China,
+    Russia,
+    Usa,
   };
 
   // The countries' names in documents ("great_britain"), and their codes ("uk").

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "remote/documents/daily_order_documents.h"
 #include "remote/documents/base_data_remote_config.h"
+#include "remote/documents/daily_order_documents.h"
 
 namespace morvane::remote {
 

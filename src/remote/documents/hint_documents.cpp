@@ -1,6 +1,5 @@
 #include "remote/documents/hint_documents.h"
 
-
 namespace morvane::remote {
 
 void LightningOpenTypeConfigData::Parse(const Json& json) { _countRandom = std::max(0, json["type"].Int()); }

@@ -1,6 +1,5 @@
 #include "remote/documents/music_list_data.h"
 
-
 namespace morvane::remote {
 
 void MusicListData::Parse(const Json& json) {
@@ -9,7 +8,8 @@ void MusicListData::Parse(const Json& json) {
     const auto [entry, isNew] = _placements.try_emplace(placement["place"].Text());
     if (!isNew) continue;
     _placesInOrder.push_back(entry->first);
-    for (const Json& track : placement["tracks"]) entry->second.push_back(fmt::format("{}/{}.ogg", baseUrl, track.Text()));
+    for (const Json& track : placement["tracks"])
+      entry->second.push_back(fmt::format("{}/{}.ogg", baseUrl, track.Text()));
   }
 }
 

@@ -43,7 +43,7 @@ RetentionMechanic::RetentionMechanic(const Json& json)
 
 bool RetentionMechanic::IsUnavailable() const {
   const auto& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
-  return strings::ToLower(Name) == "train" && (trains.IsUnlimited() || trains.Amount() > 0);
+  return strings::ToLower(Name) == "train" && (trains.IsActiveInfinity() || trains.Amount() > 0);
 }
 
 RetentionMechanics::RetentionMechanics(const Json& list) {
@@ -82,7 +82,9 @@ void MvIncreaseSessionMechListData::Parse(const Json& json) {
 
 int64_t MvIncreaseSessionMechListData::MechanicAppearTimeSecValue() const { return SecondsOf(_mechanicAppearTimeSec); }
 
-int64_t MvIncreaseSessionMechListData::SessionIncreaseTimeSecValue() const { return SecondsOf(_sessionIncreaseTimeSec); }
+int64_t MvIncreaseSessionMechListData::SessionIncreaseTimeSecValue() const {
+  return SecondsOf(_sessionIncreaseTimeSec);
+}
 
 void MvTrainSettingsData::Parse(const Json& json) {
   if (!json["free_trains_lvl"].Text().empty()) FreeTrainsStartLevel = json["free_trains_lvl"].Int();
