@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/attribution_manager.h"
 #include "app/scene_builder.h"
+#include "dialogs/host/dialog_controller.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/device/safe_area_controller.h"
@@ -39,7 +40,7 @@ void BuildMain(Node& root) {
 
   // TODO(vfx): VfxManager and InfoHeader.
 
-  // TODO(dialogs): DialogController.
+  scene.Add<dialogs::DialogController>("Dialogs");
 
   // TODO(tutorials): TutorialsManager.
 

@@ -1,3 +1,4 @@
+#include "dialogs/host/dialog_controller.h"
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
@@ -17,8 +18,11 @@ std::string_view Screen() {
 
 // Class names, from the bottom up.
 std::vector<std::string> Windows() {
-  // TODO(dialogs): the TypeName of each open window.
-  return {};
+  std::vector<std::string> names;
+  if (const auto* host = frame::Services().Find<dialogs::DialogController>()) {
+    for (const dialogs::Dialog* dialog : host->StackDialogs()) names.push_back(dialog->GetNode().Name());
+  }
+  return names;
 }
 
 // Adds "level" and "letters", and sets "playing" when the letters take input.

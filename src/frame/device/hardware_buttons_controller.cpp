@@ -1,5 +1,6 @@
 #include "frame/device/hardware_buttons_controller.h"
 
+#include "dialogs/host/dialog_controller.h"
 #include "engine/input/input.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
@@ -10,10 +11,14 @@ void HardwareButtonsController::Update() {
   if (!input::WasBackPressed()) return;
   // TODO(gifts): while BoxRemunerationManager::IsActivity, the key goes to its OnClickGetBackgroundButton instead.
   // TODO(postcards): a busy postcard view swallows the key, and an open one closes.
-  if (_block) return;
-  // TODO(dialogs): nothing while the host IsProcessing; with a window open, close the top one unless it has
-  // ReactionPlayer or a screen change runs, and stop.
-  Services().ScreensController().Back();
+  auto& host = Services().DialogController();
+  auto& screens = Services().ScreensController();
+  if (_block || host.IsProcessing()) return;
+  if (!host.ActivityDialog()) {
+    screens.Back();
+  } else if (!host.ReactionPlayer() && !screens.IsProcessing()) {
+    host.Close();
+  }
 }
 
 }  // namespace morvane::frame

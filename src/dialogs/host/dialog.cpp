@@ -1,0 +1,151 @@
+#include "dialogs/host/dialog.h"
+
+#include "dialogs/host/dialog_controller.h"
+#include "engine/task/waits.h"
+#include "engine/tween/tweens.h"
+#include "presentation/audio/audio_manager.h"
+#include "ui/window.h"
+
+namespace morvane::dialogs {
+namespace {
+
+using presentation::AudioManager;
+using presentation::SoundType;
+
+constexpr float kHideAlpha = 0;
+constexpr float kShowAlpha = 1;
+constexpr float kFullScreenFadeSeconds = 0.2f;
+
+}  // namespace
+
+void Dialog::Initialized() {
+  ui::Window window(GetNode());
+  background = window.Background().GetNode();
+  panel = window.Panel();
+  Layout(window);
+  _shield = GetNode().AddChild<Touchable>("Shield", ui::Fill()).GetNode();
+}
+
+void Dialog::SetPhase(Phase phase) {
+  _phase = phase;
+  _shield->SetActive(phase != Phase::Shown);
+  GetNode().SetActive(phase != Phase::Hidden);
+}
+
+void Dialog::Show() {
+  // TODO(ads): when IsHideBannerAd(), BannerHelper::HideBanner(false).
+  PreShow(true);
+  if (_phase != Phase::Showing) return;
+  _sequence = ShowAnimation().OnComplete([this] { FinishShow(); });
+}
+
+void Dialog::PreShow(bool omitDialogue) {
+  ChangeLayoutCurrencyView(IsCoinsViewOnTopValue());
+  panel->SetY(omitDialogue ? -background->Height() : 0);
+  panel->SetAlpha(kHideAlpha);
+  background->SetAlpha(kHideAlpha);
+  SetPhase(Phase::Showing);
+  EventShowStart.Raise();
+}
+
+Tween Dialog::ShowAnimation() {
+  constexpr float seconds = DialogController::kShowDuration;
+  return Timeline(this)
+      .Append(tween::MoveY(panel, 0, seconds).SetEase(DialogController::ShowAnimationCurve()))
+      .Join(tween::Fade(background, kShowAlpha, seconds))
+      .Join(tween::Fade(panel, kShowAlpha, seconds).SetEase(Ease::OutQuart));
+}
+
+void Dialog::FinishShow() {
+  SetPhase(Phase::Shown);
+  EventShowFinish.Raise();
+}
+
+void Dialog::Close(bool fromController) {
+  if (!fromController) {
+    if (!Host().IsProcessing()) Host().Close();
+    return;
+  }
+  if (_activitySoundClose) AudioManager::Play(SoundType::BClose, true);
+  PreClose();
+  if (_phase != Phase::Closing) return;
+  _sequence = CloseAnimation().OnComplete([this] { FinishClose(); });
+}
+
+void Dialog::CloseByButton(SoundType sound, bool vibration) {
+  _activitySoundClose = false;
+  AudioManager::Play(sound, vibration);
+  CloseWhenIdle();
+}
+
+void Dialog::CloseWhenIdle() {
+  if (_phase == Phase::Hidden || _phase == Phase::Closing || _pendingClose.IsRunning()) return;
+  _shield->SetActive(true);
+  _pendingClose = Spawn(this, WaitAndClose());
+}
+
+Task<> Dialog::WaitAndClose() {
+  co_await Until([this] { return !Host().IsProcessing() && Host().StackDialogPeek() == this; });
+  Close(false);
+}
+
+void Dialog::PreClose() {
+  _sequence.Kill();
+  SetPhase(Phase::Closing);
+  EventCloseStart.Raise();
+  AudioManager::Play(SoundType::PopUpOut);
+}
+
+Tween Dialog::CloseAnimation() {
+  // TODO(gifts): unless VfxManager::IsActivityRemuneration, slide the booster counters out over 0.3 s.
+  constexpr float seconds = DialogController::kHideDuration;
+  constexpr Ease ease = DialogController::kHideEase;
+  return Timeline(this)
+      .Append(tween::MoveY(panel, -background->Height(), seconds).SetEase(ease))
+      .Join(tween::Fade(background, kHideAlpha, seconds).SetEase(ease))
+      .Join(tween::Fade(panel, kHideAlpha, seconds).SetEase(ease));
+}
+
+void Dialog::CloseMoment() {
+  if (_phase == Phase::Hidden) return;
+  _sequence.Kill();
+  Host().RemoveDialogInStack(*this);
+  if (std::exchange(_phase, Phase::Closing) != Phase::Closing) EventCloseStart.Raise();
+  FinishClose();
+}
+
+void Dialog::FinishClose() {
+  // TODO(vfx): unless VfxManager::IsActivityRemuneration, GetCurrencyView()->SetDefaultLayerAndOrder().
+  // TODO(gifts): on the same condition, HideReceptionsView.
+  // TODO(ads): when IsHideBannerAd(), BannerHelper::ShowBanner(BannerOnGameScreen), not forced.
+  const Event<> closeFinish = EventCloseFinish;
+  Clear();
+  closeFinish.Raise();
+}
+
+void Dialog::Clear() {
+  _activitySoundClose = true;
+  _reactionPlayer = false;
+  _pendingClose.Cancel();
+  SetPhase(Phase::Hidden);
+  for (Event<>* event : {&EventShowStart, &EventShowFinish, &EventCloseStart, &EventCloseFinish}) event->Clear();
+}
+
+void Dialog::ChangeLayoutCurrencyView(bool isCoinsViewOnTopValue) {
+  if (!isCoinsViewOnTopValue) return;
+  // TODO(vfx): GetCurrencyView()->ReInit(SortingType::VfxOverDialog, GetNode().EffectiveSorting().order + 1).
+}
+
+void FullScreenDialog::PreShow(bool /*omitDialogue*/) { Dialog::PreShow(false); }
+
+Tween FullScreenDialog::ShowAnimation() { return FadeTo(kShowAlpha); }
+
+Tween FullScreenDialog::CloseAnimation() { return FadeTo(kHideAlpha); }
+
+Tween FullScreenDialog::FadeTo(float alpha) {
+  return Timeline(this)
+      .Append(tween::Fade(background, alpha, kFullScreenFadeSeconds))
+      .Join(tween::Fade(panel, alpha, kFullScreenFadeSeconds));
+}
+
+}  // namespace morvane::dialogs
