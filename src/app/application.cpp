@@ -14,6 +14,9 @@
 #include "frame/settings/build_settings.h"
 #include "frame/startup/session_manager.h"
 #include "platform/services.h"
+#include "engine/audio/audio.h"
+#include "engine/io/http.h"
+#include "frame/localization/localized.h"
 
 namespace morvane::app {
 namespace {
@@ -28,7 +31,7 @@ void SetUpDevice(const Options& options) {
   const bool isDriven = options.program == Program::Driver;
   if (isDriven) Clock::Set(options.clock.value_or(Clock::Now()));
   if (options.seed) Random::Shared().Seed(*options.seed);
-  // TODO(frame): options.offline.
+  http::SetReachable(!options.offline);
   device::Configure({.language = options.locale,
                      .linksLog = options.services / "links.log",
                      .launchLink = options.open,
@@ -36,7 +39,7 @@ void SetUpDevice(const Options& options) {
   device::KeepScreenAwake();
   device::SetTargetFrameRate(frame::Settings::kTargetFrameRate);
   input::SetMultiTouch(frame::Settings::kMultiTouchEnabled);
-  // TODO(audio): if (!isDriven) audio::OpenDevice();
+  if (!isDriven) audio::OpenDevice();
 }
 
 }  // namespace
@@ -50,19 +53,21 @@ Application::Application(const Options& options)
   OpenFolders(options);
   SetUpDevice(options);
   frame::MainThreadDispatcher::Instance().ActivateIfNeed();
+  frame::Localized::Instance();
   OpenScenes();
 }
 
 Application::~Application() {
   frame::SessionManager::Instance().Save();
+  http::AbortAll();
   world::Shutdown();
-  // TODO(audio): audio::Close();
+  audio::Close();
   preferences::Close();
 }
 
 void Application::Step(float seconds) {
   if (!world::IsPaused()) world::Step(seconds);
-  // TODO(audio): audio::Update();
+  audio::Update();
   preferences::Commit();
 }
 

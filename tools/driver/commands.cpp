@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/util/clock.h"
 #include "observe.h"
+#include "engine/audio/audio.h"
 
 namespace morvane::driver {
 namespace {
@@ -66,7 +67,7 @@ Json Stats() {
                        {"tweens", tween::LiveCount()},
                        {"tasks", tasks::LiveCount()},
                        {"subscriptions", LiveSubscriptionCount()},
-                       // TODO(audio): {"sounds", Json::Array(audio::TakePlayed())},
+                       {"sounds", Json::Array(audio::TakePlayed())},
                        {"vibrations", device::VibrationCount()}});
 }
 

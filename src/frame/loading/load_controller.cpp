@@ -7,6 +7,8 @@
 #include "frame/startup/session_manager.h"
 #include "frame/storage/prefs.h"
 #include "remote/backend/profile_analytics_manager.h"
+#include "presentation/audio/audio_manager.h"
+#include "engine/io/http.h"
 
 namespace morvane::frame {
 
@@ -24,7 +26,6 @@ void LoadController::OnCreate() {
 }
 
 void LoadController::OnStart() {
-  // TODO(frame): the title "loading".
   auto& profile = remote::ProfileAnalyticsManager::Instance();
   remote::BackendManager::Instance().SetRemoteConfigAvailableSynchronization(profile);
   profile.RunRequestProfileAnalyticsDeviceId();
@@ -44,13 +45,12 @@ void LoadController::OnStart() {
 void LoadController::StartLoadScene() {
   Spawn(this, LoadScene());
   // TODO(ads): AdMediationInitializer::Initialize.
-  // TODO(audio): AudioManager::ActualizeMusic.
+  presentation::AudioManager::ActualizeMusic();
 }
 
 Task<> LoadController::LoadScene() {
   co_await EndOfFrame();
-  // TODO(frame): only when the network is reachable.
-  co_await Delay(kAdMediationInitDelay);
+  if (http::IsReachable()) co_await Delay(kAdMediationInitDelay);
 
   scenes::HeldLoad load(kMainScene);
   for (LoadProgress shown; !shown.IsFull();) {
@@ -64,6 +64,6 @@ Task<> LoadController::LoadScene() {
   GetNode().Destroy();
 }
 
-void LoadController::ShowFailure() { loadView->ShowFailure("startup_failed"); }
+void LoadController::ShowFailure() { loadView->ShowFailure(); }
 
 }  // namespace morvane::frame

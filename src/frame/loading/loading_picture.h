@@ -14,12 +14,10 @@ class LoadingPicture : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void Update() override;
 
   Ref<Image> logoImage;
   Ref<Image> awning;
   Ref<Image> table;
-  Ref<Node> rays;
 };
 
 }  // namespace morvane::frame

@@ -1,11 +1,10 @@
 #include "frame/loading/visual_cap.h"
 
-#include "engine/gfx/image.h"
-#include "engine/scene/node.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/loading_picture.h"
 #include "frame/loading/loading_progress.h"
 #include "frame/registry/manager_singletons.h"
+#include "ui/box.h"
 
 namespace morvane::frame {
 
@@ -14,9 +13,8 @@ void VisualCap::OnCreate() {
   node.SetActive(false);
   node.SetSorting(SortingType::IosSplashScreen, 1);
   node.AddChild<LoadingPicture>("Picture", Placement::Filling());
-  Node& plate = node.AddChild("Plate", {.position = {0, -20}, .sizeDelta = {200, 200}});
-  plate.Add<Image>("loading/plate");
-  loadingProgress = plate.AddChild<LoadingProgress>("Indicator", {.position = {0, 3}, .sizeDelta = {164, 164}});
+  ui::Box plate(ui::Box(node).Image({.name = "Plate", .sprite = "loading/plate", .at = ui::Center(0, -20)}));
+  loadingProgress = plate.Add<LoadingProgress>({.name = "Indicator", .at = ui::Center(0, 3), .size = {164, 164}});
 }
 
 void VisualCap::Show() {

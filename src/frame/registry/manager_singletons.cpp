@@ -6,12 +6,13 @@
 
 #include "analytics/reports/navigation_reports.h"
 #include "frame/screens/screens_controller.h"
+#include "presentation/audio/audio_manager.h"
 
 namespace morvane::frame {
 
 void ManagerSingletons::PlayGame(analytics::PlayTypeClick playTypeClick, Town* /*town*/) const {
   analytics::PlayClickReportEvent::Send(playTypeClick);
-  // TODO(audio): BPizza with vibration.
+  presentation::AudioManager::Play(presentation::SoundType::BPizza, true);
   ScreensController().SetState(ScreensState::Game, {}, [](Action done) {
     // TODO(puzzle): without a town, take the first daily town for PlayCook, else UpdateLevels and the current town;
     // SetStartLevelFromKitchen; StartGame(town, true, false); PlayGameMusic of the current town.

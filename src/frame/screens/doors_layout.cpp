@@ -1,21 +1,15 @@
-#include "engine/gfx/image.h"
-#include "engine/scene/node.h"
 #include "frame/screens/transition.h"
+#include "ui/box.h"
 
 namespace morvane::frame {
 namespace {
 
-void AddPiece(Node& door, const char* name, Sprite sprite, Vec2 pivot, Vec2 position) {
-  door.AddChild<Image>(name, {.pivot = pivot, .position = position}, sprite).SetNativeSize();
-}
-
 // A door's node is its inner edge. The leaf is as large as the largest screen, whose edges crop it.
-Node& AddDoor(Node& doors, const char* name) {
-  constexpr Vec2 kInnerEdge{1, 0.5f};
-  Node& door = doors.AddChild(name);
-  AddPiece(door, "Leaf", "doors/leaf", kInnerEdge, {0, 0});
-  AddPiece(door, "Porthole", "doors/porthole", Vec2(0.5f), {-164, 330});
-  AddPiece(door, "Emblem", "doors/emblem", kInnerEdge, {0, -4});
+ui::Box Door(ui::Box doors, std::string name) {
+  ui::Box door = doors.Group({.name = std::move(name)});
+  door.Image({.name = "Leaf", .sprite = "doors/leaf", .at = ui::Center().Pivoted(1, 0.5f)});
+  door.Image({.name = "Porthole", .sprite = "doors/porthole", .at = ui::Center(-164, 330)});
+  door.Image({.name = "Emblem", .sprite = "doors/emblem", .at = ui::Center(0, -4).Pivoted(1, 0.5f)});
   return door;
 }
 
@@ -23,8 +17,8 @@ Node& AddDoor(Node& doors, const char* name) {
 
 void TransitionScreenDoorsBetweenScreens::Layout() {
   GetNode().SetSorting(SortingType::IosSplashScreen);
-  left = AddDoor(GetNode(), "Left");
-  right = AddDoor(GetNode(), "Right");
+  left = Door(ui::Box(this), "Left");
+  right = Door(ui::Box(this), "Right");
   right->SetScale({-1, 1});
 }
 

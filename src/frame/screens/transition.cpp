@@ -2,9 +2,13 @@
 
 #include "engine/input/touchable.h"
 #include "engine/tween/tweens.h"
+#include "presentation/audio/audio_manager.h"
 
 namespace morvane::frame {
 namespace {
+
+using presentation::AudioManager;
+using presentation::SoundType;
 
 constexpr float kDuration = 0.3f;
 // Before and after a movement, so that the sound leads it and the last frame is seen.
@@ -47,7 +51,7 @@ void TransitionScreenDoorsBetweenScreens::StartInit() {
   TransitionScreenBetweenScreensBase::StartInit();
   left->SetX(-OpenGap());
   right->SetX(OpenGap());
-  // TODO(audio): AudioManager::Play(SoundType::SfxDoorClose);
+  AudioManager::Play(SoundType::SfxDoorClose);
   // TODO(ads): hide the banner here, not forced.
 }
 
@@ -55,7 +59,7 @@ Tween TransitionScreenDoorsBetweenScreens::ShowAnimation(float duration) { retur
 
 Tween TransitionScreenDoorsBetweenScreens::HideAnimation(float duration) {
   return Timeline(this)
-      // TODO(audio): .AppendCallback([] { AudioManager::Play(SoundType::SfxDoorOpen); })
+      .AppendCallback([] { AudioManager::Play(SoundType::SfxDoorOpen); })
       .AppendInterval(kBeat)
       .Append(Slide(OpenGap(), duration));
 }

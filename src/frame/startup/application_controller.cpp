@@ -3,6 +3,8 @@
 #include "engine/scene/world.h"
 #include "frame/loading/load_controller.h"
 #include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "frame/world/found_words.h"
 
 namespace morvane::frame {
 namespace {
@@ -33,7 +35,7 @@ Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
   }
   co_await breakerHelper.Await();
 
-  // TODO(frame): FoundWords::FirstLoad.
+  FoundWords::Instance().FirstLoad(_firstLoading);
   if (prefs.MaxPaymentIndex() < 0) {
     const int step = prefs.ShareCurrentStep();
     prefs.SetMaxPaymentIndex(step >= 0 && step <= kLastPaymentStep ? step : 0);
@@ -44,7 +46,7 @@ Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
 }
 
 void ApplicationController::UpdateStateGame(bool isCheatPanel) {
-  // TODO(frame): Countries::UpdateLevels with reset.
+  Countries::Instance().UpdateLevels(true);
   Prefs& prefs = Prefs::Instance();
   const int lastAward = prefs.AdwardsLastId();
   prefs.SetCurrentAdwardShowId(isCheatPanel ? std::max(lastAward - 1, prefs.CurrentAdwardShowId()) : lastAward);

@@ -3,6 +3,7 @@
 #include "analytics/core/analytics_manager.h"
 #include "analytics/reports/lifecycle_reports.h"
 #include "remote/config/remote_configs_manager.h"
+#include "frame/world/countries.h"
 
 namespace morvane::frame {
 
@@ -10,7 +11,7 @@ Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
   // TODO(cloud): make the current GameState.
   // TODO(social): choose the current social platform.
   co_await breakerHelper.Await();
-  // TODO(frame): Countries::Instance.
+  Countries::Instance();
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, analytics::NewInstallReportEvent::Send);
   // TODO(links): DynamicLinkManager::ActivateDynamicLinkReceived.
   co_await breakerHelper.Await();
