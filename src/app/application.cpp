@@ -3,20 +3,20 @@
 #include <cstdio>
 
 #include "app/scenes.h"
+#include "engine/audio/audio.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
+#include "frame/localization/localized.h"
 #include "frame/registry/main_thread_dispatcher.h"
 #include "frame/settings/build_settings.h"
 #include "frame/startup/session_manager.h"
 #include "platform/services.h"
-#include "engine/audio/audio.h"
-#include "engine/io/http.h"
-#include "frame/localization/localized.h"
 
 namespace morvane::app {
 namespace {

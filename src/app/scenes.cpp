@@ -34,7 +34,6 @@ void BuildMain(Node& root) {
   scene.Add<frame::VisualCap>("Cover");
   scene.Add<frame::PoolManager>("Pools");
 
-
   scene.Add<analytics::AttributionManager>("Attribution");
 
   // TODO(vfx): VfxManager and InfoHeader.

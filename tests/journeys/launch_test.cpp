@@ -62,8 +62,8 @@ TEST(Launching, ABadOptionOrFolderGetsOneLineAndAFailure) {
 TEST(Launching, TheDriverAnswersNonsenseWithAnErrorAndGoesOn) {
   const TempFolder folder;
   DriverProcess game({"--data", folder / "data", "--services", folder / "services"}, folder / "log");
-  for (const char* line : {"", "[1", "{}", R"({"do":"dance"})", R"({"do":"down","x":1})", R"({"do":"wait","frames":-1})",
-                           R"({"do":"wait","seconds":1e30})"}) {
+  for (const char* line : {"", "[1", "{}", R"({"do":"dance"})", R"({"do":"down","x":1})",
+                           R"({"do":"wait","frames":-1})", R"({"do":"wait","seconds":1e30})"}) {
     EXPECT_THAT(game.Exchange(line), testing::StartsWith(R"({"ok":false,"error":)")) << line;
   }
   EXPECT_EQ(game.Exchange(R"({"do":"quit"})"), "{\"ok\":true}\n");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/application.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/tween.h"
 #include "engine/util/clock.h"
 #include "observe.h"
-#include "engine/audio/audio.h"
 
 namespace morvane::driver {
 namespace {

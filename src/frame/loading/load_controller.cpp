@@ -1,14 +1,14 @@
 #include "frame/loading/load_controller.h"
 
 #include "analytics/reports/lifecycle_reports.h"
+#include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/task/waits.h"
 #include "frame/loading/load_view.h"
 #include "frame/startup/session_manager.h"
 #include "frame/storage/prefs.h"
-#include "remote/backend/profile_analytics_manager.h"
 #include "presentation/audio/audio_manager.h"
-#include "engine/io/http.h"
+#include "remote/backend/profile_analytics_manager.h"
 
 namespace morvane::frame {
 

@@ -2,8 +2,8 @@
 
 #include "analytics/core/analytics_manager.h"
 #include "analytics/reports/lifecycle_reports.h"
-#include "remote/config/remote_configs_manager.h"
 #include "frame/world/countries.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
 
