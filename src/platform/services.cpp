@@ -12,11 +12,14 @@ std::filesystem::path servicesFolder;
 PublisherSettings settings;
 
 PublisherSettings SettingsFrom(const Json& json) {
+  const PublisherSettings defaults;
   return {
       .remoteConfigUrl = json["remote_config_url"].Text(),
       .deepLinkPassword = json["deep_link_password"].Text(),
       .deepLinkSalt = json["deep_link_salt"].Text(),
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
+      .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
+      .supportMail = json["support_mail"].Text(defaults.supportMail),
   };
 }
 

@@ -7,12 +7,14 @@
 // it. Both are fixed at start, so any thread may read them.
 namespace morvane::platform {
 
-// Each is empty unless settings.json names it. docs/configuration.md lists them.
+// Each keeps its default unless settings.json names it. docs/configuration.md lists them.
 struct PublisherSettings {
   std::string remoteConfigUrl;
   std::string deepLinkPassword;
   std::string deepLinkSalt;
   std::string conversionData;
+  std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
+  std::string supportMail = "support@morvane.invalid";
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "frame/loading/load_controller.h"
+#include "frame/localization/localized.h"
 #include "frame/registry/main_thread_dispatcher.h"
 #include "frame/startup/application_controller.h"
 #include "frame/startup/session_manager.h"
@@ -56,6 +57,7 @@ TEST_F(StartUp, EverythingWakesBeforeAnythingStarts) {
 }
 
 TEST_F(StartUp, AFailureStopsItAndThePlayerIsTold) {
+  Localized::Instance();
   auto& loader = world::Root().AddChild<LoadController>("Loading", Placement::Filling());
   loader.SetEnabled(false);
   const log::Capture log;

@@ -5,6 +5,9 @@
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
+#include "frame/startup/application_controller.h"
+#include "frame/storage/prefs.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
 
@@ -17,9 +20,9 @@ void ScreensController::FirstShow(std::function<void(bool)> game, Action kitchen
   // shows the level's letters (no kitchen then) and whether it is not OnlyNotPattern (the flag for `game`).
   // TODO(notifications): hand the report the notification that was clicked.
   analytics::RetentionAndOpenGame::Send();
-  // TODO(kitchen): open there when this is not the first launch, MvStartSessionScreen is "kitchen" and the first-time
-  // visitor was shown.
-  const bool opensInKitchen = false;
+  const bool opensInKitchen = !Services().ApplicationController().FirstLoading() &&
+                              remote::Config().MvStartSessionScreen.Value() == "kitchen" &&
+                              Prefs::Instance().IsShowedFirstTimeVisitor();
   if (opensInKitchen) return ChangeScreen(ScreensState::Kitchen, {}, kitchen);
 
   if (ScreenView* view = View(_currentScreenState)) {

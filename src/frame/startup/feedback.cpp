@@ -1,0 +1,57 @@
+#include "frame/startup/feedback.h"
+
+#include "engine/host/device.h"
+#include "engine/scene/world.h"
+#include "engine/util/strings.h"
+#include "frame/settings/build_settings.h"
+#include "frame/storage/prefs.h"
+#include "platform/services.h"
+#include "remote/config/remote_configs_manager.h"
+
+namespace morvane::frame {
+namespace {
+
+constexpr int kStarCount = 5;
+
+std::string Subject(int starIndex) {
+  std::string subject = "Morvane Feedback ";
+  for (int star = 0; star < kStarCount; ++star) subject += star <= starIndex ? "★" : "☆";
+  return subject;
+}
+
+// Room for the player's words, and below it what support needs to know.
+std::string Body() {
+  const Prefs& prefs = Prefs::Instance();
+  const Vec2 pixels = world::GetScreen().pixels;
+  const std::string lines[] = {
+      "\n\n\n\n\n\n\n\n---------------------------------",
+      "Do not delete the important information below.",
+      "Platform Version: " + device::OperatingSystem(),
+      "Model: " + device::Model(),
+      fmt::format("Screen: {}x{}", pixels.x, pixels.y),
+      "Level Language: " + prefs.CurrentLanguageToString(),
+      fmt::format("Level: {}", prefs.CurrentLevel() + 1),
+      fmt::format("App Version: {}", Settings::kVersion),
+      "Scode: " + prefs.SessionCode(),
+      // TODO(social): when logged in, the user id and, in brackets, the platform's short code.
+      "Social: ---",
+      "Id: " + prefs.UniqueIdPlayer(),
+  };
+  return strings::Join(lines, "\n");
+}
+
+}  // namespace
+
+void OnRated(int starIndex) {
+  Prefs::Instance().SetBeggarDialogShow(false);
+  // TODO(ads): CollapseExpandGameAds::SetBlock, so that coming back shows no interstitial.
+  const platform::PublisherSettings& publisher = platform::Settings();
+  if (starIndex >= remote::Config().MvMobileStoreRedirectMark.Value()) {
+    device::OpenLink(fmt::format("{}{}", publisher.storeUrlPrefix, Settings::kIdentifier));
+  } else {
+    device::OpenLink(fmt::format("mailto:{}?subject={}&body={}", publisher.supportMail,
+                                 strings::PercentEncode(Subject(starIndex)), strings::PercentEncode(Body())));
+  }
+}
+
+}  // namespace morvane::frame
