@@ -1,0 +1,38 @@
+#include "analytics/reports/purchase_reports.h"
+
+#include "analytics/core/report.h"
+#include "engine/util/enums.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::analytics {
+namespace {
+
+using enum TypeCoinsBuyStart;
+
+const EnumNames<TypeCoinsBuyStart> kOrigins{
+    {Store, "store"}, {StarterPack, "starter_pack"}, {Sale, "sale"}, {Offer, "offer"}, {PiggyBank, "piggy_bank"},
+    {Gift, "gift"}, {FinalDialogBanner, "final_dialog_banner"}, {DailyBonusBanner, "daily_bonus_banner"},
+};
+
+void ReportWithLvlType(AnalyticalData data) {
+  // TODO(puzzle): while GameActivity is on, LevelsInfoReportEvent::AddLvlType with the level state.
+  Report(std::move(data));
+}
+
+}  // namespace
+
+void CoinsBuyReportEvent::SendStart(const Box& box) {
+  ReportWithLvlType(AnalyticalData("coins_buy_start", {{"price", box.price}, {"from", kOrigins.Name(box.from)}, {"id", box.id}}));
+}
+
+void CoinsBuyReportEvent::SendFinish(const Box& box, int coinsBefore) {
+  const frame::Prefs& prefs = frame::Prefs::Instance();
+  ReportWithLvlType(AnalyticalData("coins_buy_finish", {{"price", box.price},
+                                                        {"from", kOrigins.Name(box.from)},
+                                                        {"level", prefs.CurrentLevel()},
+                                                        {"coins_before_purchase", coinsBefore},
+                                                        {"payment_count", prefs.PaymentCount()},
+                                                        {"id", box.id}}));
+}
+
+}  // namespace morvane::analytics
