@@ -23,7 +23,9 @@ TEST(RemoteValuesJourney, AResumeBringsNewValuesWhichOutlastTheNetwork) {
   player.Wait(1);
   EXPECT_EQ(player.Pref("MvHintCost").Text(), "37");
   EXPECT_EQ(server.Requests().size(), 2);
-  const auto isWarning = [](const std::string& line) { return strings::Contains(line, "ExceptionRemoteConfigManager"); };
+  const auto isWarning = [](const std::string& line) {
+    return strings::Contains(line, "ExceptionRemoteConfigManager");
+  };
   EXPECT_EQ(std::ranges::count_if(strings::Split(player.Log(), '\n'), isWarning), 1);
 }
 

@@ -10,8 +10,14 @@ namespace {
 using enum TypeCoinsBuyStart;
 
 const EnumNames<TypeCoinsBuyStart> kOrigins{
-    {Store, "store"}, {StarterPack, "starter_pack"}, {Sale, "sale"}, {Offer, "offer"}, {PiggyBank, "piggy_bank"},
-    {Gift, "gift"}, {FinalDialogBanner, "final_dialog_banner"}, {DailyBonusBanner, "daily_bonus_banner"},
+    {Store, "store"},
+    {StarterPack, "starter_pack"},
+    {Sale, "sale"},
+    {Offer, "offer"},
+    {PiggyBank, "piggy_bank"},
+    {Gift, "gift"},
+    {FinalDialogBanner, "final_dialog_banner"},
+    {DailyBonusBanner, "daily_bonus_banner"},
 };
 
 void ReportWithLvlType(AnalyticalData data) {
@@ -22,7 +28,8 @@ void ReportWithLvlType(AnalyticalData data) {
 }  // namespace
 
 void CoinsBuyReportEvent::SendStart(const Box& box) {
-  ReportWithLvlType(AnalyticalData("coins_buy_start", {{"price", box.price}, {"from", kOrigins.Name(box.from)}, {"id", box.id}}));
+  ReportWithLvlType(
+      AnalyticalData("coins_buy_start", {{"price", box.price}, {"from", kOrigins.Name(box.from)}, {"id", box.id}}));
 }
 
 void CoinsBuyReportEvent::SendFinish(const Box& box, int coinsBefore) {
