@@ -1,0 +1,59 @@
+#include "frame/localization/language_controller.h"
+
+#include "frame/localization/localized.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/world/countries.h"
+#include "presentation/audio/audio_manager.h"
+
+namespace morvane::frame {
+namespace {
+
+void AnswerClick() {
+  // TODO(dialogs): SettingsClickReportEvent::Send(TypeSettingsClick::Language).
+  presentation::AudioManager::Play(presentation::SoundType::BLanguage, /*vibration=*/true);
+}
+
+}  // namespace
+
+void LanguageController::ChangeLanguage() {
+  AnswerClick();
+  // TODO(dialogs): ShowLanguageDialog, whose change callback is ApplyLanguage.
+}
+
+void LanguageController::ChangeLanguageInGame([[maybe_unused]] Action closeSettingDialog) {
+  AnswerClick();
+  // TODO(puzzle): LevelState::Save, while the keys are still those of the old language.
+  // TODO(dialogs): ShowLanguageDialog, whose change callback is ApplyLanguageInGame with closeSettingDialog.
+}
+
+void LanguageController::ApplyLanguage(const CloseWindows& finish) {
+  ChangeState();
+  Call(finish, false);
+}
+
+void LanguageController::ApplyLanguageInGame(CloseWindows finish, Action closeSettingDialog) {
+  // TODO(puzzle): set GameStateProcess's GameActivity to false.
+  Services().ScreensController().PlayTransitionBetweenScreens({}, [=, this](const Action& done) {
+    Call(finish, true);
+    Call(closeSettingDialog);
+    ChangeState();
+    // TODO(puzzle): GameController's ChangeLanguageInGameScreen, then StartGame with the current town, at once.
+    done();
+  });
+}
+
+Task<> LanguageController::AwakeCall(BreakerHelper& breakerHelper) {
+  ChangeLanguageEvent.Raise();
+  co_await breakerHelper.Await();
+}
+
+void LanguageController::ChangeState() {
+  Localized::Instance().UpdateLocalized();
+  Countries::Instance().UpdateLevels(false);
+  // TODO(map): when the travel plan is loaded, CountriesView::UpdateState(false).
+  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateStateView.
+  ChangeLanguageEvent.Raise();
+}
+
+}  // namespace morvane::frame
