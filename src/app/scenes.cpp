@@ -13,6 +13,7 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "remote/backend/backend_manager.h"
+#include "frame/localization/language_controller.h"
 
 namespace morvane::app {
 namespace {
@@ -57,7 +58,7 @@ void BuildMain(Node& root) {
   // TODO(puzzle): LevelsLoadServer, MechanicsManager and, under the panel's node, GameController.
 
   // Waking announces the language, so whoever listens for that comes before.
-  // TODO(frame): LanguageController.
+  scene.Add<frame::LanguageController>("Language");
 }
 
 }  // namespace

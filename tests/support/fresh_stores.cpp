@@ -8,6 +8,7 @@
 #include "engine/util/random.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "frame/localization/localized.h"
 
 namespace morvane::test {
 
@@ -19,6 +20,7 @@ FreshStores::FreshStores() {
   preferences::Close();
   frame::Storage::DeleteAll();
   frame::Prefs::Instance().InitializedLanguage();
+  frame::Localized::Instance().UpdateLocalized();
   frame::Countries::Instance().UpdateLevels(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/resources.h"
 #include "engine/util/random.h"
 #include "frame/storage/prefs.h"
+#include "ui/text.h"
 
 namespace morvane::frame {
 namespace {
@@ -18,7 +19,7 @@ std::string TextOrMark(const Json& value) {
 }  // namespace
 
 Localized::Localized() {
-  // TODO(ui): SetTranslator.
+  ui::SetTranslator([this](const std::string& key) { return GetLanguageText(key); });
 }
 
 bool Localized::HasText(std::string_view key) {
@@ -45,7 +46,7 @@ std::string Localized::GetLanguageTextArray(std::string_view key) {
 }
 
 void Localized::UpdateLocalized() {
-  // TODO(ui): Retranslate.
+  ui::Retranslate();
 }
 
 Localized::Texts& Localized::TextsOf(Language language) {

@@ -12,7 +12,8 @@
 namespace morvane::frame {
 
 // The texts that the player reads, by key, in the current language. A language is read when it is first needed. A
-// missing or empty text reads as kMissing and is logged as an error, once.
+// missing or empty text reads as kMissing and is logged as an error, once. From its making on, it also translates the
+// keys of the ui kit.
 class Localized : public Singleton<Localized> {
  public:
   static constexpr std::string_view kMissing = "#########";
