@@ -8,12 +8,12 @@
 #include "frame/device/safe_area_controller.h"
 #include "frame/loading/load_controller.h"
 #include "frame/loading/visual_cap.h"
+#include "frame/localization/language_controller.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "remote/backend/backend_manager.h"
-#include "frame/localization/language_controller.h"
 
 namespace morvane::app {
 namespace {

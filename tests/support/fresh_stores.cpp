@@ -6,9 +6,9 @@
 #include "engine/task/worker.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
+#include "frame/localization/localized.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
-#include "frame/localization/localized.h"
 
 namespace morvane::test {
 

@@ -45,9 +45,7 @@ std::string Localized::GetLanguageTextArray(std::string_view key) {
   return TextOrMark(variants[Random::Shared().Range(0, static_cast<int>(variants.Size()))]);
 }
 
-void Localized::UpdateLocalized() {
-  ui::Retranslate();
-}
+void Localized::UpdateLocalized() { ui::Retranslate(); }
 
 Localized::Texts& Localized::TextsOf(Language language) {
   const auto [entry, isNew] = _cache.try_emplace(language);

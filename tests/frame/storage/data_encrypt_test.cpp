@@ -18,7 +18,8 @@ TEST(DataEncrypt, AgreesWithTheOpensslCommand) {
 
 TEST(DataEncrypt, AWrongPasswordOrADamagedTextGivesNothing) {
   EXPECT_FALSE(DataEncrypt::Decrypt(kProtected, "pass", kSalt));
-  for (const std::string_view text : std::vector<std::string_view>{"", "====", "A=AA", "no base64!", kProtected.substr(4)}) {
+  for (const std::string_view text :
+       std::vector<std::string_view>{"", "====", "A=AA", "no base64!", kProtected.substr(4)}) {
     EXPECT_FALSE(DataEncrypt::Decrypt(text, "päss", kSalt)) << text;
   }
 }

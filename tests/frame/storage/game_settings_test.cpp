@@ -3,6 +3,8 @@
 #include "engine/util/clock.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/documents/skill_points_ranges_data.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::frame {
@@ -74,8 +76,24 @@ TEST_F(Counters, TheTipGrowsToItsLimitAndStartsOverNextDay) {
   EXPECT_EQ(refresh("15"), 15);
   EXPECT_EQ(refresh("15"), 20);
   EXPECT_EQ(refresh("15"), 22);
-  Clock::Advance(TimeSpan::FromDays(1));
+  EXPECT_EQ(tip.GratuityDateTime(), DateTime(2026, 3, 3, remote::Config().MvChangeDayHour.Value()));
+  Clock::Set(tip.GratuityDateTime());
   EXPECT_EQ(refresh("Words"), 7);
+}
+
+TEST_F(Counters, SkillPointsFromOutsideMarkTheStatusesReached) {
+  const auto ranges = remote::Config().MvSkillPointsRanges.Data();
+  const auto& statuses = ranges->SkillPoints();
+  const auto timesReached = [&](const auto& status) {
+    return data.SkillPointsData.GetSkillPointActivateIndex(status.StatusId());
+  };
+  data.SkillPointsData.UpdateState(900, 800, static_cast<int>(statuses.size()) + 1);
+  EXPECT_EQ(timesReached(statuses[1]), 1);
+  EXPECT_EQ(timesReached(statuses.back()), 3);
+  data.SkillPointsData.UpdateState(10, 0, 0);
+  EXPECT_EQ(timesReached(statuses[0]), 1);
+  EXPECT_EQ(timesReached(statuses[1]), 0);
+  EXPECT_EQ(timesReached(statuses.back()), 0);
 }
 
 TEST_F(Counters, TheGrandTourDrawsThreeOtherCountries) {
@@ -89,7 +107,8 @@ TEST_F(Counters, TheGrandTourDrawsThreeOtherCountries) {
     for (const auto& place : tour.Towns()) countries.insert(place.countryId);
     EXPECT_EQ(countries.size(), 4u);
     EXPECT_EQ(tour.LastTown().countryId, visited);
-    EXPECT_EQ(&tour.GrandCruiseTown(), Countries::Instance().FindTown(tour.Towns()[0].countryId, tour.Towns()[0].townId));
+    EXPECT_EQ(&tour.GrandCruiseTown(),
+              Countries::Instance().FindTown(tour.Towns()[0].countryId, tour.Towns()[0].townId));
   }
 }
 

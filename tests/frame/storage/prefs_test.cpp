@@ -1,8 +1,12 @@
 #include "frame/storage/prefs.h"
 
+#include <csignal>
+
 #include "engine/core/log.h"
 #include "engine/host/device.h"
+#include "engine/io/preferences.h"
 #include "engine/util/clock.h"
+#include "frame/storage/game_settings.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::frame {
@@ -69,8 +73,10 @@ TEST_F(Saved, KeysAreComposedAsOlderSavesHaveThem) {
   prefs.SetSkippingAdsIsOn(true);
   prefs.SetWheelFortuneDateTimeStart(DateTime(1970, 1, 1, 17, 45));
 
-  const std::map<std::string, int> numbers{{"_currentLevelDe", 12},          {"3_currentLevelCountry2De", 5},
-                                           {"_playingLevelTime3-2-517", 40}, {"_indexDailyLevel:De", 8},
+  const std::map<std::string, int> numbers{{"_currentLevelDe", 12},
+                                           {"3_currentLevelCountry2De", 5},
+                                           {"_playingLevelTime3-2-517", 40},
+                                           {"_indexDailyLevel:De", 8},
                                            {"_skippingAdsIsOn:", 1}};
   for (const auto& [key, number] : numbers) EXPECT_EQ(Storage::GetInt(key, 0), number) << key;
   EXPECT_EQ(Storage::GetString("3_pizza2De17", ""), "ham");
@@ -103,6 +109,27 @@ TEST_F(Saved, OlderKeysMoveWhenFirstRead) {
 
   EXPECT_EQ(prefs.StartRetention(), Clock::Now());
   EXPECT_FALSE(Storage::HasKey("_startRetentionKey"));
+}
+
+TEST_F(Saved, CoinsLevelLanguageAndSettingsSurviveAKill) {
+  LocaleData& data = GameSettings::Instance().LocaleData;
+  const auto playAndDie = [&] {
+    preferences::Open(dataFolder.Path());
+    prefs.SetCurrentLanguage(Language::It);
+    prefs.SetCurrentLevel(12);
+    data.CoinsData.ReplaceValue(37, false);
+    data.AudioData.MusicData.SetValue(false);
+    preferences::Commit();
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+  preferences::Open(dataFolder.Path());
+  StartOn("en");
+  EXPECT_EQ(prefs.CurrentLanguage(), Language::It);
+  EXPECT_EQ(prefs.CurrentLevel(), 12);
+  EXPECT_EQ(data.CoinsData.Amount(), 37);
+  EXPECT_FALSE(data.AudioData.MusicData.Value());
 }
 
 TEST_F(Saved, ThePlayerKeepsOneId) {

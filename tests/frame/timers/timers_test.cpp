@@ -15,7 +15,8 @@ struct Timers : test::FreshStores {
   std::vector<int64_t> heard;
 
   Ref<Timer> Listen(Owner owner, double seconds, std::string_view key = "key") {
-    return timers.PlayTimer(owner, key, Clock::Now().AddSeconds(seconds), [this](int64_t left) { heard.push_back(left); });
+    return timers.PlayTimer(owner, key, Clock::Now().AddSeconds(seconds),
+                            [this](int64_t left) { heard.push_back(left); });
   }
 
   void TickAfter(double seconds) {
@@ -68,7 +69,8 @@ TEST_F(Timers, ShowTheirSecondsInEveryLayout) {
       {OnlyPairHourMinutesSeconds, 90'061, "25:01"},
       {OnlyPairHourMinutesSeconds, 59, "00:59"},
   };
-  for (const auto& [type, seconds, text] : cases) EXPECT_EQ(TimerTextView::TransformSecondsToFormat(seconds, type), text);
+  for (const auto& [type, seconds, text] : cases)
+    EXPECT_EQ(TimerTextView::TransformSecondsToFormat(seconds, type), text);
   for (const auto& [seconds, text] : {std::pair(7200, "2h"), {60, "1m"}, {59, "59s"}, {-5, "0s"}}) {
     EXPECT_EQ(EasyStartMechanicData::GetConvertedTime(seconds), text);
   }

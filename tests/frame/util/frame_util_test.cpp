@@ -44,7 +44,8 @@ TEST(Paths, ASmoothedLinePassesThroughItsPoints) {
   const std::vector<Vec2> points{{0, 0}, {40, 40}, {80, 0}};
   EXPECT_THAT(Vector3Path::TransformToCubicBezierCurve(points, 3),
               ElementsAre(points[0], Vec2(14, 20), points[1], points[1], Vec2(66, 20), points[2]));
-  EXPECT_THAT(Vector3Path::TransformToCubicBezierCurve(points, 1), ElementsAre(points[0], points[1], points[1], points[2]));
+  EXPECT_THAT(Vector3Path::TransformToCubicBezierCurve(points, 1),
+              ElementsAre(points[0], points[1], points[1], points[2]));
 }
 
 using Accrual = test::FreshStores;
