@@ -13,6 +13,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
+#include "presentation/audio/audio_manager.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::app {
@@ -34,6 +35,7 @@ void BuildMain(Node& root) {
   scene.Add<frame::HardwareButtonsController>("BackKey");
   scene.Add<frame::VisualCap>("Cover");
   scene.Add<frame::PoolManager>("Pools");
+  scene.Add<presentation::AudioManager>("Audio");
 
   scene.Add<analytics::AttributionManager>("Attribution");
 

@@ -15,6 +15,7 @@ VOWELS = {
     "a": (760, 1200, 2600), "e": (520, 1850, 2550), "i": (300, 2250, 3000), "o": (480, 820, 2550),
     "u": (320, 720, 2400), "m": (250, 1000, 2300),
 }
+FOURTH_FORMANT = 4000
 
 
 def curve(points, count):
@@ -77,8 +78,8 @@ def voice(layer, ratio, chance):
                 for index in range(3)]
     mono = np.zeros(count)
     for number in range(1, int(5000 / hertz.max())):
-        response = 1 / number
-        for formant, width in zip(formants, (130, 170, 260)):
+        response = number ** -0.6
+        for formant, width in zip([*formants, FOURTH_FORMANT], (150, 190, 280, 400)):
             response = response / (1 - (number * hertz / formant) ** 2 + 1j * number * hertz * width / formant ** 2)
         mono += np.abs(response) * np.sin(phase * number + np.angle(response))
     return shaped({"shape": [0, 1, 1, 0.95, 0.9, 0.8, 0.6, 0], **layer}, mono)

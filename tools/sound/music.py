@@ -65,7 +65,7 @@ class Arrangement:
             yield passage.start + step, length, keys, 70 + 12 * swell - (10 if length < 1 else 0)
 
     def _figure(self, part, passage):
-        events, steps = read_line(part["figure"], self.bar)
+        events, steps = read_line(part["figure"])
         last_bar = self.steps - self.bar
         for start in range(passage.start, min(passage.end, last_bar), int(steps)):
             for step, length, names in events:

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/component.h"
+#include "frame/startup/async_steps.h"
 #include "presentation/audio/sound_handle.h"
 #include "presentation/audio/sound_type.h"
 
@@ -12,8 +14,9 @@ class Town;
 
 namespace morvane::presentation {
 
-// Plays every effect and the music of each place. Nothing here can fail, and nothing has to be started first.
-class AudioManager {
+// Plays every effect and the music of each place. The static calls work at any time and never fail; the one in the
+// main scene makes the sound follow the player's two switches and the application's pauses.
+class AudioManager : public Component, public frame::IAsyncAwake {
  public:
   static constexpr std::string_view KitchenPlace = "kitchen";
 
@@ -40,6 +43,11 @@ class AudioManager {
   static void PreLoadMusic(std::string_view place);
   // Once at start: fetches the tracks of the places reached so far, and deletes those that no place lists.
   static void ActualizeMusic();
+
+  Task<> AwakeCall(frame::BreakerHelper& breakerHelper) override;
+
+ private:
+  void OnPause(bool paused) override;
 };
 
 }  // namespace morvane::presentation

@@ -19,6 +19,9 @@ class MusicPlayer : public frame::Singleton<MusicPlayer>, public Object {
     bool isFirstSoundPlay = true;
   };
 
+  // Fetches the tracks that the music list names for a place.
+  static void PreLoad(const std::string& place);
+
   // Cross-fades to the place's tracks, or to the packaged ones of `soundType` while it has none.
   void PlayMusic(std::string place, SoundType soundType, Options options);
   // Does nothing before the first music.

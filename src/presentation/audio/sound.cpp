@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/reports/music_reports.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/sounds_data.h"
 
@@ -24,7 +25,7 @@ void Sound::PlayMusic(SoundsGroup& group, bool isFirstSoundPlay, std::string pla
   // A track that can only be followed by itself is left to loop, which joins its ends exactly.
   const bool hasLooped = track == _audioSource.Clip() && _audioSource.Loop();
   if (!hasLooped) _audioSource.Play(track, group.AudioMixerGroup(), group.Sounds().size() == 1);
-  // TODO(analytics): MusicPlayReportEvent.
+  analytics::MusicPlayReportEvent::Send(track->Name(), place);
   const auto playNext = [this, &group, place = std::move(place)] { PlayMusic(group, false, place); };
   _finish = tween::After(this, track->Length(), playNext).SetUnscaled();
 }

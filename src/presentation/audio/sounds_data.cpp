@@ -53,7 +53,7 @@ SoundData SoundsGroup::FindSoundData(std::string_view name) const {
 }
 
 SoundsData::SoundsData() {
-  for (const Json& entry : Json::Parse(resources::Read("audio/sounds.json").value_or(""))) {
+  for (const Json& entry : resources::ReadJson("audio/sounds.json")) {
     const auto mixerGroup = entry["group"].Text() == "music" ? MixerGroup::Music : MixerGroup::Effects;
     _entries.push_back({mixerGroup, entry["clips"].Texts(), nullptr});
   }
