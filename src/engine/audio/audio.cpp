@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <future>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"

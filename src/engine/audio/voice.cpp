@@ -9,7 +9,8 @@
 namespace morvane {
 namespace {
 
-constexpr float kLongestDecodedSeconds = 8;
+// Decoding a longer clip in one go would hold up the frame.
+constexpr float kLongestDecodedSeconds = 1.5f;
 constexpr size_t kStreamBufferSamples = 8192;
 
 }  // namespace
