@@ -28,8 +28,8 @@ struct CommonUtil {
 
 struct Logic {
   // Shuffles. With `guaranteed`, at least one of two or more items changes its place.
-  template <class T>
-  static void SortRandom(std::vector<T>& items, bool guaranteed, Random& random = Random::Shared()) {
+  template <class Items>
+  static void SortRandom(Items& items, bool guaranteed, Random& random = Random::Shared()) {
     const int count = static_cast<int>(items.size());
     bool moved = false;
     for (int i = 0; i < count; ++i) {

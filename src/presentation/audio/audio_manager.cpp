@@ -29,8 +29,12 @@ void FollowSwitch(Owner owner, frame::SoundData& setting, MixerGroup group) {
 
 }  // namespace
 
+void AudioManager::Vibrate() {
+  if (frame::Prefs::Instance().VibrationActivity()) device::Vibrate();
+}
+
 void AudioManager::Play(SoundType soundType, bool vibration, bool isReturnInPause) {
-  if (vibration && frame::Prefs::Instance().VibrationActivity()) device::Vibrate();
+  if (vibration) Vibrate();
   frame::MainThreadDispatcher::Instance().Enqueue([soundType, isReturnInPause] {
     if (SoundsGroup* group = SoundsData::Instance().GetSoundsGroup(soundType)) {
       SoundPool::Instance().Pop().Play(*group, isReturnInPause);

@@ -22,6 +22,8 @@ class AudioManager : public Component, public frame::IAsyncAwake {
 
   // Plays an effect once. `vibration` adds a haptic tap, unless the player has switched those off.
   static void Play(SoundType soundType, bool vibration = false, bool isReturnInPause = true);
+  // The haptic tap alone.
+  static void Vibrate();
   // For a sound that lasts as long as something moves.
   [[nodiscard]] static SoundHandle PlaySound(SoundType soundType, bool loop = true);
 
