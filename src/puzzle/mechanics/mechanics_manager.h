@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/startup/async_steps.h"
+#include "puzzle/levels/descriptions_helper.h"
+#include "puzzle/mechanics/base_mechanic.h"
+
+namespace morvane::puzzle {
+
+class LevelDescription;
+
+// Owns the mechanics and leads them through the phases of a level, always in the order of their ids.
+class MechanicsManager : public Component, public frame::IAsyncAwake {
+ public:
+  // Makes the mechanic of this id, on a node of its own.
+  template <std::derived_from<BaseMechanic> T, class... Args>
+  T& Add(Mechanic id, Args&&... args) {
+    T& mechanic = AddNode(id).Add<T>(std::forward<Args>(args)...);
+    _baseMechanics[id] = &mechanic;
+    return frame::Services().Register(mechanic);
+  }
+
+  // Throws for a type that was not added.
+  template <std::derived_from<BaseMechanic> T>
+  T& GetMechanic() const {
+    return frame::Services().Get<T>();
+  }
+
+  // Null when no mechanic has this id.
+  BaseMechanic* Find(Mechanic id) const;
+
+  Task<> AwakeCall(frame::BreakerHelper& breaker) override;
+  // Applies those that the level lists, and then those that every level gets.
+  void MechanicsApplyCurrentLevel(const LevelDescription& level) const;
+  void OpenLevel(frame::Town& town) const;
+  void ShowStartLevelAnimation() const;
+  void StartLevelLastStep() const;
+  void CloseLevel(float delay, bool isCompleteGame) const;
+
+  // While a mechanic has this set, play stays off after a found word, and it is for that mechanic to resume it.
+  bool IsActivityBlockingMechanic = false;
+
+ private:
+  Node& AddNode(Mechanic id) const;
+
+  std::map<Mechanic, BaseMechanic*> _baseMechanics;
+};
+
+}  // namespace morvane::puzzle
