@@ -23,7 +23,7 @@ class LetterView : public frame::BaseObject<LetterView>, public Cell, public dia
  public:
   using State = StateViewHelper::State;
 
-  explicit LetterView(TileKind kind) : _kind(kind) {}
+  explicit LetterView(TileKind kind = TileKind::Cell) : _kind(kind) {}
 
   // Replaces the states that the new one supersedes, fading unless `isFirstLoad`. Default hides the letter and shows
   // the view of the cell's mechanic; every state but that and LastWord opens the cell, which fires the mechanic.

@@ -4,7 +4,8 @@
 
 #include "analytics/reports/level_reports.h"
 #include "engine/util/strings.h"
-#include "frame/settings/game_settings.h"
+#include "frame/pools/pool_manager.h"
+#include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/flow/game_controller.h"
@@ -36,6 +37,8 @@ void ChapterStart(const LevelState& levelState) {
 }
 
 }  // namespace
+
+void SalverWords::OnCreate() { tablePanels = &GetNode().Add<puzzle::TablePanels>(); }
 
 void SalverWords::ReInit(bool isFirstLoad) {
   LevelState& levelState = Game().LevelState();
@@ -76,7 +79,7 @@ void SalverWords::LayOut(const LevelDescription& level, std::span<const Cell> ce
   Node& panel = tablePanels->EmptyLettersPanelRectTransform();
   const auto arrangement = ArrangementLetters::ArrangeLettersInSalver(level, cells, panel.Size());
   for (size_t i = 0; i < cells.size(); ++i) {
-    LetterView& view = cellPool->Pop(panel, Keep::LocalPlace);
+    LetterView& view = frame::SharedPool<LetterView>().Pop(panel);
     static_cast<Cell&>(view) = cells[i];
     view.IndexLine = arrangement.places[i].line;
     view.GetNode().SetPlacement({.position = arrangement.places[i].position, .sizeDelta = Vec2(arrangement.cellSize)});

@@ -74,7 +74,6 @@ class SalverWords : public Component {
   void FinishLevel(float delay, float finishDelay);
 
   puzzle::TablePanels* tablePanels = nullptr;
-  std::unique_ptr<frame::BasePool<LetterView>> cellPool;
 
   std::vector<LetterView*> _letterViews;
   // The cells point into it.

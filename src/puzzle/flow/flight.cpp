@@ -1,0 +1,96 @@
+#include "puzzle/flow/flight.h"
+
+#include "engine/tween/tween.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "presentation/audio/audio_manager.h"
+#include "puzzle/flow/game_controller.h"
+
+namespace morvane::puzzle {
+namespace {
+
+using frame::Countries;
+using frame::ScreensState;
+using frame::Services;
+using frame::Town;
+using presentation::AudioManager;
+
+constexpr float kMusicFadeSeconds = 1;
+constexpr float kCelebrationQuietSeconds = 7;
+
+frame::TownGrandTourData& GrandTour() { return frame::GameSettings::Instance().LocaleData.TownGrandTourData; }
+
+Town* TownAtOr(frame::TownGrandTourData::Place place, Town* otherwise) {
+  Town* town = Countries::Instance().FindTown(place.countryId, place.townId);
+  return town ? town : otherwise;
+}
+
+void PlayMusicFlight() { AudioManager::PlayKitchenMusic(); }
+
+void Arrive(const LevelResult& trip) {
+  Services().ScreensController().SetState(ScreensState::Game, {}, [trip](Action done) {
+    Services().GameController().StartGame(Countries::Instance().CurrentTown(), true);
+    done();
+    if (trip.isGrandCruise || trip.isLastTownInCountry) AudioManager::PlayGameMusic(*trip.nextTown);
+  });
+}
+
+void Fly(LevelResult trip) {
+  if (trip.isChangeTownInGrandTour) trip.nextTown = TownAtOr({GrandTour().CountryId(), GrandTour().TownId()}, trip.nextTown);
+  AudioManager::PreLoadMusic(AudioManager::PlaceGameMusic(*trip.nextTown));
+  // TODO(map): MapController::ShowMap from trip.lastTown to trip.nextTown, whose finish is this Arrive.
+  Arrive(trip);
+}
+
+void FlyOrChoiceAndFly(const LevelResult& trip) {
+  if (trip.isGrandCruise) PlayMusicFlight();
+  // TODO(map): when trip.isChangeTownInGrandTour and MvGrandTourChooseCity, ShowChoiceTownInGrandTourDialog comes first.
+  Fly(trip);
+}
+
+void Air(LevelResult trip) {
+  if (trip.isGrandCruise && trip.isChangeTownInGrandTour) trip.lastTown = TownAtOr(GrandTour().LastTown(), trip.lastTown);
+  Services().ScreensController().SetState(
+      ScreensState::Map, {},
+      [](Action done) {
+        done();
+        // TODO(map): MapController::ShowActive(trip.lastTown's country and id, false).
+      },
+      [trip] { FlyOrChoiceAndFly(trip); });
+}
+
+void Celebrate(const LevelResult& trip) {
+  // TODO(cloud): AchievementController::ReportProgress(Achievements[trip.idCountry], 100).
+  frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
+  // TODO(ranks): SkillPointsLogicMechanic::HideSkillPointsGameViewMoment().
+  Services().ScreensController().SetState(
+      ScreensState::Photographer, {},
+      [](Action done) {
+        Countries::Instance().UpdateLevels(false);
+        done();
+      },
+      [] {
+        AudioManager::MusicStopFade(kMusicFadeSeconds);
+        tween::After(Services().GameController(), kCelebrationQuietSeconds, [] {
+          // A quick player is in the next country by now, whose music should play on.
+          if (Services().ScreensController().CurrentScreenState() != ScreensState::Game) PlayMusicFlight();
+        }).SetUnscaled();
+        // TODO(kitchen): PhotographerView::Show(trip.idCountry, trip.isNextGrandCruise, [trip] { Air(trip); }).
+      });
+}
+
+}  // namespace
+
+void FlyAir(const LevelResult& result) {
+  const bool isNewCountryDone = result.isLastTownInCountry && !result.isGrandCruise &&
+                                frame::Prefs::Instance().AdwardsLastId() < result.idCountry;
+  if (isNewCountryDone) {
+    Celebrate(result);
+  } else {
+    Air(result);
+  }
+}
+
+}  // namespace morvane::puzzle

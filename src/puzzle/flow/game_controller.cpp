@@ -1,0 +1,158 @@
+#include "puzzle/flow/game_controller.h"
+
+#include "analytics/reports/level_reports.h"
+#include "engine/scene/world.h"
+#include "frame/device/hardware_buttons_controller.h"
+#include "frame/loading/load_controller.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/world/countries.h"
+#include "presentation/audio/audio_manager.h"
+#include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/screen/game_screen.h"
+
+namespace morvane::puzzle {
+namespace {
+
+using frame::Countries;
+using frame::Services;
+using presentation::AudioManager;
+using presentation::SoundType;
+
+// Closes the doors, does the work and opens them again, with the back key blocked meanwhile.
+void BehindTheDoors(Action work) {
+  Services().HardwareButtonsController().SetBlock(true);
+  Services().ScreensController().PlayTransitionBetweenScreens(
+      {},
+      [work = std::move(work)](Action done) {
+        work();
+        done();
+      },
+      [] { Services().HardwareButtonsController().SetBlock(false); });
+}
+
+}  // namespace
+
+void GameController::OnCreate() {
+  auto& view = GetNode().Add<frame::ScreenView>();
+  view.SetInterface(this);
+  Services().ScreensController().SetScreenView(frame::ScreensState::Game, view);
+  _screen = &GetNode().Add<GameScreen>(_gameStateProcess);
+}
+
+Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
+  // TODO(platter): Platter::Initialized().
+  // TODO(pizza): make the Pizza on its view, for the level state.
+  _levelState.emplace(*_screen->salverWords, Countries::Instance().CurrentTown());
+  // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
+  // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
+  world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
+  co_await breaker.Await();
+}
+
+Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
+  // TODO(notifications): ScheduleNotification(true) on LanguageController::ChangeLanguageEvent.
+  // TODO(links): on DynamicLinkManager::EventDynamicLinkApply, UpdateLevels(false); if that raised the current town's
+  // global level, close all windows and RestartGame().
+  Services().ScreensController().FirstShow(
+      [this](bool isIgnoreWheelFortuneDialog) {
+        StartGame(Countries::Instance().CurrentTown(), true, isIgnoreWheelFortuneDialog);
+        AudioManager::PlayGameMusic(Countries::Instance().CurrentTown());
+        frame::LoadController::NeedDestroyAfterLoadScene = true;
+      },
+      [] {
+        AudioManager::PlayKitchenMusic();
+        frame::LoadController::NeedDestroyAfterLoadScene = true;
+      });
+  co_await breaker.Await();
+}
+
+LevelDescription& GameController::CurrentLevelDescription() const {
+  if (!_levelState || !_levelState->LevelDescription) throw std::logic_error("No level has been started yet.");
+  return *_levelState->LevelDescription;
+}
+
+bool GameController::IsNotBlock() const {
+  // TODO(dialogs): false while DialogController::IsProcessing or ActivityDialog.
+  // TODO(vfx): false while VfxManager::IsActivityRemuneration.
+  return true;
+}
+
+bool GameController::IsNotBlockWithNotProcessingScreen() const {
+  return IsNotBlock() && !Services().ScreensController().IsProcessing();
+}
+
+void GameController::OnApplicationPause(bool paused) {
+  if (paused) return;
+  const bool isPlaying = _gameStateProcess.GameActivity();
+  if (isPlaying) _levelState->ReInitStartDateTimeNew();
+  // TODO(notifications): when isPlaying, NotificationsManager::CheckGiftAvailable(true).
+  ScheduleNotification(!isPlaying || _levelState->IsDailyLevel());
+}
+
+void GameController::ScheduleNotification(bool /*onlyNotPattern*/) const {
+  // TODO(notifications): NotificationsManager::Schedule with the level's CommonLettersValue and LongWord, each in
+  // capitals and double quotes (empty between the quotes before the first level), and onlyNotPattern.
+}
+
+bool GameController::LetHide() {
+  // TODO(kitchen): while play is on, KitchenOnClick(false).
+  return false;
+}
+
+void GameController::HideStartScreen() {
+  if (!_gameStateProcess.GameActivity()) return;
+  _gameStateProcess.SetGameActivity(false);
+  AudioManager::PlayKitchenMusic(true);
+  Services().MechanicsManager().CloseLevel(0, false);
+  _levelState->Save();
+  Clear();
+}
+
+void GameController::Clear() {
+  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true); TutorialPizzaLetters::StopTutorial().
+  // TODO(pizza): Pizza::Clear() and Hands::Clear().
+  // TODO(platter): Platter::ClearCommonLetters().
+  // TODO(vfx): ScoreView::Clear().
+  Countries::Instance().UpdateLevels(false);
+}
+
+void GameController::KitchenOnClick(bool isActiveBtnVisitor) {
+  analytics::ClickKitchenButtonReportEvent::Send(*_levelState, isActiveBtnVisitor);
+  AudioManager::Play(SoundType::BSettingsOther, true);
+  Services().ScreensController().SetState(frame::ScreensState::Kitchen, {}, [](Action done) { done(); });
+}
+
+void GameController::ShowMapOnClick() {
+  AudioManager::Play(SoundType::BSettingsOther, true);
+  Services().ScreensController().SetState(frame::ScreensState::Map, {}, [](Action done) {
+    // TODO(map): with the town SceneryTown(*_levelState->CurrentTownGame), MapController::ShowActive(country, town, true)
+    // before done(), and ShowMapUser(country, town) after it.
+    done();
+  });
+}
+
+void GameController::RestartGame() {
+  if (Services().HardwareButtonsController().Block()) return;
+  BehindTheDoors([this] {
+    if (_gameStateProcess.GameActivity()) {
+      Services().MechanicsManager().CloseLevel(0, false);
+      _levelState->CurrentTownGame->ClearSaveState();
+      Clear();
+    }
+    // TODO(platter): Platter::StopFirstLevelTutorial().
+    // TODO(dialogs): DialogController::CloseAll().
+    StartGame(Countries::Instance().CurrentTown(), true);
+  });
+}
+
+void GameController::StartDailyLevelFromGameScreen() {
+  BehindTheDoors([this] {
+    // TODO(dialogs): DialogController::CloseAllMoment().
+    _screen->kitchenButtonView->DisableCurrentReminderVisitor();
+    Clear();
+    StartGame(*Countries::Instance().DailyBonus().Towns().front(), true);
+  });
+}
+
+}  // namespace morvane::puzzle

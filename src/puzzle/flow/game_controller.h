@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/action.h"
+#include "engine/scene/component.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screen_view.h"
+#include "frame/startup/async_steps.h"
+#include "puzzle/state/game_state_process.h"
+#include "puzzle/state/level_state.h"
+
+namespace morvane::puzzle {
+
+class GameScreen;
+struct LevelResult;
+
+// The controller of the game screen. It turns a town into a level on screen, and a won level into the next one.
+class GameController : public Component, public frame::IScreen, public frame::IAsyncAwake, public frame::IAsyncStart {
+ public:
+  puzzle::LevelState& LevelState() { return *_levelState; }
+  puzzle::GameStateProcess& GameStateProcess() { return _gameStateProcess; }
+  // Throws before the first level.
+  LevelDescription& CurrentLevelDescription() const;
+  // The views of the screen, and the places that it keeps for those of other features.
+  GameScreen& Screen() const { return *_screen; }
+
+  // No window is open or moving, and no reward is being presented.
+  bool IsNotBlock() const;
+  bool IsNotBlockWithNotProcessingScreen() const;
+
+  Task<> AwakeCall(frame::BreakerHelper& breaker) override;
+  // Opens the first screen of the run.
+  Task<> StartCall(frame::BreakerHelper& breaker) override;
+
+  // Starting a level (level_start.cpp). With `isMoment` it is there at once, as it should be behind the doors.
+  void StartGame(frame::Town& town, bool isMoment, bool isIgnoreWheelFortuneDialog = false);
+  void SetStartLevelFromKitchen() { _isStartedLevelFromKitchen = true; }
+  // From the kitchen's play button until that level has quite started.
+  bool IsStartedLevelFromKitchen() const { return _isStartedLevelFromKitchen; }
+  bool IsIgnoreWheelFortuneDialog() const { return _isIgnoreWheelFortuneDialog; }
+  // For a start-of-level window that opens the daily level instead: the start that waits for it leaves play off.
+  void CancelCurrentFinishStartGameProcess() { _cancelFinishStartProcessByDailyLevel = true; }
+  // Plans the reminders anew; unless `onlyNotPattern`, they may pose this level's letters as a riddle.
+  void ScheduleNotification(bool onlyNotPattern) const;
+
+  // Ending one (level_completion.cpp). The progress is stored before anything is shown.
+  void SuccessGame(int skillPointsPerLvl);
+
+  // Leaving and restarting.
+  void KitchenOnClick(bool isActiveBtnVisitor);
+  void ShowMapOnClick();
+  // During play the level begins afresh; otherwise its saved board is kept.
+  void RestartGame();
+  void StartDailyLevelFromGameScreen();
+  // Takes the level's letters, pizza and tutorials off the screen.
+  void Clear();
+
+  bool LetHide() override;
+  void HideStartScreen() override;
+
+ private:
+  void OnCreate() override;
+  void OnApplicationPause(bool paused);
+
+  void StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDialog);
+  std::shared_ptr<LevelDescription> ChooseLevel(frame::Town& town);
+  void ShowLevel(bool isMoment);
+  Task<> FinishStartGame(bool isGiftGiven, bool isDailyLevel);
+
+  void CompleteDailyLevel();
+  void CompleteUsualLevel(LevelResult result);
+  void ShowFinalLevelDialog(const LevelResult& result);
+  void GoOn(const LevelResult& result);
+
+  GameScreen* _screen = nullptr;
+  std::optional<puzzle::LevelState> _levelState;
+  puzzle::GameStateProcess _gameStateProcess;
+  bool _isIgnoreWheelFortuneDialog = false;
+  bool _isStartedLevelFromKitchen = false;
+  bool _cancelFinishStartProcessByDailyLevel = false;
+};
+
+}  // namespace morvane::puzzle

@@ -1,0 +1,87 @@
+// What follows a won level: the reports, the progress, and the way to the next level.
+#include "analytics/reports/level_reports.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "presentation/audio/audio_manager.h"
+#include "puzzle/combo/combo_logic_mechanic.h"
+#include "puzzle/controls/daily_level_progress.h"
+#include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/flow/level_result.h"
+#include "puzzle/levels/levels_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/screen/game_screen.h"
+
+namespace morvane::puzzle {
+
+using frame::Countries;
+using presentation::AudioManager;
+
+void GameController::SuccessGame(int skillPointsPerLvl) {
+  puzzle::LevelState& state = *_levelState;
+  analytics::CompleteLevelReportEvent::Send(state, skillPointsPerLvl);
+  analytics::LevelEndReportEvent::Send(state);
+  analytics::ChapterEndReportEvent::Send(state);
+  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime(), TutorialPizzaLetters::StopTutorial(), and make the
+  // TutorialHand available again.
+  ++state.CountLevelCompleteSession;
+
+  state.CurrentTownGame->ClearSaveState();
+  const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
+  // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
+  Countries::Instance().NextLevel();
+  // TODO(vfx): ScoreView::Hide().
+  _screen->languageGameView->Hide();
+
+  if (state.IsDailyLevel()) {
+    CompleteDailyLevel();
+  } else {
+    CompleteUsualLevel(result);
+  }
+  analytics::PassedLevelsReportEvent::Send();
+  ScheduleNotification(true);
+}
+
+void GameController::CompleteDailyLevel() {
+  LevelsManager::ClearIndexDailyLevel();
+  frame::GameSettings::Instance().LocaleDataBase.StarsDailyLevelData.SetValue(_screen->dailyLevelProgress->AmountStars());
+  // TODO(daily): get the order from DailyLevelData::GenerateTasksIfNeed and book the stars with
+  // FinalDailyLevelDialog::MarkCompletedDailyLevel. Then close all windows, Hands::PickUpPizza, and FinalDailyLevel:
+  // PizzaView::CookingMoment, the FullscreenCompleteLevel interstitial, and the result window, which leads to the kitchen
+  // or to StartDailyLevelFromGameScreen().
+}
+
+void GameController::CompleteUsualLevel(LevelResult result) {
+  if (result.firstGameTown) analytics::LevelMilestoneReportEvent::Send(frame::Prefs::Instance().CurrentLevel());
+  const frame::Country& lastCountry = result.lastTown->CurrentCountry();
+  if (&Countries::Instance().CurrentTown().CurrentCountry() != &lastCountry) {
+    analytics::PackCompleteReportEvent::Send(lastCountry.Id());
+  }
+  result.NoteNextTown();
+  // TODO(cloud): AchievementController::ReportScore().
+
+  tween::After(this, 0, [this, result] {
+    // TODO(dialogs): DialogController::CloseAll().
+    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add PizzaView::CookingMoment().
+    // TODO(platter): Platter::ClearCommonLetters().
+    ShowFinalLevelDialog(result);
+  }).SetUnscaled();
+}
+
+void GameController::ShowFinalLevelDialog(const LevelResult& result) {
+  if (result.isFlyAir) AudioManager::PreLoadMusic(AudioManager::KitchenPlace);
+  frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
+  // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
+  // result.isLastTownInCountry && !result.isGrandCruise.
+  GoOn(result);
+  // TODO(cloud): StateGameController::SaveGameState(true).
+}
+
+void GameController::GoOn(const LevelResult& /*result*/) {
+  // TODO(pizza): Pizza::Clear().
+  // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
+  StartCurrentTown(false, false);
+}
+
+}  // namespace morvane::puzzle

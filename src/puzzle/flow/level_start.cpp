@@ -1,0 +1,157 @@
+// How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
+#include "analytics/reports/level_reports.h"
+#include "engine/task/waits.h"
+#include "frame/localization/localized.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "puzzle/controls/city_view.h"
+#include "puzzle/controls/daily_level_progress.h"
+#include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/flow/scenery_town.h"
+#include "puzzle/levels/levels_load_server.h"
+#include "puzzle/levels/levels_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/screen/game_screen.h"
+
+namespace morvane::puzzle {
+namespace {
+
+using frame::Countries;
+using frame::Prefs;
+using frame::Services;
+using frame::Town;
+
+// Before the windows of a level's start get their turn: the doors open, or the last letter settles.
+constexpr float kPauseAfterMoment = 0.7f;
+constexpr float kPauseAfterLetters = 0.1f;
+
+bool IsGrandCruise(const Town& town) { return town.TownTypeValue() == Town::TownType::GrandCruise; }
+
+bool IsVeryFirstLevel(const Town& town) { return town.CurrentCountry().Id() == 0 && town.Id() == 0 && town.IsFirstLevel(); }
+
+int LevelNumber(const Town& town) {
+  switch (town.TownTypeValue()) {
+    case Town::TownType::DailyLevel: return LevelsManager::GetIndexDailyLevel();
+    // TODO(map): the grand cruise plays GrandTourLogicMechanic::GetIndexCurrentLevel().
+    case Town::TownType::GrandCruise:
+    case Town::TownType::Usual: break;
+  }
+  return town.CurrentGlobalLevel();
+}
+
+}  // namespace
+
+void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFortuneDialog) {
+  // TODO(pizza): Hands::Clear().
+  Countries::Instance().CurrentPositionTown(town);
+  StartCurrentTown(isMoment, isIgnoreWheelFortuneDialog);
+}
+
+void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDialog) {
+  _isIgnoreWheelFortuneDialog = isIgnoreWheelFortuneDialog;
+  // TODO(vfx): ScoreView::Clear().
+  puzzle::LevelState& state = *_levelState;
+  Town& town = Countries::Instance().CurrentTown();
+  state.CurrentTownGame = &town;
+  state.CurrentSelectedLevel = town.MinGlobalLevel() + town.LocalCurrentLevel();
+  state.CurrentLevel = IsGrandCruise(town) ? Prefs::Instance().CurrentLevel() : state.CurrentSelectedLevel;
+  const bool isDaily = state.IsDailyLevel();
+  if (isDaily) frame::GameSettings::Instance().LocaleDataBase.IsEnteredCurrentDailyOrder.SetValue(true);
+
+  const Town& scenery = SceneryTown(town);
+  state.IndexFlag = scenery.CurrentCountry().Id();
+  if (!isDaily) state.TownName = frame::Localized::Instance().GetLanguageText(scenery.Key());
+  const std::shared_ptr<LevelDescription> level = ChooseLevel(town);
+  _screen->cityView->ReInit(state, IsGrandCruise(town), !isDaily);
+  // TODO(tutorials): TutorialsManager::StartGame(town.CurrentCountry().Id()).
+  _screen->languageGameView->ReInit(IsVeryFirstLevel(town));
+
+  state.ReInitStartDateTimeNew();
+  state.ReInit(level, isDaily ? Countries::Instance().GetLastTown() : town, isMoment);
+  _screen->dailyLevelProgress->ReInit(isDaily, level->CountWords());
+  // TODO(book): BookManager::ReInit(state).
+  ShowLevel(isMoment);
+
+  analytics::StartLevelReportEvent::Send(state);
+  // TODO(notifications): NotificationsManager::CheckGiftAvailable(false).
+  ScheduleNotification(isDaily);
+}
+
+std::shared_ptr<LevelDescription> GameController::ChooseLevel(Town& town) {
+  Prefs& prefs = Prefs::Instance();
+  const int number = LevelNumber(town);
+  const int idCountry = town.CurrentCountry().Id();
+
+  // A level in progress stays with its set, so that an update never changes it under the player's board.
+  int version = prefs.GetMvLvlBuildVersion(idCountry, town.Id());
+  if (version < 0) version = LevelsLoadServer::BuildVersion();
+  auto level = LevelsManager::Instance().GetLevel({prefs.CurrentLanguage(), version, number}, !_levelState->IsDailyLevel());
+  prefs.SetMvLvlBuildVersion(idCountry, town.Id(), level->Version);
+
+  Services().LevelsLoadServer().LoadingLevelsIfNeed(IsGrandCruise(town) ? prefs.CurrentLevel() : number);
+  return level;
+}
+
+void GameController::ShowLevel(bool isMoment) {
+  Services().MechanicsManager().OpenLevel(*_levelState->BaseCurrentTownGame);
+
+  const auto showLevelLine = [] {
+    // TODO(vfx): unless it is a daily level, ScoreView::Show(CurrentLevel + 1, whether it is the grand cruise).
+    // TODO(ads): VideoView::PlayStrap(-1).
+  };
+  const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
+    tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
+      // TODO(notifications): NotificationsManager::GetGift comes first, and tells whether a gift was given.
+      Spawn(this, FinishStartGame(false, isDaily));
+    }).SetUnscaled();
+  };
+
+  if (isMoment) {
+    // TODO(pizza): Hands::MakePizzaMoment().
+    // TODO(platter): Platter::ShowLettersMoment().
+    _screen->languageGameView->ShowMoment();
+    // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
+    finish();
+    showLevelLine();
+  } else {
+    // TODO(pizza): the rest is the middle step of Hands::MakePizzaDuration.
+    // TODO(platter): Platter::ShowLetters(finish), in place of this call.
+    finish();
+    showLevelLine();
+    _screen->languageGameView->Show();
+  }
+}
+
+Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
+  const auto isNotBlock = [this] { return IsNotBlock(); };
+  co_await Until(isNotBlock);
+  if (!isGiftGiven && !isDailyLevel) {
+    // TODO(dialogs): DialogHelper::ShowDialogStartGame().
+    co_await Until(isNotBlock);
+    if (std::exchange(_cancelFinishStartProcessByDailyLevel, false)) co_return;
+  }
+
+  _gameStateProcess.SetGameActivity(true);
+  Town& town = *_levelState->CurrentTownGame;
+  // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
+  _screen->kitchenButtonView->ReInit(town);
+  // TODO(tutorials): note DialogHelper::IsIgnoreTutorial here.
+  co_await Until([this] { return _gameStateProcess.GameActivity(); });
+
+  // TODO(tutorials): unless that was set, wait until no window is open or moving, and then call
+  // TutorialsManager::ShowTutorialDialogIfAvailable(town). If one opens: for Lvl1 call
+  // TutorialPizzaLetters::InitAndPlayTutorial(), for KitchenVisitorGameScreenButton
+  // DailyLevelSuggestDialogHelper::BlockCurrentSession(); wait until IsNotBlockWithNotProcessingScreen(), and ReInit the
+  // kitchen button again.
+  Services().MechanicsManager().StartLevelLastStep();
+  _isStartedLevelFromKitchen = false;
+
+  co_await NextFrame();
+  co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
+  // TODO(ads): BannerHelper::ShowBanner(BannerOnGameScreen, false).
+}
+
+}  // namespace morvane::puzzle

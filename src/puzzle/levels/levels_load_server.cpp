@@ -1,0 +1,78 @@
+#include "puzzle/levels/levels_load_server.h"
+
+#include <algorithm>
+
+#include "engine/io/http.h"
+#include "engine/util/strings.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "puzzle/levels/levels_manager.h"
+#include "remote/config/remote_configs_manager.h"
+
+namespace morvane::puzzle {
+namespace {
+
+constexpr http::Limits kLevelLimits{.bytes = 256 << 10};
+
+LevelsData& Store() { return LevelsManager::Instance().UsualLevelsData; }
+
+int MvLvlBuildVersion(frame::Language language) {
+  auto& config = remote::Config();
+  const std::array byLanguage{&config.MvLvlBuildVersionEn, &config.MvLvlBuildVersionDe, &config.MvLvlBuildVersionFr,
+                              &config.MvLvlBuildVersionEs, &config.MvLvlBuildVersionPt, &config.MvLvlBuildVersionRu,
+                              &config.MvLvlBuildVersionIt};
+  return byLanguage[static_cast<size_t>(language)]->Value();
+}
+
+std::string AddressOf(const LevelKey& key) {
+  std::string address = remote::Config().MvLvlBuildUrl.Value();
+  address = strings::Replace(address, "%lang%", strings::ToLower(ToString(key.language)));
+  address = strings::Replace(address, "%version%", fmt::to_string(key.version));
+  return strings::Replace(address, "%index%", fmt::to_string(key.level));
+}
+
+}  // namespace
+
+int LevelsLoadServer::BuildVersion() {
+  const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
+  return std::max(MvLvlBuildVersion(language), Store().PackagedVersion(language));
+}
+
+Task<> LevelsLoadServer::StartCall(frame::BreakerHelper& breaker) {
+  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { SyncActivate(); });
+  Spawn(this, DownloadForever());
+  co_await breaker.Await();
+}
+
+void LevelsLoadServer::SyncActivate() {
+  LoadingLevelsIfNeed(frame::Prefs::Instance().CurrentLevel());
+  // An older clean-up would take what is now the newest set for one to delete.
+  _cleanUp.Cancel();
+  _cleanUp = Spawn(this, Store().DeleteUnnecessary(BuildVersion()));
+}
+
+void LevelsLoadServer::LoadingLevelsIfNeed(int currentLevel) {
+  const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
+  const int version = BuildVersion();
+  int wanted = std::min(remote::Config().MvCountCacheLevels.Value(), frame::Countries::kGameLevelCount) + 1;
+  for (int level = currentLevel; wanted > 0 && level < frame::Countries::kGameLevelCount; ++level, --wanted) {
+    AddInQueueLevel({language, version, level});
+  }
+  // TODO(map): queue the first `wanted` of GrandTourLogicMechanic::Levels() too.
+}
+
+void LevelsLoadServer::AddInQueueLevel(const LevelKey& key) {
+  if (!Store().IsLevelFile(key) && std::ranges::find(_queue, key) == _queue.end()) _queue.push_back(key);
+}
+
+Task<> LevelsLoadServer::DownloadForever() {
+  while (true) {
+    co_await While([this] { return _queue.empty(); });
+    const LevelKey key = _queue.front();
+    const http::Response response = co_await http::Get(AddressOf(key), kLevelLimits);
+    _queue.pop_front();
+    if (response.Ok()) Store().SaveIfValid(response.body, key);
+  }
+}
+
+}  // namespace morvane::puzzle
