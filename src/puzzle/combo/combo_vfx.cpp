@@ -28,7 +28,7 @@ constexpr float kShineSeconds = 0.8f;
 constexpr float kMinShineAlpha = 0.55f;
 
 ParticleSettings RisingStars() {
-  return {.sprite = "game/sparkle",
+  return {.sprite = "ui/sparkle",
           .loop = true,
           .life = {1.2f, 2},
           .direction = {80, 100},

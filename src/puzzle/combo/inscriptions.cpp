@@ -38,7 +38,7 @@ constexpr TextStyle PraiseStyle(Color outline) {
 }  // namespace
 
 void Inscription::OnCreate() {
-  const ParticleSettings burst{.sprite = "game/star",
+  const ParticleSettings burst{.sprite = "ui/star",
                                .box = {240, 30},
                                .life = {0.5f, 0.9f},
                                .speed = {120, 360},

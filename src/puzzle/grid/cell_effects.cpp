@@ -5,7 +5,7 @@
 namespace morvane::puzzle {
 
 void SuccessEffectParticleSystem::OnCreate() {
-  Layout({.sprite = "game/star",
+  Layout({.sprite = "ui/star",
           .burst = 7,
           .radius = {38, 48},
           .life = {0.28f, 0.38f},
@@ -17,7 +17,7 @@ void SuccessEffectParticleSystem::OnCreate() {
 }
 
 void ActivateParticleSystem::OnCreate() {
-  Layout({.sprite = "game/sparkle",
+  Layout({.sprite = "ui/sparkle",
           .burst = 16,
           .radius = {20, 45},
           .life = {0.4f, 0.7f},

@@ -1,0 +1,29 @@
+#include "puzzle/controls/city_view.h"
+
+#include "puzzle/controls/flag_view.h"
+#include "puzzle/state/level_state.h"
+#include "ui/box.h"
+
+namespace morvane::puzzle {
+
+void CityView::OnCreate() {
+  constexpr int kWaves = 3;
+  ui::Box badge = ui::Box(this).Pill({.name = "Plate", .sprite = "game/badge", .at = ui::Fill()});
+  flagView = &badge.Add<FlagView>({.name = "Flag", .at = ui::Left(43, 6), .size = {48, 46}}, kWaves);
+  grandTour = &badge.Image({.name = "GrandTour", .sprite = "game/grand_tour", .at = ui::Left(60, -10), .size = {26, 26}}).GetNode();
+  TextStyle town = ui::Caption.Sized(21);
+  town.wrap = false;
+  townNameText = &badge.Label({.name = "Town", .style = town, .at = ui::Fill({68, 9, 16, 43})});
+  levelText = &badge.Label({.name = "Level", .style = ui::Heading.Sized(26), .at = ui::Fill({68, 32, 16, 16})});
+}
+
+void CityView::ReInit(const LevelState& levelState, bool isGrandTour, bool isShown) {
+  GetNode().SetActive(isShown);
+  if (!isShown) return;
+  flagView->ShowAndPlayIdle(levelState.IndexFlag);
+  grandTour->SetActive(isGrandTour);
+  ui::SetText(*townNameText, ui::Literal(levelState.TownName));
+  ui::SetText(*levelText, {"game_level_number", levelState.CurrentLevel + 1});
+}
+
+}  // namespace morvane::puzzle

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace morvane::puzzle {
+
+class CityView;
+class ComboVfx;
+class DailyLevelProgress;
+class GameStateProcess;
+class InscriptionsManager;
+class KitchenButtonView;
+class LanguageGameView;
+class SalverWords;
+
+// The picture of the game screen: a tablecloth with the board on it, and below it the table with the pizza. It holds
+// the puzzle's own views, and empty places of the right size in which other features lay theirs out.
+class GameScreen : public Component {
+ public:
+  explicit GameScreen(GameStateProcess& play) : _play(play) {}
+
+  SalverWords* salverWords = nullptr;
+  ComboVfx* comboVfx = nullptr;
+  InscriptionsManager* inscriptionsManager = nullptr;
+  CityView* cityView = nullptr;
+  DailyLevelProgress* dailyLevelProgress = nullptr;
+  KitchenButtonView* kitchenButtonView = nullptr;
+  LanguageGameView* languageGameView = nullptr;
+
+  struct Places {
+    // All of the wood, above the board and below the buttons.
+    Node* table = nullptr;
+    // The traced word goes into the 80 units above it, between the two corners.
+    Node* platter = nullptr;
+    Node* leftCorner = nullptr;
+    Node* rightCorner = nullptr;
+
+    // From the top down, left and right of the pizza. There are 30 units for a price below each.
+    Node* shuffle = nullptr;
+    Node* videoHint = nullptr;
+    Node* book = nullptr;
+    Node* letterHint = nullptr;
+    Node* pointerHint = nullptr;
+    Node* lightningHint = nullptr;
+
+    Node* coins = nullptr;
+    // On the cream hem of the cloth.
+    Node* scoreLine = nullptr;
+    Node* banner = nullptr;
+    // The whole screen, over everything else on it.
+    Node* overlay = nullptr;
+  } places;
+
+ private:
+  void OnCreate() override;
+  void LayOutBackdrop(float tableHeight);
+  void LayOutTable(float tableHeight);
+  void LayOutTopBar();
+
+  GameStateProcess& _play;
+};
+
+}  // namespace morvane::puzzle

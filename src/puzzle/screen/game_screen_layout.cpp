@@ -1,0 +1,111 @@
+#include "engine/scene/world.h"
+#include "puzzle/combo/combo_vfx.h"
+#include "puzzle/combo/inscriptions.h"
+#include "puzzle/controls/city_view.h"
+#include "puzzle/controls/daily_level_progress.h"
+#include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/controls/language_game_view.h"
+#include "puzzle/controls/settings_button_view.h"
+#include "puzzle/grid/salver_words.h"
+#include "puzzle/screen/game_screen.h"
+#include "puzzle/state/game_state_process.h"
+#include "ui/box.h"
+
+namespace morvane::puzzle {
+namespace {
+
+// From the bottom up: the banner, the pizza, the traced word, the hem, the board and the top bar.
+constexpr float kBannerHeight = 90;
+constexpr float kPlatterSize = 440;
+constexpr float kTracedWordHeight = 80;
+constexpr float kHemAboveTable = 18;
+constexpr float kTopBarHeight = 92;
+
+// What a screen has beyond the reference height goes mostly to the board.
+constexpr float kTableShareOfSpareHeight = 0.3f;
+// The backdrop reaches under a notch.
+constexpr float kBleed = 200;
+constexpr float kWidestBoard = 780;
+constexpr float kWidestButtonReach = 320;
+constexpr float kSideButtonSize = 84;
+constexpr float kTopButtonSize = 74;
+
+float SpareTableHeight() { return (world::CanvasSize().y - world::kReferenceSize.y) * kTableShareOfSpareHeight; }
+
+}  // namespace
+
+void GameScreen::OnCreate() {
+  const float tableHeight = kBannerHeight + kPlatterSize + kTracedWordHeight + SpareTableHeight();
+  const float boardSide = std::max(6.f, (world::CanvasSize().x - kWidestBoard) / 2);
+  ui::Box screen(this);
+
+  LayOutBackdrop(tableHeight);
+  comboVfx = &screen.Add<ComboVfx>({.name = "Combo", .at = ui::Fill()});
+  salverWords = &screen.Add<SalverWords>(
+      {.name = "Board", .at = ui::Fill({boardSide, kTopBarHeight - 8, boardSide, tableHeight + kHemAboveTable - 6})});
+  LayOutTable(tableHeight);
+  LayOutTopBar();
+  inscriptionsManager = &screen.Add<InscriptionsManager>({.name = "Praise", .at = ui::Bottom(tableHeight - 44)});
+  places.banner = &screen.Group({.name = "Banner", .at = ui::BottomBand(kBannerHeight)}).GetNode();
+  places.overlay = &screen.Group({.name = "Overlay", .at = ui::Fill()}).GetNode();
+}
+
+void GameScreen::LayOutBackdrop(float tableHeight) {
+  ui::Box backdrop = ui::Box(this).Group({.name = "Backdrop", .at = ui::Fill()});
+  backdrop.Image({.name = "Wood", .sprite = "table/wood", .at = ui::BottomBand(tableHeight), .mode = Image::Mode::Cover});
+  // TODO(country_pictures): the country's own tablecloth takes the place of this one.
+  backdrop.Image({.name = "Tablecloth",
+                  .sprite = "table/cloth",
+                  .at = ui::Fill({.top = -kBleed, .bottom = tableHeight}),
+                  .mode = Image::Mode::Tile});
+  backdrop.Image({.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
+  places.scoreLine = &backdrop.Group({.name = "ScoreLine", .at = ui::Bottom(tableHeight - 8), .size = {600, 28}}).GetNode();
+}
+
+void GameScreen::LayOutTable(float tableHeight) {
+  const float floor = kBannerHeight + SpareTableHeight() / 3;
+  ui::Box table = ui::Box(this).Group({.name = "Table", .at = ui::BottomBand(tableHeight)});
+  const auto place = [&](std::string name, float x, float aboveMiddle, Vec2 size = Vec2(kSideButtonSize)) {
+    return &table.Group({std::move(name), ui::Bottom(floor + kPlatterSize / 2 + aboveMiddle, x), size}).GetNode();
+  };
+  const float side = std::min(world::CanvasSize().x / 2 - 50, kWidestButtonReach);
+
+  places.table = &table.GetNode();
+  places.platter = place("Platter", 0, 0, Vec2(kPlatterSize));
+  places.leftCorner = place("LeftCorner", 8 - side, 236, {104, 44});
+  places.rightCorner = place("RightCorner", side - 8, 236, {104, 44});
+  places.shuffle = place("Shuffle", -side, 160);
+  places.videoHint = place("VideoHint", -side, 10);
+  places.book = place("Book", -side, -150);
+  places.letterHint = place("LetterHint", side, 160);
+  places.pointerHint = place("PointerHint", side, 10);
+  places.lightningHint = place("LightningHint", side, -150);
+
+  // The first level has no book yet, so the language badge can have its place.
+  languageGameView = &place("Language", -side, -150)->Add<LanguageGameView>();
+  _play.AddButton(*languageGameView->button);
+  // TODO(dialogs): remove this line once the language window exists.
+  languageGameView->GetNode().SetVisible(false);
+}
+
+void GameScreen::LayOutTopBar() {
+  ui::Box bar = ui::Box(this).Group({.name = "TopBar", .at = ui::TopBand(kTopBarHeight)});
+  const Vec2 buttonSize(kTopButtonSize);
+  const Vec2 badgeSize{250, 78};
+  const Placement badgePlace = ui::Center(world::CanvasSize().x > 700 ? 0 : -26, -3);
+
+  kitchenButtonView = &bar.Add<KitchenButtonView>({"KitchenButton", ui::Left(49, -2), buttonSize});
+  auto& settings = bar.Add<SettingsButtonView>({"SettingsButton", ui::Left(128, -2), buttonSize});
+  cityView = &bar.Add<CityView>({"City", badgePlace, badgeSize});
+  dailyLevelProgress = &bar.Add<DailyLevelProgress>({"DailyProgress", badgePlace, badgeSize});
+  places.coins = &bar.Group({"Coins", ui::Right(112, -1), {196, 64}}).GetNode();
+
+  _play.AddButton(*kitchenButtonView);
+  _play.AddButton(settings);
+  // TODO(kitchen): remove this line once there is a kitchen to go to.
+  kitchenButtonView->GetNode().SetActive(false);
+  // TODO(dialogs): remove this line once the settings window exists.
+  settings.GetNode().SetActive(false);
+}
+
+}  // namespace morvane::puzzle
