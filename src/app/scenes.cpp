@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "analytics/attribution/attribution_manager.h"
+#include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,11 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/levels/levels_load_server.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::app {
@@ -56,8 +62,11 @@ void BuildMain(Node& root) {
   // TODO(share): ShareRender.
 
   // The game controller's start step opens the first screen, so no other may follow it.
-  scene.Add<frame::SafeAreaController>("Panel");
-  // TODO(puzzle): LevelsLoadServer, MechanicsManager and, under the panel's node, GameController.
+  Node& panel = scene.Add<frame::SafeAreaController>("Panel").GetNode();
+  scene.Add<puzzle::LevelsLoadServer>("LevelDownloads");
+  puzzle::GameScreen& game = scene.Add<puzzle::GameController>("Game", panel).Screen();
+  scene.Enlist(*game.languageGameView);
+  AddMechanics(scene.Add<puzzle::MechanicsManager>("Mechanics", game.GetNode()), game);
 
   // Waking announces the language, so whoever listens for that comes before.
   scene.Add<frame::LanguageController>("Language");

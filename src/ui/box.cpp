@@ -145,16 +145,20 @@ Button& Box::PrimaryButton(ButtonOptions options) {
   return button;
 }
 
-Button& Box::RoundButton(const ButtonOptions& options) {
-  auto& button = BareButton(options);
+void DressRoundButton(Button& button, const Sprite& icon, const Tone& tone) {
   const float side = button.GetNode().Height();
-  button.Face().Add<morvane::Image>(SpriteOf("round", options.tone.value_or(Cream)));
+  button.Face().Add<morvane::Image>(SpriteOf("round", tone));
   button.icon = Box(button.Face())
                     .Image({.name = "Icon",
-                            .sprite = options.icon,
+                            .sprite = icon,
                             .at = Center(0, side * kRoundFaceLift),
                             .size = Vec2(side * kRoundIcon),
                             .mode = morvane::Image::Mode::Fit});
+}
+
+Button& Box::RoundButton(const ButtonOptions& options) {
+  auto& button = BareButton(options);
+  DressRoundButton(button, options.icon, options.tone.value_or(Cream));
   return button;
 }
 

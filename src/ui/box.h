@@ -154,4 +154,7 @@ class Box {
   ui::Button& MakeButton(const ButtonOptions& options, Vec2 natural);
 };
 
+// Gives a button of the game's own class the look of a round one.
+void DressRoundButton(Button& button, const Sprite& icon, const Tone& tone);
+
 }  // namespace morvane::ui

@@ -6,6 +6,8 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "observe.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/salver_words.h"
 
 namespace morvane::driver {
 namespace {
@@ -25,10 +27,28 @@ std::vector<std::string> Windows() {
   return names;
 }
 
+Json Level(const puzzle::LevelState& state) {
+  const puzzle::LevelDescription& level = *state.LevelDescription;
+  std::vector<Json> words;
+  for (int word = 0; word < level.CountWords(); ++word) {
+    words.push_back(
+        Json::Object({{"text", state.SalverWords.Spelling(word)}, {"solved", state.SalverWords.IsSuccessWord(word)}}));
+  }
+  return Json::Object({{"number", state.IsDailyLevel() ? level.IndexLevel : state.CurrentLevel},
+                       {"daily", state.IsDailyLevel()},
+                       {"type", level.TypeLevel == puzzle::TypeLevel::List ? "list" : "crossword"},
+                       {"words", Json::Array(words)},
+                       {"bonusWords", Json::Array(level.BonusWords)}});
+}
+
 // Adds "level" and "letters", and sets "playing" when the letters take input.
 Json WithLevel(const Json& state) {
-  // TODO(puzzle): {"number", "daily", "type", "words": [{"text", "solved"}], "bonusWords"} and [{"letter", "x", "y"}].
-  return state;
+  puzzle::GameController& game = frame::Services().GameController();
+  if (Screen() != "Game" || !game.LevelState().LevelDescription) return state;
+  const bool isPlaying =
+      game.GameStateProcess().GameActivity() && !frame::Services().ScreensController().IsProcessing();
+  // TODO(platter): "letters": [{"letter", "x", "y"}], and not "playing" while they are shuffled or under a window.
+  return state.With("level", Level(game.LevelState())).With("playing", isPlaying);
 }
 
 }  // namespace

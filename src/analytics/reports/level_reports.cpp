@@ -4,8 +4,8 @@
 
 #include "analytics/core/report.h"
 #include "analytics/reports/lifecycle_reports.h"
+#include "engine/host/device.h"
 #include "engine/util/clock.h"
-#include "engine/util/system_language.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -38,9 +38,10 @@ void AddHintStocks(AnalyticalData& data) {
 void AddLevelAndPlayer(AnalyticalData& data, const LevelState& state) {
   data.AddOrChangeValue("version_level", state.LevelDescription->Version)
       .AddOrChangeValue("level", state.CurrentLevel)
-      .AddOrChangeValue("locale", SystemLanguageName())
+      .AddOrChangeValue("locale", device::SystemLanguageName())
       .AddOrChangeValue("lang", Prefs::Instance().CurrentLanguageToString());
-  if (!state.LevelDescription->Mechanics.empty()) data.AddOrChangeValue("mechanics", state.LevelDescription->ToStringMechanic());
+  if (!state.LevelDescription->Mechanics.empty())
+    data.AddOrChangeValue("mechanics", state.LevelDescription->ToStringMechanic());
   data.AddOrChangeValue("local_time", Clock::Now().Hour())
       .AddOrChangeValue("money_left", GameSettings::Instance().LocaleData.CoinsData.Amount());
 }
@@ -80,7 +81,8 @@ void GameScreenReportEvent::Send(const LevelState& state) {
   const int countWords = state.LevelDescription->CountWords();
   int64_t hintLetters = 0;
   for (int word = 0; word < countWords; ++word) {
-    if (!grid.IsSuccessWord(word)) hintLetters += std::ranges::count_if(grid.GetLetterViews(word), &puzzle::Cell::IsSuccessLetter);
+    if (!grid.IsSuccessWord(word))
+      hintLetters += std::ranges::count_if(grid.GetLetterViews(word), &puzzle::Cell::IsSuccessLetter);
   }
 
   AnalyticalData data("game_screen");
@@ -99,7 +101,8 @@ void SelectWordReportEvent::Send(const Selection& selection, const LevelState& s
                                       {"time", state.PlayingTime()},
                                       {"select_type", selection.alternateLettering ? "alternate_lettering" : "usual"}});
   if (selection.stateWord == StateWord::Accepted) {
-    data.AddOrChangeValue("order", selection.order).AddOrChangeValue("found_after_any_hint", selection.foundAfterAnyHint);
+    data.AddOrChangeValue("order", selection.order)
+        .AddOrChangeValue("found_after_any_hint", selection.foundAfterAnyHint);
   }
   data.AddOrChangeValue("seconds_after_last_finding", selection.secondsAfterLastFinding);
   LevelsInfoReportEvent::Send(std::move(data), state);

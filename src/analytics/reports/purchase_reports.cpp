@@ -1,8 +1,10 @@
 #include "analytics/reports/purchase_reports.h"
 
 #include "analytics/core/report.h"
+#include "analytics/reports/level_reports.h"
 #include "engine/util/enums.h"
 #include "frame/storage/prefs.h"
+#include "puzzle/flow/game_controller.h"
 
 namespace morvane::analytics {
 namespace {
@@ -21,7 +23,8 @@ const EnumNames<TypeCoinsBuyStart> kOrigins{
 };
 
 void ReportWithLvlType(AnalyticalData data) {
-  // TODO(puzzle): while GameActivity is on, LevelsInfoReportEvent::AddLvlType with the level state.
+  auto* game = frame::Services().Find<puzzle::GameController>();
+  if (game && game->GameStateProcess().GameActivity()) LevelsInfoReportEvent::AddLvlType(data, game->LevelState());
   Report(std::move(data));
 }
 

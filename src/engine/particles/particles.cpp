@@ -37,7 +37,7 @@ void Particles::OnEnable() {
 }
 
 void Particles::LateUpdate() {
-  const float seconds = world::DeltaTime();
+  const float seconds = world::DeltaTime() * _timeScale;
   for (Particle& particle : _particles) Move(particle, seconds);
   std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.life; });
   if (_emitting) RunEmitter(seconds);

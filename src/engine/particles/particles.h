@@ -28,6 +28,7 @@ class Particles : public Graphic {
   void Clear();
   // Adds this many at once, playing or not.
   void Emit(int count);
+  void SetTimeScale(float scale) { _timeScale = scale; }
 
   // Emitting, or some still live.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }
@@ -68,6 +69,7 @@ class Particles : public Graphic {
   ParticleSettings _settings;
   Random _random;
   std::vector<Particle> _particles;
+  float _timeScale = 1;
   bool _emitting = false;
   bool _burstDue = false;
   float _roundTime = 0;

@@ -5,6 +5,7 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/flow/game_controller.h"
 
 namespace morvane::frame {
 namespace {
@@ -23,7 +24,8 @@ void LanguageController::ChangeLanguage() {
 
 void LanguageController::ChangeLanguageInGame([[maybe_unused]] Action closeSettingDialog) {
   AnswerClick();
-  // TODO(puzzle): LevelState::Save, while the keys are still those of the old language.
+  // While the keys are still those of the old language.
+  Services().GameController().LevelState().Save();
   // TODO(dialogs): ShowLanguageDialog, whose change callback is ApplyLanguageInGame with closeSettingDialog.
 }
 
@@ -33,12 +35,13 @@ void LanguageController::ApplyLanguage(const CloseWindows& finish) {
 }
 
 void LanguageController::ApplyLanguageInGame(CloseWindows finish, Action closeSettingDialog) {
-  // TODO(puzzle): set GameStateProcess's GameActivity to false.
+  Services().GameController().GameStateProcess().SetGameActivity(false);
   Services().ScreensController().PlayTransitionBetweenScreens({}, [=, this](const Action& done) {
     Call(finish, true);
     Call(closeSettingDialog);
     ChangeState();
-    // TODO(puzzle): GameController's ChangeLanguageInGameScreen, then StartGame with the current town, at once.
+    Services().GameController().Clear();
+    Services().GameController().StartGame(Countries::Instance().CurrentTown(), true);
     done();
   });
 }

@@ -6,16 +6,30 @@
 
 #include "analytics/reports/navigation_reports.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/flow/game_controller.h"
 
 namespace morvane::frame {
+namespace {
 
-void ManagerSingletons::PlayGame(analytics::PlayTypeClick playTypeClick, Town* /*town*/) const {
+Town& TownMeantBy(analytics::PlayTypeClick playTypeClick) {
+  Countries& countries = Countries::Instance();
+  if (playTypeClick == analytics::PlayTypeClick::PlayCook) return *countries.DailyBonus().Towns().front();
+  countries.UpdateLevels(false);
+  return countries.CurrentTown();
+}
+
+}  // namespace
+
+void ManagerSingletons::PlayGame(analytics::PlayTypeClick playTypeClick, Town* town) const {
   analytics::PlayClickReportEvent::Send(playTypeClick);
   presentation::AudioManager::Play(presentation::SoundType::BPizza, true);
-  ScreensController().SetState(ScreensState::Game, {}, [](Action done) {
-    // TODO(puzzle): without a town, take the first daily town for PlayCook, else UpdateLevels and the current town;
-    // SetStartLevelFromKitchen; StartGame(town, true, false); PlayGameMusic of the current town.
+  ScreensController().SetState(ScreensState::Game, {}, [playTypeClick, town](Action done) {
+    puzzle::GameController& game = Services().GameController();
+    game.SetStartLevelFromKitchen();
+    game.StartGame(town ? *town : TownMeantBy(playTypeClick), true);
+    presentation::AudioManager::PlayGameMusic(Countries::Instance().CurrentTown());
     Call(done);
   });
 }

@@ -7,6 +7,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
+#include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
@@ -67,7 +68,7 @@ void ScreensController::PlayTransitionBetweenScreens(Action start, MiddleStep mi
 void ScreensController::Back() {
   if (_isProcessing) return;
   if (_currentScreenState == ScreensState::Progress) {
-    // TODO(puzzle): GameController::ShowMapOnClick.
+    Services().GameController().ShowMapOnClick();
     return;
   }
   // The other screens answer the key themselves when they are asked.

@@ -5,7 +5,9 @@
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/util/common_util.h"
+#include "puzzle/levels/levels_load_server.h"
 
 namespace morvane::frame {
 namespace {
@@ -120,7 +122,7 @@ std::string Prefs::UniqueIdPlayer() const {
 void Prefs::SetCurrentLevel(int level) {
   analytics::RupLevelUserProperty::Send();  // It reports the level being left.
   SetCurrentLevel(_language, level);
-  // TODO(puzzle): LoadingLevelsIfNeed(level) on the LevelsLoadServer, when it is registered.
+  if (auto* downloads = Services().Find<puzzle::LevelsLoadServer>()) downloads->LoadingLevelsIfNeed(level);
 }
 
 int Prefs::GetCurrentLevel(Language language) const { return kCurrentLevel.Get(ToString(language)); }

@@ -39,6 +39,9 @@ class Town {
   // "3-2-5": the country, the town and the local level.
   std::string DescriptionLevel() const;
 
+  // Forgets the level in progress: its board, its pizza, its time and its build version.
+  void ClearSaveState();
+
  private:
   friend class Countries;
 
@@ -46,7 +49,6 @@ class Town {
   // Places the town before, at or after the global level that the player has reached.
   void LoadLevel(int globalLevel, bool reset);
   void LoadLevelGrandCruise(int globalLevel, bool reset);
-  void ClearSaveState();
   void SetFirstGame(bool firstGame);
 
   int _id = 0;

@@ -68,8 +68,7 @@ void GradientComboVfx::Show(Color color, bool isColorAnimation) {
 }
 
 void GradientComboVfx::Shine() {
-  _sequence =
-      tween::Fade(this, kMinShineAlpha, kShineSeconds).SetEase(Ease::InQuad).SetLoops(kForever, LoopType::Yoyo);
+  _sequence = tween::Fade(this, kMinShineAlpha, kShineSeconds).SetEase(Ease::InQuad).SetLoops(kForever, LoopType::Yoyo);
 }
 
 void GradientComboVfx::Hide() {
@@ -81,7 +80,8 @@ void ComboVfx::OnCreate() {
   area = &GetNode().AddChild("Area", Placement::Filling());
   gradient = &area->AddChild<GradientComboVfx>("Glow", Placement::Filling());
   stars = &area->AddChild<Particles>("Stars", {}, RisingStars());
-  starsBottom = &area->AddChild<Particles>("BottomStars", {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}}, RisingStars());
+  starsBottom =
+      &area->AddChild<Particles>("BottomStars", {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}}, RisingStars());
   ReInit(0);
   // TODO(ads): on BannerHelper::BannerStateEvent, ReInit with the banner's height, or with 0 when it hides.
 }

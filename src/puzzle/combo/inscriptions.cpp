@@ -14,8 +14,10 @@ namespace {
 using Effect = Inscription::EffectInscriptionType;
 
 constexpr Inscription::Setting kSettings[] = {
-    {ui::Basil.lip, Effect::Empty},       {ui::Sky.lip, Effect::Empty},
-    {ui::Cheese.lip, Effect::Reinforced}, {ui::Tomato.lip, Effect::Reinforced},
+    {ui::Basil.lip, Effect::Empty},
+    {ui::Sky.lip, Effect::Empty},
+    {ui::Cheese.lip, Effect::Reinforced},
+    {ui::Tomato.lip, Effect::Reinforced},
     {Color::Hex(0x5E2A96), Effect::Reinforced},
 };
 

@@ -25,7 +25,8 @@ void DailyLevelProgress::ReInit(bool isDailyLevel, int countWords) {
   _countWords = countWords;
   _mvDailyLevelStarProgress = remote::Config().MvDailyLevelStarProgress.Data()->Values();
   for (size_t star = 0; star < kStars; ++star) {
-    amountPizzasTexts[star]->SetText(fmt::to_string(StarProgress::WordsNeeded(_mvDailyLevelStarProgress[star], countWords)));
+    amountPizzasTexts[star]->SetText(
+        fmt::to_string(StarProgress::WordsNeeded(_mvDailyLevelStarProgress[star], countWords)));
   }
   UpdateProgress();
 }
@@ -46,7 +47,8 @@ int DailyLevelProgress::AmountStars() const {
 }
 
 float DailyLevelProgress::GetCurrentPositionProgress() const {
-  return StarProgress::Fill(_mvDailyLevelStarProgress, kProgressPositions, kStartProgress, Found().Value(), _countWords);
+  return StarProgress::Fill(_mvDailyLevelStarProgress, kProgressPositions, kStartProgress, Found().Value(),
+                            _countWords);
 }
 
 void DailyLevelProgress::UpdateProgress() {
@@ -63,7 +65,7 @@ Tween DailyLevelProgress::UpdateProgressAnimation() {
 }
 
 void DailyLevelProgress::UpdateStars(bool isAnimated) {
-  for (int index = 0; Node* star : stars) {
+  for (int index = 0; Node * star : stars) {
     const bool isLit = index++ < AmountStars();
     if (star->IsActive() == isLit) continue;
     star->SetActive(isLit);

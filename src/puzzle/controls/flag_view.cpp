@@ -6,7 +6,8 @@
 namespace morvane::puzzle {
 namespace {
 
-constexpr std::array kCountrySkins{"it", "za", "th", "tr", "es", "dz", "au", "in", "br", "fr", "de", "gb", "cn", "ru", "us"};
+constexpr std::array kCountrySkins{"it", "za", "th", "tr", "es", "dz", "au", "in",
+                                   "br", "fr", "de", "gb", "cn", "ru", "us"};
 constexpr std::array kLanguageSkins{"gb", "de", "fr", "es", "br", "ru", "it"};
 constexpr float kTimeScale = 0.4f;
 

@@ -18,9 +18,10 @@ constexpr float kWobbleSeconds = 1;
 
 void KitchenButtonView::OnCreate() {
   BaseButtonView::OnCreate();
-  attention = &ui::Box(Face())
-                   .Image({.name = "Attention", .sprite = "game/attention", .at = ui::TopRight(10, 12), .size = {34, 34}})
-                   .GetNode();
+  attention =
+      &ui::Box(Face())
+           .Image({.name = "Attention", .sprite = "game/attention", .at = ui::TopRight(10, 12), .size = {34, 34}})
+           .GetNode();
   attention->SetScale(0);
   attention->SetActive(false);
   // TODO(kitchen): add the ButtonVisitorsView. While it shows a visitor, set _isActiveVisitor and, unless it is a daily
@@ -48,9 +49,10 @@ bool KitchenButtonView::IsAttentionWanted() {
 void KitchenButtonView::ShowOrHideAttention(bool isShown) {
   _sequence.Kill();
   if (isShown) attention->SetActive(true);
-  _sequence = tween::Scale(attention, isShown ? 1 : 0, kBadgeSeconds).SetEase(Ease::OutBack).OnComplete([this, isShown] {
-    attention->SetActive(isShown);
-  });
+  _sequence =
+      tween::Scale(attention, isShown ? 1 : 0, kBadgeSeconds).SetEase(Ease::OutBack).OnComplete([this, isShown] {
+        attention->SetActive(isShown);
+      });
 }
 
 void KitchenButtonView::OnClick() {

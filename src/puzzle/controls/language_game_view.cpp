@@ -28,7 +28,8 @@ void LanguageGameView::OnCreate() {
 }
 
 Task<> LanguageGameView::AwakeCall(frame::BreakerHelper& breaker) {
-  frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(this, [this] { flagView->Show(CurrentLanguage()); });
+  frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(this,
+                                                                       [this] { flagView->Show(CurrentLanguage()); });
   co_await breaker.Await();
 }
 

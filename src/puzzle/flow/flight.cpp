@@ -38,7 +38,8 @@ void Arrive(const LevelResult& trip) {
 }
 
 void Fly(LevelResult trip) {
-  if (trip.isChangeTownInGrandTour) trip.nextTown = TownAtOr({GrandTour().CountryId(), GrandTour().TownId()}, trip.nextTown);
+  if (trip.isChangeTownInGrandTour)
+    trip.nextTown = TownAtOr({GrandTour().CountryId(), GrandTour().TownId()}, trip.nextTown);
   AudioManager::PreLoadMusic(AudioManager::PlaceGameMusic(*trip.nextTown));
   // TODO(map): MapController::ShowMap from trip.lastTown to trip.nextTown, whose finish is this Arrive.
   Arrive(trip);
@@ -46,12 +47,14 @@ void Fly(LevelResult trip) {
 
 void FlyOrChoiceAndFly(const LevelResult& trip) {
   if (trip.isGrandCruise) PlayMusicFlight();
-  // TODO(map): when trip.isChangeTownInGrandTour and MvGrandTourChooseCity, ShowChoiceTownInGrandTourDialog comes first.
+  // TODO(map): when trip.isChangeTownInGrandTour and MvGrandTourChooseCity, ShowChoiceTownInGrandTourDialog comes
+  // first.
   Fly(trip);
 }
 
 void Air(LevelResult trip) {
-  if (trip.isGrandCruise && trip.isChangeTownInGrandTour) trip.lastTown = TownAtOr(GrandTour().LastTown(), trip.lastTown);
+  if (trip.isGrandCruise && trip.isChangeTownInGrandTour)
+    trip.lastTown = TownAtOr(GrandTour().LastTown(), trip.lastTown);
   Services().ScreensController().SetState(
       ScreensState::Map, {},
       [](Action done) {

@@ -1,9 +1,11 @@
 #include "puzzle/flow/game_controller.h"
 
 #include "analytics/reports/level_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "engine/scene/world.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
+#include "frame/localization/language_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
@@ -51,7 +53,7 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
 }
 
 Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
-  // TODO(notifications): ScheduleNotification(true) on LanguageController::ChangeLanguageEvent.
+  Services().LanguageController().ChangeLanguageEvent.Subscribe(this, [this] { ScheduleNotification(true); });
   // TODO(links): on DynamicLinkManager::EventDynamicLinkApply, UpdateLevels(false); if that raised the current town's
   // global level, close all windows and RestartGame().
   Services().ScreensController().FirstShow(
@@ -73,9 +75,8 @@ LevelDescription& GameController::CurrentLevelDescription() const {
 }
 
 bool GameController::IsNotBlock() const {
-  // TODO(dialogs): false while DialogController::IsProcessing or ActivityDialog.
   // TODO(vfx): false while VfxManager::IsActivityRemuneration.
-  return true;
+  return !dialogs::Host().IsBusy();
 }
 
 bool GameController::IsNotBlockWithNotProcessingScreen() const {
@@ -110,7 +111,8 @@ void GameController::HideStartScreen() {
 }
 
 void GameController::Clear() {
-  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true); TutorialPizzaLetters::StopTutorial().
+  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true);
+  // TutorialPizzaLetters::StopTutorial().
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
   // TODO(platter): Platter::ClearCommonLetters().
   // TODO(vfx): ScoreView::Clear().
@@ -126,8 +128,8 @@ void GameController::KitchenOnClick(bool isActiveBtnVisitor) {
 void GameController::ShowMapOnClick() {
   AudioManager::Play(SoundType::BSettingsOther, true);
   Services().ScreensController().SetState(frame::ScreensState::Map, {}, [](Action done) {
-    // TODO(map): with the town SceneryTown(*_levelState->CurrentTownGame), MapController::ShowActive(country, town, true)
-    // before done(), and ShowMapUser(country, town) after it.
+    // TODO(map): with the town SceneryTown(*_levelState->CurrentTownGame), MapController::ShowActive(country, town,
+    // true) before done(), and ShowMapUser(country, town) after it.
     done();
   });
 }
@@ -141,14 +143,14 @@ void GameController::RestartGame() {
       Clear();
     }
     // TODO(platter): Platter::StopFirstLevelTutorial().
-    // TODO(dialogs): DialogController::CloseAll().
+    dialogs::Host().CloseAll();
     StartGame(Countries::Instance().CurrentTown(), true);
   });
 }
 
 void GameController::StartDailyLevelFromGameScreen() {
   BehindTheDoors([this] {
-    // TODO(dialogs): DialogController::CloseAllMoment().
+    dialogs::Host().CloseAllMoment();
     _screen->kitchenButtonView->DisableCurrentReminderVisitor();
     Clear();
     StartGame(*Countries::Instance().DailyBonus().Towns().front(), true);

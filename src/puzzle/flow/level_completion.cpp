@@ -1,5 +1,6 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -45,11 +46,12 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
 void GameController::CompleteDailyLevel() {
   LevelsManager::ClearIndexDailyLevel();
-  frame::GameSettings::Instance().LocaleDataBase.StarsDailyLevelData.SetValue(_screen->dailyLevelProgress->AmountStars());
+  frame::GameSettings::Instance().LocaleDataBase.StarsDailyLevelData.SetValue(
+      _screen->dailyLevelProgress->AmountStars());
   // TODO(daily): get the order from DailyLevelData::GenerateTasksIfNeed and book the stars with
   // FinalDailyLevelDialog::MarkCompletedDailyLevel. Then close all windows, Hands::PickUpPizza, and FinalDailyLevel:
-  // PizzaView::CookingMoment, the FullscreenCompleteLevel interstitial, and the result window, which leads to the kitchen
-  // or to StartDailyLevelFromGameScreen().
+  // PizzaView::CookingMoment, the FullscreenCompleteLevel interstitial, and the result window, which leads to the
+  // kitchen or to StartDailyLevelFromGameScreen().
 }
 
 void GameController::CompleteUsualLevel(LevelResult result) {
@@ -62,8 +64,9 @@ void GameController::CompleteUsualLevel(LevelResult result) {
   // TODO(cloud): AchievementController::ReportScore().
 
   tween::After(this, 0, [this, result] {
-    // TODO(dialogs): DialogController::CloseAll().
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add PizzaView::CookingMoment().
+    dialogs::Host().CloseAll();
+    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
+    // PizzaView::CookingMoment().
     // TODO(platter): Platter::ClearCommonLetters().
     ShowFinalLevelDialog(result);
   }).SetUnscaled();

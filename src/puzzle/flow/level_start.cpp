@@ -30,7 +30,9 @@ constexpr float kPauseAfterLetters = 0.1f;
 
 bool IsGrandCruise(const Town& town) { return town.TownTypeValue() == Town::TownType::GrandCruise; }
 
-bool IsVeryFirstLevel(const Town& town) { return town.CurrentCountry().Id() == 0 && town.Id() == 0 && town.IsFirstLevel(); }
+bool IsVeryFirstLevel(const Town& town) {
+  return town.CurrentCountry().Id() == 0 && town.Id() == 0 && town.IsFirstLevel();
+}
 
 int LevelNumber(const Town& town) {
   switch (town.TownTypeValue()) {
@@ -88,7 +90,8 @@ std::shared_ptr<LevelDescription> GameController::ChooseLevel(Town& town) {
   // A level in progress stays with its set, so that an update never changes it under the player's board.
   int version = prefs.GetMvLvlBuildVersion(idCountry, town.Id());
   if (version < 0) version = LevelsLoadServer::BuildVersion();
-  auto level = LevelsManager::Instance().GetLevel({prefs.CurrentLanguage(), version, number}, !_levelState->IsDailyLevel());
+  auto level =
+      LevelsManager::Instance().GetLevel({prefs.CurrentLanguage(), version, number}, !_levelState->IsDailyLevel());
   prefs.SetMvLvlBuildVersion(idCountry, town.Id(), level->Version);
 
   Services().LevelsLoadServer().LoadingLevelsIfNeed(IsGrandCruise(town) ? prefs.CurrentLevel() : number);
@@ -144,8 +147,8 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   // TODO(tutorials): unless that was set, wait until no window is open or moving, and then call
   // TutorialsManager::ShowTutorialDialogIfAvailable(town). If one opens: for Lvl1 call
   // TutorialPizzaLetters::InitAndPlayTutorial(), for KitchenVisitorGameScreenButton
-  // DailyLevelSuggestDialogHelper::BlockCurrentSession(); wait until IsNotBlockWithNotProcessingScreen(), and ReInit the
-  // kitchen button again.
+  // DailyLevelSuggestDialogHelper::BlockCurrentSession(); wait until IsNotBlockWithNotProcessingScreen(), and ReInit
+  // the kitchen button again.
   Services().MechanicsManager().StartLevelLastStep();
   _isStartedLevelFromKitchen = false;
 

@@ -21,10 +21,10 @@ constexpr float kMechanicPopSeconds = 0.3f;
 
 // The first of each pair takes the place of the second.
 constexpr std::pair<State, State> kSupersedes[] = {
-    {State::Success, State::Default},   {State::Success, State::Right},   {State::Success, State::Duplicate},
-    {State::Success, State::Hint},      {State::Default, State::Hint},    {State::Error, State::Success},
-    {State::Right, State::Success},     {State::Right, State::Hint},      {State::Duplicate, State::Success},
-    {State::Duplicate, State::Right},   {State::Hint, State::Default},
+    {State::Success, State::Default}, {State::Success, State::Right}, {State::Success, State::Duplicate},
+    {State::Success, State::Hint},    {State::Default, State::Hint},  {State::Error, State::Success},
+    {State::Right, State::Success},   {State::Right, State::Hint},    {State::Duplicate, State::Success},
+    {State::Duplicate, State::Right}, {State::Hint, State::Default},
 };
 
 }  // namespace
@@ -78,7 +78,8 @@ void LetterView::RemoveState(State state) {
   Overlay& overlay = OverlayOf(state);
   if (!std::exchange(overlay.isHeld, false)) return;
   overlay.fade.Kill();
-  overlay.fade = tween::Fade(overlay.node, 0, kFadeSeconds).OnComplete([node = overlay.node] { node->SetActive(false); });
+  overlay.fade =
+      tween::Fade(overlay.node, 0, kFadeSeconds).OnComplete([node = overlay.node] { node->SetActive(false); });
 }
 
 void LetterView::ActivateState(State state) {

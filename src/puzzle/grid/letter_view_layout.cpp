@@ -48,9 +48,8 @@ const Look& LookOf(State state, TileKind kind) {
 void LetterView::Layout() {
   ui::Box tile(this);
   panelForState = &tile.Group({.name = "States", .at = ui::Fill()}).GetNode();
-  letter = &tile.Label({.name = "Letter",
-                        .at = ui::At({0.5f, 0.5f + kFaceLift}, {}),
-                        .size = Vec2(ArrangementLetters::kDefaultSize)});
+  letter = &tile.Label(
+      {.name = "Letter", .at = ui::At({0.5f, 0.5f + kFaceLift}, {}), .size = Vec2(ArrangementLetters::kDefaultSize)});
   letter->GetNode().SetActive(false);
   if (_kind == TileKind::Traced) return;
 

@@ -210,7 +210,7 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
 
   // TODO(ranks): unless it is a daily level, the skill points are those of SkillPointsLogicMechanic::PreShowFinalDialog
   // for the town's CurrentGlobalLevel.
-  const int skillPoints = 0;
+  int skillPoints = 0;
   // TODO(pizza): wait for Pizza::NextOpen(true, finish) before this delay.
   tween::After(this, finishDelay, [skillPoints] { Game().SuccessGame(skillPoints); }).SetUnscaled();
 }

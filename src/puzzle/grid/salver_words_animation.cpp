@@ -55,7 +55,8 @@ void LightUp(Timeline& timeline, LetterView& cell, float at) {
 
 }  // namespace
 
-void Success(SalverWords& grid, std::span<LetterView* const> cells, std::span<LetterView* const> letters, Action finish) {
+void Success(SalverWords& grid, std::span<LetterView* const> cells, std::span<LetterView* const> letters,
+             Action finish) {
   const float flight = letters.empty() ? 0
                                        : GetDuration(grid.GetNode().WorldRect(), cells[0]->GetNode().WorldPosition(),
                                                      letters[0]->GetNode().WorldPosition());

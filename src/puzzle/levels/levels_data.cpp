@@ -28,7 +28,8 @@ std::set<int> GetNotDeleteLevels(int version) {
     if (frame::Prefs::Instance().GetMvLvlBuildVersion(town->CurrentCountry().Id(), town->Id()) != version) continue;
     levels.insert(town->CurrentGlobalLevel());
   }
-  // TODO(map): when the grand cruise's first town has this version, also GrandTourLogicMechanic::GetIndexCurrentLevel().
+  // TODO(map): when the grand cruise's first town has this version, also
+  // GrandTourLogicMechanic::GetIndexCurrentLevel().
   return levels;
 }
 
@@ -44,8 +45,8 @@ std::shared_ptr<LevelDescription> LevelsData::GetLevel(const LevelKey& key) {
 
 std::shared_ptr<LevelDescription> LevelsData::Find(const LevelKey& key) {
   if (const auto held = _data.find(key); held != _data.end()) return held->second;
-  const auto text = key.version == PackagedVersion(key.language) ? ReadPackaged(key.language, key.level)
-                                                                 : files::Read(FileOf(key));
+  const auto text =
+      key.version == PackagedVersion(key.language) ? ReadPackaged(key.language, key.level) : files::Read(FileOf(key));
   auto level = ParsePlayable(text.value_or(""), key.level);
   if (level) _data[key] = level;
   return level;
@@ -54,7 +55,8 @@ std::shared_ptr<LevelDescription> LevelsData::Find(const LevelKey& key) {
 std::shared_ptr<LevelDescription> LevelsData::NearestPackaged(LevelKey key) {
   // A number beyond the end of the set is nearest to its last level.
   const auto numbers = std::views::iota(0, std::max(key.level, 0));
-  const int from = *std::ranges::partition_point(numbers, [&](int n) { return ReadPackaged(key.language, n).has_value(); });
+  const int from =
+      *std::ranges::partition_point(numbers, [&](int n) { return ReadPackaged(key.language, n).has_value(); });
   for (int distance = 0; distance <= kFarthestStandIn; ++distance) {
     for (const int number : {from - distance, from + distance}) {
       if (auto level = Find({key.language, key.version, number})) return level;

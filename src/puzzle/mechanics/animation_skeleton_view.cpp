@@ -20,7 +20,8 @@ void AnimationSkeletonView::SetMechanicSpecialState(float percent) {
 
 void AnimationSkeletonView::ChangeSkin(std::string_view skin) { _rig->SetSkin(skin); }
 
-void AnimationSkeletonView::PlayAnimation(std::string_view key, bool loop, Action complete, EventCallback eventCallback) {
+void AnimationSkeletonView::PlayAnimation(std::string_view key, bool loop, Action complete,
+                                          EventCallback eventCallback) {
   _completeAnimation = std::move(complete);
   _eventCallback = std::move(eventCallback);
   _rig->Play(key, loop ? Rig::Repeat::Loop : Rig::Repeat::Once);

@@ -8,7 +8,8 @@ namespace morvane::puzzle {
 void BaseMechanicView::OnCreate() {
   GetNode().SetPlacement(Placement::Filling());
   if (!_look.icon.empty()) {
-    const Placement middle{.anchorMin = Vec2(0.5f - _look.iconShare / 2), .anchorMax = Vec2(0.5f + _look.iconShare / 2)};
+    const Placement middle{.anchorMin = Vec2(0.5f - _look.iconShare / 2),
+                           .anchorMax = Vec2(0.5f + _look.iconShare / 2)};
     iconImage = &GetNode().AddChild<Image>("Icon", middle, _look.icon, Image::Mode::Fit);
   }
   if (!_look.rig.empty()) {

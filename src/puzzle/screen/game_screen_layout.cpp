@@ -52,14 +52,17 @@ void GameScreen::OnCreate() {
 
 void GameScreen::LayOutBackdrop(float tableHeight) {
   ui::Box backdrop = ui::Box(this).Group({.name = "Backdrop", .at = ui::Fill()});
-  backdrop.Image({.name = "Wood", .sprite = "table/wood", .at = ui::BottomBand(tableHeight), .mode = Image::Mode::Cover});
+  backdrop.Image(
+      {.name = "Wood", .sprite = "table/wood", .at = ui::BottomBand(tableHeight), .mode = Image::Mode::Cover});
   // TODO(country_pictures): the country's own tablecloth takes the place of this one.
   backdrop.Image({.name = "Tablecloth",
                   .sprite = "table/cloth",
                   .at = ui::Fill({.top = -kBleed, .bottom = tableHeight}),
                   .mode = Image::Mode::Tile});
-  backdrop.Image({.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
-  places.scoreLine = &backdrop.Group({.name = "ScoreLine", .at = ui::Bottom(tableHeight - 8), .size = {600, 28}}).GetNode();
+  backdrop.Image(
+      {.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
+  places.scoreLine =
+      &backdrop.Group({.name = "ScoreLine", .at = ui::Bottom(tableHeight - 8), .size = {600, 28}}).GetNode();
 }
 
 void GameScreen::LayOutTable(float tableHeight) {

@@ -6,12 +6,13 @@ namespace morvane::puzzle {
 
 void GameStateProcess::SetGameActivity(bool activity) {
   _gameActivity = activity;
-  for (const auto& button : _buttons) button->SetInteractable(activity);
+  // Play pauses too often for the buttons to turn grey each time.
+  for (const auto& button : _buttons) button->Touchable::SetInteractable(activity);
 }
 
 void GameStateProcess::AddButton(Touchable& button) {
   _buttons.emplace_back(button);
-  button.SetInteractable(_gameActivity);
+  button.Touchable::SetInteractable(_gameActivity);
 }
 
 }  // namespace morvane::puzzle

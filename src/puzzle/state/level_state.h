@@ -42,7 +42,8 @@ class LevelState {
   puzzle::SalverWords& SalverWords;
   // Never null.
   frame::Town* CurrentTownGame;
-  // The town that the surroundings follow: for a daily level, where the player has come to. Null before the first level.
+  // The town that the surroundings follow: for a daily level, where the player has come to. Null before the first
+  // level.
   frame::Town* BaseCurrentTownGame = nullptr;
   // Null before the first level.
   std::shared_ptr<puzzle::LevelDescription> LevelDescription;
