@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/host/dialog_controller.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -46,6 +47,7 @@ class Screens : public test::FreshStores {
  protected:
   Screens() {
     Add<SceneController>();
+    Add<dialogs::DialogController>();
     Add<HardwareButtonsController>();
     world::Root().AddChild<NotingScreen>("Game", {}, ScreensState::Game, story);
     scenes::Register("Map", [this](Node& scene) { scene.Add<NotingScreen>(ScreensState::Map, story); });

@@ -23,6 +23,15 @@ TEST(Launching, TheLoadingScreenSpeaksThePlayersLanguageAndOnlyWaitsWhenOnline) 
   EXPECT_EQ(player.Text("Loading/Bar"), "100%");
 }
 
+TEST(Launching, TheFirstLaunchReachesALevelAndIsRemembered) {
+  Player player;
+  player.PlayOnwardUntil("the game screen", [&] { return player.Screen() == "Game"; });
+  EXPECT_EQ(player.LevelNumber(), 0);
+  EXPECT_FALSE(player.Sees("Loading"));
+  EXPECT_EQ(player.Pref("_firstLoading").Int(-1), 0);
+  EXPECT_EQ(player.Pref("_maxPayMentIndex").Int(-1), 0);
+}
+
 TEST(Launching, ASessionIsStoredByQuittingAndByAPauseBeforeAKill) {
   Player player;
   player.Wait(3.5f);

@@ -89,8 +89,9 @@ Window::Window(const Setup& setup) {
 Window::~Window() {
   renderer::Shutdown();
   SDL_GL_DeleteContext(_context);
-  SDL_DestroyWindow(_window);
-  SDL_Quit();
+  // The rest is left to the end of the process. Closing the window would unload the GL driver, and the leak checker
+  // would then take all that the driver keeps for lost.
+  SDL_HideWindow(_window);
 }
 
 void Window::PumpEvents() {
