@@ -1,13 +1,17 @@
 #include "dialogs/host/dialog_controller.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
+#include "engine/util/strings.h"
 #include "frame/loading/load_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "observe.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/platter/letter_select_view.h"
+#include "puzzle/platter/platter.h"
 
 namespace morvane::driver {
 namespace {
@@ -41,14 +45,28 @@ Json Level(const puzzle::LevelState& state) {
                        {"bonusWords", Json::Array(level.BonusWords)}});
 }
 
+Json Letters(const puzzle::Platter& platter) {
+  std::vector<Json> letters;
+  for (const puzzle::LetterSelectView* letter : platter.LettersViews) {
+    const Vec2 place = world::ToPixels(letter->GetNode().WorldPosition());
+    letters.push_back(Json::Object({{"letter", strings::ToUtf8(letter->Character())}, {"x", place.x}, {"y", place.y}}));
+  }
+  return Json::Array(letters);
+}
+
+bool IsWithinReach(const puzzle::LetterSelectView* letter) {
+  const Touchable* hit = input::HitTest(letter->GetNode().WorldPosition());
+  return hit && hit->GetNode().IsInside(letter->GetNode());
+}
+
 // Adds "level" and "letters", and sets "playing" when the letters take input.
 Json WithLevel(const Json& state) {
   puzzle::GameController& game = frame::Services().GameController();
   if (Screen() != "Game" || !game.LevelState().LevelDescription) return state;
-  const bool isPlaying =
-      game.GameStateProcess().GameActivity() && !frame::Services().ScreensController().IsProcessing();
-  // TODO(platter): "letters": [{"letter", "x", "y"}], and not "playing" while they are shuffled or under a window.
-  return state.With("level", Level(game.LevelState())).With("playing", isPlaying);
+  const puzzle::Platter& platter = game.LevelState().Platter;
+  const bool isPlaying = game.GameStateProcess().GameActivity() && !platter.BlockMix &&
+                         std::ranges::any_of(platter.LettersViews, IsWithinReach);
+  return state.With("level", Level(game.LevelState())).With("letters", Letters(platter)).With("playing", isPlaying);
 }
 
 }  // namespace

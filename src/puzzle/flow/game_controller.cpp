@@ -11,6 +11,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
 
 namespace morvane::puzzle {
@@ -43,9 +44,8 @@ void GameController::OnCreate() {
 }
 
 Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
-  // TODO(platter): Platter::Initialized().
   // TODO(pizza): make the Pizza on its view, for the level state.
-  _levelState.emplace(*_screen->salverWords, Countries::Instance().CurrentTown());
+  _levelState.emplace(*_screen->salverWords, *_screen->platter, Countries::Instance().CurrentTown());
   // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
   // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
@@ -114,7 +114,7 @@ void GameController::Clear() {
   // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true);
   // TutorialPizzaLetters::StopTutorial().
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
-  // TODO(platter): Platter::ClearCommonLetters().
+  _screen->platter->ClearCommonLetters();
   // TODO(vfx): ScoreView::Clear().
   Countries::Instance().UpdateLevels(false);
 }
@@ -142,7 +142,7 @@ void GameController::RestartGame() {
       _levelState->CurrentTownGame->ClearSaveState();
       Clear();
     }
-    // TODO(platter): Platter::StopFirstLevelTutorial().
+    _screen->platter->StopFirstLevelTutorial();
     dialogs::Host().CloseAll();
     StartGame(Countries::Instance().CurrentTown(), true);
   });

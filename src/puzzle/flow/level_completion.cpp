@@ -12,6 +12,7 @@
 #include "puzzle/flow/level_result.h"
 #include "puzzle/levels/levels_manager.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
 
 namespace morvane::puzzle {
@@ -67,7 +68,7 @@ void GameController::CompleteUsualLevel(LevelResult result) {
     dialogs::Host().CloseAll();
     // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
     // PizzaView::CookingMoment().
-    // TODO(platter): Platter::ClearCommonLetters().
+    _levelState->Platter.ClearCommonLetters();
     ShowFinalLevelDialog(result);
   }).SetUnscaled();
 }

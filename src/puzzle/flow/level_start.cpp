@@ -14,6 +14,7 @@
 #include "puzzle/levels/levels_load_server.h"
 #include "puzzle/levels/levels_manager.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
 
 namespace morvane::puzzle {
@@ -114,15 +115,14 @@ void GameController::ShowLevel(bool isMoment) {
 
   if (isMoment) {
     // TODO(pizza): Hands::MakePizzaMoment().
-    // TODO(platter): Platter::ShowLettersMoment().
+    _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
     // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
     finish();
     showLevelLine();
   } else {
     // TODO(pizza): the rest is the middle step of Hands::MakePizzaDuration.
-    // TODO(platter): Platter::ShowLetters(finish), in place of this call.
-    finish();
+    _screen->platter->ShowLetters(finish);
     showLevelLine();
     _screen->languageGameView->Show();
   }

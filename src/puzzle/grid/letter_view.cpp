@@ -131,6 +131,7 @@ void LetterView::Clear() {
   tween::KillAll(GetNode());
   GetNode().SetScale(1);
   GetNode().SetRotation(0);
+  GetNode().SetAlpha(1);
 }
 
 void LetterView::OnPointerClick() {

@@ -11,6 +11,7 @@ class GameStateProcess;
 class InscriptionsManager;
 class KitchenButtonView;
 class LanguageGameView;
+class Platter;
 class SalverWords;
 
 // The picture of the game screen: a tablecloth with the board on it, and below it the table with the pizza. It holds
@@ -20,6 +21,7 @@ class GameScreen : public Component {
   explicit GameScreen(GameStateProcess& play) : _play(play) {}
 
   SalverWords* salverWords = nullptr;
+  Platter* platter = nullptr;
   ComboVfx* comboVfx = nullptr;
   InscriptionsManager* inscriptionsManager = nullptr;
   CityView* cityView = nullptr;
@@ -30,8 +32,7 @@ class GameScreen : public Component {
   struct Places {
     // All of the wood, above the board and below the buttons.
     Node* table = nullptr;
-    // The traced word goes into the 80 units above it, between the two corners.
-    Node* platter = nullptr;
+    // Either side of the traced word.
     Node* leftCorner = nullptr;
     Node* rightCorner = nullptr;
 

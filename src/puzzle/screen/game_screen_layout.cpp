@@ -7,6 +7,8 @@
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/controls/settings_button_view.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/platter/selection_mode_switcher.h"
 #include "puzzle/screen/game_screen.h"
 #include "puzzle/state/game_state_process.h"
 #include "ui/box.h"
@@ -74,7 +76,7 @@ void GameScreen::LayOutTable(float tableHeight) {
   const float side = std::min(world::CanvasSize().x / 2 - 50, kWidestButtonReach);
 
   places.table = &table.GetNode();
-  places.platter = place("Platter", 0, 0, Vec2(kPlatterSize));
+  platter = &place("Platter", 0, 0, Vec2(kPlatterSize))->Add<Platter>();
   places.leftCorner = place("LeftCorner", 8 - side, 236, {104, 44});
   places.rightCorner = place("RightCorner", side - 8, 236, {104, 44});
   places.shuffle = place("Shuffle", -side, 160);
@@ -83,6 +85,9 @@ void GameScreen::LayOutTable(float tableHeight) {
   places.letterHint = place("LetterHint", side, 160);
   places.pointerHint = place("PointerHint", side, 10);
   places.lightningHint = place("LightningHint", side, -150);
+  for (Node* button : {places.shuffle, places.videoHint, places.letterHint, places.pointerHint, places.lightningHint}) {
+    platter->SelectionModeSwitcher().AddSwipeModeButton(*button);
+  }
 
   // The first level has no book yet, so the language badge can have its place.
   languageGameView = &place("Language", -side, -150)->Add<LanguageGameView>();

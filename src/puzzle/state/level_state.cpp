@@ -7,20 +7,22 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/platter/platter.h"
 #include "puzzle/state/board_text.h"
 
 namespace morvane::puzzle {
 
 using frame::Prefs;
 
-LevelState::LevelState(puzzle::SalverWords& salverWords, frame::Town& town)
-    : SalverWords(salverWords), CurrentTownGame(&town), _startDateTime(Clock::Now()) {}
+LevelState::LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, frame::Town& town)
+    : SalverWords(salverWords), Platter(platter), CurrentTownGame(&town), _startDateTime(Clock::Now()) {}
 
 void LevelState::ReInit(std::shared_ptr<puzzle::LevelDescription> level, frame::Town& baseTown, bool isMoment) {
   LevelDescription = std::move(level);
   BaseCurrentTownGame = &baseTown;
   // TODO(pizza): Pizza::SetPizza(Prefs::GetPizza(country, town, version), CountWords()).
-  // TODO(platter): Platter::ReInit(), then FillCommonLetters(LevelDescription->CommonLetters); keep the letters' nodes.
+  Platter.ReInit();
+  Platter.FillCommonLetters(LevelDescription->CommonLetters);
   // TODO(pizza): ReInitPizzaView(offSetRadius): scale the view by s = (width - offSetRadius) / width, and put it at s
   // times its game position.
   SalverWords.ReInit(isMoment);
@@ -40,7 +42,7 @@ void LevelState::Save() {
 
 void LevelState::ReInitStartDateTimeNew() {
   _startDateTime = Clock::Now();
-  // TODO(platter): Platter::ReInitLastAcceptOrExtraDateTime().
+  Platter.ReInitLastAcceptOrExtraDateTime();
 }
 
 int LevelState::PlayingTime() const {

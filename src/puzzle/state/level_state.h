@@ -12,12 +12,13 @@ class Town;
 
 namespace morvane::puzzle {
 
+class Platter;
 class SalverWords;
 
 // The level being played. There is one for the whole run, which every level start fills again.
 class LevelState {
  public:
-  LevelState(puzzle::SalverWords& salverWords, frame::Town& town);
+  LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, frame::Town& town);
 
   // Sets the pizza, the letters and the grid up for a level of CurrentTownGame.
   void ReInit(std::shared_ptr<puzzle::LevelDescription> level, frame::Town& baseTown, bool isMoment);
@@ -38,8 +39,8 @@ class LevelState {
   void StoreBoard(std::string_view text) const;
 
   // TODO(pizza): hold the Pizza here.
-  // TODO(platter): hold the Platter and LettersRectTransforms here.
   puzzle::SalverWords& SalverWords;
+  puzzle::Platter& Platter;
   // Never null.
   frame::Town* CurrentTownGame;
   // The town that the surroundings follow: for a daily level, where the player has come to. Null before the first

@@ -1,0 +1,65 @@
+#include "puzzle/platter/word_check.h"
+
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/game_settings.h"
+#include "presentation/audio/audio_manager.h"
+#include "puzzle/combo/combo_logic_mechanic.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/first_level_tutorial_view.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/platter/recruited_panel.h"
+#include "puzzle/state/level_state.h"
+
+namespace morvane::puzzle {
+
+using Look = StateViewHelper::State;
+
+WordCheck::WordCheck(Platter& platter, bool isExactWordPosition)
+    : _platter(platter),
+      _grid(Platter::Level().SalverWords),
+      _isExactWordPosition(isExactWordPosition),
+      _word(platter.RecruitedPanel().GetSalverSymbolsAsString()) {}
+
+void WordCheck::Play() {
+  const auto [indexWord, isAvailable] = FindRow();
+  isAvailable ? Accept(indexWord) : NotFindWord(indexWord);
+}
+
+SalverWords::Match WordCheck::FindRow() const {
+  const LevelDescription& level = *Platter::Level().LevelDescription;
+  const SalverWords::Match own = _grid.GetIndexWord(_word);
+  const bool mayTakeAnyRow =
+      level.TypeLevel == TypeLevel::List && !_isExactWordPosition && level.CheckIfWordExists(_word);
+  return !own.isAvailable && mayTakeAnyRow ? _grid.GetIndexWordExactWordPosition(_word) : own;
+}
+
+void WordCheck::Accept(int indexWord) {
+  // TODO(book): BookManager.AddWord(_word, false).
+  _finding = _grid.SuccessWord(indexWord, _platter.RecruitedPanel().LettersForSalver());
+  _platter.FirstLevelTutorialView().SuccessWord();
+}
+
+void WordCheck::NotFindWord(int indexWord) {
+  Look look = indexWord < 0 ? Look::Error : Look::Duplicate;
+  bool isTaken = false;
+  // TODO(book): when indexWord < 0, isTaken = BookLogicMechanic.IsActivityBookToUse(_word, look, the strip's tiles).
+  _state = isTaken ? StateWord::Extra : look == Look::Error ? StateWord::Wrong : StateWord::Duplicate;
+  if (!isTaken) Refuse(indexWord, look);
+  // TODO(book): unless the guided level runs, BoardWithRopeLogicMechanic.Use(_word, _state).
+  // TODO(tutorials): TutorialPizzaLetters.Play.
+}
+
+void WordCheck::Refuse(int indexWord, Look look) {
+  RecruitedPanel& strip = _platter.RecruitedPanel();
+  const float degrees = _rotation.GetRotation(look == Look::Duplicate);
+  strip.ChangeStateInLetters(look, degrees);
+  if (look == Look::Duplicate) _grid.Duplicate(indexWord, degrees);
+  presentation::AudioManager::Play(presentation::SoundType::SfxLetterEnterBreak);
+
+  const bool isComboEndless = frame::GameSettings::Instance().LocaleDataBase.TestEndlessComboEnabled.Value();
+  if (_state == StateWord::Wrong && strip.Count() > 1 && !isComboEndless) {
+    frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
+  }
+}
+
+}  // namespace morvane::puzzle
