@@ -4,6 +4,8 @@
 
 namespace morvane::puzzle {
 
+class BoardWithRope;
+class BookButtonView;
 class CityView;
 class ComboVfx;
 class DailyLevelProgress;
@@ -28,6 +30,8 @@ class GameScreen : public Component {
   DailyLevelProgress* dailyLevelProgress = nullptr;
   KitchenButtonView* kitchenButtonView = nullptr;
   LanguageGameView* languageGameView = nullptr;
+  BookButtonView* bookButtonView = nullptr;
+  BoardWithRope* boardWithRope = nullptr;
 
   struct Places {
     // All of the wood, above the board and below the buttons.
@@ -39,7 +43,6 @@ class GameScreen : public Component {
     // From the top down, left and right of the pizza. There are 30 units for a price below each.
     Node* shuffle = nullptr;
     Node* videoHint = nullptr;
-    Node* book = nullptr;
     Node* letterHint = nullptr;
     Node* pointerHint = nullptr;
     Node* lightningHint = nullptr;

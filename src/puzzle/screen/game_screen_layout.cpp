@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 #include "puzzle/combo/combo_vfx.h"
 #include "puzzle/combo/inscriptions.h"
+#include "puzzle/controls/board_with_rope.h"
+#include "puzzle/controls/book_button_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -49,6 +51,7 @@ void GameScreen::OnCreate() {
   LayOutTopBar();
   inscriptionsManager = &screen.Add<InscriptionsManager>({.name = "Praise", .at = ui::Bottom(tableHeight - 44)});
   places.banner = &screen.Group({.name = "Banner", .at = ui::BottomBand(kBannerHeight)}).GetNode();
+  boardWithRope = &screen.Add<BoardWithRope>({.name = "BoardWithRope", .at = ui::Fill()});
   places.overlay = &screen.Group({.name = "Overlay", .at = ui::Fill()}).GetNode();
 }
 
@@ -81,7 +84,6 @@ void GameScreen::LayOutTable(float tableHeight) {
   places.rightCorner = place("RightCorner", side - 8, 236, {104, 44});
   places.shuffle = place("Shuffle", -side, 160);
   places.videoHint = place("VideoHint", -side, 10);
-  places.book = place("Book", -side, -150);
   places.letterHint = place("LetterHint", side, 160);
   places.pointerHint = place("PointerHint", side, 10);
   places.lightningHint = place("LightningHint", side, -150);
@@ -89,6 +91,8 @@ void GameScreen::LayOutTable(float tableHeight) {
     platter->SelectionModeSwitcher().AddSwipeModeButton(*button);
   }
 
+  bookButtonView = &place("BookButton", -side, -150)->Add<BookButtonView>();
+  _play.AddButton(*bookButtonView);
   // The first level has no book yet, so the language badge can have its place.
   languageGameView = &place("Language", -side, -150)->Add<LanguageGameView>();
   _play.AddButton(*languageGameView->button);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/action.h"
+#include "engine/scene/node.h"
+
+namespace morvane {
+class Label;
+class Rig;
+}  // namespace morvane
+
+namespace morvane::puzzle {
+
+// The chef's sign, which drops in on ropes with a short message and is pulled up again. It shows one at a time: a
+// message that comes while another is up is dropped, and its callback runs at once.
+class BoardWithRope : public Component {
+ public:
+  enum class TypeBoardWithRope {
+    WithRope,
+    Found,
+    LengthTwo,
+    SwipeLetters,
+    Extra,
+    ComplicatedLevelWarning,
+    StartSessionOpenLetters,
+  };
+
+  bool IsPlaying() const { return panel->IsActive(); }
+
+  // The word is not in the level.
+  void ShowWithRope(std::string_view word);
+  void ShowFound(std::string_view word);
+  void ShowLength();
+  void ShowSwipeLetters();
+  void ShowExtra();
+  // These two call back when the sign is gone.
+  void ShowComplicatedLevelWarning(Action onHide);
+  void ShowStartSessionOpenLetters(int lettersCount, Action onComplete);
+
+ private:
+  // The middle of the sign, from the top of the screen, when it is out of sight.
+  static constexpr float kDefaultY = 120;
+
+  void OnCreate() override;
+  void Show(const std::string& text, TypeBoardWithRope type, Action onComplete = {});
+
+  Node* panel = nullptr;
+  Rig* chef = nullptr;
+  Node* chilli = nullptr;
+  Label* bodyText = nullptr;
+};
+
+}  // namespace morvane::puzzle
