@@ -4,6 +4,7 @@
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/remuneration/remuneration_manager.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/device/safe_area_controller.h"
@@ -53,7 +54,7 @@ void BuildMain(Node& root) {
 
   // TODO(ads): Advertising, CollapseExpandGameAds and NativeAdsPlayer.
 
-  // TODO(store): PurchasesManager.
+  scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.
 
   // TODO(cloud): StateGameController.

@@ -45,4 +45,12 @@ void CoinsBuyReportEvent::SendFinish(const Box& box, int coinsBefore) {
                                                         {"id", box.id}}));
 }
 
+void PurchaseStartReportEvent::Send(const std::string& productId, int balance) {
+  Report("Purchase_Start", {{"Sku", productId}, {"Balance", balance}}, SendType::EventsAnalytics);
+}
+
+void PurchaseFinishReportEvent::Send(const std::string& productId, int balance) {
+  Report("Purchase_Finish", {{"Sku", productId}, {"Balance", balance}}, SendType::EventsAnalytics);
+}
+
 }  // namespace morvane::analytics

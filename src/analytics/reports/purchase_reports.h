@@ -19,4 +19,13 @@ struct CoinsBuyReportEvent {
   static void SendFinish(const Box& box, int coinsBefore);
 };
 
+// The same two moments, for the marketing partner.
+struct PurchaseStartReportEvent {
+  static void Send(const std::string& productId, int balance);
+};
+
+struct PurchaseFinishReportEvent {
+  static void Send(const std::string& productId, int balance);
+};
+
 }  // namespace morvane::analytics

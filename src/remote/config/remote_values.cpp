@@ -4,6 +4,7 @@
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
 #include "remote/documents/daily_order_documents.h"
+#include "remote/documents/gift_documents.h"
 #include "remote/documents/hint_documents.h"
 #include "remote/documents/level_flow_documents.h"
 #include "remote/documents/music_list_data.h"
@@ -146,6 +147,11 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvPromoCoolDown), 4320);
   add(KEYED(MvMaxCoinsForSale), 500);
   add(KEYED(MvPromoRefuseButtonAppearTime), 1);
+
+  // Gifts.
+  add(KEYED(MvGiftList));
+  add(KEYED(MvCountryGiftData));
+  add(KEYED(MvHintCashBackSettingsData));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");

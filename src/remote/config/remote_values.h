@@ -105,6 +105,11 @@ class RemoteValues {
   IntShellRemoteConfig MvMaxCoinsForSale;
   IntShellRemoteConfig MvPromoRefuseButtonAppearTime;
 
+  // Gifts.
+  DataShellRemoteConfig<class MvGiftListData> MvGiftList;
+  DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
+  DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
+
   // The kitchen and daily orders.
   TextShellRemoteConfig MvStartSessionScreen;
   IntShellRemoteConfig MvDailyOrderStartLvl;

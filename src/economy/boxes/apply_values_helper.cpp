@@ -1,0 +1,68 @@
+#include "economy/boxes/apply_values_helper.h"
+
+#include <algorithm>
+
+#include "analytics/reports/economy_reports.h"
+#include "economy/boxes/purchases_manager.h"
+#include "engine/util/strings.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::economy {
+namespace {
+
+frame::LocaleData& Owned() { return frame::GameSettings::Instance().LocaleData; }
+
+void CheckAds(BoxProduct& box) {
+  if (Owned().ActivityAdsData.IsActivityAds()) return;
+  std::erase_if(box.Values, [](const BoxValue& value) { return value.Type == BoxValueType::NoAds; });
+}
+
+void Credit(const BoxValue& value, analytics::ResourceType resourceType, std::string_view itemId) {
+  frame::LocaleData& owned = Owned();
+  switch (value.Type) {
+    case BoxValueType::Coins: return owned.CoinsData.ChangeValue(resourceType, value.Amount, itemId, false);
+    case BoxValueType::NoAds: return owned.ActivityAdsData.SetActivityAds(false);
+    case BoxValueType::Hint: owned.HintLetterData.AddAmount(value.Amount); break;
+    case BoxValueType::Pointer: owned.HintPointerData.AddAmount(value.Amount); break;
+    case BoxValueType::Lightning: owned.HintLightningData.AddAmount(value.Amount); break;
+    case BoxValueType::Spin: owned.AvailableFreeSpinsData.AddAmount(value.Amount); break;
+    case BoxValueType::Train:
+      if (value.IsTime) {
+        owned.AvailableTrainsData.AddTime(int64_t{value.Amount} * 60);
+      } else {
+        owned.AvailableTrainsData.AddAmount(value.Amount);
+      }
+      break;
+  }
+  analytics::ResourceFlowReportEvent::Send(resourceType, value.ToCoins(), itemId);
+}
+
+// Counts the purchase, and lifts the player to the next dearer step of the price ladder.
+void SetMaxPaymentIndex(const BoxProduct& box) {
+  frame::Prefs& prefs = frame::Prefs::Instance();
+  prefs.SetIsBuy(true);
+  prefs.SetPaymentCount(prefs.PaymentCount() + 1);
+
+  const int price = box.ItemProduct ? box.ItemProduct->PriceInt : 0;
+  const auto& ladder = PurchasesManager::BoxProducts().AllBoxProducts;
+  const auto dearer = std::find_if(ladder.begin(), ladder.end() - 1,
+                                   [price](const BoxProduct& step) { return step.ItemProduct->PriceInt > price; });
+  const int index = strings::ParseInt(dearer->GetAdditionalValue(AdditionalValueType::Index)).value_or(-1);
+  if (index > prefs.MaxPaymentIndex()) prefs.SetMaxPaymentIndex(index);
+}
+
+}  // namespace
+
+void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPaymentIndex,
+                                        [[maybe_unused]] bool isRefreshReceptionsView) {
+  // TODO(gifts): refresh the booster counters.
+  CheckAds(box);
+  const std::string itemId = box.ItemProduct ? box.ItemProduct->Id : "";
+  for (const BoxValue& value : box.Values) Credit(value, box.ResourceType, itemId);
+  // TODO(cloud): StateGameController::SaveGameState(true).
+  // TODO(promo): PromoController::FirstBuySuccess if the box has a NoAds value.
+  if (isChangeMaxPaymentIndex) SetMaxPaymentIndex(box);
+}
+
+}  // namespace morvane::economy
