@@ -18,6 +18,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/letter_view.h"
 #include "puzzle/levels/levels_load_server.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
@@ -25,6 +26,8 @@
 
 namespace morvane::app {
 namespace {
+
+constexpr int kCellsOfALargeBoard = 50;
 
 void BuildLoading(Node& scene) {
   remote::BackendManager::Instance().Start();
@@ -41,7 +44,7 @@ void BuildMain(Node& root) {
   scene.Add<frame::ScreensController>("Screens");
   scene.Add<frame::HardwareButtonsController>("BackKey");
   scene.Add<frame::VisualCap>("Cover");
-  scene.Add<frame::PoolManager>("Pools");
+  scene.Add<frame::PoolManager>("Pools").Prepare<puzzle::LetterView>(kCellsOfALargeBoard);
   scene.Add<presentation::AudioManager>("Audio");
 
   scene.Add<analytics::AttributionManager>("Attribution");

@@ -23,13 +23,19 @@ TEST(Launching, TheLoadingScreenSpeaksThePlayersLanguageAndOnlyWaitsWhenOnline) 
   EXPECT_EQ(player.Text("Loading/Bar"), "100%");
 }
 
-TEST(Launching, TheFirstLaunchReachesALevelAndIsRemembered) {
+TEST(Launching, TheFirstLaunchReachesALevelWhoseSolvingSurvivesAKill) {
   Player player;
   player.PlayOnwardUntil("the game screen", [&] { return player.Screen() == "Game"; });
   EXPECT_EQ(player.LevelNumber(), 0);
   EXPECT_FALSE(player.Sees("Loading"));
   EXPECT_EQ(player.Pref("_firstLoading").Int(-1), 0);
   EXPECT_EQ(player.Pref("_maxPayMentIndex").Int(-1), 0);
+
+  player.SolveLevel();
+  player.Wait(5);
+  player.Kill();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
 }
 
 TEST(Launching, ASessionIsStoredByQuittingAndByAPauseBeforeAKill) {
