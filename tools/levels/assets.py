@@ -28,7 +28,8 @@ def write_levels(kind, language, levels):
 
 def write_found_words(language, levels):
     """Line n is the number of words found before level n."""
-    _write(f"levels/found_words/{language.name}.txt", accumulate((len(level.words) for level in levels[:-1]), initial=0))
+    totals = accumulate((len(level.words) for level in levels[:-1]), initial=0)
+    _write(f"levels/found_words/{language.name}.txt", totals)
 
 
 def write_daily_mapping(language):

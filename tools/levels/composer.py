@@ -11,9 +11,9 @@ LEVELS_BEFORE_LETTERS_RETURN = 100
 
 # The cost of a pizza; the cheapest that works is taken.
 REUSED_PIZZA_COST = 3.0
-MISSING_WORD_COST = 1.2
-MISSING_LETTER_COST = 2.5
-SPARE_WORD_COST = 0.06  # Rich pizzas are few, so they are saved for the levels that need them.
+MISSING_WORD_COST = 2.0
+MISSING_LETTER_COST = 3.0
+SPARE_WORD_COST = 0.15  # Rich pizzas are few, so they are saved for the levels that need them.
 
 # The cost of an answer within its pizza.
 LETTER_WORTH = 0.35
@@ -23,6 +23,10 @@ RECENT_ANSWER_COST = 8.0  # Divided by the number of levels since it last stood.
 EARLY_RARITY_COST = 4.0
 LATE_RARITY_COST = 0.5
 STAGE_OF_LATE_RARITY = 0.25
+
+# The most frequent words of all, like "the" and "which", are known but dull: they count as middling.
+DULL_WORDS = 300
+DULL_WORD_RARITY = 0.5
 
 
 @dataclass(frozen=True)
@@ -39,10 +43,11 @@ class Composer:
     def __init__(self, vocabulary, random, taken):
         self._random = random
         self._taken = taken
-        self._rarity = {word: i / len(vocabulary.answers) for i, word in enumerate(vocabulary.answers)}
+        self._rarity = _rarities(vocabulary.answers)
         self._accepted = Anagrams(vocabulary.accepted)
         self._pizzas = [p for p in Anagrams(vocabulary.answers).pizzas() if len(p.answers) >= FEWEST_WORDS]
         self._pizza_uses = Counter()
+        self._most_crossed = {}
         self._last_level_of_pizza = {}
         self._last_level_of_answer = {}
         self.levels = []
@@ -60,15 +65,25 @@ class Composer:
         for least_cost, pizza in self._pizzas_by_cost(plan):
             if least_cost >= best_cost:
                 break
-            level = self._compose(plan, pizza)
-            if level:
-                hoped_for = min(plan.words, len(pizza.answers))
-                cost = least_cost + MISSING_WORD_COST * (hoped_for - len(level.words))
-                if cost < best_cost:
-                    best, best_cost = level, cost
+            hoped_for = min(plan.words, self._capacity(plan, pizza))
+            candidates = self._candidates(plan, pizza)
+            if not candidates or least_cost + _shortfall_cost(len(candidates), hoped_for) >= best_cost:
+                continue
+            level = self._lay_out(plan, candidates, plan.words)
+            if len(level.words) < min(plan.words, len(candidates)):
+                self._most_crossed[pizza.letters] = len(level.words)
+            cost = least_cost + _shortfall_cost(len(level.words), hoped_for)
+            if frozenset(level.words) in self._taken:
+                self._pizza_uses[pizza.letters] += 1  # It is running out of new levels: try it less often.
+            elif cost < best_cost and len(level.words) >= FEWEST_WORDS:
+                best, best_cost = level, cost
         if not best:
             raise ValueError(f"The vocabulary runs out at level {len(self.levels) + 1}")
         self._keep(best)
+
+    def _capacity(self, plan, pizza):
+        """How many answers the pizza can give: some have too few letters in common to cross them all."""
+        return len(pizza.answers) if plan.is_list else self._most_crossed.get(pizza.letters, len(pizza.answers))
 
     def _pizzas_by_cost(self, plan):
         rarity_cost = _rarity_cost(plan)
@@ -79,7 +94,7 @@ class Composer:
                 continue
             if plan.distinct_letters and len(set(pizza.letters)) < len(pizza.letters):
                 continue
-            spare = len(pizza.answers) - plan.words
+            spare = self._capacity(plan, pizza) - plan.words
             cost = SPARE_WORD_COST * spare if spare >= 0 else MISSING_WORD_COST * -spare
             cost += MISSING_LETTER_COST * missing_letters + REUSED_PIZZA_COST * self._pizza_uses[pizza.letters]
             costs.append((cost + rarity_cost * self._rarity[pizza.longest] + self._random.random(), pizza))
@@ -89,17 +104,15 @@ class Composer:
         last = self._last_level_of_pizza.get(letters)
         return last is None or len(self.levels) - last > LEVELS_BEFORE_LETTERS_RETURN
 
-    def _compose(self, plan, pizza):
-        """A level from this pizza that is not in any set yet, or None."""
+    def _candidates(self, plan, pizza):
+        """The answers free for the next level, the best first, after one that takes every letter."""
         previous = self.levels[-1].words if self.levels else ()
         words = [word for word in pizza.answers if word not in previous]
         words.sort(key=lambda word: self._answer_cost(plan, word))
         longest = max(words, key=len, default="")
         if len(longest) < len(pizza.letters):
-            return None
-        words.remove(longest)
-        level = self._lay_out(plan, [longest] + words, plan.words)
-        return level if len(level.words) >= FEWEST_WORDS and frozenset(level.words) not in self._taken else None
+            return []
+        return [longest] + [word for word in words if word != longest]
 
     def _answer_cost(self, plan, word):
         cost = _rarity_cost(plan) * self._rarity[word] - LETTER_WORTH * len(word) + self._random.random()
@@ -122,6 +135,14 @@ class Composer:
         self._last_level_of_answer.update(dict.fromkeys(level.words, len(self.levels)))
         self._taken.add(frozenset(level.words))
         self.levels.append(level)
+
+
+def _shortfall_cost(words, hoped_for):
+    return MISSING_WORD_COST * max(hoped_for - words, 0)
+
+
+def _rarities(answers):
+    return {word: DULL_WORD_RARITY if i < DULL_WORDS else i / len(answers) for i, word in enumerate(answers)}
 
 
 def _rarity_cost(plan):

@@ -12,7 +12,7 @@ WORDS_BY_LEVEL = ((1, 2), (11, 3), (20, 4), (50, 5), (100, 6), (400, 8), (1000, 
 # Five levels make a wave that starts with a breather: (letters, words) added to the ordinary size.
 WAVE = ((-1, -2), (0, 0), (-1, -1), (0, 0), (0, 1))
 LIST_STEP_OF_WAVE = 2
-FEWEST_LETTERS = 4
+LAST_LEVEL_OF_FOUR_LETTERS = 35  # Some languages have few sets of four, and they soon grow dull.
 
 FIRST_HARD_LEVEL = 25
 HARD_LEVEL_INTERVAL = 15
@@ -76,7 +76,7 @@ def _wave(number, level, longest):
     is_list = step == LIST_STEP_OF_WAVE
     words = max(round(_interpolate(WORDS_BY_LEVEL, level)) + more_words, FEWEST_WORDS)
     return Plan(
-        letters=max(longest + more_letters, FEWEST_LETTERS),
+        letters=max(longest + more_letters, 4 if level <= LAST_LEVEL_OF_FOUR_LETTERS else 5),
         words=min(words, MOST_WORDS_IN_LIST) if is_list else words,
         stage=level / WORDS_BY_LEVEL[-1][0],
         is_list=is_list,

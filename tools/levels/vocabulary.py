@@ -10,6 +10,7 @@ from spelling import Dictionary
 WORD_LISTS = Path(__file__).parent / "words"
 WORD_COUNTS = Path("/usr/share/onboard/models")
 SCOWL = Path("/usr/share/dict/scowl")
+SCOWL_KINDS = ("english", "american", "british", "variant_1")
 SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)  # Larger sizes hold words that only word lists know.
 
 VOWEL = re.compile("[aeiouyàáâãäèéêëìíîïòóôõöùúûüœаеёиоуыэюя]")
@@ -31,7 +32,7 @@ def load(language):
 
     answers = set(forms[: language.reviewed]) - set(read_list(language, "struck"))
     answers |= set(read_list(language, "added"))
-    blocked = _with_inflections(language, dictionary, read_list(language, "blocked"), answers)
+    blocked = _blocked_words(language, dictionary, innocent=answers | set(read_list(language, "spared")))
     frequency = _frequencies(language, counts)
     return Vocabulary(
         answers=sorted(answers - blocked, key=lambda word: (-frequency[word], word)),
@@ -40,8 +41,10 @@ def load(language):
 
 
 def read_lines(language, name):
-    """The words on each line of one of the hand-kept lists."""
+    """The words on each line of one of the hand-kept lists. A list that is not there is empty."""
     path = WORD_LISTS / language.name / f"{name}.txt"
+    if not path.exists():
+        return []
     lines = [line.split() for line in path.read_text(encoding="utf-8").splitlines()]
     for word in (word for line in lines for word in line):
         if not word.isalpha() or word.strip(language.alphabet):
@@ -84,7 +87,7 @@ def _real_words(language, dictionary, counts):
 
 
 def _scowl_words():
-    names = (f"{kind}-words.{size}" for kind in ("english", "american", "british") for size in SCOWL_SIZES)
+    names = (f"{kind}-words.{size}" for kind in SCOWL_KINDS for size in SCOWL_SIZES)
     return {word for name in names for word in (SCOWL / name).read_text(encoding="utf-8").split()}
 
 
@@ -105,11 +108,12 @@ def _frequent_dictionary_forms(language, dictionary, counts, real):
     # The Russian dictionary lists each word with ё a second time with е.
     stems -= {stem.replace("ё", "е") for stem in stems if "ё" in stem}
     frequency = _frequencies(language, counts)
-    return sorted((stem for stem in stems & real if frequency[stem]), key=lambda stem: (-frequency[stem], stem))
+    counted = [stem for stem in stems & real if frequency[stem]]
+    return sorted(counted, key=lambda stem: (-frequency[stem], stem))
 
 
-def _with_inflections(language, dictionary, blocked, answers):
-    """The blocked words with their inflections, but for those that are answers in their own right."""
-    words = set(blocked)
+def _blocked_words(language, dictionary, innocent):
+    """The listed words and their inflections, but for those that have an innocent meaning of their own."""
+    words = set(read_list(language, "blocked"))
     inflections = {form.lower() for form in dictionary.forms(words) if _is_ordinary(language, form)}
-    return words | (inflections - answers)
+    return words | (inflections - innocent)
