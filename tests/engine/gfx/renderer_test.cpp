@@ -174,7 +174,7 @@ TEST_F(Renderer, ShowsAChangingPicture) {
 }
 
 TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
-  const Sprite sprite("game/star");
+  const Sprite sprite("game/check");
   card.Add<Image>(sprite);
   const Picture before = renderer::Screenshot();
   Texture::ReleaseUnused();
