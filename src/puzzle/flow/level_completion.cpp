@@ -7,7 +7,9 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/flow/level_result.h"
 #include "puzzle/levels/levels_manager.h"
@@ -31,7 +33,9 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
   state.CurrentTownGame->ClearSaveState();
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
-  // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
+  if (result.isGrandCruise) {
+    frame::Services().Get<meta::GrandTourLogicMechanic>().RemoveFirstLevelAndGenerateNewLastLevel();
+  }
   Countries::Instance().NextLevel();
   // TODO(vfx): ScoreView::Hide().
   _screen->languageGameView->Hide();
@@ -82,9 +86,9 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   // TODO(cloud): StateGameController::SaveGameState(true).
 }
 
-void GameController::GoOn(const LevelResult& /*result*/) {
+void GameController::GoOn(const LevelResult& result) {
   // TODO(pizza): Pizza::Clear().
-  // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
+  if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }
 
