@@ -4,6 +4,7 @@
 #include "analytics/reports/lifecycle_reports.h"
 #include "frame/world/countries.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::frame {
 
@@ -13,7 +14,7 @@ Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
   co_await breakerHelper.Await();
   Countries::Instance();
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, analytics::NewInstallReportEvent::Send);
-  // TODO(links): DynamicLinkManager::ActivateDynamicLinkReceived.
+  remote::DynamicLinkManager::Instance().ActivateDynamicLinkReceived();
   co_await breakerHelper.Await();
 }
 

@@ -13,6 +13,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -54,8 +55,7 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
 
 Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
   Services().LanguageController().ChangeLanguageEvent.Subscribe(this, [this] { ScheduleNotification(true); });
-  // TODO(links): on DynamicLinkManager::EventDynamicLinkApply, UpdateLevels(false); if that raised the current town's
-  // global level, close all windows and RestartGame().
+  remote::DynamicLinkManager::Instance().EventDynamicLinkApply.Subscribe(this, [this] { OnDynamicLinkApply(); });
   Services().ScreensController().FirstShow(
       [this](bool isIgnoreWheelFortuneDialog) {
         StartGame(Countries::Instance().CurrentTown(), true, isIgnoreWheelFortuneDialog);
@@ -67,6 +67,16 @@ Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
         frame::LoadController::NeedDestroyAfterLoadScene = true;
       });
   co_await breaker.Await();
+}
+
+// A grant that moved the player on in this town restarts the level in play.
+void GameController::OnDynamicLinkApply() {
+  Countries& countries = Countries::Instance();
+  const int before = countries.CurrentTown().CurrentGlobalLevel();
+  countries.UpdateLevels(false);
+  if (countries.CurrentTown().CurrentGlobalLevel() <= before) return;
+  dialogs::Host().CloseAll();
+  RestartGame();
 }
 
 LevelDescription& GameController::CurrentLevelDescription() const {
