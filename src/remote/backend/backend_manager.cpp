@@ -4,6 +4,7 @@
 #include "frame/registry/main_thread_dispatcher.h"
 #include "platform/analytics/analytics_clients.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/links/cloud_messaging_manager.h"
 #include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::remote {
@@ -18,7 +19,7 @@ void BackendManager::Start() {
   platform::Analytics().events->CheckDependencies([this, &dispatcher](bool available) {
     dispatcher.Enqueue([this, available] { _isActivityBackend = available; });
   });
-  // TODO(notifications): start CloudMessagingManager, which waits for IsActivityBackend, before the links.
+  CloudMessagingManager::Instance().Init();
   DynamicLinkManager::Instance().Synchronization();
 
   RemoteConfigSynchronization();
