@@ -23,6 +23,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::app {
 namespace {
@@ -60,7 +61,7 @@ void BuildMain(Node& root) {
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.
 
-  // TODO(cloud): StateGameController.
+  scene.Add<remote::StateGameController>("Cloud");
 
   // TODO(social): CacheController.
   // TODO(share): ShareRender.
