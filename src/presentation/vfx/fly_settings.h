@@ -146,7 +146,7 @@ class SkillPointsFlySetting : public BaseFlySetting {
   Align TextAlignmentOptions() const override { return Align::Left; }
   Vec2 GetStartPosition(Vec2 centerPosition, bool isOneCoin) const override;
   Vec2 GetFinishPosition(Vec2 centerPosition, std::pair<float, float> leftRightBorder, bool isOneCoin) const override;
-  Vec2 GetStartLocalScale(bool isOneCoin) const override { return Vec2(0.6f); }
+  Vec2 GetStartLocalScale(bool /*isOneCoin*/) const override { return Vec2(0.6f); }
   int AmountCheckMax(int amount) const override;
   Vec2 GetScalePriseVfx() const override { return Vec2(0.6f); }
   Vec2 RewardGettingScale() const override { return Vec2(0.5f); }
@@ -163,7 +163,7 @@ class SkillPointsFinalDialogFlySetting : public BaseFlySetting {
   Vec2 GetStartPosition(Vec2 centerPosition, bool isOneCoin) const override;
   Vec2 GetFinishPosition(Vec2 centerPosition, std::pair<float, float> leftRightBorder, bool isOneCoin) const override;
   int AmountCheckMax(int amount) const override;
-  bool IsSemicircleLeft(const ICurrencyView* currencyView) const override { return false; }
+  bool IsSemicircleLeft(const ICurrencyView* /*currencyView*/) const override { return false; }
   Vec2 GetScalePriseVfx() const override { return Vec2(0.4f); }
 };
 
@@ -180,7 +180,7 @@ class GiftFlySetting : public BaseFlySetting {
   int MaxAmount() const override { return 5; }
   float DurationStep() const override { return 0.17f; }
   Vec2 GetStartPosition(Vec2 centerPosition, bool isOneCoin) const override;
-  Vec2 GetStartLocalScale(bool isOneCoin) const override { return Vec2(0.8f); }
+  Vec2 GetStartLocalScale(bool /*isOneCoin*/) const override { return Vec2(0.8f); }
   int AmountCheckMax(int amount) const override;
 };
 
@@ -196,7 +196,7 @@ class AddStarFlySettings : public BaseFlySetting {
  public:
   float DurationStep() const override { return 0.35f; }
   Vec2 GetStartPosition(Vec2 centerPosition, bool isOneCoin) const override;
-  Vec2 GetStartLocalScale(bool isOneCoin) const override { return Vec2(0.9f); }
+  Vec2 GetStartLocalScale(bool /*isOneCoin*/) const override { return Vec2(0.9f); }
   Vec2 GetScalePriseVfx() const override { return Vec2(0.9f); }
   void DoMove(Timeline& sequence, float atPosition, PrizeVfx& prizeVfx, const std::vector<Vec2>& positions,
               float durationAllAnimation, float durationBaseAnimation, bool isRebound) const override;

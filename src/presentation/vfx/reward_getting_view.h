@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/core/geometry.h"
@@ -49,7 +50,8 @@ class RewardElementView : public frame::BaseObject<RewardElementView> {
   Image* iconImage = nullptr;
   Label* amountText = nullptr;
   Particles* effectParticleSystem = nullptr;
-  Node* sparkleNode = nullptr;
+  // Of the amount: under a centred one, and beside one that is not.
+  std::array<Vec2, 2> anchoredPositions{};
 };
 
 // Shows a won prize large where it was won, optionally over a dimmed screen, then flies it to its counter:

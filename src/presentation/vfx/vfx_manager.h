@@ -81,7 +81,7 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   Ref<Node> vfxPanelRectTransform;
   Ref<presentation::RewardGettingView> rewardGettingView;
   // The kitchen's counter, then the game screen's.
-  Ref<CoinsView> coinsViews[2];
+  mutable Ref<CoinsView> coinsViews[2];
 
   int sortingOrder = MAXSortingOrder;
   // Of the latest fly, while one runs.

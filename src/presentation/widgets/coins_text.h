@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -28,11 +30,15 @@ class CoinsText : public Component {
   int CurrentCoins() const { return currentCoins; }
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
+  void OnBalanceChanged();
 
   Label& _label;
   int currentCoins = -1;
-  Tween _accrual;
+  // Counts that are made and not yet over, and the one that runs.
+  std::vector<Tween> _accruals;
+  Tween _running;
   // The balance was announced while a count ran: it shows once the count has landed.
   bool _refreshAfterAccrual = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/action.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "presentation/vfx/i_currency_view.h"
@@ -15,9 +18,8 @@ class CoinsText;
 // The coin counter of the kitchen and of the game screen: a coin, the balance and a plus. Coins that fly land on it.
 class CoinsView : public Component, public ICurrencyView {
  public:
-  // Its place in the drawing order when nothing lifts it.
-  explicit CoinsView(SortingType defaultSortingType = SortingType::Default, int defaultSortingOrder = 0)
-      : _defaultSortingType(defaultSortingType), _defaultSortingOrder(defaultSortingOrder) {}
+  // Its place in the drawing order when nothing lifts it; by default its place in the tree.
+  explicit CoinsView(std::optional<Sorting> defaultSorting = std::nullopt) : _defaultSorting(defaultSorting) {}
 
   // Raised at a tap, unless a tutorial waits for that tap.
   Event<> OnClickEvent;
@@ -46,8 +48,7 @@ class CoinsView : public Component, public ICurrencyView {
   void OnCreate() override;
   void RefreshTappable();
 
-  SortingType _defaultSortingType;
-  int _defaultSortingOrder;
+  std::optional<Sorting> _defaultSorting;
   presentation::CoinsText* coinsText = nullptr;
   Touchable* touchable = nullptr;
   Node* coin = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,9 @@ class InfoHeader : public Component {
   // Leaves `atPosition` seconds into the banner's timeline. Nothing without a banner.
   void Hide(float atPosition);
 
-  bool IsShowing() const { return sequence.IsActive(); }
+  bool IsShowing() const;
+  // Leaves at once, unless it is leaving already.
+  void HideMoment();
   const Label& BodyText() const { return *bodyText; }
 
   float symbolInterval = 0.05f;
@@ -41,7 +44,8 @@ class InfoHeader : public Component {
   Label* bodyText = nullptr;
   float positionDefaultY = 0;
   float height = 0;
-  Tween sequence;
+  std::optional<Timeline> sequence;
+  float _leavesAt = 0;
 };
 
 }  // namespace morvane::presentation
