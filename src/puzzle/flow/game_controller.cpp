@@ -13,6 +13,8 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -75,8 +77,7 @@ LevelDescription& GameController::CurrentLevelDescription() const {
 }
 
 bool GameController::IsNotBlock() const {
-  // TODO(vfx): false while VfxManager::IsActivityRemuneration.
-  return !dialogs::Host().IsBusy();
+  return !dialogs::Host().IsBusy() && !Services().VfxManager().IsActivityRemuneration();
 }
 
 bool GameController::IsNotBlockWithNotProcessingScreen() const {
@@ -115,7 +116,7 @@ void GameController::Clear() {
   // TutorialPizzaLetters::StopTutorial().
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
   _screen->platter->ClearCommonLetters();
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);
 }
 

@@ -14,6 +14,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 
@@ -33,7 +34,7 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
   // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
   Countries::Instance().NextLevel();
-  // TODO(vfx): ScoreView::Hide().
+  _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
 
   if (state.IsDailyLevel()) {

@@ -16,6 +16,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -55,7 +56,7 @@ void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFort
 
 void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDialog) {
   _isIgnoreWheelFortuneDialog = isIgnoreWheelFortuneDialog;
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   puzzle::LevelState& state = *_levelState;
   Town& town = Countries::Instance().CurrentTown();
   state.CurrentTownGame = &town;
@@ -102,8 +103,10 @@ std::shared_ptr<LevelDescription> GameController::ChooseLevel(Town& town) {
 void GameController::ShowLevel(bool isMoment) {
   Services().MechanicsManager().OpenLevel(*_levelState->BaseCurrentTownGame);
 
-  const auto showLevelLine = [] {
-    // TODO(vfx): unless it is a daily level, ScoreView::Show(CurrentLevel + 1, whether it is the grand cruise).
+  const auto showLevelLine = [this] {
+    if (!_levelState->IsDailyLevel()) {
+      _screen->scoreView->Show(_levelState->CurrentLevel + 1, _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
+    }
     // TODO(ads): VideoView::PlayStrap(-1).
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
