@@ -58,9 +58,7 @@ void InfoHeader::ShowMessage(std::string_view tutorialKey, float extraDelay) {
 
 void InfoHeader::ShowAnimation(float interval) {
   const float top = TopInset();
-  sequence.reset();
-  tween::KillAll(*banner);
-  tween::KillAll(bodyText->GetNode());
+  if (sequence) sequence->Kill();
   banner->SetY(positionDefaultY + height);
   bodyText->GetNode().SetScale(0);
   banner->SetActive(true);
