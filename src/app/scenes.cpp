@@ -16,6 +16,8 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/info_header.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/letter_view.h"
@@ -50,7 +52,8 @@ void BuildMain(Node& root) {
 
   scene.Add<analytics::AttributionManager>("Attribution");
 
-  // TODO(vfx): VfxManager and InfoHeader.
+  scene.Add<presentation::VfxManager>("Vfx");
+  scene.Add<presentation::InfoHeader>("InfoHeader");
 
   scene.Add<dialogs::DialogController>("Dialogs");
 

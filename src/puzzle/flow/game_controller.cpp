@@ -10,6 +10,8 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
@@ -87,8 +89,7 @@ LevelDescription& GameController::CurrentLevelDescription() const {
 }
 
 bool GameController::IsNotBlock() const {
-  // TODO(vfx): false while VfxManager::IsActivityRemuneration.
-  return !dialogs::Host().IsBusy();
+  return !dialogs::Host().IsBusy() && !Services().VfxManager().IsActivityRemuneration();
 }
 
 bool GameController::IsNotBlockWithNotProcessingScreen() const {
@@ -130,7 +131,7 @@ void GameController::Clear() {
   // TutorialPizzaLetters::StopTutorial().
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
   _screen->platter->ClearCommonLetters();
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);
 }
 

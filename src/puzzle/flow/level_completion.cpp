@@ -5,6 +5,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/language_game_view.h"
@@ -35,7 +36,7 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
   // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
   Countries::Instance().NextLevel();
-  // TODO(vfx): ScoreView::Hide().
+  _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
 
   if (state.IsDailyLevel()) {

@@ -5,6 +5,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -56,7 +57,7 @@ void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFort
 
 void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDialog) {
   _isIgnoreWheelFortuneDialog = isIgnoreWheelFortuneDialog;
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   puzzle::LevelState& state = *_levelState;
   Town& town = Countries::Instance().CurrentTown();
   state.CurrentTownGame = &town;
@@ -103,8 +104,11 @@ std::shared_ptr<LevelDescription> GameController::ChooseLevel(Town& town) {
 void GameController::ShowLevel(bool isMoment) {
   Services().MechanicsManager().OpenLevel(*_levelState->BaseCurrentTownGame);
 
-  const auto showLevelLine = [] {
-    // TODO(vfx): unless it is a daily level, ScoreView::Show(CurrentLevel + 1, whether it is the grand cruise).
+  const auto showLevelLine = [this] {
+    if (!_levelState->IsDailyLevel()) {
+      _screen->scoreView->Show(_levelState->CurrentLevel + 1,
+                               _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
+    }
     // TODO(ads): VideoView::PlayStrap(-1).
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
