@@ -12,6 +12,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/cloud/achievement_controller.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -24,6 +25,7 @@ using presentation::AudioManager;
 
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kCelebrationQuietSeconds = 7;
+constexpr float kFullProgress = 100;
 
 frame::TownGrandTourData& GrandTour() { return frame::GameSettings::Instance().LocaleData.TownGrandTourData; }
 
@@ -76,7 +78,8 @@ void Air(LevelResult trip) {
 }
 
 void Celebrate(const LevelResult& trip) {
-  // TODO(cloud): AchievementController::ReportProgress(Achievements[trip.idCountry], 100).
+  remote::AchievementController& achievements = remote::AchievementController::Instance();
+  achievements.ReportProgress(achievements.Achievements.at(trip.idCountry), kFullProgress);
   frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
   // TODO(ranks): SkillPointsLogicMechanic::HideSkillPointsGameViewMoment().
   Services().ScreensController().SetState(
