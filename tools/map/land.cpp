@@ -6,13 +6,13 @@
 // The output, little-endian: "MVLAND", then per level: u32 tiles; per tile: f32 bounds (min x, min y, max x, max y),
 // u8 water (a lake inside the land, drawn over it), u32 vertices, f32 x y each, u32 indices, u16 each.
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <boost/json.hpp>
-#include <filesystem>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -54,7 +54,9 @@ boost::json::value ReadJson(const std::string& path) {
   return boost::json::parse(text.str());
 }
 
-double Number(const boost::json::value& value) { return value.is_double() ? value.as_double() : double(value.to_number<std::int64_t>()); }
+double Number(const boost::json::value& value) {
+  return value.is_double() ? value.as_double() : double(value.to_number<std::int64_t>());
+}
 
 // Every arc in longitude and latitude.
 std::vector<std::vector<Point>> DecodeArcs(const boost::json::object& topology) {
@@ -77,7 +79,8 @@ std::vector<std::vector<Point>> DecodeArcs(const boost::json::object& topology) 
 
 double Area(const Ring& ring) {
   double twice = 0;
-  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) twice += ring[j].x * ring[i].y - ring[i].x * ring[j].y;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+    twice += ring[j].x * ring[i].y - ring[i].x * ring[j].y;
   return twice / 2;
 }
 
@@ -90,6 +93,20 @@ Ring MakeRing(const boost::json::array& arcIndices, const std::vector<std::vecto
     if (index < 0) std::reverse(arc.begin(), arc.end());
     geographic.insert(geographic.end(), arc.begin() + (geographic.empty() ? 0 : 1), arc.end());
   }
+  // A ring that crosses the date line jumps from one edge of the map to the other; it is laid out in one piece instead,
+  // running on past the eastern edge.
+  double offset = 0;
+  for (size_t i = 1; i < geographic.size(); ++i) {
+    const double step = geographic[i].x + offset - geographic[i - 1].x;
+    if (step > 180) offset -= 360;
+    if (step < -180) offset += 360;
+    geographic[i].x += offset;
+  }
+  // Where it started may have been the far side of the line: the ring goes back to where most of it lies.
+  double sum = 0;
+  for (const Point& point : geographic) sum += point.x;
+  const double shift = 360 * std::round(sum / std::max<size_t>(geographic.size(), 1) / 360);
+  for (Point& point : geographic) point.x -= shift;
   bool reachesNorth = false;
   for (const Point& point : geographic) reachesNorth |= point.y > kSouthernmost;
   if (!reachesNorth) return {};
@@ -131,7 +148,9 @@ std::vector<Polygon> ReadLand(const std::string& path) {
   return land;
 }
 
-double Cross(const Point& a, const Point& b, const Point& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+double Cross(const Point& a, const Point& b, const Point& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool Inside(const Point& p, const Point& a, const Point& b, const Point& c) {
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;

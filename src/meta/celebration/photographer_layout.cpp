@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 #include "meta/celebration/photographer_view.h"
+#include "presentation/animations/loop_animations.h"
 #include "ui/box.h"
+#include "ui/theme.h"
 
 namespace morvane::meta {
 namespace {
@@ -31,29 +33,37 @@ void PhotographerView::LayOutStage(Node& screen) {
   ui::Box stage(screen);
   const Vec2 canvas = world::CanvasSize();
   stage.Image({.name = "Wall", .sprite = "celebration/wall", .at = ui::Fill(), .mode = Image::Mode::Cover});
-  layerFour = stage.Image({.name = "Backdrop", .sprite = "celebration/backdrop", .at = ui::Center(0, 40),
-                           .size = {canvas.x, 0}})
-                  .GetNode();
+  layerFour =
+      stage
+          .Image({.name = "Backdrop", .sprite = "celebration/backdrop", .at = ui::Center(0, 40), .size = {canvas.x, 0}})
+          .GetNode();
   ui::Box lights = stage.Group({.name = "Lights", .at = ui::Fill()});
   for (size_t i = 0; i < std::size(kProjectorsX); ++i) {
     ui::Box lamp = lights.Group({.name = "Projector", .at = ui::Top(70, kProjectorsX[i]), .size = kLampSize});
     lamp.GetNode().SetRotation(kProjectorAngles[i]);
-    Image& beam = lamp.Image({.name = "Beam", .sprite = "celebration/beam", .at = ui::Center().Pivoted(0.5f, 1),
-                              .size = kBeamSize});
+    Image& beam = lamp.Image(
+        {.name = "Beam", .sprite = "celebration/beam", .at = ui::Center().Pivoted(0.5f, 1), .size = kBeamSize});
     beam.SetBlend(Blend::Additive);
     lamp.Image({.name = "Lamp", .sprite = "celebration/lamp", .at = ui::Fill()});
     projectors.push_back({lamp, &beam, kProjectorAngles[i]});
   }
   lightChef = stage.Image({.name = "Spot", .sprite = "celebration/spot", .at = ui::Center(0, -200), .size = {460, 0}})
                   .GetNode();
-  photographer = &stage.Rig({.name = "Chef", .rig = "chef", .clip = "clapping", .at = ui::Center(0, -70), .size = kChefSize});
+  photographer =
+      &stage.Rig({.name = "Chef", .rig = "chef", .clip = "clapping", .at = ui::Center(0, -70), .size = kChefSize});
 
   const float half = canvas.x / 2 + kCurtainOverlap;
-  curtainLeft = stage.Image({.name = "CurtainLeft", .sprite = "celebration/curtain",
-                             .at = ui::Left(half / 2 - kCurtainOverlap), .size = {half, canvas.y}})
+  curtainLeft = stage
+                    .Image({.name = "CurtainLeft",
+                            .sprite = "celebration/curtain",
+                            .at = ui::Left(half / 2 - kCurtainOverlap),
+                            .size = {half, canvas.y}})
                     .GetNode();
-  curtainRight = stage.Image({.name = "CurtainRight", .sprite = "celebration/curtain",
-                              .at = ui::Right(half / 2 - kCurtainOverlap), .size = {half, canvas.y}})
+  curtainRight = stage
+                     .Image({.name = "CurtainRight",
+                             .sprite = "celebration/curtain",
+                             .at = ui::Right(half / 2 - kCurtainOverlap),
+                             .size = {half, canvas.y}})
                      .GetNode();
   curtainRight->SetScale({-1, 1});
   curtainTop = stage.Image({.name = "CurtainTop", .sprite = "celebration/curtain_full", .at = ui::Fill()}).GetNode();
@@ -66,8 +76,8 @@ void PhotographerView::LayOutPress(Node& screen) {
   press.Image({.name = "Crowd", .sprite = "celebration/crowd", .at = ui::Fill()});
   for (Vec2 at : kCameras) {
     press.Image({.name = "Camera", .sprite = "celebration/camera", .at = ui::Center(at.x, at.y), .size = kCameraSize});
-    Image& flash = press.Image({.name = "Flash", .sprite = "celebration/flash", .at = ui::Center(at.x, at.y + 22),
-                                .size = kFlashSize});
+    Image& flash = press.Image(
+        {.name = "Flash", .sprite = "celebration/flash", .at = ui::Center(at.x, at.y + 22), .size = kFlashSize});
     flash.SetBlend(Blend::Additive);
     sparks.push_back(flash.GetNode());
   }
@@ -81,29 +91,39 @@ void PhotographerView::LayOutPress(Node& screen) {
 void PhotographerView::LayOutRewards(Node& screen) {
   ui::Box panel = ui::Box(screen).Group({.name = "Rewards", .at = ui::Fill()});
   rewards = panel;
+  // The stage dims behind the souvenir, whose moment this is.
+  panel.Image({.name = "Shade", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = ui::Dimmer.WithAlpha(0.6f)});
   panel.Rays({.name = "Rays", .at = ui::Center(0, 60), .size = {620, 620}});
   souvenir = &panel.Rig({.name = "Souvenir", .rig = "souvenir_wine", .at = ui::Center(0, 60), .size = kSouvenirSize});
   // TODO(dialogs): a tap on the souvenir opens ShowDescriptionRewardDialog for it.
+  clockHelper =
+      panel.Image({.name = "Clock", .sprite = "celebration/clock", .at = ui::Center(150, 170), .size = {110, 110}})
+          .GetNode();
   ui::Box note = panel.Pill({.name = "Note", .sprite = "ui/pill_dark", .at = ui::Center(0, -150), .size = {560, 76}});
-  completedCountryText = &note.Label({.name = "Completed", .style = ui::Light.Sized(28), .at = ui::Fill({24, 6, 24, 6})});
+  completedCountryText =
+      &note.Label({.name = "Completed", .style = ui::Light.Sized(28), .at = ui::Fill({24, 6, 24, 6})});
   ribbon = panel.Group({.name = "Ribbon", .at = ui::Center(0, 230), .size = {470, 96}});
   ui::Box(ribbon).Image({.name = "Band", .sprite = "ui/ribbon", .at = ui::Fill()});
-  ui::Box(ribbon).Label({.name = "YourReward", .text = "your_reward", .style = ui::Title.Sized(38),
-                         .at = ui::Fill({60, 10, 60, 22})});
-  takeButton = &panel.PrimaryButton({.text = "photographer_take", .at = ui::Center(0, -720), .onClick = [this] {
-    PickPrize();
-  }});
+  ui::Box(ribbon).Label(
+      {.name = "YourReward", .text = "your_reward", .style = ui::Title.Sized(38), .at = ui::Fill({60, 10, 60, 22})});
+  takeButton = &panel.PrimaryButton(
+      {.text = "photographer_take", .at = ui::Center(0, -720), .onClick = [this] { PickPrize(); }});
   takeButton->SetInteractable(false);
+  takeButton->GetNode().Add<presentation::Breath>();
 
   ui::Box card = ui::Box(screen).Card({.name = "Congratulations", .at = ui::Center(0, 0), .size = {560, 460}});
   congratulations = card;
   card.Image({.name = "Globe", .sprite = "map/icon_globe", .at = ui::Top(-10), .size = {130, 130}});
-  card.Label({.name = "Title", .text = "grand_tour_congratulations_title", .style = ui::Heading,
+  card.Label({.name = "Title",
+              .text = "grand_tour_congratulations_title",
+              .style = ui::Heading,
               .at = ui::TopBand(56, 80, ui::kMargin)});
-  card.Label({.name = "Body", .text = "grand_tour_congratulations_body", .style = ui::Body,
+  card.Label({.name = "Body",
+              .text = "grand_tour_congratulations_body",
+              .style = ui::Body,
               .at = ui::TopBand(150, 140, ui::kMargin * 2)});
-  congratulationsButton = &card.PrimaryButton({.text = "grand_tour_congratulations_go", .at = ui::Bottom(70),
-                                               .onClick = [this] { NextOnClick(); }});
+  congratulationsButton = &card.PrimaryButton(
+      {.text = "grand_tour_congratulations_go", .at = ui::Bottom(70), .onClick = [this] { NextOnClick(); }});
 }
 
 }  // namespace morvane::meta

@@ -7,11 +7,14 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
+#include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "meta/souvenirs/reward_type.h"
+#include "presentation/animations/loop_animations.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/button.h"
@@ -34,6 +37,8 @@ constexpr float kRibbonY = 300;
 constexpr float kTakeY = -240;
 constexpr float kLeaveSeconds = 0.8f;
 constexpr float kCrossFadeSeconds = 0.3f;
+constexpr Vec2 kFireworkAt{0, 220};
+constexpr Vec2 kFireworkSize{520, 520};
 constexpr Color kBeamColors[] = {Color::Hex(0xFFE9A8, 0.55f), Color::Hex(0xA8E4FF, 0.5f), Color::Hex(0xFFB7C8, 0.5f),
                                  Color::Hex(0xC8FFB0, 0.45f)};
 
@@ -45,12 +50,13 @@ void PhotographerView::OnCreate() {
   view.SetInterface(this);
   Services().ScreensController().SetScreenView(frame::ScreensState::Photographer, view);
   Services().SceneController().SetControllerScene(*this);
-  _start = {curtainTop->Position(), curtainLeft->Position(), curtainRight->Position(), paparazzi->Position(),
+  _start = {curtainTop->Position(), curtainLeft->Position(), curtainRight->Position(),        paparazzi->Position(),
             layerFour->Position(),  ribbon->Position(),      takeButton->GetNode().Position()};
   rewards->SetActive(false);
   congratulations->SetActive(false);
   sparkBackground->SetActive(false);
   for (const Ref<Node>& spark : sparks) spark->SetActive(false);
+  clockHelper->SetActive(false);
   HideLights();
 }
 
@@ -73,12 +79,16 @@ void PhotographerView::Show(int idCountry, bool isNextGrandCruise, Action pickPr
                   .Insert(kCurtainWait, tween::Move(curtainTop, _start.top + Vec2(0, rise), duration))
                   .Insert(kCurtainWait, tween::Move(curtainLeft, _start.left - Vec2(width / 2, 0), duration))
                   .Insert(kCurtainWait, tween::Move(curtainRight, _start.right + Vec2(width / 2, 0), duration))
-                  .Insert(kCurtainWait, tween::Move(layerFour, _start.layerFour + Vec2(0, 0.25f * layerFour->Height()),
-                                                    duration / 2))
+                  .Insert(kCurtainWait,
+                          tween::Move(layerFour, _start.layerFour + Vec2(0, 0.25f * layerFour->Height()), duration / 2))
                   .InsertCallback(duration,
                                   [this] {
                                     ShowLights();
-                                    AudioManager::Play(SoundType::SfxFireWorks);
+                                    auto& firework =
+                                        frame::SharedPool<presentation::FireworkAnimation>().Pop(GetNode());
+                                    firework.GetNode().SetPosition(kFireworkAt);
+                                    firework.GetNode().SetSize(kFireworkSize);
+                                    firework.PlayAnimation();
                                   })
                   .Insert(0.3f * duration,
                           tween::Move(paparazzi, _start.paparazzi + Vec2(0, paparazzi->Height()), duration / 2))
@@ -92,6 +102,7 @@ void PhotographerView::ShowRewards(int idCountry) {
   souvenir->SetRig(RewardRig(static_cast<RewardType>(idCountry)));
   souvenir->Play("show");
   souvenir->Queue("idle", Rig::Repeat::Loop);
+  ShowClockHelper();
   const frame::Country* country = frame::Countries::Instance().CountriesGame().at(idCountry);
   ui::SetText(*completedCountryText, country->Code() + "_completed");
   _rewardsSequence.Kill();
@@ -100,9 +111,27 @@ void PhotographerView::ShowRewards(int idCountry) {
                          .Insert(0, tween::Fade(rewards, 1, panelDuration))
                          .Insert(3 * panelDuration, tween::Move(ribbon, {_start.ribbon.x, kRibbonY}, panelDuration))
                          .InsertCallback(4 * panelDuration, [this] {
-                           _takeSequence = tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f);
+                           _takeSequence = tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f).OnComplete([this] {
+                             if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Play();
+                           });
                            takeButton->SetInteractable(true);
                          });
+}
+
+void PhotographerView::ShowClockHelper() {
+  _clockFade.Kill();
+  const bool isWatch = static_cast<RewardType>(_idCountry) == RewardType::Watch;
+  clockHelper->SetActive(isWatch);
+  if (!isWatch) return;
+  clockHelper->SetAlpha(0);
+  _clockFade = tween::Fade(clockHelper, 1, 1);
+}
+
+// The watch takes its clock away as it starts to go.
+void PhotographerView::HideClockHelper() {
+  if (!clockHelper->IsActive()) return;
+  _clockFade.Kill();
+  _clockFade = tween::Fade(clockHelper, 0, 0.8f).OnComplete([this] { clockHelper->SetActive(false); });
 }
 
 void PhotographerView::ShowLights() {
@@ -115,24 +144,24 @@ void PhotographerView::ShowLights() {
 }
 
 void PhotographerView::HideLights() {
-  for (Tween& tween : _projectorTweens) tween.Kill();
-  _projectorTweens.clear();
-  for (const Projector& projector : projectors) projector.beam->GetNode().SetActive(false);
+  for (Projector& projector : projectors) {
+    projector.turn.Kill();
+    projector.tint.Kill();
+    projector.beam->GetNode().SetActive(false);
+  }
   lightChef->SetActive(false);
 }
 
 void PhotographerView::DoRotate(size_t i) {
   Projector& projector = projectors[i];
   const float angle = projector.rotation + Random::Shared().Range(kTurnRange.x, kTurnRange.y);
-  _projectorTweens.push_back(
-      tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete([this, i] { DoRotate(i); }));
+  projector.turn = tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete([this, i] { DoRotate(i); });
 }
 
 void PhotographerView::DoColor(size_t i) {
   const Color color = kBeamColors[Random::Shared().Range(0, static_cast<int>(std::size(kBeamColors)))];
   const float seconds = Random::Shared().Range(kTintSeconds.x, kTintSeconds.y);
-  _projectorTweens.push_back(
-      tween::Tint(projectors[i].beam, color, seconds).OnComplete([this, i] { DoColor(i); }));
+  projectors[i].tint = tween::Tint(projectors[i].beam, color, seconds).OnComplete([this, i] { DoColor(i); });
 }
 
 // Flashes go off one at a time, at random moments, for as long as the screen is there.
@@ -162,6 +191,7 @@ void PhotographerView::PickPrize() {
   takeButton->SetInteractable(false);
   AudioManager::Play(SoundType::BNext, true);
   souvenir->Play("hide");
+  HideClockHelper();
   if (_isNextGrandCruise && _isGrandTourCongratulation) {
     congratulations->SetAlpha(0);
     congratulationsButton->SetInteractable(false);
@@ -194,6 +224,9 @@ void PhotographerView::HideStartScreen() {
   layerFour->SetPosition(_start.layerFour);
   ribbon->SetPosition(_start.ribbon);
   takeButton->GetNode().SetPosition(_start.take);
+  if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Clear();
+  _clockFade.Kill();
+  clockHelper->SetActive(false);
   rewards->SetAlpha(0);
   rewards->SetActive(false);
   StopSparks();

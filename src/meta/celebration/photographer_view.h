@@ -47,6 +47,9 @@ class PhotographerView : public Component, public frame::IScreen {
     Ref<Node> lamp;
     Ref<Image> beam;
     float rotation = 0;
+    // Turning, and tinting; each starts its next round as it ends.
+    Tween turn;
+    Tween tint;
   };
   std::vector<Projector> projectors;
   Ref<Node> lightChef;
@@ -55,6 +58,8 @@ class PhotographerView : public Component, public frame::IScreen {
   Ref<Label> completedCountryText;
   Ref<Node> ribbon;
   Ref<Rig> souvenir;
+  // Comes with the watch only: the time it keeps.
+  Ref<Node> clockHelper;
   Ref<ui::Button> takeButton;
   Ref<Node> congratulations;
   Ref<ui::Button> congratulationsButton;
@@ -67,6 +72,8 @@ class PhotographerView : public Component, public frame::IScreen {
   void LayOutRewards(Node& screen);
 
   void ShowRewards(int idCountry);
+  void ShowClockHelper();
+  void HideClockHelper();
   void ShowLights();
   void HideLights();
   void DoRotate(size_t projector);
@@ -87,7 +94,7 @@ class PhotographerView : public Component, public frame::IScreen {
   Tween _rewardsSequence;
   Tween _sparksSequence;
   Tween _takeSequence;
-  std::vector<Tween> _projectorTweens;
+  Tween _clockFade;
   int _randomIndex = 0;
 };
 

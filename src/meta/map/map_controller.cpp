@@ -83,6 +83,8 @@ void MapController::ShowActive(int currentCountryId, int currentTownId, bool isA
   if (_currentTown) {
     _currentTown->SetFlag(*flag, isActivityBack);
     marker->SetParent(*_currentTown->node, Keep::LocalPlace);
+    // Under the point and its name, which stay readable inside the ring.
+    marker->SetSiblingIndex(0);
     marker->SetPosition({});
     CenterOn(*_currentTown);
   }
@@ -90,8 +92,7 @@ void MapController::ShowActive(int currentCountryId, int currentTownId, bool isA
   zoomView->SetButtons({currentPointButton.Get()});
 }
 
-void MapController::ShowMap(int idCountryStart, int idTownStart, int idCountryFinish, int idTownFinish,
-                            Action finish) {
+void MapController::ShowMap(int idCountryStart, int idTownStart, int idCountryFinish, int idTownFinish, Action finish) {
   TownViewMap* start = FindTown(idCountryStart, idTownStart);
   TownViewMap* end = FindTown(idCountryFinish, idTownFinish);
   if (!start || !end) return Call(finish);

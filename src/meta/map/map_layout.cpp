@@ -6,8 +6,8 @@
 #include "meta/map/map_data.h"
 #include "meta/map/map_places.h"
 #include "meta/map/zoom_view.h"
-#include "puzzle/controls/flag_view.h"
 #include "meta/travel/transports_view.h"
+#include "puzzle/controls/flag_view.h"
 #include "ui/box.h"
 
 namespace morvane::meta {
@@ -48,6 +48,8 @@ void MapController::Layout() {
   map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
   map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
   map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
+  // TODO(dialogs): a tap on the logo, one that does not turn into a pan, opens AboutAuthorsDialogShow with the zoom
+  // view disabled until it closes.
   LayOutStamps(map.Group({.name = "Stamps", .at = MapLayer(data)}).GetNode());
   Node& towns = map.Group({.name = "Towns", .at = MapLayer(data)}).GetNode();
   LayOutTowns(towns);
@@ -70,7 +72,8 @@ void MapController::LayOutTowns(Node& parent) {
       counterScaled.push_back(view.node);
       ui::Box full = point.Group({.name = "Full", .at = ui::Center()});
       full.Image({.name = "Point", .sprite = "map/point_red", .size = Vec2(kPointSize)});
-      full.Label({.name = "Name", .text = town->Key(), .style = kTownName, .at = ui::Center(0, -32), .size = kLabelSize});
+      full.Label(
+          {.name = "Name", .text = town->Key(), .style = kTownName, .at = ui::Center(0, -32), .size = kLabelSize});
       view.full = full;
       view.empty = point.Image({.name = "Dot", .sprite = "map/point_dot", .size = Vec2(kDotSize)}).GetNode();
     }
@@ -89,10 +92,13 @@ void MapController::LayOutStamps(Node& parent) {
   const MapData& data = MapData::Get();
   ui::Box layer(parent);
   for (const frame::Country* country : frame::Countries::Instance().CountriesGame()) {
-    ui::Box stamp = layer.Group({.name = "Stamp_" + country->Code(), .at = AtMap(data, StampPlace(data, *country)),
-                                 .size = Vec2(kStampSize)});
+    ui::Box stamp = layer.Group(
+        {.name = "Stamp_" + country->Code(), .at = AtMap(data, StampPlace(data, *country)), .size = Vec2(kStampSize)});
     stamp.Image({.name = "Paper", .sprite = "map/stamp", .at = ui::Fill()});
-    stamp.Image({.name = "Flag", .sprite = "flags/" + country->Code(), .at = ui::Center(0, 4), .size = {48, 36}});
+    stamp.Image({.name = "Flag",
+                 .sprite = puzzle::FlagView::CountrySprite(country->Id()),
+                 .at = ui::Center(0, 4),
+                 .size = {48, 36}});
     stamp.Image({.name = "Ink", .sprite = "map/stamp_ink", .at = ui::Fill()});
     stamps.push_back(stamp);
     counterScaled.push_back(stamp);
@@ -104,12 +110,17 @@ void MapController::LayOutClouds(Node& parent) {
   ui::Box layer(parent);
   Random& random = Random::Shared();
   for (int i = 0; i < kCloudCount; ++i) {
-    const Vec2 at{random.Range(data.bounds.min.x, data.bounds.max.x), random.Range(data.bounds.min.y, data.bounds.max.y)};
-    clouds.push_back(layer.Image({.name = "Cloud",
-                                  .sprite = i % 2 ? "map/cloud" : "map/cloud_small",
-                                  .at = AtMap(data, at),
-                                  .size = {random.Range(kCloudSizes.x, kCloudSizes.y), 0}})
-                         .GetNode());
+    const Vec2 at{random.Range(data.bounds.min.x, data.bounds.max.x),
+                  random.Range(data.bounds.min.y, data.bounds.max.y)};
+    Node& cloud = layer
+                      .Image({.name = "Cloud",
+                              .sprite = "map/cloud",
+                              .at = AtMap(data, at),
+                              .size = {random.Range(kCloudSizes.x, kCloudSizes.y), 0}})
+                      .GetNode();
+    // Half of them face the other way, so that no two look alike.
+    if (i % 2) cloud.SetScale({-1, 1});
+    clouds.push_back(cloud);
   }
 }
 
@@ -120,15 +131,14 @@ void MapController::LayOutButtons(Node& parent) {
       {.name = "Close", .icon = "ui/icon_back", .at = ui::Left(ui::kRoundButtonSize / 2), .onClick = [this] {
          OnClickBack();
        }});
-  travelPlanButton = &bar.RoundButton({.name = "TravelPlan",
-                                       .icon = "map/icon_plan",
-                                       .at = ui::Right(ui::kRoundButtonSize / 2),
-                                       .onClick = [this] { OnClickTravelPlan(); }});
-  transportsView->skipButton = &screen.Button({.name = "Skip",
-                                               .text = "map_skip",
-                                               .icon = "ui/icon_next",
-                                               .at = ui::Bottom(120),
-                                               .onClick = [this] { transportsView->OnClickSkipAnimation(); }});
+  travelPlanButton = &bar.RoundButton(
+      {.name = "TravelPlan", .icon = "map/icon_plan", .at = ui::Right(ui::kRoundButtonSize / 2), .onClick = [this] {
+         OnClickTravelPlan();
+       }});
+  transportsView->skipButton = &screen.Button(
+      {.name = "Skip", .text = "map_skip", .icon = "ui/icon_next", .at = ui::Bottom(120), .onClick = [this] {
+         transportsView->OnClickSkipAnimation();
+       }});
   transportsView->skipButton->GetNode().SetActive(false);
 }
 

@@ -13,13 +13,9 @@ constexpr float kStampAbove = 70;
 
 }  // namespace
 
-Placement MapContent(const MapData& data) {
-  return {.pivot = Origin(data), .sizeDelta = data.bounds.Size()};
-}
+Placement MapContent(const MapData& data) { return {.pivot = Origin(data), .sizeDelta = data.bounds.Size()}; }
 
-Placement MapLayer(const MapData& data) {
-  return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = Origin(data)};
-}
+Placement MapLayer(const MapData& data) { return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = Origin(data)}; }
 
 Placement AtMap(const MapData& data, Vec2 position) {
   return {.anchorMin = Origin(data), .anchorMax = Origin(data), .position = position};

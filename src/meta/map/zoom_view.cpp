@@ -98,13 +98,13 @@ bool ZoomView::Zoom(bool isCenteringIfNotZoom) {
     _block = true;
     const Vec2 middle = _pinchMiddle;
     _snap.Kill();
-    _snap = tween::Value(this, _zoomNode->Scale().x, _settings.minScale, kSnapSeconds,
-                         [this, middle](float scale) { ScaleAround(scale, middle); })
-                .OnComplete([this] {
-                  _block = false;
-                  _drag = false;
-                  Centering();
-                });
+    _snap = tween::Value(this, _zoomNode->Scale().x, _settings.minScale, kSnapSeconds, [this, middle](float scale) {
+              ScaleAround(scale, middle);
+            }).OnComplete([this] {
+      _block = false;
+      _drag = false;
+      Centering();
+    });
   } else if (isCenteringIfNotZoom) {
     Centering();
   }

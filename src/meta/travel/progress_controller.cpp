@@ -12,8 +12,8 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "ui/button.h"
-#include "ui/theme.h"
 #include "ui/text.h"
+#include "ui/theme.h"
 
 namespace morvane::meta {
 namespace {
@@ -48,7 +48,8 @@ void ProgressController::UpdateState(bool isAwake) {
       row.button->SetGrey(townLocked);
       row.lock->SetActive(townLocked);
       row.check->SetActive(!row.town->FirstGame());
-      ui::SetText(*row.progress, ui::Literal(fmt::format("{}/{}", row.town->CurrentLevelMax(), row.town->CountLevel())));
+      ui::SetText(*row.progress,
+                  ui::Literal(fmt::format("{}/{}", row.town->CurrentLevelMax(), row.town->CountLevel())));
       if (!townLocked && (row.town->FirstGame() || !current)) current = row.town;
     }
   }

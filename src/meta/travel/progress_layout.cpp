@@ -3,6 +3,7 @@
 #include "meta/souvenirs/reward_type.h"
 #include "meta/travel/progress_controller.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/controls/flag_view.h"
 #include "ui/box.h"
 
 namespace morvane::meta {
@@ -20,17 +21,23 @@ constexpr float kRewardHeight = 130;
 void ProgressController::Layout() {
   ui::Box screen(this);
   screen.Image({.name = "Wall", .sprite = "map/plan_paper", .at = ui::Fill(), .mode = Image::Mode::Tile});
-  scroll = &screen.List({.name = "Countries", .at = ui::Fill({0, kTopBar, 0, 0}), .spacing = ui::kGap,
-                         .padding = ui::kMargin});
+  scroll = &screen.List(
+      {.name = "Countries", .at = ui::Fill({0, kTopBar, 0, 0}), .spacing = ui::kGap, .padding = ui::kMargin});
   ui::Box list(scroll->Content());
   for (const frame::Country* country : frame::Countries::Instance().CountriesGame()) LayOutCountry(list, *country);
   LayOutGrandCruise(list);
+  // TODO(social): the invitation row after the town in play with its one-time coin bonus for signing in, and the
+  // player's own picture on that town once signed in.
 
   ui::Box bar = screen.Group({.name = "Bar", .at = ui::TopBand(kTopBar)});
   bar.Image({.name = "Shelf", .sprite = "map/plan_bar", .at = ui::Fill()});
-  backButton = &bar.RoundButton({.name = "Close", .icon = "ui/icon_back", .at = ui::Left(ui::kMargin + 44, 4),
-                                 .onClick = [this] { BackOnClick(); }});
-  bar.Label({.name = "Title", .text = "travel_plan_title", .style = ui::Outlined(ui::Wood.lip, 40),
+  backButton = &bar.RoundButton(
+      {.name = "Close", .icon = "ui/icon_back", .at = ui::Left(ui::kMargin + 44, 4), .onClick = [this] {
+         BackOnClick();
+       }});
+  bar.Label({.name = "Title",
+             .text = "travel_plan_title",
+             .style = ui::Outlined(ui::Wood.lip, 40),
              .at = ui::Fill({130, 24, 130, 24})});
 }
 
@@ -39,37 +46,51 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
   ui::Box block = list.Card({.name = "Country_" + country.Code(), .size = {kBlockWidth, height}});
   CountryView& view = _countries.emplace_back(CountryView{&country, block, {}, {}, {}, {}});
   ui::Box header = block.Group({.name = "Header", .at = ui::TopBand(kHeaderHeight)});
-  header.Image({.name = "Flag", .sprite = "flags/" + country.Code(), .at = ui::Left(60), .size = {64, 48}});
+  header.Image(
+      {.name = "Flag", .sprite = puzzle::FlagView::CountrySprite(country.Id()), .at = ui::Left(60), .size = {64, 48}});
   header.Label({.name = "Name", .text = country.Code(), .style = ui::Heading, .at = ui::Fill({110, 16, 110, 16})});
-  view.sticker = header.Image({.name = "Sticker", .sprite = "map/stamp", .at = ui::Right(60), .size = {70, 70},
-                               .rotation = -12})
-                     .GetNode();
+  view.sticker =
+      header.Image({.name = "Sticker", .sprite = "map/stamp", .at = ui::Right(60), .size = {70, 70}, .rotation = -12})
+          .GetNode();
   ui::Box towns = block.Column({.name = "Towns", .at = ui::Top(kHeaderHeight).Pivoted(0.5f, 1), .spacing = 12});
   for (frame::Town* town : country.Towns()) {
-    ui::Button& button = towns.BareButton({.name = town->Key(), .size = kRowSize, .onClick = [this, town] {
-      presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
-      StartGame(*town);
-    }});
+    ui::Button& button =
+        towns.BareButton({.name = town->Key(), .size = kRowSize, .onClick = [this, town] {
+                            presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
+                            StartGame(*town);
+                          }});
     ui::Box row(button.Face());
     row.Inset({.name = "Back", .at = ui::Fill()});
-    row.Image({.name = "Flag", .sprite = "flags/" + country.Code(), .at = ui::Left(50), .size = kFlagSize});
+    row.Image({.name = "Flag",
+               .sprite = puzzle::FlagView::CountrySprite(country.Id()),
+               .at = ui::Left(50),
+               .size = kFlagSize});
     row.Label({.name = "Town", .text = town->Key(), .style = ui::Heading.Sized(30), .at = ui::Fill({96, 12, 150, 40})});
-    row.Label({.name = "Letters", .text = {"travel_plan_letters", town->MaxLengthWord()}, .style = ui::Caption,
+    row.Label({.name = "Letters",
+               .text = {"travel_plan_letters", town->MaxLengthWord()},
+               .style = ui::Caption,
                .at = ui::Fill({96, 58, 150, 12})});
-    Label& progress = row.Label({.name = "Progress", .style = ui::Heading.Sized(28), .at = ui::Right(80), .size = {120, 40}});
-    Node& check = row.Image({.name = "Check", .sprite = "ui/icon_check", .at = ui::Right(26), .size = {36, 36}}).GetNode();
+    Label& progress =
+        row.Label({.name = "Progress", .style = ui::Heading.Sized(28), .at = ui::Right(80), .size = {120, 40}});
+    Node& check =
+        row.Image({.name = "Check", .sprite = "ui/icon_check", .at = ui::Right(26), .size = {36, 36}}).GetNode();
     Node& lock = row.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::Right(26), .size = {36, 36}}).GetNode();
     view.towns.push_back({town, &button, check, lock, &progress});
   }
   ui::Box reward = block.Group({.name = "Reward", .at = ui::BottomBand(kRewardHeight)});
-  reward.Label({.name = "YourReward", .text = "your_andward", .style = ui::Caption, .at = ui::Left(170), .size = {300, 40}});
+  reward.Label(
+      {.name = "YourReward", .text = "your_andward", .style = ui::Caption, .at = ui::Left(170), .size = {300, 40}});
   const auto souvenir = static_cast<RewardType>(country.Id());
-  view.reward = reward.Image({.name = "Souvenir", .sprite = RewardSprite(souvenir), .at = ui::Right(110), .size = {110, 110}})
-                    .GetNode();
+  view.reward =
+      reward.Image({.name = "Souvenir", .sprite = RewardSprite(souvenir), .at = ui::Right(110), .size = {110, 110}})
+          .GetNode();
   // TODO(dialogs): a tap on a won souvenir opens ShowDialogReward for the country.
   view.rewardHidden = reward.Group({.name = "Hidden", .at = ui::Right(110), .size = {110, 110}});
+  // Still to be won: a faded grey shape behind a question mark.
+  view.rewardHidden->SetGrey(true);
   ui::Box hidden(view.rewardHidden);
-  hidden.Image({.name = "Shadow", .sprite = RewardSprite(souvenir), .at = ui::Fill(), .color = Color::Hex(0xD2A566, 0.55f)});
+  hidden.Image(
+      {.name = "Shadow", .sprite = RewardSprite(souvenir), .at = ui::Fill(), .color = Color::Hex(0xFFFFFF, 0.45f)});
   hidden.Label({.name = "Mark", .text = ui::Literal("?"), .style = ui::Outlined(ui::Wood.lip, 54), .at = ui::Fill()});
 }
 
@@ -77,12 +98,12 @@ void ProgressController::LayOutGrandCruise(ui::Box& list) {
   ui::Box block = list.Card({.name = "GrandCruise", .size = {kBlockWidth, GrandCruiseHeight}});
   block.Image({.name = "Globe", .sprite = "map/icon_globe", .at = ui::Top(100), .size = {140, 140}});
   block.Label({.name = "Name", .text = "town_grand_cruise", .style = ui::Heading, .at = ui::TopBand(50, 178, 30)});
-  grandCruiseButton = &block.Button({.name = "Play", .text = "travel_plan_play", .tone = ui::Basil, .at = ui::Bottom(56),
-                                     .onClick = [this] {
-                                       StartGame(*frame::Countries::Instance().GrandCruise().Towns().front());
-                                     }});
-  grandCruiseLock = block.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::TopRight(40, 40), .size = {44, 44}})
-                        .GetNode();
+  grandCruiseButton = &block.Button(
+      {.name = "Play", .text = "travel_plan_play", .tone = ui::Basil, .at = ui::Bottom(56), .onClick = [this] {
+         StartGame(*frame::Countries::Instance().GrandCruise().Towns().front());
+       }});
+  grandCruiseLock =
+      block.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::TopRight(40, 40), .size = {44, 44}}).GetNode();
 }
 
 }  // namespace morvane::meta

@@ -10,6 +10,7 @@
 #include "engine/util/enums.h"
 #include "meta/map/map_controller.h"
 #include "meta/map/map_data.h"
+#include "meta/map/map_places.h"
 #include "meta/travel/travel_settings.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/sound_handle.h"
@@ -46,15 +47,12 @@ Sounds SoundsFor(TypeVehicle type) {
   switch (type) {
     case TypeVehicle::Plane:
       return {0.5f, SoundType::SfxAirplaneStart, SoundType::SfxAirPlaneFly, SoundType::SfxAirPlaneFinish};
-    case TypeVehicle::Ship:
-      return {1, SoundType::SfxShipStart, SoundType::SfxShipLoop, SoundType::SfxShipFinish};
+    case TypeVehicle::Ship: return {1, SoundType::SfxShipStart, SoundType::SfxShipLoop, SoundType::SfxShipFinish};
     case TypeVehicle::Locomotive:
-    case TypeVehicle::Train:
-      return {1, SoundType::SfxTrainStart, SoundType::SfxTrainLoop, SoundType::SfxTrainFinish};
+    case TypeVehicle::Train: return {1, SoundType::SfxTrainStart, SoundType::SfxTrainLoop, SoundType::SfxTrainFinish};
     case TypeVehicle::Bus:
     case TypeVehicle::Car:
-    case TypeVehicle::CarRed:
-      break;
+    case TypeVehicle::CarRed: break;
   }
   return {1, SoundType::SfxCarStart, SoundType::SfxCarLoop, SoundType::SfxCarFinish};
 }
@@ -65,8 +63,8 @@ std::string SpriteOf(TypeVehicle type) {
   return "map/" + name;
 }
 
-// The drawings look left, apart from the plane, which heads up and to the right. Ground vehicles and ships are seen from
-// the side, so they turn about only by facing the other way; the plane is seen from above and turns freely.
+// The drawings look left, apart from the plane, which heads up and to the right. Ground vehicles and ships are seen
+// from the side, so they turn about only by facing the other way; the plane is seen from above and turns freely.
 constexpr float kPlaneHeading = 45;
 
 float ZoomOf(const MapController& map) { return map.zoom->Scale().x; }
@@ -75,7 +73,8 @@ float ZoomOf(const MapController& map) { return map.zoom->Scale().x; }
 
 void TransportsView::OnCreate() {
   _paths = MakePathSettingsMap(MapData::Get());
-  _routeNode = GetNode().AddChild("Route");
+  // Like the towns, the route and the vehicles count from the map's origin.
+  _routeNode = GetNode().AddChild("Route", AtMap(MapData::Get(), {}));
   _route = &_routeNode->Add<Line>(kRouteWidth);
   _route->SetColor(kRouteColor.WithAlpha(0));
 }
@@ -84,7 +83,7 @@ TransportsView::Vehicle& TransportsView::Pop(TypeVehicle type) {
   auto [place, isNew] = _vehicles.try_emplace(type);
   Vehicle& vehicle = place->second;
   if (isNew) {
-    vehicle.node = GetNode().AddChild(std::string(EnumName(type)));
+    vehicle.node = GetNode().AddChild(std::string(EnumName(type)), AtMap(MapData::Get(), {}));
     vehicle.keep = vehicle.node->AddChild("Keep");
     vehicle.model = vehicle.keep->AddChild("Model", Placement{}.Sized(kVehicleSize, kVehicleSize));
     vehicle.model->Add<Image>(SpriteOf(type), Image::Mode::Fit);
@@ -117,8 +116,8 @@ void TransportsView::MoveTransport(const TownViewMap& start, const TownViewMap& 
   }
   sequence.Insert(t, Move(path, vehicle));
   sequence.Insert(t, tween::Value(this, 0, 1, kRouteFadeSeconds, [this](float alpha) {
-                       _route->SetColor(kRouteColor.WithAlpha(kRouteColor.a * alpha));
-                     }));
+                    _route->SetColor(kRouteColor.WithAlpha(kRouteColor.a * alpha));
+                  }));
   const float landing = t + path.Duration;
   const std::string finishKey = finish.key;
   sequence.InsertCallback(landing, [this, finishKey] {
@@ -157,8 +156,9 @@ Tween TransportsView::Move(InfoPath& path, Vehicle& vehicle) {
                               path.AtTimeMoving += world::DeltaTime();
                               OnUpdate(path, vehicle, share);
                             }).SetEase(path.MovingAnimationCurve));
-  timeline.Insert(kTakeOff, tween::Scale(vehicle.node, transport.ToScale, transport.StartDuration)
-                                .SetEase(_paths.startTransportScale[type]));
+  timeline.Insert(
+      kTakeOff,
+      tween::Scale(vehicle.node, transport.ToScale, transport.StartDuration).SetEase(_paths.startTransportScale[type]));
   timeline.Insert(kTakeOff, tween::Scale(_map.zoom, map.ToScale, map.StartDuration).SetEase(_paths.mapStartScale));
   if (path.IsActivityXRotate()) {
     // The plane leans into its turns; seen from above, it narrows.

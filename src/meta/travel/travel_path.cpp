@@ -216,9 +216,8 @@ void PathSetting::UpdatePathBetweenTwoPointsList() {
   }
   std::vector<PathBetweenTwoPoints> chain;
   for (int a = 0; a < last; ++a) {
-    const auto old = std::ranges::find_if(pathBetweenTwoPointsList, [a](const auto& s) {
-      return s.start == a && s.finish == a + 1;
-    });
+    const auto old = std::ranges::find_if(pathBetweenTwoPointsList,
+                                          [a](const auto& s) { return s.start == a && s.finish == a + 1; });
     chain.push_back(old != pathBetweenTwoPointsList.end() ? *old : PathBetweenTwoPoints{a, a + 1, 0});
   }
   pathBetweenTwoPointsList = std::move(chain);
@@ -263,7 +262,7 @@ void PathSetting::ReGenerateSimplePath(Vec2 start, Vec2 finish) {
 }
 
 InfoPath& PathSettingsMap::GetPathSetting(const std::string& startTown, Vec2 start, const std::string& finishTown,
-                                         Vec2 finish) {
+                                          Vec2 finish) {
   const auto found = pathSettings.find(startTown + ":" + finishTown);
   PathSetting& setting = found != pathSettings.end() ? found->second : commonPathSetting;
   setting.ReGenerateSimplePath(start, finish);

@@ -7,7 +7,7 @@ namespace {
 
 // Map units a second. A plane crosses an ocean in a few seconds; a car takes its time over a short drive.
 constexpr std::pair<TypeVehicle, float> kSpeeds[] = {
-    {TypeVehicle::Bus, 70},    {TypeVehicle::Car, 80},         {TypeVehicle::Plane, 430},  {TypeVehicle::Ship, 90},
+    {TypeVehicle::Bus, 70},         {TypeVehicle::Car, 80},    {TypeVehicle::Plane, 430}, {TypeVehicle::Ship, 90},
     {TypeVehicle::Locomotive, 120}, {TypeVehicle::Train, 130}, {TypeVehicle::CarRed, 85},
 };
 
@@ -57,7 +57,9 @@ InfoPath PathOf(TypeVehicle vehicle) {
   InfoPath info{.typeVehicle = vehicle,
                 .transportInfoElementSetting = Transport(flies ? 1.15f : 1, flies ? 260 : 40),
                 .mapInfoElementSetting = Map(kMapOnTheWay, flies ? 500 : 120),
-                .stepTimeSimulateMotion = flies ? 1.6f : vehicle == TypeVehicle::Ship ? 1.2f : 0.35f,
+                .stepTimeSimulateMotion = flies                          ? 1.6f
+                                          : vehicle == TypeVehicle::Ship ? 1.2f
+                                                                         : 0.35f,
                 .isYSimulateMotion = true,
                 .stepYSimulateMotion = vehicle == TypeVehicle::Ship ? 0.08f : 0.05f,
                 .minMaxXRotate = {32, -32},

@@ -1,18 +1,18 @@
 #include "puzzle/flow/flight.h"
 
 #include "engine/tween/tween.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
-#include "frame/screens/scene_controller.h"
 #include "frame/world/countries.h"
 #include "meta/celebration/photographer_view.h"
 #include "meta/map/map_controller.h"
 #include "meta/travel/choice_town_dialog.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
-#include "remote/config/remote_configs_manager.h"
 #include "remote/cloud/achievement_controller.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -71,7 +71,8 @@ void Air(LevelResult trip) {
   Services().ScreensController().SetState(
       ScreensState::Map, {},
       [trip](Action done) {
-        if (meta::MapController* map = Map()) map->ShowActive(trip.lastTown->CurrentCountry().Id(), trip.lastTown->Id(), false);
+        if (meta::MapController* map = Map())
+          map->ShowActive(trip.lastTown->CurrentCountry().Id(), trip.lastTown->Id(), false);
         done();
       },
       [trip] { FlyOrChoiceAndFly(trip); });

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+// The last level of Naples, the last town of Italy; levels count from 0.
+constexpr int kLastLevelOfItaly = 9;
+
+void SkipTheFirstStart(Player& player) { player.SetPref("_firstLoading", false); }
+
+// Finishing a country for the first time: the photo shoot with its souvenir, then the trip to the next country's first
+// town, which starts there.
+TEST(WorldMap, FinishingItalyCelebratesItAndTravelsOnToSouthAfrica) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  player.SetPref("_currentLevelEn", kLastLevelOfItaly);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the photo shoot", [&] { return player.Screen() == "Photographer"; });
+  player.Wait(1);
+  EXPECT_EQ(player.Reports("paparazzi_screen").size(), 1u);
+  player.Back();
+  EXPECT_EQ(player.Screen(), "Photographer") << "The back key does nothing during the shoot.";
+
+  player.Tap("Rewards/Primary");
+  player.WaitForScreen("Map");
+  EXPECT_FALSE(player.CanTap("Map/Bar/Close")) << "A trip cannot be left.";
+  player.WaitFor("Transports/Route");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfItaly + 1);
+  EXPECT_EQ(player.Text("City/Plate/Town"), "Johannesburg");
+}
+
+// The player's own look at the map: it opens on the town in play, zooms by the wheel, springs back into its frame, and
+// leads back to the level or on to the travel plan.
+TEST(WorldMap, ThePlayerLooksAroundTheMapAndComesBack) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  player.PlayOnward();
+  const int level = player.LevelNumber();
+  player.Tap("City");
+  player.WaitForScreen("Map");
+  player.Wait(1);
+  ASSERT_EQ(player.Reports("map_screen_user").size(), 1u);
+  EXPECT_EQ(player.Reports("map_screen_user")[0]["from_town"].Text(), "town_venice");
+
+  const SeenNode venice = *player.Find("town_venice/Full/Point");
+  player.Do("wheel", {{"x", 320}, {"y", 568}, {"by", -12}});
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("town_venice/Full/Point")) << "Zoomed out, the towns are dots.";
+  EXPECT_TRUE(player.Sees("town_venice/Dot"));
+
+  player.Tap("CurrentTown");
+  player.Wait(3);
+  const SeenNode back = *player.Find("town_venice/Full/Point");
+  EXPECT_NEAR(back.CenterX(), venice.CenterX(), 2);
+  EXPECT_NEAR(back.CenterY(), venice.CenterY(), 2);
+
+  player.Tap("TravelPlan");
+  player.WaitForScreen("Progress");
+  // The keys wait for the doors to open.
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen("Map");
+  player.Wait(1);
+  player.Back();
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), level) << "Looking at the map changes nothing.";
+}
+
+}  // namespace
+}  // namespace morvane::test
