@@ -71,5 +71,25 @@ TEST(WorldMap, ThePlayerLooksAroundTheMapAndComesBack) {
   EXPECT_EQ(player.LevelNumber(), level) << "Looking at the map changes nothing.";
 }
 
+// A finished town can be played again from the travel plan, and the journey stays where it was.
+TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  constexpr int kInNaples = 7;
+  player.SetPref("_currentLevelEn", kInNaples);
+  player.PlayOnward();
+  EXPECT_EQ(player.Text("City/Plate/Town"), "Naples");
+  player.Tap("City");
+  player.WaitForScreen("Map");
+  player.Tap("TravelPlan");
+  player.WaitForScreen("Progress");
+  EXPECT_FALSE(player.CanTap("town_johannesburg")) << "South Africa is still ahead.";
+  player.Tap("town_venice");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  EXPECT_EQ(player.Text("City/Plate/Town"), "Venice");
+  EXPECT_EQ(player.Pref("_currentLevelEn").Int(), kInNaples);
+}
+
 }  // namespace
 }  // namespace morvane::test

@@ -13,9 +13,10 @@ constexpr Vec2 kFlagSize{58, 54};
 
 void ChoiceTownInGrandTourDialog::Layout(ui::Window& window) {
   window.Image({.name = "Globe", .sprite = "map/icon_globe", .at = ui::Center(0, 390), .size = {150, 150}});
-  window.Frame({.title = "", .height = 640, .y = -40, .onClose = [this] { Close(false); }});
-  titleText = &window.Label({.name = "Title", .style = ui::Heading, .at = ui::TopBand(50, 4, ui::kMargin)});
-  bodyText = &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(110, 58, ui::kMargin)});
+  window.Frame({.title = "", .height = 680, .y = -40, .onClose = [this] { Close(false); }});
+  // The title is the ribbon's.
+  titleText = window.title;
+  bodyText = &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(120, 30, ui::kMargin)});
   ui::Box list = window.Column({.name = "Towns", .at = ui::Bottom(50).Pivoted(0.5f, 0), .spacing = ui::kGap});
   for (int i = 0; i < kChoices; ++i) {
     ChoiceTownView& view = choiceTownViews[i];

@@ -49,9 +49,16 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
   header.Image(
       {.name = "Flag", .sprite = puzzle::FlagView::CountrySprite(country.Id()), .at = ui::Left(60), .size = {64, 48}});
   header.Label({.name = "Name", .text = country.Code(), .style = ui::Heading, .at = ui::Fill({110, 16, 110, 16})});
-  view.sticker =
-      header.Image({.name = "Sticker", .sprite = "map/stamp", .at = ui::Right(60), .size = {70, 70}, .rotation = -12})
-          .GetNode();
+  // The same stamp that the map puts on a finished country.
+  ui::Box sticker = header.Group({.name = "Sticker", .at = ui::Right(60), .size = {76, 76}});
+  sticker.GetNode().SetRotation(-12);
+  sticker.Image({.name = "Paper", .sprite = "map/stamp", .at = ui::Fill()});
+  sticker.Image({.name = "Flag",
+                 .sprite = puzzle::FlagView::CountrySprite(country.Id()),
+                 .at = ui::Center(0, 3),
+                 .size = {44, 33}});
+  sticker.Image({.name = "Ink", .sprite = "map/stamp_ink", .at = ui::Fill()});
+  view.sticker = sticker;
   ui::Box towns = block.Column({.name = "Towns", .at = ui::Top(kHeaderHeight).Pivoted(0.5f, 1), .spacing = 12});
   for (frame::Town* town : country.Towns()) {
     ui::Button& button =
