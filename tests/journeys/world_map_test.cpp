@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "support/player.h"
 
 namespace morvane::test {
@@ -9,6 +11,12 @@ namespace {
 constexpr int kLastLevelOfItaly = 9;
 
 void SkipTheFirstStart(Player& player) { player.SetPref("_firstLoading", false); }
+
+SeenNode Seen(Player& player, std::string_view name) {
+  std::optional<SeenNode> node = player.Find(name);
+  if (!node) throw std::runtime_error(fmt::format("{} is not to be seen", name));
+  return *node;
+}
 
 // Finishing a country for the first time: the photo shoot with its souvenir, then the trip to the next country's first
 // town, which starts there.
@@ -46,15 +54,48 @@ TEST(WorldMap, ThePlayerLooksAroundTheMapAndComesBack) {
   ASSERT_EQ(player.Reports("map_screen_user").size(), 1u);
   EXPECT_EQ(player.Reports("map_screen_user")[0]["from_town"].Text(), "town_venice");
 
-  const SeenNode venice = *player.Find("town_venice/Full/Point");
+  const SeenNode venice = Seen(player, "town_venice/Full/Point");
   player.Do("wheel", {{"x", 320}, {"y", 568}, {"by", -12}});
   player.Wait(1);
   EXPECT_FALSE(player.Sees("town_venice/Full/Point")) << "Zoomed out, the towns are dots.";
   EXPECT_TRUE(player.Sees("town_venice/Dot"));
 
+  // Dragged off its frame, the map springs back to cover the screen.
+  player.Do("down", {{"x", 320}, {"y", 400}});
+  for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", 320}, {"y", 400 + 40 * step}});
+  player.Do("up", {{"x", 320}, {"y", 800}});
+  player.Wait(1);
+  const SeenNode land = Seen(player, "Content/Land");
+  EXPECT_LE(land.y, 1) << "no gap is left at the top";
+  EXPECT_GE(land.y + land.height, 1135) << "nor at the bottom";
+
+  // Two fingers spread apart zoom in: the towns draw apart.
+  const auto at = [&](const std::string& town) {
+    std::optional<SeenNode> point = player.Find(town + "/Full/Point");
+    return point ? *point : Seen(player, town + "/Dot");
+  };
+  const auto spread = [&] {
+    const SeenNode a = at("town_venice");
+    const SeenNode b = at("town_naples");
+    return std::hypot(a.CenterX() - b.CenterX(), a.CenterY() - b.CenterY());
+  };
+  const double before = spread();
+  // Between the two towns, so that both stay in sight.
+  const float middleX = (at("town_venice").CenterX() + at("town_naples").CenterX()) / 2;
+  const float middleY = (at("town_venice").CenterY() + at("town_naples").CenterY()) / 2;
+  const auto fingers = [&](std::string_view what, float apart) {
+    player.Do(what, {{"x", middleX - apart}, {"y", middleY - apart}, {"finger", 0}});
+    player.Do(what, {{"x", middleX + apart}, {"y", middleY + apart}, {"finger", 1}});
+  };
+  fingers("down", 15);
+  for (int step = 1; step <= 8; ++step) fingers("move", 15 + 10 * step);
+  fingers("up", 95);
+  player.Wait(1);
+  EXPECT_GT(spread(), before * 1.5);
+
   player.Tap("CurrentTown");
   player.Wait(3);
-  const SeenNode back = *player.Find("town_venice/Full/Point");
+  const SeenNode back = Seen(player, "town_venice/Full/Point");
   EXPECT_NEAR(back.CenterX(), venice.CenterX(), 2);
   EXPECT_NEAR(back.CenterY(), venice.CenterY(), 2);
 
@@ -89,6 +130,20 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   player.PlayOnward();
   EXPECT_EQ(player.Text("City/Plate/Town"), "Venice");
   EXPECT_EQ(player.Pref("_currentLevelEn").Int(), kInNaples);
+}
+
+// The game closes cleanly in the middle of the photo shoot, and in the middle of a trip.
+TEST(WorldMap, ClosingTheGameMidwayIsClean) {
+  for (const int level : {kLastLevelOfItaly, 4}) {
+    Player player{{.offline = true}};
+    SkipTheFirstStart(player);
+    player.SetPref("_currentLevelEn", level);
+    player.SolveLevel();
+    player.PlayOnwardUntil("the next screen",
+                           [&] { return player.Screen() == "Photographer" || player.Screen() == "Map"; });
+    player.Wait(2.5);
+    player.Quit();
+  }
 }
 
 }  // namespace
