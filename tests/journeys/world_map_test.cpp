@@ -125,6 +125,18 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   player.Tap("TravelPlan");
   player.WaitForScreen("Progress");
   EXPECT_FALSE(player.CanTap("town_johannesburg")) << "South Africa is still ahead.";
+
+  // Signing in from the invitation gives its coins once, and the player's picture takes its place.
+  player.Wait(1);
+  player.Tap("SocialIn");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("SocialIn"));
+  EXPECT_TRUE(player.Sees("town_naples/Face/Friends/Me/Photo"));
+  EXPECT_TRUE(player.Pref("_inSocial").Bool());
+  const std::vector<Json> auth = player.Reports("social_auth");
+  ASSERT_EQ(auth.size(), 1u);
+  EXPECT_EQ(auth[0]["from"].Text(), "select_levels");
+
   player.Tap("town_venice");
   player.WaitForScreen("Game");
   player.PlayOnward();

@@ -2,15 +2,25 @@
 
 #include "analytics/reports/map_reports.h"
 #include "analytics/reports/navigation_reports.h"
+#include "analytics/reports/resource_type.h"
+#include "analytics/reports/social_reports.h"
+#include "engine/core/action.h"
+#include "engine/gfx/image.h"
+#include "engine/text/label.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/social/cache_controller.h"
+#include "remote/social/social_platform.h"
 #include "ui/button.h"
 #include "ui/text.h"
 #include "ui/theme.h"
@@ -20,6 +30,10 @@ namespace {
 
 using frame::Countries;
 using frame::Services;
+
+// After the last town of the last country, the invitation still has a place.
+constexpr int kLastCountry = 14;
+constexpr int kLastTown = 9;
 
 }  // namespace
 
@@ -34,7 +48,11 @@ void ProgressController::OnCreate() {
 
 void ProgressController::UpdateState(bool isAwake) {
   const int level = frame::Prefs::Instance().CurrentLevel();
+  const bool signedIn = remote::CurrentSocialPlatform().IsLoggedIn();
   frame::Town* current = nullptr;
+  CountryView* inviteCountry = nullptr;
+  int inviteAfter = 0;
+  TownView* friendTown = nullptr;
   for (CountryView& view : _countries) {
     const bool locked = level < view.country->MinGlobalLevel();
     const bool finished = view.country->MaxGlobalLevel() < level;
@@ -51,14 +69,92 @@ void ProgressController::UpdateState(bool isAwake) {
       ui::SetText(*row.progress,
                   ui::Literal(fmt::format("{}/{}", row.town->CurrentLevelMax(), row.town->CountLevel())));
       if (!townLocked && (row.town->FirstGame() || !current)) current = row.town;
+      // The invitation follows the first town still to finish, or the very last town once all are.
+      const bool isLastTown = view.country->Id() == kLastCountry && row.town->Id() == kLastTown;
+      if (row.town->FirstGame() && !friendTown) friendTown = &row;
+      if ((row.town->FirstGame() || isLastTown) && !inviteCountry) {
+        inviteCountry = &view;
+        inviteAfter = row.town->Id();
+      }
     }
   }
+  SetSocialIn(signedIn ? nullptr : inviteCountry, inviteAfter);
+  SetFriend(signedIn ? friendTown : nullptr);
   const bool cruiseOpen = level >= Countries::Instance().GrandCruise().MinGlobalLevel();
   grandCruiseButton->SetInteractable(cruiseOpen);
   grandCruiseButton->SetGrey(!cruiseOpen);
   grandCruiseLock->SetActive(!cruiseOpen);
   _currentTownScroll = cruiseOpen ? Countries::Instance().GrandCruise().Towns().front() : current;
   if (_currentTownScroll && !isAwake) ScrollToCountries(*_currentTownScroll);
+}
+
+void ProgressController::SetSocialIn(CountryView* country, int townId) {
+  if (_socialCountry) {
+    _socialCountry->block->SetHeight(_socialCountry->height);
+    _socialCountry = nullptr;
+  }
+  Node& row = socialIn->GetNode();
+  if (!country) {
+    row.SetActive(false);
+    row.SetParent(scroll->Content(), Keep::LocalPlace);
+    return;
+  }
+  const int coins = remote::Config().MvCountMoneyInSocial.Value();
+  std::string body = frame::Localized::Instance().GetLanguageText("button_friends_body");
+  if (!frame::Prefs::Instance().InSocial()) {
+    body += fmt::format(" <voffset=0.085em><size=72%><sprite name=\"coin\"></size></voffset>+{}", coins);
+  }
+  ui::SetText(*socialInText, ui::Literal(body));
+  row.SetParent(*country->townsColumn, Keep::LocalPlace);
+  row.SetSiblingIndex(townId + 1);
+  row.SetActive(true);
+  country->block->SetHeight(country->height + TownHeight);
+  _socialCountry = country;
+}
+
+void ProgressController::SetFriend(TownView* town) {
+  if (_friendTown) _friendTown->letters->GetNode().SetActive(true);
+  _friendTown = town;
+  if (!town) {
+    iFriendView->SetActive(false);
+    iFriendView->SetParent(scroll->Content(), Keep::LocalPlace);
+    return;
+  }
+  town->letters->GetNode().SetActive(false);
+  iFriendView->SetParent(*town->friends, Keep::LocalPlace);
+  iFriendView->SetPlacement(Placement::Filling());
+  iFriendView->SetActive(true);
+  iFriendPhoto->SetSprite(Sprite("map/friend"));
+  // TODO(country_pictures): a grey picture for a town not yet reached (FriendView.SetGrayScale has no caller).
+  Services().CacheController().LoadIcon(remote::CurrentSocialPlatform().UserId(),
+                                        WhileAlive(this, [this](const Sprite& photo) {
+                                          if (iFriendPhoto) iFriendPhoto->SetSprite(photo);
+                                        }));
+}
+
+void ProgressController::SocialInOnClick() {
+  presentation::AudioManager::Play(presentation::SoundType::BSocial, true);
+  // TODO(ads): CollapseExpandGameAds::SetBlock, so that coming back from signing in shows no interstitial.
+  socialIn->SetInteractable(false);
+  remote::CurrentSocialPlatform().LogIn(WhileAlive(this, [this] {
+    socialIn->SetInteractable(true);
+    if (!remote::CurrentSocialPlatform().IsLoggedIn()) return;
+    SetSocialIn(nullptr, 0);
+    analytics::SocialAuthReportEvent::Send(analytics::SocialAuthReportEvent::TypeSocialAuth::SelectLevels);
+    IsActivityToSetHintSocial();
+    // TODO(dialogs): ShowUniversalDialog of the type InSocial with the coins given, when they were.
+    UpdateState(false);
+  }));
+}
+
+bool ProgressController::IsActivityToSetHintSocial() {
+  frame::Prefs& prefs = frame::Prefs::Instance();
+  if (prefs.InSocial()) return false;
+  prefs.SetInSocial(true);
+  frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(
+      analytics::ResourceType::Social, remote::Config().MvCountMoneyInSocial.Value(),
+      remote::SocialNetworkExtension::StringValue(remote::SocialPlatform::SocialNetwork), false);
+  return true;
 }
 
 void ProgressController::ScrollToCountries(const frame::Town& town) {

@@ -6,6 +6,7 @@
 #include "frame/screens/screen_view.h"
 
 namespace morvane {
+class Image;
 class Label;
 class Node;
 class ScrollView;
@@ -36,6 +37,9 @@ class ProgressController : public Component, public frame::IScreen {
   void StartGame(frame::Town& town);
   void BackOnClick();
 
+  // Grants the coins for signing in, once per player, and says whether it did.
+  static bool IsActivityToSetHintSocial();
+
   bool LetHide() override;
   void ShowStartScreen() override;
   void ShowFinishScreen() override;
@@ -47,6 +51,9 @@ class ProgressController : public Component, public frame::IScreen {
     Ref<Node> check;
     Ref<Node> lock;
     Ref<Label> progress;
+    Ref<Label> letters;
+    // Where the player's own picture goes.
+    Ref<Node> friends;
   };
   struct CountryView {
     const frame::Country* country;
@@ -54,6 +61,8 @@ class ProgressController : public Component, public frame::IScreen {
     Ref<Node> sticker;
     Ref<Node> reward;
     Ref<Node> rewardHidden;
+    Ref<Node> townsColumn;
+    float height = 0;
     std::vector<TownView> towns;
   };
 
@@ -61,7 +70,12 @@ class ProgressController : public Component, public frame::IScreen {
   void Layout();
   void LayOutCountry(ui::Box& list, const frame::Country& country);
   void LayOutGrandCruise(ui::Box& list);
+  void LayOutSocial(ui::Box& list);
   void ScrollToCountries(const frame::Town& town);
+  // Puts the invitation to sign in right after that town of that country, or takes it away.
+  void SetSocialIn(CountryView* country, int townId);
+  void SetFriend(TownView* town);
+  void SocialInOnClick();
 
   Ref<ui::Button> backButton;
   ScrollView* scroll = nullptr;
@@ -69,6 +83,13 @@ class ProgressController : public Component, public frame::IScreen {
   Ref<ui::Button> grandCruiseButton;
   Ref<Node> grandCruiseLock;
   frame::Town* _currentTownScroll = nullptr;
+  Ref<ui::Button> socialIn;
+  Ref<Label> socialInText;
+  CountryView* _socialCountry = nullptr;
+  // The player's picture, once signed in, on the town in play.
+  Ref<Node> iFriendView;
+  Ref<Image> iFriendPhoto;
+  TownView* _friendTown = nullptr;
 };
 
 }  // namespace morvane::meta

@@ -26,8 +26,7 @@ void ProgressController::Layout() {
   ui::Box list(scroll->Content());
   for (const frame::Country* country : frame::Countries::Instance().CountriesGame()) LayOutCountry(list, *country);
   LayOutGrandCruise(list);
-  // TODO(social): the invitation row after the town in play with its one-time coin bonus for signing in, and the
-  // player's own picture on that town once signed in.
+  LayOutSocial(list);
 
   ui::Box bar = screen.Group({.name = "Bar", .at = ui::TopBand(kTopBar)});
   bar.Image({.name = "Shelf", .sprite = "map/plan_bar", .at = ui::Fill()});
@@ -60,6 +59,8 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
   sticker.Image({.name = "Ink", .sprite = "map/stamp_ink", .at = ui::Fill()});
   view.sticker = sticker;
   ui::Box towns = block.Column({.name = "Towns", .at = ui::Top(kHeaderHeight).Pivoted(0.5f, 1), .spacing = 12});
+  view.townsColumn = towns;
+  view.height = height;
   for (frame::Town* town : country.Towns()) {
     ui::Button& button =
         towns.BareButton({.name = town->Key(), .size = kRowSize, .onClick = [this, town] {
@@ -73,16 +74,18 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
                .at = ui::Left(50),
                .size = kFlagSize});
     row.Label({.name = "Town", .text = town->Key(), .style = ui::Heading.Sized(30), .at = ui::Fill({96, 12, 150, 40})});
-    row.Label({.name = "Letters",
-               .text = {"travel_plan_letters", town->MaxLengthWord()},
-               .style = ui::Caption,
-               .at = ui::Fill({96, 58, 150, 12})});
+    Label& letters = row.Label({.name = "Letters",
+                                .text = {"travel_plan_letters", town->MaxLengthWord()},
+                                .style = ui::Caption,
+                                .at = ui::Fill({96, 58, 150, 12})});
+    // The player's picture takes the place of the letter count.
+    Node& friends = row.Group({.name = "Friends", .at = ui::Center(-27, -24), .size = {46, 46}}).GetNode();
     Label& progress =
         row.Label({.name = "Progress", .style = ui::Heading.Sized(28), .at = ui::Right(80), .size = {120, 40}});
     Node& check =
         row.Image({.name = "Check", .sprite = "ui/icon_check", .at = ui::Right(26), .size = {36, 36}}).GetNode();
     Node& lock = row.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::Right(26), .size = {36, 36}}).GetNode();
-    view.towns.push_back({town, &button, check, lock, &progress});
+    view.towns.push_back({town, &button, check, lock, &progress, &letters, friends});
   }
   ui::Box reward = block.Group({.name = "Reward", .at = ui::BottomBand(kRewardHeight)});
   reward.Label(
@@ -99,6 +102,21 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
   hidden.Image(
       {.name = "Shadow", .sprite = RewardSprite(souvenir), .at = ui::Fill(), .color = Color::Hex(0xFFFFFF, 0.45f)});
   hidden.Label({.name = "Mark", .text = ui::Literal("?"), .style = ui::Outlined(ui::Wood.lip, 54), .at = ui::Fill()});
+}
+
+void ProgressController::LayOutSocial(ui::Box& list) {
+  socialIn = &list.BareButton({.name = "SocialIn", .size = kRowSize, .onClick = [this] { SocialInOnClick(); }});
+  ui::Box row(socialIn->Face());
+  row.Image({.name = "Back", .sprite = "ui/button_sky", .at = ui::Fill()});
+  row.Image({.name = "Friends", .sprite = "map/friends", .at = ui::Left(50), .size = {62, 62}});
+  socialInText = &row.Label({.name = "Body", .style = ui::Outlined(ui::Sky.lip, 26), .at = ui::Fill({96, 8, 24, 8})});
+  socialIn->GetNode().SetActive(false);
+
+  iFriendView = list.Group({.name = "Me", .size = {64, 64}});
+  ui::Box me(iFriendView);
+  me.Image({.name = "Frame", .sprite = "ui/disc", .at = ui::Fill()});
+  iFriendPhoto = &me.Image({.name = "Photo", .sprite = "map/friend", .at = ui::Fill({5, 5, 5, 5})});
+  iFriendView->SetActive(false);
 }
 
 void ProgressController::LayOutGrandCruise(ui::Box& list) {
