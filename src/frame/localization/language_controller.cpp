@@ -56,7 +56,10 @@ Task<> LanguageController::AwakeCall(BreakerHelper& breakerHelper) {
 void LanguageController::ChangeState() {
   Localized::Instance().UpdateLocalized();
   Countries::Instance().UpdateLevels(false);
-  if (auto* plan = Services().SceneController().Controller<meta::ProgressController>()) plan->UpdateState(false);
+  // While the travel plan is open, it follows.
+  if (auto* scenes = Services().Find<SceneController>()) {
+    if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
+  }
   // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateStateView.
   ChangeLanguageEvent.Raise();
 }

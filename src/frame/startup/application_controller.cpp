@@ -60,7 +60,10 @@ void ApplicationController::UpdateStateGame(bool isCheatPanel) {
   Prefs& prefs = Prefs::Instance();
   const int lastAward = prefs.AdwardsLastId();
   prefs.SetCurrentAdwardShowId(isCheatPanel ? std::max(lastAward - 1, prefs.CurrentAdwardShowId()) : lastAward);
-  if (auto* plan = Services().SceneController().Controller<meta::ProgressController>()) plan->UpdateState(false);
+  // While the travel plan is open, it follows.
+  if (auto* scenes = Services().Find<SceneController>()) {
+    if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
+  }
   // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateState.
 }
 

@@ -6,8 +6,9 @@
 #include "analytics/reports/social_reports.h"
 #include "engine/core/action.h"
 #include "engine/gfx/image.h"
-#include "engine/text/label.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
@@ -34,6 +35,15 @@ using frame::Services;
 // After the last town of the last country, the invitation still has a place.
 constexpr int kLastCountry = 14;
 constexpr int kLastTown = 9;
+
+// In Russian, Naples is announced with one letter more than its longest word.
+int LetterCount(const frame::Country& country, const frame::Town& town) {
+  const bool isNaplesInRussian =
+      frame::Prefs::Instance().CurrentLanguage() == frame::Language::Ru && country.Id() == 0 && town.Id() == 1;
+  return town.MaxLengthWord() + (isNaplesInRussian ? 1 : 0);
+}
+
+constexpr float kScrollSeconds = 0.3f;
 
 }  // namespace
 
@@ -68,6 +78,7 @@ void ProgressController::UpdateState(bool isAwake) {
       row.check->SetActive(!row.town->FirstGame());
       ui::SetText(*row.progress,
                   ui::Literal(fmt::format("{}/{}", row.town->CurrentLevelMax(), row.town->CountLevel())));
+      ui::SetText(*row.letters, {"travel_plan_letters", LetterCount(*view.country, *row.town)});
       if (!townLocked && (row.town->FirstGame() || !current)) current = row.town;
       // The invitation follows the first town still to finish, or the very last town once all are.
       const bool isLastTown = view.country->Id() == kLastCountry && row.town->Id() == kLastTown;
@@ -85,7 +96,7 @@ void ProgressController::UpdateState(bool isAwake) {
   grandCruiseButton->SetGrey(!cruiseOpen);
   grandCruiseLock->SetActive(!cruiseOpen);
   _currentTownScroll = cruiseOpen ? Countries::Instance().GrandCruise().Towns().front() : current;
-  if (_currentTownScroll && !isAwake) ScrollToCountries(*_currentTownScroll);
+  if (_currentTownScroll && !isAwake) ScrollToCountries(*_currentTownScroll, true);
 }
 
 void ProgressController::SetSocialIn(CountryView* country, int townId) {
@@ -157,7 +168,7 @@ bool ProgressController::IsActivityToSetHintSocial() {
   return true;
 }
 
-void ProgressController::ScrollToCountries(const frame::Town& town) {
+void ProgressController::ScrollToCountries(const frame::Town& town, bool isAnimation) {
   float offset = 0;
   for (const CountryView& view : _countries) {
     if (view.country == &town.CurrentCountry()) {
@@ -167,7 +178,12 @@ void ProgressController::ScrollToCountries(const frame::Town& town) {
     }
     offset += view.block->Height() + ui::kGap;
   }
-  scroll->SetOffset(std::min(offset, scroll->MaxOffset()));
+  const float target = std::min(offset, scroll->MaxOffset());
+  _scrollTween.Kill();
+  if (!isAnimation) return scroll->SetOffset(target);
+  _scrollTween = tween::Value(this, scroll->Offset(), target, kScrollSeconds, [this](float at) {
+                   scroll->SetOffset(at);
+                 }).SetEase(Ease::InOutCubic);
 }
 
 void ProgressController::StartGame(frame::Town& town) {
@@ -190,7 +206,7 @@ bool ProgressController::LetHide() {
 
 void ProgressController::ShowStartScreen() {
   analytics::SelectPackScreenReportEvent::Send();
-  if (_currentTownScroll) ScrollToCountries(*_currentTownScroll);
+  if (_currentTownScroll) ScrollToCountries(*_currentTownScroll, false);
 }
 
 void ProgressController::ShowFinishScreen() { backButton->SetInteractable(true); }

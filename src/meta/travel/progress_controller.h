@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "frame/screens/screen_view.h"
 
 namespace morvane {
@@ -71,7 +72,7 @@ class ProgressController : public Component, public frame::IScreen {
   void LayOutCountry(ui::Box& list, const frame::Country& country);
   void LayOutGrandCruise(ui::Box& list);
   void LayOutSocial(ui::Box& list);
-  void ScrollToCountries(const frame::Town& town);
+  void ScrollToCountries(const frame::Town& town, bool isAnimation);
   // Puts the invitation to sign in right after that town of that country, or takes it away.
   void SetSocialIn(CountryView* country, int townId);
   void SetFriend(TownView* town);
@@ -83,6 +84,7 @@ class ProgressController : public Component, public frame::IScreen {
   Ref<ui::Button> grandCruiseButton;
   Ref<Node> grandCruiseLock;
   frame::Town* _currentTownScroll = nullptr;
+  Tween _scrollTween;
   Ref<ui::Button> socialIn;
   Ref<Label> socialInText;
   CountryView* _socialCountry = nullptr;
