@@ -35,7 +35,11 @@ TEST(WorldMap, FinishingItalyCelebratesItAndTravelsOnToSouthAfrica) {
   player.WaitForScreen("Map");
   EXPECT_FALSE(player.CanTap("Map/Bar/Close")) << "A trip cannot be left.";
   player.WaitFor("Transports/Route");
+  player.Tap("Skip");
+  EXPECT_FALSE(player.Sees("Skip")) << "One tap is enough.";
   player.WaitForScreen("Game");
+  player.Wait(1);
+  EXPECT_EQ(player.Reports("skip_map_plane_animation", "profile").size(), 1u);
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), kLastLevelOfItaly + 1);
   EXPECT_EQ(player.Text("City/Plate/Town"), "Johannesburg");
