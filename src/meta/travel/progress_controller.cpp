@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/stack.h"
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
@@ -206,7 +207,14 @@ bool ProgressController::LetHide() {
 
 void ProgressController::ShowStartScreen() {
   analytics::SelectPackScreenReportEvent::Send();
-  if (_currentTownScroll) ScrollToCountries(*_currentTownScroll, false);
+  // The list is laid out by the end of the frame; it jumps then.
+  _isJumpPending = true;
+}
+
+void ProgressController::LateUpdate() {
+  if (!std::exchange(_isJumpPending, false) || !_currentTownScroll) return;
+  if (auto* lines = scroll->Content().Get<Stack>()) lines->Arrange();
+  ScrollToCountries(*_currentTownScroll, false);
 }
 
 void ProgressController::ShowFinishScreen() { backButton->SetInteractable(true); }

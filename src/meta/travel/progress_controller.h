@@ -68,6 +68,7 @@ class ProgressController : public Component, public frame::IScreen {
   };
 
   void OnCreate() override;
+  void LateUpdate() override;
   void Layout();
   void LayOutCountry(ui::Box& list, const frame::Country& country);
   void LayOutGrandCruise(ui::Box& list);
@@ -85,6 +86,7 @@ class ProgressController : public Component, public frame::IScreen {
   Ref<Node> grandCruiseLock;
   frame::Town* _currentTownScroll = nullptr;
   Tween _scrollTween;
+  bool _isJumpPending = false;
   Ref<ui::Button> socialIn;
   Ref<Label> socialInText;
   CountryView* _socialCountry = nullptr;

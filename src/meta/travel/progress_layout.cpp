@@ -108,7 +108,7 @@ void ProgressController::LayOutSocial(ui::Box& list) {
   socialIn = &list.BareButton({.name = "SocialIn", .size = kRowSize, .onClick = [this] { SocialInOnClick(); }});
   ui::Box row(socialIn->Face());
   row.Image({.name = "Back", .sprite = "ui/button_sky", .at = ui::Fill()});
-  row.Image({.name = "Friends", .sprite = "map/friends", .at = ui::Left(50), .size = {62, 62}});
+  row.Image({.name = "Friends", .sprite = "map/friends", .at = ui::Left(56, 4), .size = {54, 54}});
   socialInText = &row.Label({.name = "Body", .style = ui::Outlined(ui::Sky.lip, 26), .at = ui::Fill({96, 8, 24, 8})});
   socialIn->GetNode().SetActive(false);
 
