@@ -30,7 +30,8 @@ TEST_P(WholeGame, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
   EXPECT_THAT(player.Reports("handled_error_info"), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, WholeGame, testing::Values("en", "de", "fr", "es", "pt", "ru", "it"));
+INSTANTIATE_TEST_SUITE_P(EachLanguage, WholeGame, testing::Values("en", "de", "fr", "es", "pt", "ru", "it"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace morvane::test
