@@ -98,7 +98,7 @@ TEST_F(MapOfTheJourney, WheelsAndRailsKeepToLandAndShipsToTheSea) {
     }
     const float share = samples ? static_cast<float>(wet) / samples : 0;
     if (path.typeVehicle == TypeVehicle::Ship) {
-      EXPECT_GT(share, 0.5f) << from << " to " << to << " is sailed over land";
+      EXPECT_GT(share, 0.75f) << from << " to " << to << " is sailed over land";
     } else {
       // A road along a coast may run off the drawn shore for a while, never across a sea.
       EXPECT_LT(share, 0.25f) << from << " to " << to << " is driven over water";

@@ -180,7 +180,8 @@ def vehicle(rings, start, finish, degrees, leg):
             kinds = CARS if degrees <= SHORT_DRIVE_DEGREES else TRAINS
             return kinds[leg % len(kinds)], deviation
     if degrees <= LONGEST_SAIL_DEGREES and water(rings, start, finish)[0] >= MOSTLY_WATER:
-        return "Ship", 0.06 if leg % 2 else -0.06
+        # The ship steers round the capes: of the bows, the one with the most sea under it.
+        return "Ship", max(BOWS, key=lambda deviation: (water(rings, start, finish, deviation)[0], -abs(deviation)))
     # Planes swing out in wide arcs, alternately to either side.
     return "Plane", 0.16 if leg % 2 else -0.16
 
