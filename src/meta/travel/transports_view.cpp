@@ -14,6 +14,7 @@
 #include "meta/travel/travel_settings.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/sound_handle.h"
+#include "presentation/audio/sounds_data.h"
 #include "ui/button.h"
 #include "ui/theme.h"
 
@@ -29,7 +30,7 @@ constexpr float kTakeOff = 0.1f;
 constexpr float kLookAhead = 0.03f;
 constexpr float kSkipSpeed = 10;
 constexpr float kSoundFadeIn = 1;
-// The finish sounds of the engines are about this long.
+// The finish sounds of the engines are about this long, when a clip cannot say.
 constexpr float kFinishSoundSeconds = 1.2f;
 // On the screen, whatever the zoom.
 constexpr float kVehicleSize = 92;
@@ -66,6 +67,13 @@ std::string SpriteOf(TypeVehicle type) {
 // The drawings look left, apart from the plane, which heads up and to the right. Ground vehicles and ships are seen
 // from the side, so they turn about only by facing the other way; the plane is seen from above and turns freely.
 constexpr float kPlaneHeading = 45;
+
+// How long the engine takes to fall quiet: the first clip of its finish sound.
+float FinishSoundSeconds(SoundType finish) {
+  presentation::SoundsGroup* group = presentation::SoundsData::Instance().GetSoundsGroup(finish);
+  const presentation::SoundData clip = group ? group->GetSoundData(true) : nullptr;
+  return clip && clip->Length() > 0 ? clip->Length() : kFinishSoundSeconds;
+}
 
 float ZoomOf(const MapController& map) { return map.zoom->Scale().x; }
 
@@ -183,7 +191,7 @@ void TransportsView::PlaySounds(Timeline& timeline, const InfoPath& path) {
   const Sounds sounds = SoundsFor(path.typeVehicle);
   const float duration = path.Duration;
   float fadeIn = kSoundFadeIn;
-  float fadeOut = sounds.fade * kFinishSoundSeconds;
+  float fadeOut = sounds.fade * FinishSoundSeconds(sounds.finish);
   // A short trip shortens both fades alike.
   if (fadeOut + 1 > duration) {
     const float share = duration / (fadeOut + 1);
