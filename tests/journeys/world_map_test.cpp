@@ -148,6 +148,29 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   EXPECT_EQ(player.Pref("_currentLevelEn").Int(), kInNaples);
 }
 
+// After the last town of the last country, the grand tour offers three towns and plays on in the one chosen.
+TEST(WorldMap, TheGrandTourOffersItsTownsAndPlaysOn) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  constexpr int kLastLevelOfTheJourney = 2004;
+  player.SetPref("_currentLevelEn", kLastLevelOfTheJourney);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the photo shoot", [&] { return player.Screen() == "Photographer"; });
+  player.Tap("Rewards/Primary");
+  player.Tap("Congratulations/Primary");
+  player.WaitForWindow("ChoiceTownInGrandTourDialog");
+  EXPECT_EQ(player.Text("ChoiceTownInGrandTourDialog/Panel/Frame/Ribbon/Title"), "Congratulations!");
+  const std::string chosen = player.Text("Towns/Town1");
+  player.Tap("Towns/Town1");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfTheJourney + 1);
+  EXPECT_EQ(player.Text("City/Plate/Town"), chosen);
+  const std::vector<Json> choices = player.Reports("grand_tour_choose_city");
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_EQ(choices[0]["choise"].Text(), chosen);
+}
+
 // The game closes cleanly in the middle of the photo shoot, and in the middle of a trip.
 TEST(WorldMap, ClosingTheGameMidwayIsClean) {
   for (const int level : {kLastLevelOfItaly, 4}) {
