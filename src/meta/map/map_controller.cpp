@@ -27,6 +27,9 @@ using presentation::AudioManager;
 constexpr float kMinScaleForPointEmpty = 1.1f;
 // Stamps lie at a slant, each at its own.
 constexpr Vec2 kStampAngles{-18, 18};
+// From this zoom in, a stamp has its full size; zoomed far out, it has this share of it.
+constexpr float kStampFullFromScale = 1.2f;
+constexpr float kStampSmallest = 0.5f;
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
 constexpr Vec2 kCloudScales{0.35f, 1.3f};
 constexpr float kCloudAlpha = 0.85f;
@@ -143,6 +146,9 @@ void MapController::LateUpdate() {
   const float scale = zoom->Scale().x;
   if (scale <= 0) return;
   for (const Ref<Node>& node : counterScaled) node->SetScale(1 / scale);
+  // Stamps keep their size on the screen too, but shrink as the map pulls far back, where countries crowd together.
+  const float stampShare = std::clamp(scale / kStampFullFromScale, kStampSmallest, 1.f);
+  for (const Ref<Node>& stamp : stamps) stamp->SetScale(stampShare / scale);
   if (const bool isEmpty = scale <= kMinScaleForPointEmpty; static_cast<int>(isEmpty) != _isEmptyLastState) {
     _isEmptyLastState = isEmpty;
     RenderPoints(isEmpty);

@@ -101,7 +101,6 @@ void MapController::LayOutStamps(Node& parent) {
                  .size = {48, 36}});
     stamp.Image({.name = "Ink", .sprite = "map/stamp_ink", .at = ui::Fill()});
     stamps.push_back(stamp);
-    counterScaled.push_back(stamp);
   }
 }
 
