@@ -53,8 +53,9 @@ void MapController::Layout() {
   LayOutStamps(map.Group({.name = "Stamps", .at = MapLayer(data)}).GetNode());
   Node& towns = map.Group({.name = "Towns", .at = MapLayer(data)}).GetNode();
   LayOutTowns(towns);
-  transportsView = &map.Group({.name = "Transports", .at = MapLayer(data)}).GetNode().Add<TransportsView>(*this);
+  // The vehicle flies above the clouds, so that it is never lost from sight.
   LayOutClouds(map.Group({.name = "Clouds", .at = MapLayer(data)}).GetNode());
+  transportsView = &map.Group({.name = "Transports", .at = MapLayer(data)}).GetNode().Add<TransportsView>(*this);
   LayOutButtons(GetNode());
 }
 
