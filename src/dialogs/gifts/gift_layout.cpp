@@ -5,6 +5,7 @@
 namespace morvane::dialogs {
 
 void GiftDialog::Layout(ui::Window& window) {
+  ballsView = &window.Add<BallsView>({.name = "Balls", .at = ui::Fill()});
   window.Frame({.title = "gift_welcome_title", .height = 600});
   titleText = window.title;
   ui::Box gift = window.Group({.name = "Gift", .at = ui::Top(140), .size = {240, 240}});
@@ -12,7 +13,6 @@ void GiftDialog::Layout(ui::Window& window) {
   giftImage = gift.Image({.name = "Box", .sprite = "final/gift", .size = {190, 0}}).GetNode();
   bodyText = &window.Label({.name = "Body", .at = ui::Fill({20, 290, 20, 140})});
   window.PrimaryButton({.text = "dialog_take", .onClick = [this] { CloseByButton(presentation::SoundType::BOk); }});
-  ballsView = &window.Panel().Add<BallsView>({.name = "Balls", .at = ui::Fill()});
 }
 
 }  // namespace morvane::dialogs

@@ -5,10 +5,10 @@
 namespace morvane::dialogs {
 
 void UniversalDialog::Layout(ui::Window& window) {
+  ballsView = &window.Add<BallsView>({.name = "Balls", .at = ui::Fill()});
   window.Frame({.title = "dialog_ok", .height = 420, .onClose = [this] { Close(false); }});
   frame = window.frame;
   titleText = window.title;
-  ballsView = &window.Panel().Add<BallsView>({.name = "Balls", .at = ui::Fill()});
   bodyText = &window.Label({.name = "Body", .at = ui::Fill({16, 24, 16, 150}), .grow = Label::Grow::No});
   ui::Box strip = window.Row({.name = "FoundBonusWord", .at = ui::Bottom(160), .size = {0, 60}, .spacing = 10});
   foundBonusWordText = &strip.Label({.name = "Count", .style = ui::Heading.Sized(36), .grow = Label::Grow::Width});
