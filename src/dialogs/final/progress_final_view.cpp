@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/effects.h"
 #include "puzzle/controls/flag_view.h"
 #include "ui/box.h"
 
@@ -12,6 +13,7 @@ using presentation::AudioManager;
 using presentation::SoundType;
 
 constexpr float kMarkSeconds = 0.1f;
+constexpr int kBurstOrder = 10;
 constexpr float kBarHeight = 40;
 constexpr float kGiftSize = 92;
 constexpr float kBarTop = 84;
@@ -71,8 +73,10 @@ Tween ProgressFinalView::ReInitEventShowFinish(float d) {
     _progress->SetText(ui::Literal(fmt::format("{}/{}", index + 1, _level.countLevel)));
   });
   if (_level.lastLevel) {
-    sequence.InsertCallback(d, [] {
-      // TODO(vfx): a burst of Effects::TypeEffects::Two on the bar, over the window.
+    sequence.InsertCallback(d, [this] {
+      Node& bar = _progress->GetNode();
+      presentation::Effects::Play(presentation::Effects::TypeEffects::Two, bar, bar.WorldPosition(),
+                                  SortingType::VfxOverDialog, kBurstOrder);
       AudioManager::Play(SoundType::SfxProgressBarComplete);
     });
     sequence.Insert(d, tween::Scale(_successProgress, 1, kMarkSeconds).SetEase(Ease::OutBack));

@@ -4,7 +4,11 @@
 #include "dialogs/gifts/balls_view.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engine/text/label.h"
+#include "frame/pools/pool_manager.h"
+#include "frame/registry/manager_singletons.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/config/remote_values.h"
 #include "ui/button.h"
@@ -42,7 +46,11 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
     EventShowStart.Subscribe(this, [this] { ballsView->Play(); });
     EventCloseFinish.Subscribe(this, [this] { ballsView->Stop(); });
   }
-  // TODO(vfx): with values.firework, a firework from the pool under the background at show start.
+  if (values.firework) {
+    EventShowStart.Subscribe(this, [this] {
+      frame::SharedPool<presentation::FireworkAnimation>().Pop(*background).PlayAnimation();
+    });
+  }
 
   ui::SetText(*titleText, std::string(values.titleKey));
   if (type == TypeDialog::ErrorDialog) {
@@ -60,8 +68,12 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
   FitHeight();
   SetTextButton(values.keyButtonOne, 0);
   SetTextButton(values.keyButtonTwo, 1);
-  // TODO(vfx): but for ErrorDialog, at close start VfxManager::Play(Coins, countMoney) from the panel in the row's fly
-  // setting. The coins were credited by whoever opened the window.
+  // The coins were credited by whoever opened the window; they only fly.
+  if (type != TypeDialog::ErrorDialog) {
+    EventCloseStart.Subscribe(this, [this, countMoney, setting = values.flySettingType] {
+      frame::Services().VfxManager().Play(presentation::VfxType::Coins, countMoney, frame->WorldPosition(), setting);
+    });
+  }
 }
 
 void UniversalDialog::FitHeight() {

@@ -23,7 +23,8 @@ constexpr std::array<UniversalDialogTypesConfig::UniversalDialogValues, 13> kDia
     {NotAvailableVideo, "universal_not_video_title", "universal_not_available_video_body", "dialog_ok", "", false,
      false},
     {TutorialFoundBonusWord, "universal_bonus_word_title", "universal_bonus_word_body", "dialog_ok", "", false, false},
-    {PiggyBank, "universal_piggy_bank_title", "universal_piggy_bank_body", "dialog_take", "", true, true},
+    {PiggyBank, "universal_piggy_bank_title", "universal_piggy_bank_body", "dialog_take", "", true, true,
+     presentation::FlySettingType::PiggyBank},
 }};
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "presentation/vfx/fly_settings.h"
+
 namespace morvane::dialogs {
 
 // The kinds of the one message window, and what each of them says.
@@ -31,6 +33,7 @@ struct UniversalDialogTypesConfig {
     std::string_view keyButtonTwo;
     bool balls = false;
     bool firework = false;
+    presentation::FlySettingType flySettingType = presentation::FlySettingType::Dialog;
   };
 
   static const UniversalDialogValues& GetDialogValues(TypeDialog type);
