@@ -42,5 +42,25 @@ TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
   EXPECT_EQ(player.LevelNumber(), 1) << "Two taps must not skip a level.";
 }
 
+// Taps the next button's place and presses Escape in every frame from the last word on, so that some land while the
+// window comes in and some while it goes.
+TEST(FinalLevelHammered, NothingActsTwiceOrSticks) {
+  constexpr std::string_view kNext = "FinalLevelDialog/Panel/Frame/Paper/Primary";
+  Player scout{{.offline = true}};
+  scout.SolveLevel();
+  scout.WaitUntil("the next button answers", [&] { return scout.CanTap(kNext); });
+  const SeenNode next = *scout.Find(kNext);
+
+  Player player{{.offline = true}};
+  player.SolveLevel();
+  for (int frame = 0; frame < 200; ++frame) {
+    player.TapAt(next.CenterX(), next.CenterY());
+    player.Back();
+  }
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
+  EXPECT_THAT(player.Windows(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace morvane::test
