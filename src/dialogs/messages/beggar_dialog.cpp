@@ -23,7 +23,9 @@ using presentation::SoundType;
 
 constexpr float kStarFadeSeconds = 0.15f;
 constexpr float kLetterSeconds = 0.01f;
-constexpr float kButtonHiddenY = 132;
+// The rate button comes down into its place at the foot of the window.
+constexpr float kButtonRestY = ui::kPrimaryButtonSize.y / 2 + ui::kGap;
+constexpr float kButtonHiddenY = kButtonRestY + 132;
 constexpr float kHopUnits = 14;
 constexpr float kHopSeconds = 0.18f;
 constexpr float kHopPause = 1.2f;
@@ -102,7 +104,7 @@ void BeggarDialog::OnUpStar() {
   if (std::exchange(_buttonShow, false)) {
     buttonRectTransform->SetActive(true);
     buttonRectTransform->SetAlpha(0);
-    tween::MoveY(buttonRectTransform, 0, DialogController::kShowDuration)
+    tween::MoveY(buttonRectTransform, kButtonRestY, DialogController::kShowDuration)
         .SetEase(DialogController::ShowAnimationCurve());
     tween::Fade(buttonRectTransform, 1, DialogController::kShowDuration);
   } else if (isTell == _isTell) {

@@ -9,8 +9,8 @@ constexpr Vec2 kStarSize{84, 84};
 }  // namespace
 
 void BeggarDialog::Layout(ui::Window& window) {
-  chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 300), .size = {0, 230}});
-  window.Frame({.title = "beggar_title", .height = 480, .y = -70, .onClose = [this] { Close(false); }});
+  chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 320), .size = {0, 230}});
+  window.Frame({.title = "beggar_title", .height = 520, .y = -70, .onClose = [this] { Close(false); }});
   bodyText = &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(130, 14, 10)});
   ui::Box stars = window.Row({.name = "Stars", .at = ui::Top(214), .size = {0, kStarSize.y}, .spacing = 8});
   for (size_t index = 0; index < starBeggars.size(); ++index) {
