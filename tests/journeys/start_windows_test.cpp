@@ -89,5 +89,34 @@ TEST(WelcomeGift, ComesOnceAtItsLevelAndPlayGoesOnAfterItsBox) {
   EXPECT_EQ(player.Reports("welcome_gift_dialog_show").size(), 1u) << "It is given once.";
 }
 
+// Taps the collect button's place and presses the back key in every frame from the level's start, so that some land
+// while the window comes in, some while it goes and some on the box.
+TEST(WelcomeGift, NeitherTapsNorTheBackKeyGiveItTwiceOrLeaveItStuck) {
+  constexpr std::string_view kCollect = "GiftDialog/Panel/Frame/Paper/Primary";
+  Player scout{{.offline = true}};
+  scout.SetRemote("MvWelcomeGiftLvl", 1);
+  OnToTheSecondLevel(scout);
+  scout.WaitUntil("the collect button answers", [&] { return scout.CanTap(kCollect); });
+  const SeenNode collect = *scout.Find(kCollect);
+  scout.Tap(kCollect);
+  scout.PlayOnward();
+  scout.Wait(2);
+
+  Player player{{.offline = true}};
+  player.SetRemote("MvWelcomeGiftLvl", 1);
+  OnToTheSecondLevel(player);
+  for (int frame = 0; frame < 240; ++frame) {
+    player.TapAt(collect.CenterX(), collect.CenterY());
+    player.Back();
+  }
+  player.PlayOnward();
+  player.Wait(2);
+  EXPECT_EQ(player.LevelNumber(), 1);
+  EXPECT_THAT(player.Windows(), testing::IsEmpty());
+  EXPECT_EQ(player.Reports("welcome_gift_dialog_show").size(), 1u);
+  EXPECT_EQ(player.Reports("return_gift_show_dialog").size(), 1u);
+  EXPECT_EQ(player.Pref("_hint"), scout.Pref("_hint")) << "The gift is credited once.";
+}
+
 }  // namespace
 }  // namespace morvane::test
