@@ -32,6 +32,7 @@ void HintPointerDialog::ReInit(std::vector<puzzle::LetterView*> letterViews, Vec
   _finish = std::move(finish);
   _letterView = nullptr;
   _isCancel = true;
+  _isClarify = remote::Config().MvPointerClarifyDialog.Value();
   ReLayout(positionForBodyText);
   Lift();
 
@@ -44,7 +45,6 @@ void HintPointerDialog::ReInit(std::vector<puzzle::LetterView*> letterViews, Vec
   openButton->GetNode().SetAlpha(0);
   openButton->GetNode().SetActive(false);
   fingerAnimation->GetNode().SetAlpha(0);
-  _isClarify = remote::Config().MvPointerClarifyDialog.Value();
 
   EventShowFinish.Subscribe(this, [this] {
     for (size_t index = 0; index < _letterViews.size(); ++index) {
@@ -75,7 +75,9 @@ void HintPointerDialog::ReLayout(Vec2 position) {
   const float top = panel->ToLocal(position).y;
   body.SetY(top - body.Height() / 2);
   float bottom = body.Position().y - body.Height() / 2;
+  // The open button keeps its room only where it will come.
   for (ui::Button* button : {openButton.Get(), cancelButton.Get()}) {
+    if (button == openButton.Get() && !_isClarify) continue;
     Node& node = button->GetNode();
     node.SetPosition({body.Position().x, bottom - kSpacingButtons - node.Height() / 2});
     bottom = node.Position().y - node.Height() / 2;
