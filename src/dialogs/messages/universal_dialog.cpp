@@ -22,7 +22,7 @@ using presentation::SoundType;
 constexpr std::string_view kCoinSprite = R"(<voffset=0.085em><size=72%><sprite name="coin"></size></voffset>)";
 constexpr float kMinSizeHeight = 420;
 // The room of the ribbon, the paper's edges and the buttons around the text.
-constexpr float kSizeTopBottomHeight = 250;
+constexpr float kSizeTopBottomHeight = 300;
 constexpr float kFoundBonusWordHeight = 70;
 
 }  // namespace
@@ -47,9 +47,8 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
     EventCloseFinish.Subscribe(this, [this] { ballsView->Stop(); });
   }
   if (values.firework) {
-    EventShowStart.Subscribe(this, [this] {
-      frame::SharedPool<presentation::FireworkAnimation>().Pop(*background).PlayAnimation();
-    });
+    EventShowStart.Subscribe(
+        this, [this] { frame::SharedPool<presentation::FireworkAnimation>().Pop(*background).PlayAnimation(); });
   }
 
   ui::SetText(*titleText, std::string(values.titleKey));
@@ -78,6 +77,9 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
 
 void UniversalDialog::FitHeight() {
   const float strip = foundBonusWordView->IsActive() ? kFoundBonusWordHeight : 0;
+  ui::Margins margins = kBodyMargins;
+  margins.bottom += strip;
+  bodyText->GetNode().SetPlacement(ui::Fill(margins));
   frame->SetHeight(std::max(kMinSizeHeight, bodyText->PreferredHeight() + kSizeTopBottomHeight + strip));
 }
 

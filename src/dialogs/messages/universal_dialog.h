@@ -2,6 +2,7 @@
 
 #include "dialogs/host/dialog.h"
 #include "dialogs/messages/universal_dialog_types.h"
+#include "ui/place.h"
 
 namespace morvane {
 class Label;
@@ -25,6 +26,9 @@ class UniversalDialog : public Dialog {
            Action closeButtonAction);
 
  private:
+  // Around the body text; the bonus-word strip, when it shows, adds its height below.
+  static constexpr ui::Margins kBodyMargins{16, 24, 16, 150};
+
   void Layout(ui::Window& window) override;
   void Show() override;
 

@@ -9,12 +9,14 @@ void UniversalDialog::Layout(ui::Window& window) {
   window.Frame({.title = "dialog_ok", .height = 420, .onClose = [this] { Close(false); }});
   frame = window.frame;
   titleText = window.title;
-  bodyText = &window.Label({.name = "Body", .at = ui::Fill({16, 24, 16, 150}), .grow = Label::Grow::No});
-  ui::Box strip = window.Row({.name = "FoundBonusWord", .at = ui::Bottom(160), .size = {0, 60}, .spacing = 10});
+  bodyText = &window.Label({.name = "Body", .at = ui::Fill(kBodyMargins), .grow = Label::Grow::No});
+  ui::Box strip = window.Row(
+      {.name = "FoundBonusWord", .at = ui::Bottom(kBodyMargins.bottom + 10), .size = {0, 60}, .spacing = 10});
   foundBonusWordText = &strip.Label({.name = "Count", .style = ui::Heading.Sized(36), .grow = Label::Grow::Width});
   foundBonusWordView = strip;
   ui::Box row = window.Row({.name = "Buttons", .at = ui::Bottom(ui::kButtonSize.y / 2 + ui::kGap), .spacing = 20});
-  buttons[0] = &row.PrimaryButton({.size = ui::kButtonSize, .at = ui::Center(), .onClick = [this] { OnClickButtonOne(); }});
+  buttons[0] =
+      &row.PrimaryButton({.size = ui::kButtonSize, .at = ui::Center(), .onClick = [this] { OnClickButtonOne(); }});
   buttons[1] = &row.Button({.name = "Secondary", .size = ui::kButtonSize, .onClick = [this] { OnClickButtonTwo(); }});
 }
 

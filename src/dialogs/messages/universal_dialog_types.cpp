@@ -29,8 +29,7 @@ constexpr std::array<UniversalDialogTypesConfig::UniversalDialogValues, 13> kDia
 
 }  // namespace
 
-const UniversalDialogTypesConfig::UniversalDialogValues& UniversalDialogTypesConfig::GetDialogValues(
-    TypeDialog type) {
+const UniversalDialogTypesConfig::UniversalDialogValues& UniversalDialogTypesConfig::GetDialogValues(TypeDialog type) {
   const auto& row = kDialogTypes.at(static_cast<size_t>(type));
   if (row.type != type) throw std::logic_error("The message kinds are out of order.");
   return row;
