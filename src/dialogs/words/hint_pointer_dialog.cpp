@@ -96,20 +96,22 @@ void HintPointerDialog::Lift() {
                        .rotation = node.Rotation()});
   }
   // In their former drawing order, above the dimmer and below the text.
-  std::vector<Lifted*> order;
-  for (Lifted& lifted : _lifted) order.push_back(&lifted);
-  std::ranges::sort(order, {}, &Lifted::siblingIndex);
+  const std::vector<Lifted*> order = InDrawingOrder();
   for (size_t index = 0; index < order.size(); ++index) {
     order[index]->node->SetParent(*panel, Keep::WorldPlace);
     order[index]->node->SetSiblingIndex(static_cast<int>(index));
   }
 }
 
-void HintPointerDialog::PutBack() {
+std::vector<HintPointerDialog::Lifted*> HintPointerDialog::InDrawingOrder() {
   std::vector<Lifted*> order;
   for (Lifted& lifted : _lifted) order.push_back(&lifted);
   std::ranges::sort(order, {}, &Lifted::siblingIndex);
-  for (Lifted* lifted : order) {
+  return order;
+}
+
+void HintPointerDialog::PutBack() {
+  for (Lifted* lifted : InDrawingOrder()) {
     if (!lifted->node || !_formerParent) continue;
     Node& node = *lifted->node;
     node.SetParent(*_formerParent, Keep::LocalPlace);

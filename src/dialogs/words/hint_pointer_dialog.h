@@ -47,6 +47,8 @@ class HintPointerDialog : public FullScreenDialog {
   void SetState(bool isActivity);
   void Lift();
   void PutBack();
+  // By their former places among their siblings, from the first.
+  std::vector<Lifted*> InDrawingOrder();
   void Choose(int index);
   Task<> ConfirmAndClose();
 
