@@ -55,6 +55,8 @@ void HintPointerDialog::ReInit(std::vector<puzzle::LetterView*> letterViews, Vec
   });
   EventCloseStart.Subscribe(this, [this] {
     SetState(false);
+    // Back in the window's own hands, so that the frame does not go with a cell.
+    choicePointer->SetParent(*panel, Keep::WorldPlace);
     _fade.Kill();
     _fade = tween::Fade(choicePointer, 0, kChoiceFadeSeconds).SetEase(Ease::OutQuad);
   });
@@ -99,6 +101,8 @@ void HintPointerDialog::Lift() {
   const std::vector<Lifted*> order = InDrawingOrder();
   for (size_t index = 0; index < order.size(); ++index) {
     order[index]->node->SetParent(*panel, Keep::WorldPlace);
+    // The tiles stay solid while the window fades in and out around them.
+    order[index]->node->SetIgnoresParentAlpha(true);
     order[index]->node->SetSiblingIndex(static_cast<int>(index));
   }
 }
@@ -115,6 +119,7 @@ void HintPointerDialog::PutBack() {
     if (!lifted->node || !_formerParent) continue;
     Node& node = *lifted->node;
     node.SetParent(*_formerParent, Keep::LocalPlace);
+    node.SetIgnoresParentAlpha(false);
     node.SetPlacement(lifted->placement);
     node.SetScale(lifted->scale);
     node.SetRotation(lifted->rotation);
