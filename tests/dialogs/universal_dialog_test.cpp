@@ -7,6 +7,7 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::dialogs {
@@ -29,7 +30,7 @@ class Message : public test::FreshStores {
   }
 };
 
-TEST_F(Message, TheBonusWordCountLiesBelowTheWordsAndTheWindowGrowsForIt) {
+TEST_F(Message, TheBonusWordCountLiesBelowTheWordsFollowsTheRemoteValuesAndGrowsTheWindow) {
   ShowUniversalDialog(Type::ErrorDialog, 0);
   RunFor(1);
   const float plain = Named("Frame").Height();
@@ -43,6 +44,10 @@ TEST_F(Message, TheBonusWordCountLiesBelowTheWordsAndTheWindowGrowsForIt) {
   EXPECT_GE(count.min.y, Named("Buttons").WorldRect().max.y);
   EXPECT_GT(Named("Frame").Height(), plain);
   EXPECT_THAT(Named("Count").Get<Label>()->Text(), testing::StartsWith("x 10 ="));
+  remote::Config().MvMinBonusWordsForGratuity.SetTestValue("7");
+  remote::Config().UpdateChangeStateValuesEvent.Raise();
+  remote::Config().MvMinBonusWordsForGratuity.RemoveTestValue();
+  EXPECT_THAT(Named("Count").Get<Label>()->Text(), testing::StartsWith("x 7 =")) << "It follows the remote values.";
 
   Host().CloseAllMoment();
   ShowUniversalDialog(Type::ErrorDialog, 0);

@@ -60,10 +60,7 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
   }
   const bool isBonusWord = type == TypeDialog::TutorialFoundBonusWord;
   foundBonusWordView->SetActive(isBonusWord);
-  if (isBonusWord) {
-    ui::SetText(*foundBonusWordText,
-                ui::Literal(fmt::format("x {} ={}", remote::Config().MvMinBonusWordsForGratuity.Value(), kCoinSprite)));
-  }
+  if (isBonusWord) RefreshFoundBonusWord();
   FitHeight();
   SetTextButton(values.keyButtonOne, 0);
   SetTextButton(values.keyButtonTwo, 1);
@@ -73,6 +70,16 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
       frame::Services().VfxManager().Play(presentation::VfxType::Coins, countMoney, frame->WorldPosition(), setting);
     });
   }
+}
+
+void UniversalDialog::Initialized() {
+  Dialog::Initialized();
+  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { RefreshFoundBonusWord(); });
+}
+
+void UniversalDialog::RefreshFoundBonusWord() {
+  ui::SetText(*foundBonusWordText,
+              ui::Literal(fmt::format("x {} ={}", remote::Config().MvMinBonusWordsForGratuity.Value(), kCoinSprite)));
 }
 
 void UniversalDialog::FitHeight() {

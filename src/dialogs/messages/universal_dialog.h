@@ -30,10 +30,13 @@ class UniversalDialog : public Dialog {
   static constexpr ui::Margins kBodyMargins{16, 24, 16, 150};
 
   void Layout(ui::Window& window) override;
+  void Initialized() override;
   void Show() override;
 
   void SetTextButton(std::string_view key, int index);
   void FitHeight();
+  // The count of bonus words that pays, as the remote values have it now.
+  void RefreshFoundBonusWord();
   void OnClickButtonOne();
   void OnClickButtonTwo();
   void OnClick();
