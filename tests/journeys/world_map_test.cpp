@@ -31,6 +31,12 @@ TEST(WorldMap, FinishingItalyCelebratesItAndTravelsOnToSouthAfrica) {
   player.Back();
   EXPECT_EQ(player.Screen(), "Photographer") << "The back key does nothing during the shoot.";
 
+  // The souvenir tells its story when tapped.
+  player.WaitFor("Rewards/Primary");
+  player.Tap("Rewards/Souvenir");
+  player.WaitForWindow("DescriptionRewardDialog");
+  player.PlayOnwardUntil("the story to close", [&] { return player.Windows().empty(); });
+
   player.Tap("Rewards/Primary");
   player.WaitForScreen("Map");
   EXPECT_FALSE(player.CanTap("Map/Bar/Close")) << "A trip cannot be left.";
@@ -140,6 +146,9 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   const std::vector<Json> auth = player.Reports("social_auth");
   ASSERT_EQ(auth.size(), 1u);
   EXPECT_EQ(auth[0]["from"].Text(), "select_levels");
+  // A message tells of the coins, which fly to the counter as it closes.
+  player.WaitForWindow("UniversalDialog");
+  player.PlayOnwardUntil("the message to close", [&] { return player.Windows().empty(); });
 
   player.Tap("town_venice");
   player.WaitForScreen("Game");

@@ -1,3 +1,4 @@
+#include "engine/input/touchable.h"
 #include "engine/scene/world.h"
 #include "meta/celebration/photographer_view.h"
 #include "presentation/animations/loop_animations.h"
@@ -95,7 +96,8 @@ void PhotographerView::LayOutRewards(Node& screen) {
   panel.Image({.name = "Shade", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = ui::Dimmer.WithAlpha(0.6f)});
   panel.Rays({.name = "Rays", .at = ui::Center(0, 60), .size = {620, 620}});
   souvenir = &panel.Rig({.name = "Souvenir", .rig = "souvenir_wine", .at = ui::Center(0, 60), .size = kSouvenirSize});
-  // TODO(dialogs): a tap on the souvenir opens ShowDescriptionRewardDialog for it.
+  // A tap on the souvenir tells its story.
+  souvenir->GetNode().Add<Touchable>().Click.Subscribe(this, [this] { ShowDescription(); });
   clockHelper =
       panel.Image({.name = "Clock", .sprite = "celebration/clock", .at = ui::Center(150, 170), .size = {110, 110}})
           .GetNode();

@@ -1,6 +1,7 @@
 #include "meta/celebration/photographer_view.h"
 
 #include "analytics/reports/map_reports.h"
+#include "dialogs/gifts/description_reward_dialog.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"
@@ -205,6 +206,11 @@ void PhotographerView::PickPrize() {
     return;
   }
   tween::After(this, kLeaveSeconds, [this] { NextOnClick(); }).SetUnscaled();
+}
+
+void PhotographerView::ShowDescription() {
+  AudioManager::Play(SoundType::BSettingsOther, true);
+  dialogs::ShowDescriptionRewardDialog(static_cast<RewardType>(_idCountry));
 }
 
 void PhotographerView::NextOnClick() {

@@ -81,6 +81,7 @@ class PhotographerView : public Component, public frame::IScreen {
   void PlaySparks();
   void StopSparks();
   void PickPrize();
+  void ShowDescription();
   void NextOnClick();
 
   struct Start {

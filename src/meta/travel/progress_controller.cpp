@@ -4,6 +4,7 @@
 #include "analytics/reports/navigation_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "analytics/reports/social_reports.h"
+#include "dialogs/messages/universal_dialog.h"
 #include "engine/core/action.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/node.h"
@@ -15,6 +16,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/startup/application_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -153,8 +155,10 @@ void ProgressController::SocialInOnClick() {
     if (!remote::CurrentSocialPlatform().IsLoggedIn()) return;
     SetSocialIn(nullptr, 0);
     analytics::SocialAuthReportEvent::Send(analytics::SocialAuthReportEvent::TypeSocialAuth::SelectLevels);
-    IsActivityToSetHintSocial();
-    // TODO(dialogs): ShowUniversalDialog of the type InSocial with the coins given, when they were.
+    if (IsActivityToSetHintSocial()) {
+      dialogs::ShowUniversalDialog(dialogs::UniversalDialogTypesConfig::TypeDialog::InSocial,
+                                   remote::Config().MvCountMoneyInSocial.Value());
+    }
     UpdateState(false);
   }));
 }
@@ -191,6 +195,10 @@ void ProgressController::StartGame(frame::Town& town) {
   if (Services().ScreensController().IsProcessing() || !backButton->IsInteractable()) return;
   backButton->SetInteractable(false);
   Services().PlayGame(analytics::PlayTypeClick::PlayProgressChoice, &town);
+}
+
+void ProgressController::ShowDialogReward(RewardType rewardType) {
+  if (backButton->IsInteractable()) frame::ApplicationController::ShowDialogReward(rewardType);
 }
 
 void ProgressController::BackOnClick() {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "frame/screens/screen_view.h"
+#include "meta/souvenirs/reward_type.h"
 
 namespace morvane {
 class Image;
@@ -37,6 +38,8 @@ class ProgressController : public Component, public frame::IScreen {
   void UpdateState(bool isAwake);
   void StartGame(frame::Town& town);
   void BackOnClick();
+  // Only while the screen is not busy.
+  void ShowDialogReward(RewardType rewardType);
 
   // Grants the coins for signing in, once per player, and says whether it did.
   static bool IsActivityToSetHintSocial();

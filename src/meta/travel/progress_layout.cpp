@@ -1,3 +1,4 @@
+#include "engine/input/touchable.h"
 #include "engine/widgets/scroll_view.h"
 #include "frame/world/countries.h"
 #include "meta/souvenirs/reward_type.h"
@@ -94,7 +95,8 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
   view.reward =
       reward.Image({.name = "Souvenir", .sprite = RewardSprite(souvenir), .at = ui::Right(110), .size = {110, 110}})
           .GetNode();
-  // TODO(dialogs): a tap on a won souvenir opens ShowDialogReward for the country.
+  // A won souvenir tells its story when tapped.
+  view.reward->Add<Touchable>().Click.Subscribe(this, [this, souvenir] { ShowDialogReward(souvenir); });
   view.rewardHidden = reward.Group({.name = "Hidden", .at = ui::Right(110), .size = {110, 110}});
   // Still to be won: a faded grey shape behind a question mark.
   view.rewardHidden->SetGrey(true);
