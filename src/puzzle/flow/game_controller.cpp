@@ -9,12 +9,12 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
-#include "presentation/vfx/vfx_manager.h"
-#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 namespace {

@@ -5,6 +5,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/language_game_view.h"
@@ -14,7 +15,6 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
-#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 

@@ -5,6 +5,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -16,7 +17,6 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
-#include "presentation/widgets/score_view.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -105,7 +105,8 @@ void GameController::ShowLevel(bool isMoment) {
 
   const auto showLevelLine = [this] {
     if (!_levelState->IsDailyLevel()) {
-      _screen->scoreView->Show(_levelState->CurrentLevel + 1, _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
+      _screen->scoreView->Show(_levelState->CurrentLevel + 1,
+                               _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
     }
     // TODO(ads): VideoView::PlayStrap(-1).
   };

@@ -22,14 +22,12 @@ class Reveal : public test::FreshStores {
   }
 
   void Play(RewardGettingData reward, FlySettingType type = FlySettingType::RewardGetting, bool background = true) {
-    vfx->RewardGettingView().PlayAnimation(0, reward, [this](float) { ++finished; }, {0, 0}, {0, 100}, background,
-                                           type, &counter);
+    vfx->RewardGettingView().PlayAnimation(
+        0, reward, [this](float) { ++finished; }, {0, 0}, {0, 100}, background, type, &counter);
     RunFor(1.f / 60);
   }
 
-  const RewardElementView& Element() const {
-    return *vfx->GetNode().Find("Panel")->Child(0).Get<RewardElementView>();
-  }
+  const RewardElementView& Element() const { return *vfx->GetNode().Find("Panel")->Child(0).Get<RewardElementView>(); }
   float Dimming() const { return vfx->GetNode().Find("Dimmer")->Alpha(); }
   int IconsFlying() const {
     int icons = 0;

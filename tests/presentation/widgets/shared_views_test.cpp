@@ -10,9 +10,13 @@ namespace morvane::presentation {
 namespace {
 
 TEST(ScoreLine, GroupsDigitsInThreesWithSingleBlanks) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "0"}, {5, "5"}, {999, "999"}, {1000, "1 000"}, {12345, "12 345"}, {1234567, "1 234 567"},
-      {100000000, "100 000 000"}};
+  const std::pair<int, const char*> cases[] = {{0, "0"},
+                                               {5, "5"},
+                                               {999, "999"},
+                                               {1000, "1 000"},
+                                               {12345, "12 345"},
+                                               {1234567, "1 234 567"},
+                                               {100000000, "100 000 000"}};
   for (const auto& [score, shown] : cases) EXPECT_EQ(ScoreView::ScoreToString(score), shown);
 }
 
