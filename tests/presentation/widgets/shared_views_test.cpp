@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/http.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "frame/localization/localized.h"
 #include "presentation/widgets/info_header.h"
 #include "presentation/widgets/score_view.h"
 #include "support/fresh_stores.h"
@@ -53,6 +55,16 @@ TEST_F(Banner, ANewMessageTakesOverAndAReturnFromThePauseSendsItAway) {
   world::SetPaused(false);
   RunFor(0.35f);
   EXPECT_FALSE(IsThere());
+}
+
+TEST_F(Banner, AMissedAdvertisementBlamesTheNetworkOnlyWhenItIsGone) {
+  http::SetReachable(false);
+  header.Show("hint_video");
+  EXPECT_EQ(header.BodyText().Text(), frame::Localized::Instance().GetLanguageText("info_header_not_internet"));
+  http::SetReachable(true);
+  header.Show("hint_video");
+  EXPECT_EQ(header.BodyText().Text(), frame::Localized::Instance().GetLanguageText("info_header_not_available_ads"));
+  EXPECT_TRUE(IsThere());
 }
 
 }  // namespace
