@@ -25,6 +25,8 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
+#include "remote/cloud/state_game_controller.h"
+#include "remote/social/cache_controller.h"
 
 namespace morvane::app {
 namespace {
@@ -63,9 +65,9 @@ void BuildMain(Node& root) {
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.
 
-  // TODO(cloud): StateGameController.
+  scene.Add<remote::StateGameController>("Cloud");
 
-  // TODO(social): CacheController.
+  scene.Add<remote::CacheController>("PictureCache");
   // TODO(share): ShareRender.
 
   // The game controller's start step opens the first screen, so no other may follow it.

@@ -15,6 +15,8 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/cloud/achievement_controller.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::puzzle {
 
@@ -63,7 +65,7 @@ void GameController::CompleteUsualLevel(LevelResult result) {
     analytics::PackCompleteReportEvent::Send(lastCountry.Id());
   }
   result.NoteNextTown();
-  // TODO(cloud): AchievementController::ReportScore().
+  remote::AchievementController::Instance().ReportScore();
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
@@ -80,7 +82,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
   // result.isLastTownInCountry && !result.isGrandCruise.
   GoOn(result);
-  // TODO(cloud): StateGameController::SaveGameState(true).
+  frame::Services().StateController().SaveGameState();
 }
 
 void GameController::GoOn(const LevelResult& /*result*/) {

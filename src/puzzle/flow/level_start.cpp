@@ -17,6 +17,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/notifications/notifications_manager.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -80,7 +81,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   ShowLevel(isMoment);
 
   analytics::StartLevelReportEvent::Send(state);
-  // TODO(notifications): NotificationsManager::CheckGiftAvailable(false).
+  remote::NotificationsManager::Instance().CheckGiftAvailable(false);
   ScheduleNotification(isDaily);
 }
 
@@ -112,8 +113,8 @@ void GameController::ShowLevel(bool isMoment) {
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
-      // TODO(notifications): NotificationsManager::GetGift comes first, and tells whether a gift was given.
-      Spawn(this, FinishStartGame(false, isDaily));
+      remote::NotificationsManager::Instance().GetGift(
+          WhileAlive(this, [this, isDaily](bool given) { Spawn(this, FinishStartGame(given, isDaily)); }), false);
     }).SetUnscaled();
   };
 
