@@ -4,6 +4,9 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -66,10 +69,12 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
-    // PizzaView::CookingMoment().
-    _levelState->Platter.ClearCommonLetters();
-    ShowFinalLevelDialog(result);
+    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
+    _hands->PickUpPizza([this, result] {
+      _pizzaView->CookingMoment();
+      _levelState->Platter.ClearCommonLetters();
+      ShowFinalLevelDialog(result);
+    });
   }).SetUnscaled();
 }
 
@@ -83,7 +88,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
 }
 
 void GameController::GoOn(const LevelResult& /*result*/) {
-  // TODO(pizza): Pizza::Clear().
+  _pizza->Clear();
   // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
   StartCurrentTown(false, false);
 }

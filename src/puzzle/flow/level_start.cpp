@@ -5,6 +5,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -48,7 +49,7 @@ int LevelNumber(const Town& town) {
 }  // namespace
 
 void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFortuneDialog) {
-  // TODO(pizza): Hands::Clear().
+  _hands->Clear();
   Countries::Instance().CurrentPositionTown(town);
   StartCurrentTown(isMoment, isIgnoreWheelFortuneDialog);
 }
@@ -114,17 +115,18 @@ void GameController::ShowLevel(bool isMoment) {
   };
 
   if (isMoment) {
-    // TODO(pizza): Hands::MakePizzaMoment().
+    _hands->MakePizzaMoment();
     _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
     // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
     finish();
     showLevelLine();
   } else {
-    // TODO(pizza): the rest is the middle step of Hands::MakePizzaDuration.
-    _screen->platter->ShowLetters(finish);
-    showLevelLine();
-    _screen->languageGameView->Show();
+    _hands->MakePizzaDuration([this, finish, showLevelLine] {
+      _screen->platter->ShowLetters(finish);
+      showLevelLine();
+      _screen->languageGameView->Show();
+    });
   }
 }
 
