@@ -1,7 +1,9 @@
 #include "app/game_mechanics.h"
 
+#include "mechanics/book/book_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
 
 namespace morvane::app {
@@ -16,7 +18,9 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
   // TODO(mechanics): MixPlatterLetters, StarWord, StarLetter, Opener, Standard, LastWord, StartSessionOpenLetters and
   // FinishLevelAnimation.
 
-  // TODO(book): Book and BoardWithRope.
+  manager.Add<mechanics::BookLogicMechanic>(Mechanic::Book, *screen.bookButtonView, *screen.boardWithRope,
+                                            screen.platter->RecruitedPanel());
+  manager.Add<mechanics::BoardWithRopeLogicMechanic>(Mechanic::BoardWithRope, *screen.boardWithRope);
 
   // TODO(ranks): SkillPoints.
 

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
@@ -58,7 +59,8 @@ void BookButtonView::ReInit(frame::Town& /*town*/) {
 
 void BookButtonView::Init() {
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { ChangeStateCountBonus(); });
-  // TODO(book): subscribe OnChangeCountBonusWords to BookManager::ChangeCountBonusWords.
+  mechanics::BookManager::Instance().ChangeCountBonusWords.Subscribe(
+      this, [this](bool isFoundWord) { OnChangeCountBonusWords(isFoundWord); });
   ChangeStateCountBonus();
   PlayIdle();
 }

@@ -5,6 +5,8 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/book/book_logic_mechanic.h"
+#include "mechanics/book/book_manager.h"
 #include "mechanics/pizza/pepper_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -76,7 +78,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   state.ReInitStartDateTimeNew();
   state.ReInit(level, isDaily ? Countries::Instance().GetLastTown() : town, isMoment);
   _screen->dailyLevelProgress->ReInit(isDaily, level->CountWords());
-  // TODO(book): BookManager::ReInit(state).
+  mechanics::BookManager::Instance().ReInit(state);
   ShowLevel(isMoment);
 
   analytics::StartLevelReportEvent::Send(state);
@@ -141,7 +143,10 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   _gameStateProcess.SetGameActivity(true);
   Town& town = *_levelState->CurrentTownGame;
-  // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
+  if (town.TownTypeValue() == Town::TownType::Usual) {
+    Services().MechanicsManager().GetMechanic<mechanics::BoardWithRopeLogicMechanic>().UseComplicatedLevelWarning(
+        *_levelState->LevelDescription, WhileAlive(this, [this] { _gameStateProcess.SetGameActivity(true); }));
+  }
   _screen->kitchenButtonView->ReInit(town);
   // TODO(tutorials): note DialogHelper::IsIgnoreTutorial here.
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
