@@ -13,9 +13,14 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "pizz
 SCALE = 2
 
 
-def svg(width, height, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+def svg(width, height, body, defs="", grow=1.0):
+    """`grow` enlarges the picture on the pizza without changing the units it is drawn in."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * grow:g}" height="{height * grow:g}" '
             f'viewBox="0 0 {width} {height}" data-scale="{SCALE}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+# Toppings are drawn small and shown larger, so that a handful of them covers the pizza.
+TOPPING_GROW = 1.35
 
 
 def shadow_filter(fid="sh", blur=1.6, dy=1.8, opacity=0.35):
@@ -116,9 +121,9 @@ def drawings():
     rnd_seed = iter(range(1000, 100000, 37))
 
     # Dough and sauces.
-    d["dough"] = piece(404, grad("crust", "#F9DCA0", "#E2AE62", True) + grad("base", "#FBE8BF", "#F1CF8E", True),
+    d["dough"] = piece(404, grad("crust", "#F6C978", "#D98E3E", True) + grad("base", "#FBE8BF", "#F1CF8E", True),
                        '<circle cx="202" cy="206" r="198" fill="#2A1206" opacity=".3" filter="url(#sh)"/>'
-                       '<circle cx="202" cy="202" r="198" fill="#C98B4E"/>'
+                       '<circle cx="202" cy="202" r="198" fill="#A8602A"/>'
                        '<circle cx="202" cy="200" r="194" fill="url(#crust)"/>'
                        '<circle cx="202" cy="204" r="168" fill="#D9A45B" opacity=".55"/>'
                        '<circle cx="202" cy="202" r="166" fill="url(#base)"/>'
@@ -398,17 +403,20 @@ def cooked(name, size, defs, body):
         marks = dots(c, c, c * 0.8, 14, 6, "#5A200E", 10, 0.18)
     else:
         marks = dots(c, c, c * 0.45, 3, max(1.5, size / 22), "#4A2511", sum(map(ord, name)) % 97, 0.45)
-    return svg(size, size, f'<g filter="url(#cook)">{body}</g>{marks}', defs + COOK_FILTER)
+    grow = 1.0 if name == "dough" or name.startswith("sauce_") else TOPPING_GROW
+    return svg(size, size, f'<g filter="url(#cook)">{body}</g>{marks}', defs + COOK_FILTER, grow)
 
 
 def extras():
     out = {}
-    out["spice_salt"] = svg(18, 18, dots(9, 9, 6, 7, 1.6, "#FFFFFF", 1) + dots(9, 9, 6, 4, 1.2, "#D9D2C4", 2))
-    out["spice_black_pepper"] = svg(18, 18, dots(9, 9, 6, 8, 1.5, "#2B2118", 3))
-    out["spice_green_pepper"] = svg(18, 18, dots(9, 9, 6, 7, 1.6, "#5E8A2A", 4) + dots(9, 9, 6, 3, 1.2, "#2E5212", 5))
+    out["spice_salt"] = svg(30, 30, dots(15, 15, 11, 12, 1.7, "#FFFFFF", 1) + dots(15, 15, 11, 6, 1.3, "#D9D2C4", 2))
+    out["spice_black_pepper"] = svg(30, 30, dots(15, 15, 11, 14, 1.6, "#2B2118", 3))
+    out["spice_green_pepper"] = svg(30, 30, dots(15, 15, 11, 12, 1.7, "#5E8A2A", 4)
+                                    + dots(15, 15, 11, 5, 1.3, "#2E5212", 5))
     out["grain"] = svg(8, 8, '<circle cx="4" cy="4" r="3.6" fill="#fff"/>')
+    # Held upside down, ready to shake.
     out["shaker"] = svg(90, 140,
-                        '<g filter="url(#sh)"><path d="M22 40h46l6 84a10 10 0 0 1-10 10H26a10 10 0 0 1-10-10z" '
+                        '<g filter="url(#sh)"><g transform="rotate(180 45 70)"><path d="M22 40h46l6 84a10 10 0 0 1-10 10H26a10 10 0 0 1-10-10z" '
                         'fill="url(#glass)" stroke="#6E3E1A" stroke-width="4"/>'
                         '<rect x="14" y="6" width="62" height="38" rx="12" fill="url(#cap)" stroke="#6E3E1A" '
                         'stroke-width="4"/><path d="M20 86h50v36a6 6 0 0 1-6 6H26a6 6 0 0 1-6-6z" fill="#2B2118" '
@@ -419,15 +427,26 @@ def extras():
                           'fill="#3A2210"/><path d="M28 50v64" stroke="#fff" stroke-opacity=".6" stroke-width="5" '
                           'stroke-linecap="round"/></g>',
                         grad("glass", "#FFFDF5", "#E9DCC2") + grad("cap", "#E0A765", "#A6652F") + shadow_filter())
-    out["hand"] = svg(120, 120,
-                      '<g filter="url(#sh)"><path d="M4 58h40l6 34H4z" fill="url(#sleeve)" stroke="#D2A566" '
-                      'stroke-width="3"/><path d="M4 62h44" stroke="#D2A566" stroke-width="3"/>'
-                      '<path d="M44 60q18-14 40-10q20 4 30 14q4 6-2 9q-10 0-22-4l6 6q8 4 4 9q-4 4-14 1l-10-4'
-                      'q-18 6-32 2z" fill="url(#skin)" stroke="#B8763E" stroke-width="3" stroke-linejoin="round"/>'
-                      '<path d="M68 62q14-2 26 2" fill="none" stroke="#B8763E" stroke-width="2" stroke-linecap="round"/>'
-                      '<path d="M54 60q10-6 24-6" fill="none" stroke="#fff" stroke-opacity=".45" stroke-width="4" '
+    # The chef's right arm, from the edge of the screen to the plate's rim; the left one is its mirror image.
+    out["hand"] = svg(170, 120,
+                      '<g filter="url(#sh)">'
+                      '<path d="M-4 34h70q10 0 12 10l4 32q2 12-10 12H-4z" fill="url(#sleeve)" stroke="#D2A566" '
+                      'stroke-width="3"/>'
+                      '<path d="M18 38q-4 22 2 46M40 38q-3 20 1 48" fill="none" stroke="#E7D3AE" stroke-width="3" '
+                      'stroke-linecap="round"/>'
+                      '<rect x="62" y="36" width="20" height="54" rx="8" fill="url(#cuff)" stroke="#D2A566" '
+                      'stroke-width="3"/>'
+                      '<path d="M80 44q22-8 48-4q16 3 20 12l8 2q10 4 6 12q-3 5-12 3l-10-2q4 6 2 12q-3 6-10 5'
+                      'q2 6-4 10q-6 4-12 0q-2 5-9 4q-8-1-10-8l-17-8z" fill="url(#skin)" stroke="#B8763E" '
+                      'stroke-width="3" stroke-linejoin="round"/>'
+                      '<path d="M128 40q18 2 22 14" fill="none" stroke="#B8763E" stroke-width="2.5" '
+                      'stroke-linecap="round"/>'
+                      '<path d="M118 66l14 4M112 78l14 3M104 86l10 2" stroke="#C98B55" stroke-width="2.5" '
+                      'stroke-linecap="round"/>'
+                      '<path d="M90 48q18-6 36-3" fill="none" stroke="#fff" stroke-opacity=".5" stroke-width="5" '
                       'stroke-linecap="round"/></g>',
-                      grad("sleeve", "#FFFFFF", "#F0E6D2") + grad("skin", "#F7CFA2", "#E3A872") + shadow_filter())
+                      grad("sleeve", "#FFFFFF", "#EFE3CB") + grad("cuff", "#FFFDF5", "#E4D2AE")
+                      + grad("skin", "#F9D4A8", "#E3A872") + shadow_filter())
     return out
 
 
@@ -436,8 +455,9 @@ def main():
     for name, (size, defs, body) in drawings().items():
         defs_all = defs + shadow_filter()
         body_all = f'<g filter="url(#sh)">{body}</g>'
+        grow = 1.0 if name == "dough" or name.startswith("sauce_") else TOPPING_GROW
         with open(os.path.join(OUT, f"{name}.svg"), "w") as f:
-            f.write(svg(size, size, body_all, defs_all))
+            f.write(svg(size, size, body_all, defs_all, grow))
         is_cheese = any(name.startswith(k) for k in ("mozzarella", "cheddar", "grated", "blue_cheese"))
         with open(os.path.join(OUT, f"{name}_cooked.svg"), "w") as f:
             f.write(cooked_cheese(name) if is_cheese else cooked(name, size, defs_all, body_all))

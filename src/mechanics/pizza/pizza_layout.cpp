@@ -7,7 +7,7 @@ namespace morvane::mechanics {
 namespace {
 
 // The toppings keep inside the sauce, clear of the crust.
-constexpr float kToppingsDisc = 300;
+constexpr float kToppingsDisc = 320;
 // Below the bottom of the screen, from the plate's own place.
 constexpr float kBelowScreen = 760;
 
@@ -24,14 +24,14 @@ void PizzaView::Layout() {
 void PepperView::Layout() {
   ui::Box shaker(this);
   pepperImage = &shaker.Image({.name = "Shaker", .sprite = "pizza/shaker", .size = {86, 0}}).GetNode();
-  pepperImage->SetPivot({0.5f, 0.8f});
+  pepperImage->SetPivot({0.5f, 0.75f});
   static constexpr Color kSpiceColors[kSpiceTypes][2] = {
       {Color::Hex(0xFFFFFF), Color::Hex(0xF1EDE4)},
       {Color::Hex(0x2B2118), Color::Hex(0x4F3B2A)},
       {Color::Hex(0x6F8F2F), Color::Hex(0x3F6A22)},
   };
   for (int i = 0; i < kSpiceTypes; ++i) {
-    Node& point = shaker.Group({.name = "Grains", .at = ui::Center(-30, -46)}).GetNode();
+    Node& point = ui::Box(pepperImage).Group({.name = "Grains", .at = ui::Center(0, -62)}).GetNode();
     particleSystems[static_cast<size_t>(i)] = &point.Add<Particles>(ParticleSettings{
         .sprite = "pizza/grain",
         .burst = 14,
@@ -52,9 +52,9 @@ void Hands::Layout() {
   ui::Box hands(this);
   handsNode = &hands.Group({.name = "Hands", .at = ui::Fill()}).GetNode();
   ui::Box pair(handsNode);
-  handsCook[0] = &pair.Image({.name = "Left", .sprite = "pizza/hand", .at = ui::Left(6, -40), .size = {110, 0}})
+  handsCook[0] = &pair.Image({.name = "Left", .sprite = "pizza/hand", .at = ui::Left(-15, -30), .size = {170, 0}})
                       .GetNode();
-  handsCook[1] = &pair.Image({.name = "Right", .sprite = "pizza/hand", .at = ui::Right(6, -40), .size = {110, 0}})
+  handsCook[1] = &pair.Image({.name = "Right", .sprite = "pizza/hand", .at = ui::Right(-15, -30), .size = {170, 0}})
                       .GetNode();
   handsCook[1]->SetScale({-1, 1});
   pizzaPositionShowY = _plate.Position().y;

@@ -22,7 +22,7 @@ constexpr int kCandidates = 50;
 constexpr float kSpiceFade = 0.3f;
 constexpr std::string_view kSpiceSprites[kSpiceTypes] = {"pizza/spice_salt", "pizza/spice_black_pepper",
                                                          "pizza/spice_green_pepper"};
-constexpr Vec2 kSpiceSize{18, 18};
+constexpr Vec2 kSpiceSize{30, 30};
 
 float ToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_dialog.h"
 #include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
@@ -69,7 +70,7 @@ void BookButtonView::OnClick() {
   BaseButtonView::OnClick();
   DelayHideTutorial([] {
     presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
-    // TODO(book): unless a window is open, ShowBookDialog(false).
+    if (!dialogs::Host().ActivityDialog()) mechanics::ShowBookDialog(false);
   });
 }
 
