@@ -424,7 +424,7 @@ def extras():
                         + '<circle cx="32" cy="22" r="2.6" fill="#3A2210"/><circle cx="45" cy="19" r="2.6" '
                           'fill="#3A2210"/><circle cx="58" cy="22" r="2.6" fill="#3A2210"/>'
                           '<circle cx="38" cy="31" r="2.6" fill="#3A2210"/><circle cx="52" cy="31" r="2.6" '
-                          'fill="#3A2210"/><path d="M28 50v64" stroke="#fff" stroke-opacity=".6" stroke-width="5" '
+                          'fill="#3A2210"/></g><path d="M62 26v64" stroke="#fff" stroke-opacity=".6" stroke-width="5" '
                           'stroke-linecap="round"/></g>',
                         grad("glass", "#FFFDF5", "#E9DCC2") + grad("cap", "#E0A765", "#A6652F") + shadow_filter())
     # The chef's right arm, from the edge of the screen to the plate's rim; the left one is its mirror image.
