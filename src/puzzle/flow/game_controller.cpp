@@ -3,6 +3,7 @@
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engine/scene/world.h"
+#include "engine/util/strings.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
 #include "frame/localization/language_controller.h"
@@ -12,10 +13,14 @@
 #include "mechanics/pizza/pizza.h"
 #include "mechanics/pizza/pizza_view.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/links/dynamic_link_manager.h"
+#include "remote/notifications/notifications_manager.h"
 #include "ui/place.h"
 
 namespace morvane::puzzle {
@@ -54,8 +59,8 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
   Platter& platter = *_screen->platter;
   _pizzaView = &platter.PizzaRectTransform().AddChild<mechanics::PizzaView>("PizzaView", Placement::Filling());
   _pepperView = &platter.GetNode().AddChild<mechanics::PepperView>("Pepper", ui::Center());
-  _hands = &platter.GetNode().Parent()->AddChild<mechanics::Hands>(
-      "Hands", platter.GetNode().GetPlacement(), platter.GetNode());
+  _hands = &platter.GetNode().Parent()->AddChild<mechanics::Hands>("Hands", platter.GetNode().GetPlacement(),
+                                                                   platter.GetNode());
   _pizza = std::make_unique<mechanics::Pizza>(_pizzaView);
   _levelState.emplace(*_screen->salverWords, platter, *_pizza, Countries::Instance().CurrentTown());
   // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
@@ -66,8 +71,7 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
 
 Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
   Services().LanguageController().ChangeLanguageEvent.Subscribe(this, [this] { ScheduleNotification(true); });
-  // TODO(links): on DynamicLinkManager::EventDynamicLinkApply, UpdateLevels(false); if that raised the current town's
-  // global level, close all windows and RestartGame().
+  remote::DynamicLinkManager::Instance().EventDynamicLinkApply.Subscribe(this, [this] { OnDynamicLinkApply(); });
   Services().ScreensController().FirstShow(
       [this](bool isIgnoreWheelFortuneDialog) {
         StartGame(Countries::Instance().CurrentTown(), true, isIgnoreWheelFortuneDialog);
@@ -79,6 +83,16 @@ Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
         frame::LoadController::NeedDestroyAfterLoadScene = true;
       });
   co_await breaker.Await();
+}
+
+// A grant that moved the player on in this town restarts the level in play.
+void GameController::OnDynamicLinkApply() {
+  Countries& countries = Countries::Instance();
+  const int before = countries.CurrentTown().CurrentGlobalLevel();
+  countries.UpdateLevels(false);
+  if (countries.CurrentTown().CurrentGlobalLevel() <= before) return;
+  dialogs::Host().CloseAll();
+  RestartGame();
 }
 
 LevelDescription& GameController::CurrentLevelDescription() const {
@@ -93,8 +107,7 @@ void GameController::PlaySpicesShow() const {
 }
 
 bool GameController::IsNotBlock() const {
-  // TODO(vfx): false while VfxManager::IsActivityRemuneration.
-  return !dialogs::Host().IsBusy();
+  return !dialogs::Host().IsBusy() && !Services().VfxManager().IsActivityRemuneration();
 }
 
 bool GameController::IsNotBlockWithNotProcessingScreen() const {
@@ -105,13 +118,16 @@ void GameController::OnApplicationPause(bool paused) {
   if (paused) return;
   const bool isPlaying = _gameStateProcess.GameActivity();
   if (isPlaying) _levelState->ReInitStartDateTimeNew();
-  // TODO(notifications): when isPlaying, NotificationsManager::CheckGiftAvailable(true).
+  // A new plan replaces the old, so whatever the old one promised is looked for first; it is given only in play.
+  remote::NotificationsManager::Instance().CheckGiftAvailable(isPlaying);
   ScheduleNotification(!isPlaying || _levelState->IsDailyLevel());
 }
 
-void GameController::ScheduleNotification(bool /*onlyNotPattern*/) const {
-  // TODO(notifications): NotificationsManager::Schedule with the level's CommonLettersValue and LongWord, each in
-  // capitals and double quotes (empty between the quotes before the first level), and onlyNotPattern.
+void GameController::ScheduleNotification(bool onlyNotPattern) const {
+  const LevelDescription* level = _levelState ? _levelState->LevelDescription.get() : nullptr;
+  const auto quoted = [](std::string_view text) { return "\"" + strings::ToUpper(text) + "\""; };
+  remote::NotificationsManager::Instance().Schedule(quoted(level ? level->CommonLettersValue : ""),
+                                                    quoted(level ? level->LongWord : ""), onlyNotPattern);
 }
 
 bool GameController::LetHide() {
@@ -134,7 +150,7 @@ void GameController::Clear() {
   _pizza->Clear();
   _hands->Clear();
   _screen->platter->ClearCommonLetters();
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);
 }
 
