@@ -11,16 +11,19 @@
 namespace morvane::mechanics {
 namespace {
 
-using Component = PizzaComponent;
+using Component = ComponentsPizza::Components;
 
-std::vector<PizzaPiece> Recipe(int seed, int words, const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default()) {
+std::vector<FormulaPizza::Description> Recipe(int seed, int words,
+                                              const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default()) {
   FormulaPizza formula(settings);
   PizzaRandom random(seed);
   formula.NumberInitialization(random, words);
   return formula.Descriptions();
 }
 
-std::vector<PizzaPiece> Toppings(const std::vector<PizzaPiece>& recipe) { return {recipe.begin() + 2, recipe.end()}; }
+std::vector<FormulaPizza::Description> Toppings(const std::vector<FormulaPizza::Description>& recipe) {
+  return {recipe.begin() + 2, recipe.end()};
+}
 
 TEST(PizzaRandomTest, GivesTheSameDrawsForTheSameSeedAndStaysInRange) {
   PizzaRandom first(777);
@@ -53,20 +56,20 @@ TEST(FormulaPizzaTest, TheSameSeedAndWordCountGiveTheSameRecipe) {
 TEST(FormulaPizzaTest, CutsTheToppingsIntoOneGroupForEachWordAfterTheFirst) {
   for (const int words : {2, 3, 5, 8, 12}) {
     for (int seed = 0; seed < 40; ++seed) {
-      const std::vector<PizzaPiece> recipe = Recipe(seed, words);
-      ASSERT_EQ(recipe[0].componentType, Component::Basics);
-      ASSERT_EQ(recipe[0].idWord, 0);
-      ASSERT_EQ(recipe[1].componentType, Component::Sauces);
-      ASSERT_EQ(recipe[1].idWord, 1);
+      const std::vector<FormulaPizza::Description> recipe = Recipe(seed, words);
+      ASSERT_EQ(recipe[0].ComponentType, Component::Basics);
+      ASSERT_EQ(recipe[0].IdWord, 0);
+      ASSERT_EQ(recipe[1].ComponentType, Component::Sauces);
+      ASSERT_EQ(recipe[1].IdWord, 1);
 
-      const std::vector<PizzaPiece> toppings = Toppings(recipe);
+      const std::vector<FormulaPizza::Description> toppings = Toppings(recipe);
       const int count = static_cast<int>(toppings.size());
       const int perWord = count / (words - 1);
       const int remainder = count % (words - 1);
       std::map<int, int> groups;
       for (size_t i = 0; i < toppings.size(); ++i) {
-        ++groups[toppings[i].idWord];
-        if (i > 0) ASSERT_GE(toppings[i].idWord, toppings[i - 1].idWord) << "in recipe order";
+        ++groups[toppings[i].IdWord];
+        if (i > 0) ASSERT_GE(toppings[i].IdWord, toppings[i - 1].IdWord) << "in recipe order";
       }
       for (int word = 2; word <= words && perWord > 0; ++word) {
         EXPECT_EQ(groups[word], perWord + (word - 2 < remainder ? 1 : 0)) << words << " words, seed " << seed;
@@ -78,7 +81,7 @@ TEST(FormulaPizzaTest, CutsTheToppingsIntoOneGroupForEachWordAfterTheFirst) {
 }
 
 TEST(FormulaPizzaTest, AOneWordLevelGivesEveryToppingTheSecondWord) {
-  for (const PizzaPiece& topping : Toppings(Recipe(9, 1))) EXPECT_EQ(topping.idWord, 2);
+  for (const FormulaPizza::Description& topping : Toppings(Recipe(9, 1))) EXPECT_EQ(topping.IdWord, 2);
 }
 
 // The layers come in order, each kind of a layer once and in one run of its full count, and the cheese is one kind of
@@ -86,29 +89,30 @@ TEST(FormulaPizzaTest, AOneWordLevelGivesEveryToppingTheSecondWord) {
 TEST(FormulaPizzaTest, LaysEachKindOnceInLayersAndMeltsAllButTheFirstCheese) {
   const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default();
   for (int seed = 0; seed < 60; ++seed) {
-    const std::vector<PizzaPiece> toppings = Toppings(Recipe(seed, 6));
+    const std::vector<FormulaPizza::Description> toppings = Toppings(Recipe(seed, 6));
     std::vector<std::pair<Component, int>> runs;
-    for (const PizzaPiece& piece : toppings) {
-      if (runs.empty() || runs.back() != std::pair(piece.componentType, piece.kind)) {
-        ASSERT_TRUE(std::ranges::find(runs, std::pair(piece.componentType, piece.kind)) == runs.end())
+    for (const FormulaPizza::Description& piece : toppings) {
+      if (runs.empty() || runs.back() != std::pair(piece.ComponentType, piece.Kind)) {
+        ASSERT_TRUE(std::ranges::find(runs, std::pair(piece.ComponentType, piece.Kind)) == runs.end())
             << "a kind drawn twice, seed " << seed;
-        if (!runs.empty()) ASSERT_GE(piece.componentType, runs.back().first) << "layers out of order";
-        runs.emplace_back(piece.componentType, piece.kind);
+        if (!runs.empty()) ASSERT_GE(piece.ComponentType, runs.back().first) << "layers out of order";
+        runs.emplace_back(piece.ComponentType, piece.Kind);
       }
     }
-    std::vector<PizzaPiece> cheese;
-    std::ranges::copy_if(toppings, std::back_inserter(cheese),
-                         [](const PizzaPiece& piece) { return piece.componentType == Component::Cheese; });
+    std::vector<FormulaPizza::Description> cheese;
+    std::ranges::copy_if(toppings, std::back_inserter(cheese), [](const FormulaPizza::Description& piece) {
+      return piece.ComponentType == Component::Cheese;
+    });
     ASSERT_FALSE(cheese.empty());
-    EXPECT_FALSE(cheese.front().cookingHide);
+    EXPECT_FALSE(cheese.front().CookingHide);
     for (size_t i = 0; i < cheese.size(); ++i) {
-      EXPECT_TRUE(cheese[i].centerPositionCooking);
-      if (i > 0) EXPECT_TRUE(cheese[i].cookingHide);
+      EXPECT_TRUE(cheese[i].CenterPositionCooking);
+      if (i > 0) EXPECT_TRUE(cheese[i].CookingHide);
     }
     for (const auto& [component, kind] : runs) {
       if (component == Component::Cheese) continue;
-      const auto pieces = std::ranges::count_if(toppings, [&](const PizzaPiece& piece) {
-        return piece.componentType == component && piece.kind == kind;
+      const auto pieces = std::ranges::count_if(toppings, [&](const FormulaPizza::Description& piece) {
+        return piece.ComponentType == component && piece.Kind == kind;
       });
       EXPECT_EQ(pieces, std::max(settings.MaxCountElement(component, kind), 1));
     }
@@ -117,15 +121,16 @@ TEST(FormulaPizzaTest, LaysEachKindOnceInLayersAndMeltsAllButTheFirstCheese) {
 
 TEST(FormulaPizzaTest, TheCheeseLeftOverBecomesHerbs) {
   PizzaFormulaSettings settings;
-  settings.minCountElementType = 0;
-  settings.percentFlesh = settings.percentProduce = settings.percentFragrant = 0;
-  settings.percentCheese = 1;
-  settings.maxCountElementType = 1;
+  settings.MinCountElementType = 0;
+  settings.PercentFlesh = settings.PercentProduce = settings.PercentFragrant = 0;
+  settings.PercentCheese = 1;
+  settings.MaxCountElementType = 1;
   for (int seed = 0; seed < 20; ++seed) {
     // One word: between 5 and 10 pieces of cheese are asked for, of which one kind gives a single piece.
-    const std::vector<PizzaPiece> toppings = Toppings(Recipe(seed, 1, settings));
-    const auto herbs = std::ranges::count_if(
-        toppings, [](const PizzaPiece& piece) { return piece.componentType == Component::FragrantHerb; });
+    const std::vector<FormulaPizza::Description> toppings = Toppings(Recipe(seed, 1, settings));
+    const auto herbs = std::ranges::count_if(toppings, [](const FormulaPizza::Description& piece) {
+      return piece.ComponentType == Component::FragrantHerb;
+    });
     EXPECT_EQ(toppings.size() - herbs, 1u);
     EXPECT_GE(herbs, 4);
   }
@@ -133,10 +138,10 @@ TEST(FormulaPizzaTest, TheCheeseLeftOverBecomesHerbs) {
 
 TEST(FormulaPizzaTest, EndsWhenALayerRunsOutOfKinds) {
   PizzaFormulaSettings settings;
-  settings.percentFlesh = 50;
-  const std::vector<PizzaPiece> toppings = Toppings(Recipe(3, 4, settings));
-  const auto meat =
-      std::ranges::count_if(toppings, [](const PizzaPiece& piece) { return piece.componentType == Component::Flesh; });
+  settings.PercentFlesh = 50;
+  const std::vector<FormulaPizza::Description> toppings = Toppings(Recipe(3, 4, settings));
+  const auto meat = std::ranges::count_if(
+      toppings, [](const FormulaPizza::Description& piece) { return piece.ComponentType == Component::Flesh; });
   EXPECT_EQ(meat, 3 * 15);
 }
 
@@ -194,9 +199,8 @@ class PizzaViewTest : public test::FreshStores {
   }
 
   int ToppingsUpTo(int word) const {
-    return static_cast<int>(std::ranges::count_if(view.Toppings(), [word](const ComponentPizza* piece) {
-      return piece->IdWord() <= word;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        view.Toppings(), [word](const ComponentPizza* piece) { return piece->IdWord() <= word; }));
   }
 };
 
@@ -241,7 +245,7 @@ TEST_F(PizzaViewTest, CookingLeavesOnlyTheFirstCheeseUprightInTheMiddle) {
   view.CookingMoment();
   int visibleCheese = 0;
   for (const ComponentPizza* piece : view.Toppings()) {
-    if (piece->Description().componentType != PizzaComponent::Cheese) continue;
+    if (piece->Description().ComponentType != ComponentsPizza::Components::Cheese) continue;
     if (piece->GetNode().Alpha() == 0) continue;
     ++visibleCheese;
     EXPECT_EQ(piece->GetNode().Position(), Vec2{});

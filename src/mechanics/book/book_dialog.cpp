@@ -4,10 +4,12 @@
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
 
@@ -58,7 +60,8 @@ void BookDialog::Show() {
 
 void BookDialog::AddRow(const BookWord& word, bool isLarge) {
   const float height = isLarge ? kLargeRowHeight : kSmallRowHeight;
-  ui::Box row = ui::Box(scroll->Content()).Card({.name = word.IsBonus ? "BonusWord" : "Word", .size = {kRowWidth, height}});
+  ui::Box row =
+      ui::Box(scroll->Content()).Card({.name = word.IsBonus ? "BonusWord" : "Word", .size = {kRowWidth, height}});
   row.Label({.name = "Text",
              .text = ui::Literal(TitleCase(word.Value)),
              .style = isLarge ? kLargeWord : kSmallWord,
@@ -114,8 +117,8 @@ void BookDialog::Reward(std::string_view place, bool isMulti, bool isClose) {
     coins.ChangeValue(analytics::ResourceType::DictionaryBookVideo, paid - count);
   }
   analytics::BonusWordsCoinsReceivedReportEvent::Send(place, paid);
-  // TODO(vfx): fly `paid` coins from the panel to the coin counter (VfxType::Coins, FlySettingType::Dialog).
-  AudioManager::Play(SoundType::SfxCoinsFly);
+  frame::Services().VfxManager().Play(presentation::VfxType::Coins, paid, bar->GetNode().WorldPosition(),
+                                      presentation::FlySettingType::Dialog);
   BookManager::Instance().ClearCountBonusWords();
   ShowCounter();
   if (isClose) CloseByButton(SoundType::BSettingsOther);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,67 +26,70 @@ class PizzaRandom {
   uint64_t _state;
 };
 
-// The layers of a pizza, from the bottom up.
-enum class PizzaComponent { Basics, Sauces, Flesh, Produce, Cheese, FragrantHerb };
-inline constexpr int kPizzaComponents = 6;
+// The pictures of a pizza's pieces.
+struct ComponentsPizza {
+  // The layers of a pizza, from the bottom up.
+  enum class Components { Basics, Sauces, Flesh, Produce, Cheese, FragrantHerb };
 
-// The kinds of each layer, by the names of their pictures.
-std::span<const std::string_view> PizzaKinds(PizzaComponent component);
-
-// One piece of a recipe.
-struct PizzaPiece {
-  PizzaComponent componentType = PizzaComponent::Basics;
-  int kind = 0;
-  // The count of found words at which it shows: 0 for the dough, 1 for the sauce, 2 and up for toppings.
-  int idWord = 0;
-  // Melted away in the oven: every cheese piece but the first.
-  bool cookingHide = false;
-  // In the oven the picture moves to the middle and stands upright: the cheese, which melts over all of it.
-  bool centerPositionCooking = false;
-
-  std::string Sprite() const;
-  std::string CookedSprite() const;
-  bool operator==(const PizzaPiece&) const = default;
+  // The kinds of each layer, by the names of their pictures.
+  static std::span<const std::string_view> Kinds(Components component);
 };
+inline constexpr int kPizzaComponents = 6;
 
 // How many pieces of each kind go on, and in which shares the layers make up a pizza.
 struct PizzaFormulaSettings {
-  int maxCountElementType = 3;
-  int minCountElementType = 2;
-  float percentFlesh = 0.3f;
-  float percentProduce = 0.4f;
-  float percentCheese = 0.15f;
-  float percentFragrant = 0.15f;
-  // By layer, then by kind; a kind without an entry gets `maxCountElementType`.
+  int MaxCountElementType = 3;
+  int MinCountElementType = 2;
+  float PercentFlesh = 0.3f;
+  float PercentProduce = 0.4f;
+  float PercentCheese = 0.15f;
+  float PercentFragrant = 0.15f;
+  // By layer, then by kind; a kind without an entry gets `MaxCountElementType`.
   std::array<std::vector<int>, kPizzaComponents> counts;
 
-  int MaxCountElement(PizzaComponent component, int kind) const;
+  int MaxCountElement(ComponentsPizza::Components component, int kind) const;
   static const PizzaFormulaSettings& Default();
 };
 
 // A level's recipe: the dough, one sauce and the toppings, each topping given to one of the level's words.
 class FormulaPizza {
  public:
-  explicit FormulaPizza(const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default())
-      : _settings(settings) {}
+  // One piece of a recipe.
+  struct Description {
+    ComponentsPizza::Components ComponentType = ComponentsPizza::Components::Basics;
+    int Kind = 0;
+    // The count of found words at which it shows: 0 for the dough, 1 for the sauce, 2 and up for toppings.
+    int IdWord = 0;
+    // Melted away in the oven: every cheese piece but the first.
+    bool CookingHide = false;
+    // In the oven the picture moves to the middle and stands upright: the cheese, which melts over all of it.
+    bool CenterPositionCooking = false;
+
+    // The raw look, and the cooked one.
+    std::string Component() const;
+    std::string CookingComponent() const;
+    bool operator==(const Description&) const = default;
+  };
+
+  explicit FormulaPizza(const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default()) : _settings(settings) {}
 
   // Draws the recipe for a level of `countWords` words. The same generator state and count give the same recipe.
   void NumberInitialization(PizzaRandom& random, int countWords);
 
   int CountWords() const { return _countWords; }
   // [0] the dough, [1] the sauce, then the toppings.
-  const std::vector<PizzaPiece>& Descriptions() const { return _descriptions; }
+  const std::vector<Description>& Descriptions() const { return _descriptions; }
 
  private:
   int MinCountElement(int count, PizzaRandom& random) const;
-  void CreateElement(PizzaComponent component, PizzaRandom& random, int idWord);
-  void CreateElementsType(PizzaComponent component, int count, PizzaRandom& random);
-  int CreateElementsOneUnderType(PizzaComponent component, int count, PizzaRandom& random);
+  void CreateElement(ComponentsPizza::Components component, PizzaRandom& random, int idWord);
+  void CreateElementsType(ComponentsPizza::Components component, int count, PizzaRandom& random);
+  int CreateElementsOneUnderType(ComponentsPizza::Components component, int count, PizzaRandom& random);
   void AssignWords();
 
   const PizzaFormulaSettings& _settings;
   int _countWords = 0;
-  std::vector<PizzaPiece> _descriptions;
+  std::vector<Description> _descriptions;
 };
 
 }  // namespace morvane::mechanics

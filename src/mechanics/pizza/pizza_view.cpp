@@ -30,9 +30,9 @@ float ToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 18
 
 void ComponentPizza::OnCreate() { _image = &GetNode().Add<Image>(); }
 
-void ComponentPizza::SetDescription(const PizzaPiece& description) {
+void ComponentPizza::SetDescription(const FormulaPizza::Description& description) {
   _description = description;
-  _image->SetSprite(description.Sprite());
+  _image->SetSprite(description.Component());
   _image->SetNativeSize();
 }
 
@@ -98,12 +98,12 @@ Vec2 ComponentPizza::GenerationPosition(std::vector<Vec2>& placed, PizzaRandom& 
 }
 
 void ComponentPizza::Cooking() {
-  if (_description.cookingHide) {
+  if (_description.CookingHide) {
     GetNode().SetAlpha(0);
     return;
   }
-  _image->SetSprite(_description.CookedSprite());
-  if (_description.centerPositionCooking) {
+  _image->SetSprite(_description.CookingComponent());
+  if (_description.CenterPositionCooking) {
     GetNode().SetPosition({});
     GetNode().SetRotation(0);
   }
@@ -128,11 +128,12 @@ void PizzaView::OnCreate() {
 void PizzaView::CreatePizza(Pizza& pizza) {
   Clear();
   _pizza = &pizza;
-  const std::vector<PizzaPiece>& recipe = pizza.Formula().Descriptions();
+  const std::vector<FormulaPizza::Description>& recipe = pizza.Formula().Descriptions();
   basic->SetDescription(recipe.at(0));
   sauce->SetDescription(recipe.at(1));
   for (size_t i = 2; i < recipe.size(); ++i) {
-    auto& piece = elements->AddChild<ComponentPizza>(std::string(PizzaKinds(recipe[i].componentType)[recipe[i].kind]));
+    auto& piece = elements->AddChild<ComponentPizza>(
+        std::string(ComponentsPizza::Kinds(recipe[i].ComponentType)[recipe[i].Kind]));
     piece.SetDescription(recipe[i]);
     piece.Clear();
     _toppings.push_back(&piece);
@@ -155,13 +156,13 @@ void PizzaView::UpdatePizza(bool isSuccessGame, bool restoration, Action finish)
   }
   if (!basic->Activity()) basic->SetState(ComponentPizza::StateAnimations::Show);
   if (!sauce->Activity() && countOpen > 0) {
-    SoundPlay(PizzaComponent::Sauces);
+    SoundPlay(ComponentsPizza::Components::Sauces);
     sauce->SetState(restoration ? ComponentPizza::StateAnimations::Show : ComponentPizza::StateAnimations::ShowDoFade);
   }
 }
 
 Vec2 PizzaView::Place(ComponentPizza& piece, float& angle) {
-  auto& placed = _placed[static_cast<size_t>(piece.Description().componentType)];
+  auto& placed = _placed[static_cast<size_t>(piece.Description().ComponentType)];
   const Vec2 position = piece.GenerationPosition(placed, _pizza->RandomPizza());
   angle = static_cast<float>(_pizza->RandomPizza().Next(0, 360));
   return position;
@@ -187,7 +188,7 @@ void PizzaView::ShowComponents(bool isSuccessGame, const std::vector<ComponentPi
     const Vec2 position = Place(*piece, angle);
     drops.InsertCallback(time, [piece = Ref<ComponentPizza>(piece), position, angle] {
       if (!piece) return;
-      SoundPlay(piece->Description().componentType);
+      SoundPlay(piece->Description().ComponentType);
       piece->SetState(ComponentPizza::StateAnimations::ShowScaleDuration, position, angle);
     });
     time += kDropStep;
@@ -229,8 +230,8 @@ void PizzaView::PlaySpicesShow(TypeSpice type) {
   for (int i = 0; i < count; ++i) {
     const float distance = std::sqrt(_spiceRandom.Value()) * radius;
     const float angle = ToRadians(static_cast<float>(_spiceRandom.Range(0, 360)));
-    Node& spice = parent->AddChild("Spice", {.position = {distance * std::cos(angle), distance * std::sin(angle)},
-                                             .sizeDelta = kSpiceSize});
+    Node& spice = parent->AddChild(
+        "Spice", {.position = {distance * std::cos(angle), distance * std::sin(angle)}, .sizeDelta = kSpiceSize});
     spice.Add<Image>(kSpiceSprites[static_cast<int>(type)]);
     spice.SetRotation(static_cast<float>(_spiceRandom.Range(0, 360)));
     spice.SetAlpha(0);
@@ -252,12 +253,14 @@ void PizzaView::Clear() {
 }
 
 int PizzaView::ShownToppings() const {
-  return static_cast<int>(std::ranges::count_if(_toppings, [](const ComponentPizza* piece) { return piece->Activity(); }));
+  return static_cast<int>(
+      std::ranges::count_if(_toppings, [](const ComponentPizza* piece) { return piece->Activity(); }));
 }
 
-void PizzaView::SoundPlay(PizzaComponent component) {
-  static constexpr SoundType kSounds[] = {SoundType::Ignore,        SoundType::SfxFillSauce,  SoundType::SfxFillMeat,
-                                          SoundType::SfxFillVegetable, SoundType::SfxFillCheese, SoundType::SfxFillGreens};
+void PizzaView::SoundPlay(ComponentsPizza::Components component) {
+  static constexpr SoundType kSounds[] = {SoundType::Ignore,        SoundType::SfxFillSauce,
+                                          SoundType::SfxFillMeat,   SoundType::SfxFillVegetable,
+                                          SoundType::SfxFillCheese, SoundType::SfxFillGreens};
   const SoundType sound = kSounds[static_cast<int>(component)];
   if (sound != SoundType::Ignore) AudioManager::Play(sound);
 }

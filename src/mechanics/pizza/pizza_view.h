@@ -27,15 +27,15 @@ class ComponentPizza : public Component {
  public:
   enum class StateAnimations { Show, ShowDoFade, ShowScaleDuration, ShowScaleMoment };
 
-  void SetDescription(const PizzaPiece& description);
+  void SetDescription(const FormulaPizza::Description& description);
   void SetState(StateAnimations state, Vec2 position = {}, float angle = 0, Action finish = {});
   // Picks a place on the parent's disc, as far as it can from the pieces of its layer already there.
   Vec2 GenerationPosition(std::vector<Vec2>& placed, PizzaRandom& random) const;
   void Cooking();
   void Clear();
 
-  int IdWord() const { return _description.idWord; }
-  const PizzaPiece& Description() const { return _description; }
+  int IdWord() const { return _description.IdWord; }
+  const FormulaPizza::Description& Description() const { return _description; }
   bool Activity() const { return _activity; }
   bool Block() const { return _block; }
   void SetBlock(bool block) { _block = block; }
@@ -46,7 +46,7 @@ class ComponentPizza : public Component {
   void OnCreate() override;
 
   Image* _image = nullptr;
-  PizzaPiece _description;
+  FormulaPizza::Description _description;
   Tween _sequence;
   bool _activity = false;
   bool _block = false;
@@ -75,7 +75,7 @@ class PizzaView : public Component {
   void ShowComponents(bool isSuccessGame, const std::vector<ComponentPizza*>& candidates, bool restoration,
                       Action finish);
   Vec2 Place(ComponentPizza& piece, float& angle);
-  static void SoundPlay(PizzaComponent component);
+  static void SoundPlay(ComponentsPizza::Components component);
 
   // Set by the layout.
   ComponentPizza* basic = nullptr;

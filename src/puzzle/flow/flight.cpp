@@ -5,8 +5,10 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/cloud/achievement_controller.h"
 
 namespace morvane::puzzle {
@@ -70,7 +72,7 @@ void Celebrate(const LevelResult& trip) {
   remote::AchievementController& achievements = remote::AchievementController::Instance();
   achievements.ReportProgress(achievements.Achievements.at(trip.idCountry), kFullProgress);
   frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
-  // TODO(ranks): SkillPointsLogicMechanic::HideSkillPointsGameViewMoment().
+  Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>().HideSkillPointsGameViewMoment();
   Services().ScreensController().SetState(
       ScreensState::Photographer, {},
       [](Action done) {

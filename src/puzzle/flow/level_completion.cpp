@@ -7,6 +7,8 @@
 #include "mechanics/pizza/pepper_view.h"
 #include "mechanics/pizza/pizza.h"
 #include "mechanics/pizza/pizza_view.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
@@ -86,7 +88,11 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
   // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
   // result.isLastTownInCountry && !result.isGrandCruise.
-  GoOn(result);
+  // Until then the new rank of the level is announced on its own.
+  mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(WhileAlive(this, [this, result] {
+    frame::Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>().HideAnimationFinalDialog();
+    GoOn(result);
+  }));
   frame::Services().StateController().SaveGameState();
 }
 

@@ -1,0 +1,134 @@
+#include "engine/gfx/image.h"
+#include "engine/text/label.h"
+#include "frame/storage/game_settings.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
+#include "mechanics/ranks/skill_ranks.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "ui/window.h"
+
+namespace morvane::mechanics {
+namespace {
+
+constexpr float kLabelWidth = 480;
+constexpr float kActiveLabelHeight = 170;
+constexpr float kAcquiredLabelHeight = 96;
+constexpr TextStyle kRankName{.font = Font::Black, .size = 30, .color = ui::Ink, .align = Align::Left};
+constexpr TextStyle kRankPoints{.size = 22, .color = ui::MutedInk, .align = Align::Left};
+constexpr TextStyle kTotalPoints{.font = Font::Black, .size = 36, .color = ui::Ink, .align = Align::Left};
+
+}  // namespace
+
+void StatusSkillPointsView::Layout() {
+  ui::Box badge(this);
+  iconImage = &badge.Image({.name = "Icon", .at = ui::Fill()});
+  const float star = GetNode().Width() * 0.3f;
+  for (Node*& slot : starRectTransforms) {
+    slot = &badge.Image({.name = "Star", .sprite = "ui/star", .size = {star, star}}).GetNode();
+  }
+  indexText = &badge.Label({.name = "Levels",
+                            .style = ui::On(ui::Tomato, GetNode().Width() * 0.24f),
+                            .at = ui::Bottom(GetNode().Height() * 0.12f),
+                            .size = {GetNode().Width(), GetNode().Height() * 0.3f}});
+  pointFlyVfx = &badge.Group({.name = "Landing"}).GetNode();
+}
+
+void SkillPointsGameView::Layout() {
+  ui::Box place(this);
+  ui::Box pill = place.Pill({.name = "Counter", .at = ui::Right(-20), .size = {132, 56}});
+  capRectTransform =
+      &pill.Image({.name = "Hat", .sprite = "ranks/skill_point", .at = ui::Left(26), .size = {50, 50}}).GetNode();
+  amountText = &pill.Label({.name = "Amount", .style = ui::Light, .at = ui::Right(40), .size = {70, 44}});
+  panel = &pill.GetNode();
+}
+
+void SkillPointsAllGameView::Layout() {
+  ui::Box card = ui::Box(this).Card({.name = "Total", .at = ui::Fill()});
+  panel = &card.GetNode();
+  statusSkillPointsView = &card.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(80), .size = {120, 120}});
+  // The new rank's badge lands here; it stays hidden under the other until the player collects it.
+  statusSkillPointsViewForPoint =
+      &card.Add<StatusSkillPointsView>({.name = "RankLanding", .at = ui::Left(80), .size = {120, 120}});
+  statusSkillPointsViewForPoint->GetNode().SetAlpha(0);
+  const float textLeft = 160;
+  const float textWidth = GetNode().Width() - textLeft - 28;
+  ui::Box line = card.Group({.name = "Amount", .at = ui::TopLeft(textLeft + textWidth / 2, 46).Sized(textWidth, 50)});
+  line.Image({.name = "Hat", .sprite = "ranks/skill_point", .at = ui::Left(22), .size = {46, 46}});
+  amountText = &line.Label({.name = "Points",
+                            .style = kTotalPoints,
+                            .at = ui::Left(56 + (textWidth - 56) / 2),
+                            .size = {textWidth - 56, 46}});
+  progressSkillPointsView = &card.Add<ProgressSkillPointsView>(
+      {.name = "Progress", .at = ui::TopLeft(textLeft + textWidth / 2, 104), .size = {textWidth, 34}});
+}
+
+void SkillPointsAllKitchenView::Layout() {
+  ui::Box face(ui::Box(this).BareButton({.name = "Ranks", .at = ui::Fill(), .onClick = [this] { OnClick(); }}).Face());
+  ui::Box pill = face.Pill({.name = "Total", .at = ui::Fill()});
+  const float badge = GetNode().Height() * 1.25f;
+  statusSkillPointsView =
+      &face.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(badge * 0.3f), .size = {badge, badge}});
+  const float textLeft = badge * 0.85f;
+  const float textWidth = GetNode().Width() - textLeft - 16;
+  amountText = &pill.Label({.name = "Points",
+                            .style = ui::Light,
+                            .at = ui::TopLeft(textLeft + textWidth / 2, GetNode().Height() * 0.32f),
+                            .size = {textWidth, GetNode().Height() * 0.5f}});
+  progressSkillPointsView =
+      &pill.Add<ProgressSkillPointsView>({.name = "Progress",
+                                          .at = ui::TopLeft(textLeft + textWidth / 2, GetNode().Height() * 0.75f),
+                                          .size = {textWidth, GetNode().Height() * 0.3f}});
+}
+
+void ReceivingSkillPointView::Layout(ui::Window& window) {
+  window.Frame({.title = "new_rank", .height = 640});
+  rays = &window.Rays({.name = "Rays", .at = ui::Top(150), .size = {420, 420}}).GetNode();
+  statusSkillPointsView = &window.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Top(160), .size = {210, 210}});
+  _badgeHome = statusSkillPointsView->GetNode().Position();
+  bodyText = &window.Label({.name = "RankName", .style = ui::Title, .at = ui::TopBand(70, 300, 30)});
+  window.Label({.name = "Body", .text = "new_rank_body", .style = ui::Body, .at = ui::TopBand(70, 372, 40)});
+  receiveButton = &window.PrimaryButton({.text = "dialog_take", .onClick = [this] { OnClick(); }});
+}
+
+void SkillPointsDialog::Layout(ui::Window& window) {
+  window.Frame({.title = "ranks_title", .height = 860, .onClose = [this] { Close(false); }});
+  ui::Box list = window.Inset({.name = "Ranks", .at = ui::Fill({24, 20, 24, 30})});
+  labelsPanel = &list.List({.name = "List", .at = ui::Fill(6), .spacing = 10, .padding = 10}).Content();
+}
+
+void SkillPointsDialog::AddLabel(int index, int points, std::string_view title, bool isActive) {
+  const float height = isActive ? kActiveLabelHeight : kAcquiredLabelHeight;
+  ui::Box label =
+      ui::Box(labelsPanel).Card({.name = isActive ? "CurrentRank" : "PassedRank", .size = {kLabelWidth, height}});
+  const float icon = isActive ? 120 : 76;
+  label.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(16 + icon / 2), .size = {icon, icon}})
+      .UpdateState(index);
+  const float textLeft = 32 + icon;
+  const float textWidth = kLabelWidth - textLeft - 20;
+  label.Label({.name = "Title",
+               .text = ui::Literal(std::string(title)),
+               .style = kRankName,
+               .at = ui::TopLeft(textLeft + textWidth / 2, isActive ? 36 : 30).Sized(textWidth, 40)});
+  if (!isActive) {
+    label.Label({.name = "Points",
+                 .text = ui::Text("ranks_from_points", points),
+                 .style = kRankPoints,
+                 .at = ui::TopLeft(textLeft + textWidth / 2, 64).Sized(textWidth, 30)});
+  } else {
+    const auto& mechanic = frame::Services().MechanicsManager().GetMechanic<SkillPointsLogicMechanic>();
+    const auto& data = frame::GameSettings::Instance().LocaleData.SkillPointsData;
+    ui::Bar& bar = label.Bar({.name = "Progress",
+                              .tone = ui::Basil,
+                              .at = ui::TopLeft(textLeft + textWidth / 2, 92),
+                              .size = {textWidth, 36}});
+    bar.SetValue(CurrentProgress(mechanic.Ranks(), data));
+    bar.SetText(ui::Literal(fmt::format("{} / {}", points, mechanic.Ranks().NextPointsOfCurrent())));
+    label.Label({.name = "Points",
+                 .text = ui::Text("ranks_next", mechanic.Ranks().NextPointsOfCurrent() - points),
+                 .style = kRankPoints,
+                 .at = ui::TopLeft(textLeft + textWidth / 2, 136).Sized(textWidth, 30)});
+  }
+  _labels.push_back(&label.GetNode());
+}
+
+}  // namespace morvane::mechanics
