@@ -142,7 +142,7 @@ def badge(index):
 
 def skill_point():
     defs = shadow_filter(blur=1.6, dy=2) + grad("hat", "#FFFFFF", "#EFE6D2") + grad("band", "#FFDB5E", "#F7A81B")
-    body = f'<g filter="url(#sh)" transform="translate(-28 -30) scale(1.35)">{hat(0.8, cy=62)}</g>'
+    body = f'<g filter="url(#sh)" transform="translate(-48 -15.6) scale(1.2)">{hat(0.8, cy=62)}</g>'
     return svg(96, 96, body.replace('fill="url(#band)" stroke="#B9A27A"', 'fill="url(#band)" stroke="#B86F0A"'),
                defs)
 

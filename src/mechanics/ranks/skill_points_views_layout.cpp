@@ -35,10 +35,10 @@ void StatusSkillPointsView::Layout() {
 
 void SkillPointsGameView::Layout() {
   ui::Box place(this);
-  ui::Box pill = place.Pill({.name = "Counter", .at = ui::Right(-20), .size = {132, 56}});
+  ui::Box pill = place.Pill({.name = "Counter", .size = {112, 52}});
   capRectTransform =
-      &pill.Image({.name = "Hat", .sprite = "ranks/skill_point", .at = ui::Left(26), .size = {50, 50}}).GetNode();
-  amountText = &pill.Label({.name = "Amount", .style = ui::Light, .at = ui::Right(40), .size = {70, 44}});
+      &pill.Image({.name = "Hat", .sprite = "ranks/skill_point", .at = ui::Left(26), .size = {44, 44}}).GetNode();
+  amountText = &pill.Label({.name = "Amount", .style = ui::Light, .at = ui::Right(34), .size = {56, 44}});
   panel = &pill.GetNode();
 }
 
@@ -81,7 +81,8 @@ void SkillPointsAllKitchenView::Layout() {
 }
 
 void ReceivingSkillPointView::Layout(ui::Window& window) {
-  window.Frame({.title = "new_rank", .height = 640});
+  // Low enough that the total panel above it leaves its ribbon in view.
+  window.Frame({.title = "new_rank", .height = 720, .y = -40});
   rays = &window.Rays({.name = "Rays", .at = ui::Top(150), .size = {420, 420}}).GetNode();
   statusSkillPointsView = &window.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Top(160), .size = {210, 210}});
   _badgeHome = statusSkillPointsView->GetNode().Position();
@@ -101,8 +102,13 @@ void SkillPointsDialog::AddLabel(int index, int points, std::string_view title, 
   ui::Box label =
       ui::Box(labelsPanel).Card({.name = isActive ? "CurrentRank" : "PassedRank", .size = {kLabelWidth, height}});
   const float icon = isActive ? 120 : 76;
-  label.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(16 + icon / 2), .size = {icon, icon}})
-      .UpdateState(index);
+  auto& badge = label.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(16 + icon / 2), .size = {icon, icon}});
+  // The current rank's badge also counts the levels of the endless rank.
+  if (isActive) {
+    badge.UpdateState(frame::Services().MechanicsManager().GetMechanic<SkillPointsLogicMechanic>());
+  } else {
+    badge.UpdateState(index);
+  }
   const float textLeft = 32 + icon;
   const float textWidth = kLabelWidth - textLeft - 20;
   label.Label({.name = "Title",
