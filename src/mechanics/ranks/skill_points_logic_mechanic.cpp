@@ -21,8 +21,8 @@ namespace {
 using presentation::FlySettingType;
 
 // The total panel, under the top bar.
-constexpr float kTotalPanelTop = 172;
-constexpr Vec2 kTotalPanelSize{500, 150};
+constexpr float kTotalPanelTop = 150;
+constexpr Vec2 kTotalPanelSize{500, 130};
 // The level's counter counts down a little longer than its points fly.
 constexpr float kCountLonger = 0.4f;
 

@@ -254,6 +254,34 @@ void SkillPointsAllKitchenView::OnClick() {
   ShowSkillPointDialog();
 }
 
+void ReceivingSkillPointsTutorialView::ReInit() {
+  _loop.Kill();
+  _fade.Kill();
+  GetNode().SetAlpha(0);
+  if (target) GetNode().SetWorldPosition(target->WorldPosition() + hideAnchoredPosition);
+}
+
+void ReceivingSkillPointsTutorialView::Play() {
+  _fade.Kill();
+  GetNode().SetAlpha(1);
+  Loop();
+}
+
+void ReceivingSkillPointsTutorialView::Loop() {
+  fingerAnimation->CanvasGroup().SetAlpha(0);
+  _loop = Timeline(this)
+              .InsertCallback(delayStart, [this] { fingerAnimation->PlayAnimation(); })
+              .Insert(delayStart + animationTime,
+                      tween::Fade(fingerAnimation->CanvasGroup(), 0, transparencyTime).SetEase(Ease::OutQuad))
+              .AppendCallback([this] { Loop(); });
+}
+
+void ReceivingSkillPointsTutorialView::Stop() {
+  _loop.Kill();
+  _fade.Kill();
+  _fade = tween::Fade(this, 0, 0.3f);
+}
+
 void ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(Action finish) {
   SkillPointsLogicMechanic& mechanic = Mechanic();
   if (!mechanic.IsActivityMechanic()) return Call(finish);
@@ -275,6 +303,7 @@ void ReceivingSkillPointView::ReInit(Action finish) {
   statusSkillPointsView->GetNode().SetPosition(_badgeHome);
   rays->SetAlpha(1);
   receiveButton->SetInteractable(false);
+  receivingSkillPointsTutorialView->ReInit();
   // The gift is the player's already; the window goes only by its button.
   SetReactionPlayer(true);
 }
@@ -285,13 +314,17 @@ void ReceivingSkillPointView::Show() {
   frame::SharedPool<presentation::FireworkAnimation>().Pop(receiveButton->GetNode()).PlayAnimation();
   _sequence = Timeline(this)
                   .Append(tween::Scale(statusSkillPointsView, 1, 0.3f).SetEase(Ease::OutBack))
-                  .AppendCallback([this] { receiveButton->SetInteractable(true); })
+                  .AppendCallback([this] {
+                    receiveButton->SetInteractable(true);
+                    receivingSkillPointsTutorialView->Play();
+                  })
                   .Append(tween::Shake(bodyText, Vec2(0.2f), 2, 8));
 }
 
 void ReceivingSkillPointView::OnClick() {
   receiveButton->SetInteractable(false);
   AudioManager::Play(SoundType::MvSfxSkillPointsFlyToBar);
+  receivingSkillPointsTutorialView->Stop();
   Action finish = std::move(_finish);
   _sequence.Kill();
   SkillPointsAllGameView& total = Mechanic().SkillPointsAllGameView();

@@ -12,6 +12,10 @@ class Image;
 class Label;
 }  // namespace morvane
 
+namespace morvane::presentation {
+class FingerAnimation;
+}
+
 namespace morvane::remote {
 class SkillPoint;
 }
@@ -92,7 +96,7 @@ class SkillPointsGameView : public Component, public presentation::ICurrencyView
   int GetSortingOrder() const override { return 0; }
   void SetDefaultLayerAndOrder() override {}
 
-  float hidePositionX = 150;
+  float hidePositionX = 190;
   float pauseBeforeHide = 0.5f;
   // In a level, and with the level's end.
   std::array<float, 2> positionY{0, 40};
@@ -176,6 +180,29 @@ class SkillPointsAllKitchenView : public Component {
   StatusSkillPointsView* statusSkillPointsView = nullptr;
 };
 
+// A finger that keeps tapping the button that collects a new rank, until the player does.
+class ReceivingSkillPointsTutorialView : public Component {
+ public:
+  void ReInit();
+  void Play();
+  void Stop();
+
+  float delayStart = 0.6f;
+  float animationTime = 0.9f;
+  float transparencyTime = 0.3f;
+  // Where the finger rests: beside the right end of this button.
+  Node* target = nullptr;
+  Vec2 hideAnchoredPosition{150, 10};
+
+ private:
+  void OnCreate() override;
+  void Loop();
+
+  presentation::FingerAnimation* fingerAnimation = nullptr;
+  Tween _loop;
+  Tween _fade;
+};
+
 // Announces a rank reached in the level just won, with its gift, which the player collects.
 class ReceivingSkillPointView : public dialogs::Dialog {
  public:
@@ -193,6 +220,7 @@ class ReceivingSkillPointView : public dialogs::Dialog {
   Node* rays = nullptr;
   Label* bodyText = nullptr;
   ui::Button* receiveButton = nullptr;
+  ReceivingSkillPointsTutorialView* receivingSkillPointsTutorialView = nullptr;
   Action _finish;
   Vec2 _badgeHome;
   Tween _sequence;

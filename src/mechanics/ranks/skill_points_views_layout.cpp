@@ -4,6 +4,7 @@
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "mechanics/ranks/skill_points_views.h"
 #include "mechanics/ranks/skill_ranks.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "ui/window.h"
 
@@ -80,15 +81,25 @@ void SkillPointsAllKitchenView::Layout() {
                                           .size = {textWidth, GetNode().Height() * 0.3f}});
 }
 
+void ReceivingSkillPointsTutorialView::OnCreate() {
+  Node& finger = ui::Box(this).Rig({.name = "Finger", .rig = "finger", .at = ui::Fill()}).GetNode();
+  finger.SetTakesInput(false);
+  GetNode().SetTakesInput(false);
+  fingerAnimation = &finger.Add<presentation::FingerAnimation>();
+}
+
 void ReceivingSkillPointView::Layout(ui::Window& window) {
   // Low enough that the total panel above it leaves its ribbon in view.
-  window.Frame({.title = "new_rank", .height = 720, .y = -40});
+  window.Frame({.title = "new_rank", .height = 720, .y = -60});
   rays = &window.Rays({.name = "Rays", .at = ui::Top(150), .size = {420, 420}}).GetNode();
   statusSkillPointsView = &window.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Top(160), .size = {210, 210}});
   _badgeHome = statusSkillPointsView->GetNode().Position();
   bodyText = &window.Label({.name = "RankName", .style = ui::Title, .at = ui::TopBand(70, 300, 30)});
   window.Label({.name = "Body", .text = "new_rank_body", .style = ui::Body, .at = ui::TopBand(70, 372, 40)});
   receiveButton = &window.PrimaryButton({.text = "dialog_take", .onClick = [this] { OnClick(); }});
+  receivingSkillPointsTutorialView =
+      &window.Add<ReceivingSkillPointsTutorialView>({.name = "ReceiveTutorial", .size = {96, 128}});
+  receivingSkillPointsTutorialView->target = &receiveButton->GetNode();
 }
 
 void SkillPointsDialog::Layout(ui::Window& window) {
