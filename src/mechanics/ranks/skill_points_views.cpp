@@ -364,6 +364,7 @@ void SkillPointsDialog::ReInit() {
       const remote::SkillPoint& passed = ranks->SkillPoints()[static_cast<size_t>(i)];
       AddLabel(i, passed.PointsPerStatus(), passed.StatusName(), false);
     }
+    FitHeight(current->Index());
   }
   analytics::OpenSkillStatusDialogReportEvent::Send();
 }

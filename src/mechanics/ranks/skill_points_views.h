@@ -235,8 +235,12 @@ class SkillPointsDialog : public dialogs::Dialog {
   void Layout(ui::Window& window) override;
   void Show() override;
   void AddLabel(int index, int points, std::string_view title, bool isActive);
+  // As tall as the ranks passed need, up to a share of the screen, beyond which the list scrolls.
+  void FitHeight(int passed);
 
   Node* labelsPanel = nullptr;
+  Ref<Node> _frame;
+  Ref<Node> _screen;
   std::vector<Node*> _labels;
 };
 

@@ -14,6 +14,10 @@ namespace {
 constexpr float kLabelWidth = 480;
 constexpr float kActiveLabelHeight = 170;
 constexpr float kAcquiredLabelHeight = 96;
+constexpr float kLabelSpacing = 10;
+// The frame around the list of one current rank, with the list's margins and padding.
+constexpr float kOneRankHeight = 381;
+constexpr float kDialogMaxHeightRelative = 0.77f;
 constexpr TextStyle kRankName{.font = Font::Black, .size = 30, .color = ui::Ink, .align = Align::Left};
 constexpr TextStyle kRankPoints{.size = 22, .color = ui::MutedInk, .align = Align::Left};
 constexpr TextStyle kTotalPoints{.font = Font::Black, .size = 36, .color = ui::Ink, .align = Align::Left};
@@ -105,7 +109,15 @@ void ReceivingSkillPointView::Layout(ui::Window& window) {
 void SkillPointsDialog::Layout(ui::Window& window) {
   window.Frame({.title = "ranks_title", .height = 860, .onClose = [this] { Close(false); }});
   ui::Box list = window.Inset({.name = "Ranks", .at = ui::Fill({24, 20, 24, 30})});
-  labelsPanel = &list.List({.name = "List", .at = ui::Fill(6), .spacing = 10, .padding = 10}).Content();
+  labelsPanel = &list.List({.name = "List", .at = ui::Fill(6), .spacing = kLabelSpacing, .padding = 10}).Content();
+  _frame = window.frame;
+  _screen = &window.Background().GetNode();
+}
+
+void SkillPointsDialog::FitHeight(int passed) {
+  if (!_frame || !_screen) return;
+  const float needed = kOneRankHeight + static_cast<float>(passed) * (kAcquiredLabelHeight + kLabelSpacing);
+  _frame->SetHeight(std::min(needed, kDialogMaxHeightRelative * _screen->Height()));
 }
 
 void SkillPointsDialog::AddLabel(int index, int points, std::string_view title, bool isActive) {
