@@ -8,6 +8,10 @@ Run it from the repository's root after changing a drawing, and commit the SVG f
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from pizza import grad, shadow_filter  # noqa: E402  The same gloss and shadow as the pizza's.
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "ranks")
 SCALE = 2
@@ -17,22 +21,6 @@ SIZE = 160
 def svg(width, height, body, defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}" data-scale="{SCALE}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def shadow_filter(fid="sh", blur=2.4, dy=3, opacity=0.35):
-    return (f'<filter id="{fid}" x="-30%" y="-30%" width="160%" height="160%">'
-            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/>'
-            f'<feOffset dy="{dy}" result="b"/>'
-            f'<feComponentTransfer><feFuncA type="linear" slope="{opacity}"/></feComponentTransfer>'
-            f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
-
-
-def grad(gid, top, bottom, radial=False):
-    if radial:
-        return (f'<radialGradient id="{gid}" cx=".38" cy=".3" r=".75"><stop stop-color="{top}"/>'
-                f'<stop offset="1" stop-color="{bottom}"/></radialGradient>')
-    return (f'<linearGradient id="{gid}" x2="0" y2="1"><stop stop-color="{top}"/>'
-            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
 # Metal of each tier: rim light, rim dark, lip, face light, face dark, ribbon light, ribbon dark.
@@ -112,7 +100,7 @@ def laurel():
 
 
 def badge(index):
-    defs = shadow_filter() + grad("hat", "#FFFFFF", "#EFE6D2") + grad("band", "#FFFDF5", "#E4D2AE")
+    defs = shadow_filter(blur=2.4, dy=3) + grad("hat", "#FFFFFF", "#EFE6D2") + grad("band", "#FFFDF5", "#E4D2AE")
     if TIERS[index] is None:
         # The first rank: a wooden spoon crossed over a cream plate.
         defs += grad("plate", "#FFFDF5", "#FCEBC8", radial=True) + grad("wood", "#D9A06A", "#A6652F")

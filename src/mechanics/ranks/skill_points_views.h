@@ -67,8 +67,23 @@ class ProgressSkillPointsView : public Component {
   Tween _tween;
 };
 
+// What the two skill-point counters answer alike: they take icons anywhere, never bounce, and keep their layer.
+class SkillPointsCurrencyView : public presentation::ICurrencyView {
+ public:
+  void ReInit(SortingType /*sortingType*/, int /*sortingOrder*/) override {}
+  std::pair<float, float> RangeXFinishPosition() const override { return {}; }
+  void EventChangeHint() override {}
+  Vec2 GetReboundPosition(bool /*isLeftPoint*/) const override { return {}; }
+  bool IsRebound() const override { return false; }
+  int GetSortingOrder() const override { return 0; }
+  void SetDefaultLayerAndOrder() override {}
+
+ protected:
+  ~SkillPointsCurrencyView() = default;
+};
+
 // The small counter that slides in on the game screen whenever a word earns points, with the level's points so far.
-class SkillPointsGameView : public Component, public presentation::ICurrencyView {
+class SkillPointsGameView : public Component, public SkillPointsCurrencyView {
  public:
   SkillPointsGameView(SkillPointsLogicMechanic& mechanic, Node& recruitedPanel)
       : _mechanic(mechanic), _recruitedPanel(recruitedPanel) {}
@@ -83,18 +98,11 @@ class SkillPointsGameView : public Component, public presentation::ICurrencyView
   void ChangeAmountText(int amount);
   Node& RectTransform() const { return GetNode(); }
 
-  void ReInit(SortingType /*sortingType*/, int /*sortingOrder*/) override {}
-  std::pair<float, float> RangeXFinishPosition() const override { return {}; }
   SortingType CurrentSortingType() const override { return SortingType::VfxUnderDialog; }
   void SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) override;
-  void EventChangeHint() override {}
   Vec2 GetFinishPosition() const override;
   int FinishAmountVfxType() const override;
-  Vec2 GetReboundPosition(bool /*isLeftPoint*/) const override { return {}; }
-  bool IsRebound() const override { return false; }
   Node* GetPanelRectTransform() const override { return &GetNode(); }
-  int GetSortingOrder() const override { return 0; }
-  void SetDefaultLayerAndOrder() override {}
 
   float hidePositionX = 190;
   float pauseBeforeHide = 0.5f;
@@ -116,7 +124,7 @@ class SkillPointsGameView : public Component, public presentation::ICurrencyView
 };
 
 // The player's total with the rank and its progress, shown at a won level's end; the points of the level fly into it.
-class SkillPointsAllGameView : public Component, public presentation::ICurrencyView {
+class SkillPointsAllGameView : public Component, public SkillPointsCurrencyView {
  public:
   void StartGame();
   void UpdateState(bool isAnimationProgress);
@@ -129,18 +137,11 @@ class SkillPointsAllGameView : public Component, public presentation::ICurrencyV
   StatusSkillPointsView& StatusSkillPointsViewForPoint() const { return *statusSkillPointsViewForPoint; }
   Node& RectTransform() const { return GetNode(); }
 
-  void ReInit(SortingType /*sortingType*/, int /*sortingOrder*/) override {}
-  std::pair<float, float> RangeXFinishPosition() const override { return {}; }
   SortingType CurrentSortingType() const override { return SortingType::VfxOverDialog; }
   void SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) override;
-  void EventChangeHint() override {}
   Vec2 GetFinishPosition() const override;
   int FinishAmountVfxType() const override;
-  Vec2 GetReboundPosition(bool /*isLeftPoint*/) const override { return {}; }
-  bool IsRebound() const override { return false; }
   Node* GetPanelRectTransform() const override { return &GetNode(); }
-  int GetSortingOrder() const override { return 0; }
-  void SetDefaultLayerAndOrder() override {}
 
   float hideXPosition = -480;
   // For a regular rank, and for the endless one.
