@@ -23,6 +23,8 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
+#include "economy/ads/interstitial_helper.h"
+#include "economy/ads/advertising.h"
 
 namespace morvane::app {
 namespace {
@@ -55,7 +57,9 @@ void BuildMain(Node& root) {
 
   // TODO(tutorials): TutorialsManager.
 
-  // TODO(ads): Advertising, CollapseExpandGameAds and NativeAdsPlayer.
+  scene.Add<economy::Advertising>("Advertising");
+  scene.Add<economy::CollapseExpandGameAds>("AdsOnReturn");
+  // TODO(ads): NativeAdsPlayer, once the engine can play a video.
 
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.

@@ -15,6 +15,9 @@ struct PublisherSettings {
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
   std::string supportMail = "support@morvane.invalid";
+  // The local advertising client: the share of loads that find an advertisement, and of shows that fail.
+  float adsFillRate = 1;
+  float adsFailureRate = 0;
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is

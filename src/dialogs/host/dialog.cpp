@@ -1,6 +1,7 @@
 #include "dialogs/host/dialog.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/banner_helper.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
@@ -33,7 +34,7 @@ void Dialog::SetPhase(Phase phase) {
 }
 
 void Dialog::Show() {
-  // TODO(ads): when IsHideBannerAd(), BannerHelper::HideBanner(false).
+  if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) banner->HideBanner(false);
   PreShow(true);
   if (_phase != Phase::Showing) return;
   _sequence = ShowAnimation().OnComplete([this] { FinishShow(); });
@@ -117,7 +118,9 @@ void Dialog::CloseMoment() {
 void Dialog::FinishClose() {
   // TODO(vfx): unless VfxManager::IsActivityRemuneration, GetCurrencyView()->SetDefaultLayerAndOrder().
   // TODO(gifts): on the same condition, HideReceptionsView.
-  // TODO(ads): when IsHideBannerAd(), BannerHelper::ShowBanner(BannerOnGameScreen), not forced.
+  if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) {
+    banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
+  }
   const Event<> closeFinish = EventCloseFinish;
   Clear();
   closeFinish.Raise();

@@ -1,5 +1,6 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
+#include "economy/ads/banner_helper.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
@@ -104,7 +105,7 @@ void GameController::ShowLevel(bool isMoment) {
 
   const auto showLevelLine = [] {
     // TODO(vfx): unless it is a daily level, ScoreView::Show(CurrentLevel + 1, whether it is the grand cruise).
-    // TODO(ads): VideoView::PlayStrap(-1).
+    // TODO(hints): VideoView::PlayStrap(-1).
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
@@ -154,7 +155,7 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   co_await NextFrame();
   co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
-  // TODO(ads): BannerHelper::ShowBanner(BannerOnGameScreen, false).
+  if (economy::BannerHelper* banner = economy::Banner()) banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
 }
 
 }  // namespace morvane::puzzle
