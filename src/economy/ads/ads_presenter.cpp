@@ -10,6 +10,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "presentation/widgets/info_header.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -217,9 +218,9 @@ bool AdsPresenter::Show(RewardFinish finish, TypePlacement placement, int value,
 }
 
 void AdsPresenter::ShowNotice(TypePlacement placement, const std::string& suffix) const {
-  const std::string text = fmt::format("{}{}", PlacementName(placement), suffix);
-  // TODO(vfx): InfoHeader::Show, with the no-internet notice while offline, else the ads-not-available one, and text.
-  log::Info("No advertisement for {}{}", text, http::IsReachable() ? "" : ", being offline");
+  if (auto* notice = frame::Services().Find<presentation::InfoHeader>()) {
+    notice->Show(fmt::format("{}{}", PlacementName(placement), suffix));
+  }
 }
 
 }  // namespace morvane::economy

@@ -146,12 +146,6 @@ void InterstitialHelper::OnClosed(bool) {
 
 // Coming back.
 
-Task<> CollapseExpandGameAds::StartCall(frame::BreakerHelper&) {
-  // TODO(social): once the sign-in at start-up has finished, rather than here.
-  StartActivity();
-  co_return;
-}
-
 void CollapseExpandGameAds::StartActivity() {
   _isActivity = true;
   ResetState();

@@ -4,7 +4,6 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/util/date_time.h"
-#include "frame/startup/async_steps.h"
 
 namespace morvane::economy {
 
@@ -51,10 +50,8 @@ class InterstitialHelper final : public IRewardedAds, public platform::AdsListen
 };
 
 // Greets a player who comes back after a while with an interstitial, unless the game itself sent them away.
-class CollapseExpandGameAds : public Component, public frame::IAsyncStart {
+class CollapseExpandGameAds : public Component {
  public:
-  Task<> StartCall(frame::BreakerHelper& breakerHelper) override;
-
   // Raised on a resume that showed none.
   Event<> NotPauseIfNotShowAdsEvent;
 

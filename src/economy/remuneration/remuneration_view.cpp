@@ -9,7 +9,8 @@
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
-#include "engine/scene/world.h"
+#include "frame/registry/manager_singletons.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
@@ -34,18 +35,21 @@ constexpr float kArcCoefficient = 0.1f;
 
 struct TypeLook {
   GiftValueType type;
+  presentation::VfxType counter;
   SoundType exit;
   SoundType fly;
 };
 
+using presentation::VfxType;
+
 constexpr std::array kLooks{
-    TypeLook{GiftValueType::Coins, SoundType::RouletteCoins, SoundType::SfxCoinsFly},
-    TypeLook{GiftValueType::Hint, SoundType::RouletteCap, SoundType::RouletteCapFly},
-    TypeLook{GiftValueType::Pointer, SoundType::RouletteFinger, SoundType::RouletteFingerFly},
-    TypeLook{GiftValueType::Lightning, SoundType::RouletteEnergy, SoundType::RouletteEnergyFly},
-    TypeLook{GiftValueType::Collection, SoundType::RouletteCoins, SoundType::SfxCoinsFly},
-    TypeLook{GiftValueType::Spin, SoundType::RouletteCap, SoundType::RouletteChangingFly},
-    TypeLook{GiftValueType::Train, SoundType::RouletteCap, SoundType::RouletteCapFly},
+    TypeLook{GiftValueType::Coins, VfxType::Coins, SoundType::RouletteCoins, SoundType::SfxCoinsFly},
+    TypeLook{GiftValueType::Hint, VfxType::Hint, SoundType::RouletteCap, SoundType::RouletteCapFly},
+    TypeLook{GiftValueType::Pointer, VfxType::Pointer, SoundType::RouletteFinger, SoundType::RouletteFingerFly},
+    TypeLook{GiftValueType::Lightning, VfxType::Lightning, SoundType::RouletteEnergy, SoundType::RouletteEnergyFly},
+    TypeLook{GiftValueType::Collection, VfxType::Coins, SoundType::RouletteCoins, SoundType::SfxCoinsFly},
+    TypeLook{GiftValueType::Spin, VfxType::Spin, SoundType::RouletteCap, SoundType::RouletteChangingFly},
+    TypeLook{GiftValueType::Train, VfxType::Train, SoundType::RouletteCap, SoundType::RouletteCapFly},
 };
 
 constexpr std::array kIcons{"prizes/coins", "prizes/hint", "prizes/pointer", "prizes/lightning",
@@ -60,12 +64,6 @@ std::vector<Vec2> Way(Vec2 from, Vec2 to) {
   if (std::abs(to.x - from.x) <= kArcDistance) return {to};
   const Vec2 middle = (from + to) / 2.f + Vec2(0, glm::distance(from, to) * kArcCoefficient);
   return {middle, to};
-}
-
-// Where the counters are: the top right corner, until the screen's own counters take the prizes.
-Vec2 CountersPoint() {
-  const Rect screen = world::Root().WorldRect();
-  return {screen.max.x - 120, screen.max.y - 60};
 }
 
 }  // namespace
@@ -146,14 +144,16 @@ Tween RemunerationElement::FlyToCoinsViewOrBox(Vec2 boxPoint, float step) {
         .Join(tween::Scale(*this, 0, seconds).SetEase(Ease::InQuad))
         .Join(tween::Fade(*this, 0, seconds).SetEase(Ease::InQuad));
   }
-  // TODO(vfx): VfxManager::Play of GetAmount() icons of this counter's type from here, with the Gift setting, to the
-  // counter of the booster panel or the screen's; then wait VfxManager::DurationAnimation.
-  const Vec2 to = CountersPoint();
-  const float seconds = glm::distance(from, to) * step;
-  return flight
-      .Append(tween::Path(*this, Way(from, to), seconds, tween::PathType::CatmullRom).SetEase(Ease::InOutQuad))
-      .Join(tween::Scale(*this, 0.4f, seconds).SetEase(Ease::InQuad))
-      .Append(tween::Fade(*this, 0, kFadeSeconds));
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  const presentation::VfxType type = LookOf(_giftValue.GiftValueType).counter;
+  flight.AppendCallback([this, vfx, type] {
+    if (_giftValue.GiftValueType != GiftValueType::Coins) icon->GetNode().SetActive(false);
+    // TODO(gifts): the booster panel's counter for this type, once the panel is on the screen.
+    if (vfx) vfx->Play(type, GetAmount(), GetNode().WorldPosition(), presentation::FlySettingType::Gift);
+  });
+  flight.Append(tween::Fade(*this, 0, kFadeSeconds));
+  if (vfx) flight.AppendInterval(vfx->DurationAnimation(GetAmount(), presentation::FlySettingType::Gift));
+  return flight;
 }
 
 // The row.

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+// Pacing that lets an interstitial come at the first level's end.
+void AllowInterstitials(Player& player) {
+  player.SetRemote("MvInterstitialLevelStart", 0);
+  player.SetRemote("MvNoFullscreenAdsStartDelay", 0);
+  player.SetRemote("MvInterstitialProb", 100);
+}
+
+bool Overlaps(const SeenNode& a, const SeenNode& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(AdsJourney, AnInterstitialBetweenLevelsIsClosedAndTheNextLevelStarts) {
+  Player player;
+  AllowInterstitials(player);
+  player.SolveLevel();
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  EXPECT_EQ(player.Text("AdCard/Card/Panel/Marker"), "Advertisement");
+  EXPECT_FALSE(player.Sees("Countdown")) << "An interstitial pays nothing, so it counts nothing down.";
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
+  EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker"));
+
+  EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
+  EXPECT_EQ(player.Reports("ad_show_interstitial").at(0)["placement"].Text(), "FullscreenCompleteLevelFurther");
+  EXPECT_EQ(player.Reports("ad_revenue_interstitial").size(), 1);
+  EXPECT_EQ(player.Reports("Ad_Shown_Interstitial").at(0)["Placement"].Text(), "CompleteLevelNext");
+}
+
+TEST(AdsJourney, InterstitialsKeepTheirDistanceAndLeaveOutAPlayerWithoutAdvertising) {
+  Player player;
+  AllowInterstitials(player);
+  player.SetRemote("MvInterstitialDelay", 5);
+  player.SolveLevel();
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.SolveLevel();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 2) << "The second level's end came within the five minutes.";
+  EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
+
+  player.SetPref("_activityAds", 0);
+  player.Restart(3600);
+  player.SolveLevel();
+  player.PlayOnward();
+  EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
+}
+
+TEST(AdsJourney, OfflineNoAdvertisementComesAndTheLevelsGoOn) {
+  Player player({.offline = true});
+  AllowInterstitials(player);
+  player.SetRemote("MvBannerLevelStart", 0);
+  player.SolveLevel();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
+  EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker"));
+  EXPECT_FALSE(player.Sees("AdCard/Banner"));
+}
+
+TEST(AdsJourney, TheBannerRunsAlongTheBottomAndCoversNoControl) {
+  Player player;
+  player.SetRemote("MvBannerLevelStart", 0);
+  player.PlayOnward();
+  player.WaitFor("AdCard/Banner");
+  const SeenNode banner = *player.Find("AdCard/Banner");
+  EXPECT_NEAR(banner.y + banner.height, 1136, 1);
+  for (const SeenNode& node : player.Tree()) {
+    if (!node.tappable || node.path.find("Advertising/") != std::string::npos) continue;
+    EXPECT_FALSE(Overlaps(node, banner)) << node.path;
+  }
+  EXPECT_EQ(player.Reports("ad_show_banner").size(), 1);
+  EXPECT_EQ(player.Reports("ad_show_banner").at(0)["type"].Text(), "BannerOnGameScreen");
+}
+
+TEST(AdsJourney, ComingBackAfterAWhileShowsOneInterstitialAndItsOwnScreenDoesNotCountAsLeaving) {
+  Player player;
+  AllowInterstitials(player);
+  player.SetRemote("MvInterstitialBgDelay", 60);
+  player.PlayOnward();
+  player.StayAway(30);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker")) << "Half a minute is not long enough.";
+
+  player.StayAway(120);
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker")) << "Closing the advertisement is no return from afar.";
+  EXPECT_EQ(player.Reports("ad_show_interstitial").at(0)["placement"].Text(), "FullscreenFromBackground");
+  EXPECT_TRUE(player.State()["playing"].Bool());
+}
+
+}  // namespace
+}  // namespace morvane::test
