@@ -4,6 +4,9 @@
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/advertising.h"
+#include "economy/ads/interstitial_helper.h"
+#include "economy/ads/native_ads.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -25,8 +28,6 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
-#include "economy/ads/advertising.h"
-#include "economy/ads/interstitial_helper.h"
 #include "remote/cloud/state_game_controller.h"
 
 namespace morvane::app {
@@ -63,7 +64,7 @@ void BuildMain(Node& root) {
 
   scene.Add<economy::Advertising>("Advertising");
   scene.Add<economy::CollapseExpandGameAds>("AdsOnReturn");
-  // TODO(ads): NativeAdsPlayer, once the engine can play a video.
+  scene.Add<economy::NativeAdsPlayer>("NativeAds");
 
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.

@@ -45,8 +45,8 @@ TEST(AdsJourney, InterstitialsKeepTheirDistanceAndLeaveOutAPlayerWithoutAdvertis
   EXPECT_EQ(player.LevelNumber(), 2) << "The second level's end came within the five minutes.";
   EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
 
-  player.SetPref("_activityAds", 0);
   player.Restart(3600);
+  player.SetPref("_ads", false);
   player.SolveLevel();
   player.PlayOnward();
   EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
@@ -74,7 +74,8 @@ TEST(AdsJourney, TheBannerRunsAlongTheBottomAndCoversNoControl) {
     if (!node.tappable || node.path.find("Advertising/") != std::string::npos) continue;
     EXPECT_FALSE(Overlaps(node, banner)) << node.path;
   }
-  EXPECT_EQ(player.Reports("ad_show_banner").size(), 1);
+  player.Wait(1);
+  ASSERT_EQ(player.Reports("ad_show_banner").size(), 1);
   EXPECT_EQ(player.Reports("ad_show_banner").at(0)["type"].Text(), "BannerOnGameScreen");
 }
 

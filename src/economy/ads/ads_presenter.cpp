@@ -4,6 +4,7 @@
 #include "analytics/reports/user_properties.h"
 #include "economy/ads/advertising.h"
 #include "economy/ads/interstitial_helper.h"
+#include "economy/ads/native_ads.h"
 #include "engine/io/http.h"
 #include "engine/task/waits.h"
 #include "frame/registry/main_thread_dispatcher.h"
@@ -123,7 +124,9 @@ void RewardedHelper::OnShown() {
 }
 
 // Once the client has accepted a show, the caller hears of it once: a failure is no reward.
-void RewardedHelper::OnShowFailed() { Post([this] { Closed(false); }); }
+void RewardedHelper::OnShowFailed() {
+  Post([this] { Closed(false); });
+}
 
 void RewardedHelper::OnClosed(bool watched) {
   Post([this, watched] { Closed(watched); });
@@ -143,7 +146,9 @@ void RewardedHelper::Closed(bool watched) {
 // The presenter.
 
 AdsPresenter::AdsPresenter()
-    : _interstitialHelper(std::make_unique<InterstitialHelper>()), _rewardedHelper(std::make_unique<RewardedHelper>()) {}
+    : _interstitialHelper(std::make_unique<InterstitialHelper>()),
+      _rewardedHelper(std::make_unique<RewardedHelper>()),
+      _nativeAdsHelper(std::make_unique<NativeAdsHelper>()) {}
 
 AdsPresenter::~AdsPresenter() = default;
 
@@ -157,8 +162,7 @@ IRewardedAds* AdsPresenter::Helper(int adType) const {
   switch (static_cast<AdType>(adType)) {
     case AdType::Rewarded: return _rewardedHelper.get();
     case AdType::Interstitial: return _interstitialHelper.get();
-    // TODO(ads): the own videos, once the engine can play a video.
-    case AdType::Native: return nullptr;
+    case AdType::Native: return _nativeAdsHelper.get();
   }
   return nullptr;
 }

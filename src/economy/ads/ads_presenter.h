@@ -103,6 +103,7 @@ class AdsPresenter {
 
   std::unique_ptr<InterstitialHelper> _interstitialHelper;
   std::unique_ptr<RewardedHelper> _rewardedHelper;
+  std::unique_ptr<NativeAdsHelper> _nativeAdsHelper;
   bool _isInit = false;
 };
 
