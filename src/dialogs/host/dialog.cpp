@@ -2,12 +2,13 @@
 
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/banner_helper.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
-#include "presentation/audio/audio_manager.h"
-#include "ui/window.h"
 #include "frame/registry/manager_singletons.h"
+#include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "ui/window.h"
 
 namespace morvane::dialogs {
 namespace {
@@ -18,6 +19,7 @@ using presentation::SoundType;
 constexpr float kHideAlpha = 0;
 constexpr float kShowAlpha = 1;
 constexpr float kFullScreenFadeSeconds = 0.2f;
+constexpr float kReceptionsSeconds = 0.3f;
 
 }  // namespace
 
@@ -100,13 +102,20 @@ void Dialog::PreClose() {
 }
 
 Tween Dialog::CloseAnimation() {
-  // TODO(gifts): unless VfxManager::IsActivityRemuneration, slide the booster counters out over 0.3 s.
+  HideReceptionsView();
   constexpr float seconds = DialogController::kHideDuration;
   constexpr Ease ease = DialogController::kHideEase;
   return Timeline(this)
       .Append(tween::MoveY(panel, -background->Height(), seconds).SetEase(ease))
       .Join(tween::Fade(background, kHideAlpha, seconds).SetEase(ease))
       .Join(tween::Fade(panel, kHideAlpha, seconds).SetEase(ease));
+}
+
+// The booster counters go with the window, unless a gift still flies to them.
+void Dialog::HideReceptionsView() {
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && !vfx->IsActivityRemuneration()) {
+    vfx->ReceptionsView().Hide(kReceptionsSeconds);
+  }
 }
 
 void Dialog::CloseMoment() {
@@ -121,7 +130,7 @@ void Dialog::FinishClose() {
   if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && !vfx->IsActivityRemuneration()) {
     if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->SetDefaultLayerAndOrder();
   }
-  // TODO(gifts): on the same condition, HideReceptionsView.
+  HideReceptionsView();
   if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) {
     banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
   }

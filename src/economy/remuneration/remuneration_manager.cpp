@@ -2,12 +2,14 @@
 
 #include "analytics/reports/gift_reports.h"
 #include "economy/boxes/apply_values_helper.h"
+#include "economy/boxes/receptions_view.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
 #include "economy/remuneration/remuneration_view.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/gift_documents.h"
 
@@ -72,9 +74,19 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _isHiding = false;
   // TODO(postcards): pick the pieces of the gift's Collection values, and pay those that cannot be found in coins.
   BlockBackKey(true);
-  // TODO(vfx): lift the coin counter and the booster panel over the box, at the box's order + 1.
+  LiftCounters();
   AudioManager::Play(SoundType::RouletteStopJackpot);
   remunerationView->Show(boxType, _shown->gift, _shown->lockedBox, origin);
+}
+
+// The coin counter and the booster panel go over the box, so that what flies out of it lands in sight.
+void RemunerationManager::LiftCounters() {
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (!vfx) return;
+  const int order = remunerationView->GetNode().EffectiveSorting().order + 1;
+  if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->ReInit(SortingType::VfxOverDialog, order);
+  vfx->ReceptionsView().ReInit();
+  vfx->ReceptionsView().SetSortingOrder(order);
 }
 
 void RemunerationManager::SendShowGiftReportEvent() {

@@ -59,6 +59,7 @@ class RemunerationManager : public Component {
  private:
   void OnCreate() override;
   void Hide();
+  void LiftCounters();
   void AfterFlight();
 
   std::map<std::string, Entry, std::less<>> _cache;

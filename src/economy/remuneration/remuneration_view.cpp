@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/box_product.h"
+#include "economy/boxes/receptions_view.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
-#include "frame/registry/manager_singletons.h"
-#include "presentation/vfx/vfx_manager.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "frame/registry/manager_singletons.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/text.h"
 
@@ -32,6 +34,8 @@ constexpr float kFadeSeconds = 0.3f;
 // One world unit, past which a prize's way bends into an arc.
 constexpr float kArcDistance = 100;
 constexpr float kArcCoefficient = 0.1f;
+constexpr float kBoostersSeconds = 0.3f;
+constexpr float kBoostersHideDelay = 0.15f;
 
 struct TypeLook {
   GiftValueType type;
@@ -55,11 +59,15 @@ constexpr std::array kLooks{
 constexpr std::array kIcons{"prizes/coins", "prizes/hint", "prizes/pointer", "prizes/lightning",
                             "prizes/star",  "prizes/spin", "prizes/train"};
 
-const TypeLook& LookOf(GiftValueType type) {
-  return *std::ranges::find(kLooks, type, &TypeLook::type);
-}
+const TypeLook& LookOf(GiftValueType type) { return *std::ranges::find(kLooks, type, &TypeLook::type); }
 
 // A way from one point to another, bowed upwards when it is long enough to show it.
+// The booster counter panel, where there are fly effects to hold it.
+ReceptionsView* Boosters() {
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  return vfx ? &vfx->ReceptionsView() : nullptr;
+}
+
 std::vector<Vec2> Way(Vec2 from, Vec2 to) {
   if (std::abs(to.x - from.x) <= kArcDistance) return {to};
   const Vec2 middle = (from + to) / 2.f + Vec2(0, glm::distance(from, to) * kArcCoefficient);
@@ -69,8 +77,8 @@ std::vector<Vec2> Way(Vec2 from, Vec2 to) {
 }  // namespace
 
 std::string_view RemunerationBoxSkeleton::Animation(GiftSkeletonType type) {
-  static constexpr std::array kNames{"idle",       "opened",      "opening", "idle_closed_for_click",
-                                     "show",       "opened_hide", "closing", "closed_hide"};
+  static constexpr std::array kNames{"idle", "opened",      "opening", "idle_closed_for_click",
+                                     "show", "opened_hide", "closing", "closed_hide"};
   return kNames.at(static_cast<size_t>(type));
 }
 
@@ -105,8 +113,8 @@ void RemunerationElement::ReInit(const GiftValue& giftValue, Vec2 startPosition)
 
 void RemunerationElement::UpdateAmount() {
   if (_giftValue.AmountIsTime) {
-    const std::string time = BoxProduct{.Values = {{BoxValueType::Train, _giftValue.Amount, true}}}.GetValueToString(
-        BoxValueType::Train);
+    const std::string time =
+        BoxProduct{.Values = {{BoxValueType::Train, _giftValue.Amount, true}}}.GetValueToString(BoxValueType::Train);
     amountText->SetText(fmt::format("∞ {}", time));
   } else {
     amountText->SetText(fmt::format("x{}", _giftValue.Amount));
@@ -121,8 +129,8 @@ bool RemunerationElement::IsChained() const { return remunerationChainView->IsAc
 
 Tween RemunerationElement::OutOfBox(Vec2 start, Vec2 finish, float step) {
   const float seconds = glm::distance(start, finish) * step;
-  const float scale = RemunerationLayoutElements::GetScale(
-      static_cast<int>(GetNode().Parent() ? GetNode().Parent()->ChildCount() : 1));
+  const float scale =
+      RemunerationLayoutElements::GetScale(static_cast<int>(GetNode().Parent() ? GetNode().Parent()->ChildCount() : 1));
   const Vec2 worldStart = GetNode().Parent()->ToWorld(start);
   const Vec2 worldFinish = GetNode().Parent()->ToWorld(finish);
   return Timeline(this)
@@ -148,8 +156,9 @@ Tween RemunerationElement::FlyToCoinsViewOrBox(Vec2 boxPoint, float step) {
   const presentation::VfxType type = LookOf(_giftValue.GiftValueType).counter;
   flight.AppendCallback([this, vfx, type] {
     if (_giftValue.GiftValueType != GiftValueType::Coins) icon->GetNode().SetActive(false);
-    // TODO(gifts): the booster panel's counter for this type, once the panel is on the screen.
-    if (vfx) vfx->Play(type, GetAmount(), GetNode().WorldPosition(), presentation::FlySettingType::Gift);
+    ReceptionsView* boosters = Boosters();
+    presentation::ICurrencyView* counter = boosters ? boosters->GetCurrencyView(type) : nullptr;
+    if (vfx) vfx->Play(type, GetAmount(), GetNode().WorldPosition(), presentation::FlySettingType::Gift, counter);
   });
   flight.Append(tween::Fade(*this, 0, kFadeSeconds));
   if (vfx) flight.AppendInterval(vfx->DurationAnimation(GetAmount(), presentation::FlySettingType::Gift));
@@ -241,7 +250,7 @@ void RemunerationView::OnCreate() {
 void RemunerationView::PlayBox(GiftSkeletonType type) {
   box->Play(RemunerationBoxSkeleton::Animation(type),
             RemunerationBoxSkeleton::Loops(type) && type != GiftSkeletonType::IdleClosedForClick ? Rig::Repeat::Loop
-                                                                                                  : Rig::Repeat::Once);
+                                                                                                 : Rig::Repeat::Once);
 }
 
 float RemunerationView::BoxDuration(GiftSkeletonType type) const {
@@ -298,7 +307,7 @@ void RemunerationView::Show(BoxSkeletonType boxType, const Gift& gift, const Box
         .Join(tween::Scale(boxHolder, 1, _durationShow).SetEase(Ease::Linear));
   }
   show.AppendCallback([this] {
-    // TODO(vfx): ReceptionsView::Show(0.3) on the booster panel of VfxManager.
+    if (ReceptionsView* boosters = Boosters()) boosters->Show(kBoostersSeconds);
     remunerationAutoOpen->Run([this] { Open(); }, [this] { PlayBox(GiftSkeletonType::IdleClosedForClick); },
                               BoxDuration(GiftSkeletonType::IdleClosedForClick));
   });
@@ -334,8 +343,7 @@ void RemunerationView::Hide(Action afterToFlyFinishCallback) {
   hide.Append(GetBottomButton().Hide());
   if (getPaymentButton->IsShown()) hide.Append(getPaymentButton->Hide());
   hide.AppendCallback([this, after = std::move(afterToFlyFinishCallback)] {
-    remunerationElements->FlyToCoinsView([this, after] { AfterFlyToFinish(after); },
-                                         boxHolder->ToWorld(Vec2(0, 40)));
+    remunerationElements->FlyToCoinsView([this, after] { AfterFlyToFinish(after); }, boxHolder->ToWorld(Vec2(0, 40)));
   });
   _sequence = hide;
 }
@@ -353,7 +361,11 @@ void RemunerationView::AfterFlyToFinish(Action afterToFlyFinishCallback) {
     remunerationElements->StopGlow();
     GetNode().SetActive(false);
     Call(after);
-    // TODO(vfx): when no window is open, ReceptionsView::Hide(0.3) on the booster panel 0.15 s later.
+    if (!dialogs::Host().ActivityDialog()) {
+      tween::After(this, kBoostersHideDelay, [] {
+        if (ReceptionsView* boosters = Boosters()) boosters->Hide(kBoostersSeconds);
+      });
+    }
   });
   _sequence = leave;
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/link_reports.h"
 #include "analytics/reports/resource_type.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/io/json.h"
@@ -9,10 +10,12 @@
 #include "engine/util/crypto.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/data_encrypt.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "platform/services.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::remote {
@@ -86,8 +89,8 @@ void AddGoods(const Json& grant) {
     live.AvailableTrainsData.AddTime(minutes * kSecondsPerMinute);
     boosters = true;
   }
-  if (boosters) {
-    // TODO(gifts): ReceptionsView::RefreshValuesView without animation.
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && boosters) {
+    vfx->ReceptionsView().RefreshValuesView(false);
   }
 }
 
