@@ -4,6 +4,7 @@
 
 #include "economy/ads/advertising.h"
 #include "economy/ads/banner_helper.h"
+#include "engine/core/color.h"
 #include "engine/gfx/video.h"
 #include "engine/input/touchable.h"
 #include "engine/io/files.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr std::string_view kFolder = "AdVideos";
 // Own videos are small; a larger answer is no video of ours.
 constexpr size_t kMaxVideoBytes = 16 << 20;
+constexpr Color kSurround = Color::Hex(0x2A1206);
 
 std::string LanguageFolder() { return frame::Prefs::Instance().CurrentLanguageToString(); }
 
@@ -60,6 +62,8 @@ bool NativeAdsHelper::Show(RewardFinish finish, TypePlacement, int, Action) {
 void NativeAdsPlayer::OnCreate() {
   Node& node = GetNode();
   node.SetSorting(SortingType::IosSplashScreen, 3);
+  // The clip keeps its shape; what of the screen it leaves is dark, as around any video.
+  node.Add<Image>(Sprite{}, Image::Mode::Solid).SetColor(kSurround);
   _videoPlayer = node.AddChild<VideoPlayer>("Video", Placement::Filling());
   _videoPlayer->PrepareCompleted.Subscribe(this, [this] {
     _videoPlayer->SetFrame(0);

@@ -39,11 +39,11 @@ class VideoClip {
   int _frameIndex = -1;
 };
 
-// Plays a clip from a file once, in its node's rectangle, undistorted and cropped to fill it.
+// Plays a clip from a file once, whole and undistorted in the middle of its node's rectangle.
 // Prepare reads the file; one of the two events then comes in a later frame.
 class VideoPlayer : public Image {
  public:
-  VideoPlayer() : Image({}, Mode::Cover) {}
+  VideoPlayer() : Image({}, Mode::Fit) {}
 
   void SetSource(std::filesystem::path file) { _source = std::move(file); }
   void Prepare();
