@@ -4,12 +4,14 @@
 #include "economy/ads/advertising.h"
 #include "economy/ads/interstitial_helper.h"
 #include "economy/ads/native_ads.h"
+#include "economy/ads/rewarded_button_view.h"
 #include "engine/gfx/video.h"
 #include "engine/input/touchable.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/visual_cap.h"
 #include "frame/registry/manager_singletons.h"
@@ -18,6 +20,8 @@
 #include "platform/services.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
+#include "ui/place.h"
+#include "ui/text.h"
 
 namespace morvane::economy {
 namespace {
@@ -207,6 +211,36 @@ TEST_F(Advertisements, AnAddressWithoutAPlainFileNameIsAFailedDownload) {
     EXPECT_FALSE(Shows("Cover"));
     EXPECT_FALSE(files::Exists(NativeAdsCache::ParentDirectory())) << "Nothing is written.";
   }
+}
+
+TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
+  struct ButtonOwner : IResultRewardedButton {
+    int successes = 0;
+    int failures = 0;
+    void Success() override { ++successes; }
+    void Failure() override { ++failures; }
+  } owner;
+  Open();
+  auto& button =
+      world::Root().AddChild<RewardedButtonView>("Video", ui::Center().Sized(320, 100), ui::Text("gift_open_by_video"));
+  button.ReInit(TypePlacement::RewardedUnlockGift, 40, owner);
+  RunFor(0.5f);
+  const Node& reason = *button.GetNode().Find("Reason");
+  EXPECT_EQ(reason.Alpha(), 0) << "Lit while a video is to be had.";
+
+  http::SetReachable(false);
+  RunFor(0.5f);
+  EXPECT_EQ(reason.Alpha(), 1);
+  EXPECT_EQ(reason.Get<Label>()->Text(), "No connection");
+  button.GetNode().Find("Button")->GetTouchable()->Click.Raise();
+  RunFor(0.5f);
+  EXPECT_EQ(owner.failures, 1);
+  EXPECT_EQ(owner.successes, 0);
+  EXPECT_FALSE(Shows("Card"));
+
+  http::SetReachable(true);
+  RunFor(0.5f);
+  EXPECT_EQ(reason.Alpha(), 0) << "Back online, it lights up again.";
 }
 
 using OwnVideoCache = test::FreshStores;
