@@ -80,11 +80,11 @@ void NativeAdsPlayer::OnCreate() {
 
 void NativeAdsPlayer::PlayNativeVideo(std::function<void(bool)> endAction) {
   frame::Services().VisualCap().Show();
-  _endAction = std::move(endAction);
+  _endVideoAction = std::move(endAction);
   NativeAdsCache::Instance().LoadAds(WhileAlive(this, [this](bool ready) {
     if (!ready) {
       frame::Services().VisualCap().Hide();
-      Call(std::exchange(_endAction, {}), false);
+      Call(std::exchange(_endVideoAction, {}), false);
       return;
     }
     GetNode().SetActive(true);
@@ -99,7 +99,7 @@ void NativeAdsPlayer::CloseNativeAdPlayer() {
   _nativeAdTouch->GetNode().SetActive(false);
   GetNode().SetActive(false);
   frame::Services().VisualCap().Hide();
-  Call(std::exchange(_endAction, {}), true);
+  Call(std::exchange(_endVideoAction, {}), true);
 }
 
 // A file that cannot be played would otherwise leave the cover up for good.
@@ -109,7 +109,7 @@ void NativeAdsPlayer::Fail() {
   GetNode().SetActive(false);
   NativeAdsCache::Instance().DeleteCurrent();
   frame::Services().VisualCap().Hide();
-  Call(std::exchange(_endAction, {}), false);
+  Call(std::exchange(_endVideoAction, {}), false);
 }
 
 // The cache.

@@ -42,7 +42,7 @@ class NativeAdsPlayer : public Component {
 
   Ref<VideoPlayer> _videoPlayer;
   Ref<Touchable> _nativeAdTouch;
-  std::function<void(bool)> _endAction;
+  std::function<void(bool)> _endVideoAction;
 };
 
 // The downloaded own videos: one folder per language under the data folder's "AdVideos", a file per address.
