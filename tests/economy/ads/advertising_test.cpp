@@ -184,6 +184,28 @@ TEST_F(Advertisements, WithNoFillTheOwnVideoStandsInAndOnlyATapAfterItsEndEarnsT
   EXPECT_FALSE(NativeCheckAvailable::Instance().IsAvailableNative());
 }
 
+TEST_F(Advertisements, WithoutARewardedVideoTheOwnOneAndThenAnInterstitialStandInInTheDocumentsOrder) {
+  remote::Config().MvCheatPanel.SetTestValue("true");
+  for (const char* kind : {"Native", "Interstitial"}) frame::Prefs::Instance().SetStateTestAdType(kind, true);
+  frame::Prefs::Instance().SetStateTestAdType("Rewarded", false);
+  Open();
+  ASSERT_TRUE(Show());
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("NativeAds"));
+  EXPECT_FALSE(Shows("Card"));
+  RunFor(7);
+  Tap("Touch");
+  ASSERT_THAT(results, ElementsAre(true));
+
+  ASSERT_TRUE(Show()) << "The own video waits out its cool-down; the interstitial comes next.";
+  RunFor(0.2f);
+  EXPECT_FALSE(Shows("NativeAds"));
+  EXPECT_TRUE(Shows("Card"));
+  Tap("Close");
+  RunFor(0.5f);
+  EXPECT_THAT(results, ElementsAre(true, true));
+}
+
 TEST_F(Advertisements, AnOwnVideoThatCannotPlayIsAFailureThatTakesTheCoverAndTheFileAway) {
   files::Write(OwnVideo(), "no video at all");
   Open(0);
