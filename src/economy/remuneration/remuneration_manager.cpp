@@ -1,6 +1,7 @@
 #include "economy/remuneration/remuneration_manager.h"
 
 #include "analytics/reports/gift_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/remuneration/remuneration_controls.h"
@@ -89,6 +90,20 @@ void RemunerationManager::LiftCounters() {
   vfx->ReceptionsView().SetSortingOrder(order);
 }
 
+// Back where they were: over the window that is open, if one is.
+void RemunerationManager::LowerCounters() {
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (!vfx) return;
+  presentation::ICurrencyView* coins = vfx->GetCurrencyView();
+  if (coins && dialogs::Host().ActivityDialog()) {
+    coins->ReInit(SortingType::VfxOverDialog, 0);
+  } else if (coins) {
+    coins->SetDefaultLayerAndOrder();
+  }
+  vfx->ReceptionsView().SetSortingOrder(coins ? coins->GetSortingOrder() : 0);
+  vfx->ReceptionsView().RefreshValuesView(false);
+}
+
 void RemunerationManager::SendShowGiftReportEvent() {
   analytics::ShowGiftReportEvent::Send(_shownPlace, remunerationView->Elements().Seen(),
                                        remunerationView->AutoOpen().IsUserClick());
@@ -111,7 +126,7 @@ void RemunerationManager::Hide() {
 }
 
 void RemunerationManager::AfterFlight() {
-  // TODO(vfx): the coin counter back to its own layer, over the window when one is open; the booster panel with it.
+  LowerCounters();
   BlockBackKey(false);
   _shown.reset();
   Call(std::exchange(_finishCallback, {}));

@@ -60,6 +60,7 @@ class RemunerationManager : public Component {
   void OnCreate() override;
   void Hide();
   void LiftCounters();
+  void LowerCounters();
   void AfterFlight();
 
   std::map<std::string, Entry, std::less<>> _cache;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "dialogs/host/dialog_controller.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/advertising.h"
 #include "economy/ads/interstitial_helper.h"
 #include "economy/ads/native_ads.h"
 #include "economy/ads/rewarded_button_view.h"
+#include "economy/gifts/gifts_place.h"
+#include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/video.h"
 #include "engine/input/touchable.h"
 #include "engine/io/files.h"
@@ -16,8 +19,10 @@
 #include "frame/loading/visual_cap.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/async_steps.h"
+#include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "platform/services.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
 #include "ui/place.h"
@@ -263,6 +268,63 @@ TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
   http::SetReachable(true);
   RunFor(0.5f);
   EXPECT_EQ(reason.Alpha(), 0) << "Back online, it lights up again.";
+}
+
+// A town's gift: its free part is credited at once, its locked part by a watched video or not at all.
+class CityGift : public Advertisements {
+ protected:
+  void OpenGift() {
+    Add<presentation::VfxManager>("Vfx");
+    Add<dialogs::DialogController>("Dialogs");
+    Add<RemunerationManager>("Gift");
+    Open();
+    Remuneration().ApplyGift(GiftsPlace::CityFinalDialog, analytics::ResourceType::DefaultDefaultGift);
+    const RemunerationManager::Entry& kept = *Remuneration().Kept(GiftsPlace::CityFinalDialog);
+    free = kept.freeBox.ValuesToCoins();
+    locked = kept.lockedBox.ValuesToCoins();
+    ASSERT_GT(locked, 0) << "The town's gift has a locked part.";
+    Remuneration().Show(BoxSkeletonType::YellowGift, GiftsPlace::CityFinalDialog, [this] { ++finished; });
+    RunFor(8);
+    ASSERT_TRUE(Shows("Take")) << "The box opened by itself.";
+  }
+  static int Coins() { return frame::GameSettings::Instance().LocaleData.CoinsData.Amount(); }
+  void Press(std::string_view name) { Named(name).GetInChildren<Touchable>()->Click.Raise(); }
+
+  int before = Coins();
+  int free = 0;
+  int locked = 0;
+  int finished = 0;
+};
+
+TEST_F(CityGift, TheLockedPartOpensByAWatchedVideo) {
+  OpenGift();
+  EXPECT_EQ(Coins(), before + free);
+  Press("Video");
+  RunFor(0.2f);
+  ASSERT_TRUE(Shows("Card"));
+  RunFor(5.5f);
+  Tap("Close");
+  RunFor(2);
+  EXPECT_EQ(Coins(), before + free + locked);
+  Press("Take");
+  RunFor(6);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(Remuneration().IsActivity());
+  EXPECT_EQ(Coins(), before + free + locked) << "Paid once.";
+}
+
+TEST_F(CityGift, AVideoClosedEarlyOrNoneAtAllLeavesTheLockedPartUnpaid) {
+  OpenGift();
+  Press("Video");
+  RunFor(0.2f);
+  RunFor(2);
+  Tap("Close");
+  RunFor(2);
+  EXPECT_EQ(Coins(), before + free);
+  Press("Take");
+  RunFor(6);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(Coins(), before + free) << "The locked prizes flew back into the box.";
 }
 
 using OwnVideoCache = test::FreshStores;
