@@ -24,6 +24,7 @@ PublisherSettings SettingsFrom(const Json& json) {
       .supportMail = json["support_mail"].Text(defaults.supportMail),
       .adsFillRate = std::clamp(json["ads_fill_rate"].Float(defaults.adsFillRate), 0.f, 1.f),
       .adsFailureRate = std::clamp(json["ads_failure_rate"].Float(defaults.adsFailureRate), 0.f, 1.f),
+      .wordInfoUrl = json["word_info_url"].Text(),
   };
 }
 

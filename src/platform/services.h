@@ -18,6 +18,8 @@ struct PublisherSettings {
   // The local advertising client: the share of loads that find an advertisement, and of shows that fail.
   float adsFillRate = 1;
   float adsFailureRate = 0;
+  // Where a word's meaning is looked up, with {0} the language's code and {1} the word; empty for the built-in ones.
+  std::string wordInfoUrl;
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is

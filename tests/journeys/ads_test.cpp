@@ -12,6 +12,14 @@ void AllowInterstitials(Player& player) {
   player.SetRemote("MvInterstitialProb", 100);
 }
 
+// Wins a level and asks its level-complete window for the next one; an interstitial that is due comes first.
+void SolveAndGoOn(Player& player) {
+  constexpr std::string_view kNext = "FinalLevelDialog/Panel/Frame/Paper/Primary";
+  player.SolveLevel();
+  player.WaitUntil("the next button answers", [&] { return player.CanTap(kNext); });
+  player.Tap(kNext);
+}
+
 bool Overlaps(const SeenNode& a, const SeenNode& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -19,7 +27,7 @@ bool Overlaps(const SeenNode& a, const SeenNode& b) {
 TEST(AdsJourney, AnInterstitialBetweenLevelsIsClosedAndTheNextLevelStarts) {
   Player player;
   AllowInterstitials(player);
-  player.SolveLevel();
+  SolveAndGoOn(player);
   player.WaitFor("AdCard/Card/Panel/Marker");
   EXPECT_EQ(player.Text("AdCard/Card/Panel/Marker"), "Advertisement");
   EXPECT_FALSE(player.Sees("Countdown")) << "An interstitial pays nothing, so it counts nothing down.";
@@ -38,16 +46,16 @@ TEST(AdsJourney, InterstitialsKeepTheirDistanceAndLeaveOutAPlayerWithoutAdvertis
   Player player;
   AllowInterstitials(player);
   player.SetRemote("MvInterstitialDelay", 5);
-  player.SolveLevel();
+  SolveAndGoOn(player);
   player.Tap("AdCard/Card/Panel/Frame/Close");
-  player.SolveLevel();
+  SolveAndGoOn(player);
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 2) << "The second level's end came within the five minutes.";
   EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
 
   player.Restart(3600);
   player.SetPref("_ads", false);
-  player.SolveLevel();
+  SolveAndGoOn(player);
   player.PlayOnward();
   EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1);
 }
