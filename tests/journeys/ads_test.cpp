@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/ads/ad_card.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -103,6 +104,42 @@ TEST(AdsJourney, ComingBackAfterAWhileShowsOneInterstitialAndItsOwnScreenDoesNot
   EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker")) << "Closing the advertisement is no return from afar.";
   EXPECT_EQ(player.Reports("ad_show_interstitial").at(0)["placement"].Text(), "FullscreenFromBackground");
   EXPECT_TRUE(player.State()["playing"].Bool());
+}
+
+// The first town's last level ends with its gift box on the level-complete window.
+class TownGift : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (int level = 1; level < kLevelsOfTheFirstTown; ++level) SolveAndGoOn(player);
+    player.SolveLevel();
+    player.WaitUntil("the box is open", [&] { return player.CanTap("Rewarded/Video/Button"); });
+    credited = Coins();
+  }
+  int Coins() { return player.Pref("_hint").Int(); }
+
+  static constexpr int kLevelsOfTheFirstTown = 5;
+  Player player;
+  int credited = 0;
+};
+
+TEST_F(TownGift, AWatchedVideoPaysTheLockedPartOnce) {
+  player.Tap("Rewarded/Video/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(2);
+  const int paid = Coins();
+  EXPECT_GT(paid, credited);
+  player.PlayOnward();
+  EXPECT_EQ(Coins(), paid);
+  EXPECT_EQ(player.LevelNumber(), kLevelsOfTheFirstTown);
+}
+
+TEST_F(TownGift, TheFreePartIsCreditedOnceEvenIfTheGameIsKilledWhileItShows) {
+  EXPECT_GT(credited, 0);
+  player.Kill();
+  player.PlayOnward();
+  EXPECT_EQ(Coins(), credited);
 }
 
 }  // namespace
