@@ -1,5 +1,6 @@
 #include "app/game_mechanics.h"
 
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
@@ -22,7 +23,7 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
 
   // TODO(daily): DailyLevel and DailyLevelHelp.
 
-  // TODO(map): GrandTour.
+  manager.Add<meta::GrandTourLogicMechanic>(Mechanic::GrandTour);
 
   // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
   // TODO(trains): Train.

@@ -7,6 +7,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -42,8 +43,8 @@ bool IsVeryFirstLevel(const Town& town) {
 int LevelNumber(const Town& town) {
   switch (town.TownTypeValue()) {
     case Town::TownType::DailyLevel: return LevelsManager::GetIndexDailyLevel();
-    // TODO(map): the grand cruise plays GrandTourLogicMechanic::GetIndexCurrentLevel().
     case Town::TownType::GrandCruise:
+      return frame::Services().Get<meta::GrandTourLogicMechanic>().GetIndexCurrentLevel();
     case Town::TownType::Usual: break;
   }
   return town.CurrentGlobalLevel();
