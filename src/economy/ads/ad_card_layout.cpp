@@ -6,6 +6,8 @@ namespace morvane::economy {
 namespace {
 
 constexpr float kCardHeight = 600;
+// Clear of the button below it, even when its label takes two lines.
+constexpr float kCountdownUp = 180;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ void AdCard::LayoutCard() {
   ui::Box tip = window.Inset({.name = "Tip", .at = ui::TopBand(230, 10, 10)});
   body = tip.Label({.name = "Body", .style = ui::Body, .at = ui::Fill(20)});
   body->GetNode().Add<Touchable>().Click.Subscribe(this, [this] { Call(_clicked); });
-  progress = &window.Bar({.name = "Countdown", .tone = ui::Sky, .at = ui::Bottom(150), .size = {420, 48}});
+  progress = &window.Bar({.name = "Countdown", .tone = ui::Sky, .at = ui::Bottom(kCountdownUp), .size = {420, 48}});
   take = &window.PrimaryButton({.text = "ad_take", .onClick = [this] { Close(); }});
 }
 
