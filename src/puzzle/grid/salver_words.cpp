@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/reports/level_reports.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
@@ -206,7 +207,7 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   _isActivityGame = false;
   Game().GameStateProcess().SetGameActivity(false);
   Mechanics().CloseLevel(delay, true);
-  // TODO(ads): InterstitialHelper::InitFullscreenCompleteLevel().
+  if (economy::AdsPresenter* ads = economy::Presenter()) ads->GetInterstitialHelper().InitFullscreenCompleteLevel();
   // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
   finishDelay = std::max(finishDelay, delay + 1);
 
