@@ -2,6 +2,8 @@
 
 #include "analytics/reports/level_reports.h"
 #include "frame/storage/prefs.h"
+#include "frame/registry/manager_singletons.h"
+#include "mechanics/board/opener_logic_mechanic.h"
 #include "puzzle/combo/combo_vfx.h"
 #include "puzzle/combo/inscriptions.h"
 #include "remote/config/remote_configs_manager.h"
@@ -32,7 +34,7 @@ void ComboLogicMechanic::Use(float& /*finishDelay*/) {
   _vfx.Play(index);
   _inscriptions.ShowInscription(isEpic, index);
   analytics::GoodJobReportEvent::Send(isEpic, _positionInscription);
-  // TODO(mechanics): when isEpic, StandardLogicMechanic::GenerateAfterInscription().
+  if (isEpic) frame::Services().Get<mechanics::StandardLogicMechanic>().GenerateAfterInscription();
 }
 
 void ComboLogicMechanic::Stop() {

@@ -7,6 +7,7 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
+#include "mechanics/board/level_end_mechanics.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/arrangement_letters.h"
@@ -193,7 +194,7 @@ void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 /*position*/, flo
 
   // TODO(tutorials): when isAnySuccessWord, playTutorialInfoWord and the first-level tutorial is not running,
   // TutorialHand::PlayTutorial(position, GetNode()).
-  // TODO(mechanics): LastWordLogicMechanic::UseIfLastWord().
+  frame::Services().Get<mechanics::LastWordLogicMechanic>().UseIfLastWord();
   if (Mechanics().IsActivityBlockingMechanic) return;
   Game().GameStateProcess().SetGameActivity(true);
   Game().LevelState().Save();
@@ -205,8 +206,7 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   Game().GameStateProcess().SetGameActivity(false);
   Mechanics().CloseLevel(delay, true);
   // TODO(ads): InterstitialHelper::InitFullscreenCompleteLevel().
-  // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
-  finishDelay = std::max(finishDelay, delay + 1);
+  finishDelay = std::max(finishDelay, frame::Services().Get<mechanics::FinishLevelAnimationLogicMechanic>().PlayAnimation(delay));
 
   // TODO(ranks): unless it is a daily level, the skill points are those of SkillPointsLogicMechanic::PreShowFinalDialog
   // for the town's CurrentGlobalLevel.

@@ -1,0 +1,38 @@
+#include "mechanics/hints/hint_pointer_logic_mechanic.h"
+#include "puzzle/grid/letter_view.h"
+#include "frame/registry/manager_singletons.h"
+
+#include "analytics/reports/hint_reports.h"
+#include "frame/storage/game_settings.h"
+#include "mechanics/hints/hint_button_view.h"
+#include "mechanics/hints/hint_logic_mechanic.h"
+#include "remote/config/remote_configs_manager.h"
+
+namespace morvane::mechanics {
+namespace {
+
+constexpr float kPointerSeconds = 0.8f;
+
+}  // namespace
+
+void HintPointerLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(town); }
+
+void HintPointerLogicMechanic::Use(Views /*cells*/) {
+  // TODO(dialogs): ShowHintPointerDialog(cells, the bottom right corner of the table), whose close calls
+  // Use(cell, isCancel); and HintTutorialsHelper::StopTutorials().
+}
+
+void HintPointerLogicMechanic::Use(puzzle::LetterView* cell, bool isCancel) {
+  if (isCancel || !cell || cell->IsSuccessLetter) return;
+  const int balance = frame::GameSettings::Instance().LocaleData.CoinsData.Amount();
+  analytics::ClickHintReportEvent::Send({.mechanic = puzzle::Mechanic::HintPointer,
+                                         .enoughCoins = balance - remote::Config().MvPointerHintCost.Value() >= 0,
+                                         .isVideo = false,
+                                         .amountFree = _button.AmountFree()},
+                                        Level());
+  _button.DecreaseFreeOrCoins();
+  frame::Services().Get<HintLogicMechanic>().UseHint(false, {cell}, _button.GetNode().WorldPosition(), kPointerSeconds,
+                                                      false, HintLogicMechanic::HintType::Pointer);
+}
+
+}  // namespace morvane::mechanics

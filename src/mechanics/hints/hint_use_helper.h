@@ -1,0 +1,15 @@
+#pragma once
+
+namespace morvane::mechanics {
+
+class BaseHintButtonView;
+
+namespace HintUseMechanicHelper {
+
+// A tap on a paid hint: nothing while play is off or a window is open, or when every cell is open; the store when the
+// player can pay neither with a free hint nor with coins; otherwise the hint.
+void UseIfAvailable(BaseHintButtonView& button);
+
+}  // namespace HintUseMechanicHelper
+
+}  // namespace morvane::mechanics
