@@ -71,6 +71,8 @@ Task<> StartSessionOpenLettersMechanic::ActivateMechanic(int closedAtStart, int 
 void StartSessionOpenLettersMechanic::GameActivity(bool state) {
   frame::Services().MechanicsManager().IsActivityBlockingMechanic = !state;
   Play().SetGameActivity(state);
+  // While play was held, the openings were not stored, and the gift is spent.
+  if (state) Level().Save();
 }
 
 void StartSessionOpenLettersMechanic::OpenLetters(int count, bool onlyEmptyLetters, Action onComplete) {

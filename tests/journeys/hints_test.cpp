@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::SizeIs;
+
+constexpr std::string_view kBalance = "_hint";
+constexpr int kStartingCoins = 100;
+const Json kNoCashBack = Json::Parse(R"({"hint_cashback_settings": []})");
+
+// The second level, a cross of POT and TOP in five cells, with the letter hint and the lightning already there.
+class Hints : public testing::Test {
+ protected:
+  void SetUp() override {
+    player.SetRemote("MvHintStartLvl", 1);
+    player.SetRemote("MvLightningHintStart", 1);
+    player.SetRemote("MvHintCashBackSettingsData", kNoCashBack);
+    // The daily gift would open letters of its own at each restart.
+    player.SetRemote("MvStartSessionOpenLetters", 0);
+    player.SolveLevel();
+    player.PlayOnward();
+    ASSERT_EQ(player.LevelNumber(), 1);
+    ASSERT_EQ(OpenCells(), 0);
+  }
+
+  // The cells that show their letter.
+  int OpenCells() {
+    int open = 0;
+    for (const SeenNode& node : player.Tree()) {
+      open += node.path.find("Cells/LetterView") != node.path.npos && !node.text.empty();
+    }
+    return open;
+  }
+  int Coins() { return player.Pref(kBalance).Int(); }
+
+  Player player{{.offline = true}};
+};
+
+TEST_F(Hints, ALetterHintOpensOneCellAndIsPaidOnce) {
+  EXPECT_EQ(player.Text("HintButton/Price/Cost"), "25");
+  player.Sounds();
+  player.Tap("HintButton");
+  EXPECT_FALSE(player.State()["playing"].Bool()) << "Play waits while the plume flies.";
+  player.Wait(1.5f);
+  EXPECT_EQ(OpenCells(), 1);
+  EXPECT_TRUE(player.State()["playing"].Bool());
+  EXPECT_THAT(player.Sounds(), testing::IsSupersetOf({"BSettingsOther", "SfxWordToCell", "SfxHint"}));
+  EXPECT_EQ(Coins(), kStartingCoins - 25);
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 0);
+
+  const auto reports = player.Reports("click_hint");
+  ASSERT_THAT(reports, SizeIs(1));
+  EXPECT_EQ(reports[0]["target"].Text(), "earliest_letter");
+  EXPECT_EQ(reports[0]["enough_coins"].Text(), "yes");
+  EXPECT_EQ(reports[0]["amount_free"].Text(), "0");
+}
+
+TEST_F(Hints, ALightningAndThenHintsAloneFinishTheLevel) {
+  player.Tap("LightningButton");
+  player.Wait(2);
+  EXPECT_EQ(OpenCells(), 4) << "By default a lightning opens four cells at random.";
+  EXPECT_EQ(Coins(), kStartingCoins - 60);
+  EXPECT_EQ(player.Reports("click_hint_lightening").at(0)["lightning_type"].Text(), "Random");
+
+  player.Tap("HintButton");
+  player.Wait(2);
+  EXPECT_EQ(Coins(), kStartingCoins - 60 - 25);
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 2);
+}
+
+TEST_F(Hints, AHintThatIsTooDearChargesAndOpensNothing) {
+  player.SetRemote("MvHintCost", 500);
+  player.Restart();
+  player.PlayOnward();
+  EXPECT_EQ(player.Text("HintButton/Price/Cost"), "500");
+  player.Tap("HintButton");
+  player.Wait(1.5f);
+  EXPECT_EQ(OpenCells(), 0);
+  EXPECT_EQ(Coins(), kStartingCoins);
+  EXPECT_TRUE(player.Reports("click_hint").empty());
+}
+
+TEST_F(Hints, CashBackCoinsPayOnceWhenTheirCellsOpen) {
+  player.SetRemote("MvHintCashBackSettingsData", Json::Parse(R"({"hint_cashback_settings": [
+      {"hint_type": "Hint", "values": [{"amount": 9, "probability": 1}]}]})"));
+  player.Restart();
+  player.PlayOnward();
+  player.Tap("HintButton");
+  player.Wait(2);
+  int coinCells = 0;
+  for (const SeenNode& node : player.Tree()) coinCells += node.image == "ui/coin" && node.path.find("Cells") != node.path.npos;
+  EXPECT_EQ(coinCells, 4) << "Every closed cell but the hinted one carries a coin.";
+  EXPECT_EQ(player.Reports("hint_cashback").at(0)["count"].Text(), "4");
+
+  player.SolveLevel();
+  player.Wait(2);
+  EXPECT_EQ(Coins(), kStartingCoins - 25 + 4 * 2);
+}
+
+TEST_F(Hints, TheDailyGiftOpensLettersOnceADay) {
+  player.SetRemote("MvStartSessionOpenLetters", 2);
+  player.Restart(3600);
+  player.PlayOnward();
+  player.Wait(3);
+  player.PlayOnward();
+  EXPECT_EQ(OpenCells(), 2);
+  EXPECT_THAT(player.Reports("start_session_open_letters"), SizeIs(1));
+
+  player.Restart(3600);
+  player.PlayOnward();
+  player.Wait(3);
+  EXPECT_EQ(OpenCells(), 2) << "The board comes back as it was, and the day's gift is spent.";
+}
+
+}  // namespace
+}  // namespace morvane::test
