@@ -9,6 +9,7 @@
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/backend/profile_analytics_manager.h"
+#include "remote/notifications/notifications_manager.h"
 
 namespace morvane::frame {
 
@@ -37,7 +38,7 @@ void LoadController::OnStart() {
   if (Prefs::Instance().FirstLoading()) {
     // TODO(dialogs): show the TermUseDialog in a child of this node, continue with StartLoadScene, and return.
   } else {
-    // TODO(notifications): RegisterNotification.
+    remote::NotificationsManager::Instance().RegisterNotification();
   }
   StartLoadScene();
 }
