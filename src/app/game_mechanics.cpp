@@ -24,7 +24,7 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
 
   const mechanics::HintButtons buttons = mechanics::LayOutHintButtons(screen);
   manager.Add<mechanics::HintLogicMechanic>(Mechanic::Hint, buttons.letter);
-  manager.Add<mechanics::HintTvLogicMechanic>(Mechanic::HintTv);
+  manager.Add<mechanics::HintTvLogicMechanic>(Mechanic::HintTv, buttons.tv);
   manager.Add<mechanics::LightningLogicMechanic>(Mechanic::Lightning, buttons.lightning);
   manager.Add<mechanics::HintPointerLogicMechanic>(Mechanic::HintPointer, buttons.pointer);
   manager.Add<mechanics::CoinLogicMechanic>(Mechanic::Coin);

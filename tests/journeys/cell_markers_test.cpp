@@ -23,9 +23,12 @@ class CellMarkers : public testing::Test {
   }
 
   int Coins() { return player.Pref("_hint").Int(); }
-  int Markers(std::string_view image) {
+  // Markers on the board that wear this skin.
+  int Markers(std::string_view skin) {
     int count = 0;
-    for (const SeenNode& node : player.Tree()) count += node.image == image && node.path.find("Cells") != node.path.npos;
+    for (const SeenNode& node : player.Tree()) {
+      count += node.rig == "cell_marker" && node.skin == skin && node.path.find("Cells") != node.path.npos;
+    }
     return count;
   }
   int OpenCells() {
@@ -46,39 +49,37 @@ class CellMarkers : public testing::Test {
 TEST_F(CellMarkers, AStarWordPaysForEachOfItsCellsAndOutlastsARestart) {
   PlayTo(12);
   player.Wait(1);
-  EXPECT_EQ(Markers("board/star_word"), 4) << "WHOM, the last word, carries the stars.";
+  EXPECT_EQ(Markers("star_word"), 4) << "WHOM, the last word, carries the stars.";
   player.Restart();
   player.PlayOnward();
   player.Wait(1);
-  EXPECT_EQ(Markers("board/star_word"), 4);
+  EXPECT_EQ(Markers("star_word"), 4);
 
   const int before = Coins();
   player.Trace("whom");
   player.Wait(2);
   EXPECT_EQ(Coins(), before + 4 * 2);
   EXPECT_THAT(player.Reports("star_word_found"), SizeIs(4));
-  EXPECT_EQ(Markers("board/star_word"), 0);
+  EXPECT_EQ(Markers("star_word"), 0);
 }
 
 TEST_F(CellMarkers, HintsTakeTheStarLetterFirstAndItPaysMoreAtEachJump) {
   PlayTo(26);
   player.Wait(1);
-  EXPECT_EQ(Markers("board/star_letter"), 1);
+  EXPECT_EQ(Markers("star_letter"), 1);
   const int before = Coins();
   Hint();
   EXPECT_EQ(Coins(), before - 25 + 2);
-  EXPECT_EQ(Markers("board/star_letter_2"), 1) << "It jumped on, and looks richer.";
+  EXPECT_EQ(Markers("star_letter_2"), 1) << "It jumped on, and looks richer.";
   player.Restart();
   player.PlayOnward();
   player.Wait(1);
-  EXPECT_EQ(Markers("board/star_letter_2"), 1) << "The star's place and step are stored with the board.";
+  EXPECT_EQ(Markers("star_letter_2"), 1) << "The star's place and step are stored with the board.";
 
   // Each find pays a coin more than the last, until the star has nowhere to go or no look left.
   int finds = 1;
   int paid = 2;
-  const auto stars = [&] {
-    return Markers("board/star_letter") + Markers("board/star_letter_2") + Markers("board/star_letter_3");
-  };
+  const auto stars = [&] { return Markers("star_letter") + Markers("star_letter_2") + Markers("star_letter_3"); };
   while (stars() > 0 && finds < 4) {
     Hint();
     ++finds;
@@ -93,13 +94,13 @@ TEST_F(CellMarkers, HintsTakeTheStarLetterFirstAndItPaysMoreAtEachJump) {
 TEST_F(CellMarkers, AnOpenerOpensEveryCellOfItsLetter) {
   PlayTo(43);
   player.Wait(1);
-  EXPECT_EQ(Markers("board/opener"), 1);
+  EXPECT_EQ(Markers("opener"), 1);
   Hint();
   player.Wait(1);
   const auto found = player.Reports("opener_found");
   ASSERT_THAT(found, SizeIs(1));
   EXPECT_EQ(OpenCells(), 1 + found[0]["count"].Int());
-  EXPECT_EQ(Markers("board/opener"), 0);
+  EXPECT_EQ(Markers("opener"), 0);
 }
 
 }  // namespace

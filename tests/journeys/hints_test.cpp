@@ -72,7 +72,7 @@ TEST_F(Hints, ALightningAndThenHintsAloneFinishTheLevel) {
   EXPECT_EQ(player.LevelNumber(), 2);
 }
 
-TEST_F(Hints, AHintThatIsTooDearChargesAndOpensNothing) {
+TEST_F(Hints, AHintThatIsTooDearOpensNothingAndChargesNothing) {
   player.SetRemote("MvHintCost", 500);
   player.Restart();
   player.PlayOnward();
@@ -92,13 +92,35 @@ TEST_F(Hints, CashBackCoinsPayOnceWhenTheirCellsOpen) {
   player.Tap("HintButton");
   player.Wait(2);
   int coinCells = 0;
-  for (const SeenNode& node : player.Tree()) coinCells += node.image == "ui/coin" && node.path.find("Cells") != node.path.npos;
+  for (const SeenNode& node : player.Tree()) {
+    coinCells += node.rig == "cell_marker" && node.skin == "coin" && node.path.find("Cells") != node.path.npos;
+  }
   EXPECT_EQ(coinCells, 4) << "Every closed cell but the hinted one carries a coin.";
   EXPECT_EQ(player.Reports("hint_cashback").at(0)["count"].Text(), "4");
 
   player.SolveLevel();
   player.Wait(2);
   EXPECT_EQ(Coins(), kStartingCoins - 25 + 4 * 2);
+}
+
+TEST_F(Hints, WithoutAVideoToShowTheTelevisionSaysSoAndGivesNothing) {
+  EXPECT_FALSE(player.Sees("VideoButton")) << "The video hint comes later in the game.";
+  player.SetRemote("MvRewardedHintStart", 2);
+  player.Restart();
+  player.SolveLevel();
+  player.PlayOnward();
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("VideoButton"));
+  EXPECT_FALSE(player.Sees("VideoButton/Offer")) << "No offer while no video can be watched.";
+
+  const int coins = Coins();
+  player.Tap("VideoButton");
+  player.Wait(0.5f);
+  EXPECT_THAT(player.Reports("info_message"), SizeIs(1));
+  EXPECT_TRUE(player.Reports("hint_tv_rewarded").empty());
+  EXPECT_TRUE(player.State()["playing"].Bool());
+  EXPECT_EQ(OpenCells(), 0);
+  EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(Hints, TheDailyGiftOpensLettersOnceADay) {

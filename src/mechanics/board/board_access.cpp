@@ -1,15 +1,17 @@
 #include "mechanics/board/board_access.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include <algorithm>
 
+#include "engine/particles/particles.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
-#include "mechanics/hints/plume_view.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/plume_view.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/grid/table_panels.h"
@@ -36,11 +38,11 @@ Views ClosedCells() {
   return closed;
 }
 
-void FlyMoney(Vec2 /*from*/, int coins, analytics::ResourceType flow) {
+void FlyMoney(Vec2 from, int coins, analytics::ResourceType flow) {
   if (coins <= 0) return;
-  frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(flow, coins, {}, true);
-  // TODO(vfx): fly the coins from `from` to the counter (VfxManager::Play, VfxType::Coins, setting Mechanic) and let the
-  // counter catch up as they land, instead of at once.
+  frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(flow, coins, {}, false);
+  frame::Services().VfxManager().Play(presentation::VfxType::Coins, coins, from,
+                                      presentation::FlySettingType::Mechanic);
 }
 
 void FlyPlume(Object& owner, std::optional<Vec2> from, puzzle::LetterView& cell, float seconds, Action arrive) {
@@ -49,19 +51,23 @@ void FlyPlume(Object& owner, std::optional<Vec2> from, puzzle::LetterView& cell,
     return;
   }
   presentation::AudioManager::Play(presentation::SoundType::SfxWordToCell);
+  using presentation::PlumeView;
   PlumeView& plume = frame::SharedPool<PlumeView>().Pop(Grid().TablePanels().CurrentLettersPanelRectTransform());
   plume.GetNode().SetWorldPosition(*from);
-  plume.Play();
+  plume.Play(PlumeView::PlumeType::Default);
   const float power = Random::Shared().Range(-1.f, 1.f) * kWorldUnit;
+  // Its last sparks fade on the cell before it goes back.
+  const float linger = plume.ParticleSystem().Settings().life.max;
   const Ref<PlumeView> ref = plume;
   Timeline(&owner)
-      .Insert(0, tween::Jump(plume.GetNode(), cell.GetNode().WorldPosition(), power, 1, seconds).SetEase(Ease::InOutCubic))
+      .Insert(0,
+              tween::Jump(plume.GetNode(), cell.GetNode().WorldPosition(), power, 1, seconds).SetEase(Ease::InOutCubic))
       .InsertCallback(seconds,
                       [ref] {
-                        if (ref) ref->Land();
+                        if (ref) ref->ParticleSystem().Stop();
                       })
       .InsertCallback(seconds, std::move(arrive))
-      .InsertCallback(seconds + PlumeView::kLingerSeconds, [ref] {
+      .InsertCallback(seconds + linger, [ref] {
         if (ref) ref->ReturnInPool();
       });
 }

@@ -33,7 +33,7 @@ Views AsViews(std::span<puzzle::Cell* const> cells);
 // The grid's cells that are not open, nor being opened.
 Views ClosedCells();
 
-// Pays coins for a marker, which fly from where it was to the counter.
+// Pays coins for a marker, which fly from where it was to the counter; the counter counts up as they land.
 void FlyMoney(Vec2 from, int coins, analytics::ResourceType flow);
 
 // Flies a plume from a hint button, given in world space, to the cell; `arrive` runs after `seconds` even without one.

@@ -1,6 +1,6 @@
 #include "mechanics/board/opener_logic_mechanic.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
 #include "analytics/reports/resource_type.h"
@@ -33,7 +33,7 @@ bool Carries(Mechanic mechanic) {
 
 }  // namespace
 
-OpenerLogicMechanic::OpenerLogicMechanic() : BaseMechanicWithPool({.icon = "board/opener", .iconShare = 0.66f}) {}
+OpenerLogicMechanic::OpenerLogicMechanic() : MarkerMechanic("opener") {}
 
 void OpenerLogicMechanic::Apply() {
   if (Carries(Mechanic::Opener)) return;

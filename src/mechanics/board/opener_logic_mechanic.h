@@ -1,12 +1,12 @@
 #pragma once
 
+#include "mechanics/board/marker_show.h"
 #include "puzzle/mechanics/base_mechanic.h"
-#include "puzzle/mechanics/base_mechanic_with_pool.h"
 
 namespace morvane::mechanics {
 
 // A key on one cell: opening it opens every other closed cell of its letter, or pays when there is none left.
-class OpenerLogicMechanic : public puzzle::BaseMechanicWithPool {
+class OpenerLogicMechanic : public MarkerMechanic {
  public:
   OpenerLogicMechanic();
 

@@ -6,12 +6,14 @@
 
 #include "analytics/reports/hint_reports.h"
 #include "analytics/reports/resource_type.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "mechanics/board/board_access.h"
 #include "mechanics/board/board_rules.h"
 #include "mechanics/board/marker_show.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/mechanics/animation_skeleton_view.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -21,14 +23,12 @@ namespace {
 using puzzle::LetterView;
 using puzzle::Mechanic;
 
-// One look per step; the star grows richer as it jumps.
-constexpr std::array<const char*, 3> kStarSkins = {"board/star_letter", "board/star_letter_2", "board/star_letter_3"};
+// One skin of the marker rig per step; the star grows richer as it jumps.
+constexpr std::array<std::string_view, 3> kStarSkins = {"star_letter", "star_letter_2", "star_letter_3"};
 
 // A jump takes this long for each world unit.
 constexpr float kSecondsPerUnit = 0.12f;
 constexpr float kJumpHeight = 0.2f * kWorldUnit;
-constexpr float kUpSeconds = 0.15f;
-constexpr float kUpScale = 1.25f;
 
 LetterView* FindCarrier(Mechanic mechanic) {
   for (LetterView* cell : Grid().LetterViews()) {
@@ -39,7 +39,7 @@ LetterView* FindCarrier(Mechanic mechanic) {
 
 }  // namespace
 
-StarLetterLogicMechanic::StarLetterLogicMechanic() : BaseMechanicWithPool({.icon = kStarSkins[0], .iconShare = 0.7f}) {}
+StarLetterLogicMechanic::StarLetterLogicMechanic() : MarkerMechanic(kStarSkins[0]) {}
 
 int StarLetterLogicMechanic::Step(const puzzle::Cell& cell) {
   int step = 0;
@@ -65,10 +65,7 @@ void StarLetterLogicMechanic::ShowStartLevelAnimation() {
 puzzle::BaseMechanicView* StarLetterLogicMechanic::GetBaseMechanicView(LetterView& cell) {
   const int step = std::min(Step(cell), Steps() - 1);
   cell.MechanicValue = std::to_string(step);
-  puzzle::BaseMechanicView& view = Pool().Pop();
-  view.ChangeIcon(kStarSkins[step]);
-  PlayIdle(view);
-  return &view;
+  return &PopMarker(kStarSkins[step]);
 }
 
 int StarLetterLogicMechanic::FlyMoney(const LetterView& cell) {
@@ -104,23 +101,24 @@ void StarLetterLogicMechanic::AnimationJump(LetterView& from, LetterView& to, pu
   to.ReturnMechanicPool(false);
   to.ReInitBaseMechanicView(view, false);
   node.SetWorldPosition(start);
-  view.ChangeIcon(kStarSkins[step]);
+  view.ChangeSkin(kStarSkins[step]);
   Level().Save();
 
   tween::KillAll(node);
   const Vec2 end = to.GetNode().WorldPosition();
   const float seconds = glm::distance(start, end) / kWorldUnit * kSecondsPerUnit;
+  auto& rig = view.AnimationSkeletonView()->SkeletonGraphic();
+  rig.Play(MarkerClip::Up);
   const Ref<puzzle::BaseMechanicView> ref = view;
   _sequence = Timeline(this)
-                  .Append(tween::Scale(node, kUpScale, kUpSeconds))
-                  .Append(tween::Jump(node, end, kJumpHeight, 1, seconds).SetEase(Ease::InOutQuad))
-                  .Append(tween::Scale(node, 1, kUpSeconds).SetEase(Ease::OutBack))
+                  .Insert(rig.ClipLength(MarkerClip::Up),
+                          tween::Jump(node, end, kJumpHeight, 1, seconds).SetEase(Ease::InOutQuad))
                   .AppendCallback([ref] {
-                    if (ref) PlayIdle(*ref);
+                    if (ref) PlayThenIdle(*ref, MarkerClip::Down);
                   });
 }
 
-StarWordLogicMechanic::StarWordLogicMechanic() : BaseMechanicWithPool({.icon = "board/star_word", .iconShare = 0.6f}) {}
+StarWordLogicMechanic::StarWordLogicMechanic() : MarkerMechanic("star_word") {}
 
 bool StarWordLogicMechanic::Generate(bool isStartLevel) {
   return BoardRules::MarkStarWord(AsCells(Grid().LetterViews()), *Level().LevelDescription, isStartLevel);

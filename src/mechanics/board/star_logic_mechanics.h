@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "mechanics/board/marker_show.h"
 #include "puzzle/grid/cell.h"
-#include "puzzle/mechanics/base_mechanic_with_pool.h"
 
 namespace morvane::mechanics {
 
 // A star on one cell of the top row. Opening its cell pays, and the star jumps on to a later closed cell, worth more
 // at each step, until its looks run out. The cell's value holds its step.
-class StarLetterLogicMechanic : public puzzle::BaseMechanicWithPool {
+class StarLetterLogicMechanic : public MarkerMechanic {
  public:
   StarLetterLogicMechanic();
 
@@ -34,7 +34,7 @@ class StarLetterLogicMechanic : public puzzle::BaseMechanicWithPool {
 
 // Every cell of one word carries a star coin, each paid as its cell opens. Levels may start with one, and a long
 // streak of words may bring another.
-class StarWordLogicMechanic : public puzzle::BaseMechanicWithPool {
+class StarWordLogicMechanic : public MarkerMechanic {
  public:
   StarWordLogicMechanic();
 

@@ -6,7 +6,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "puzzle/grid/salver_words.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -25,8 +28,7 @@ bool PaysFullPrice(ResourceType flow) {
 
 }  // namespace
 
-CoinLogicMechanic::CoinLogicMechanic()
-    : BaseMechanicWithPool({.icon = "ui/coin", .iconShare = 0.62f}) {}
+CoinLogicMechanic::CoinLogicMechanic() : MarkerMechanic("coin") {}
 
 Views CoinLogicMechanic::Generate(remote::MvHintCashBackSettingsData::HintType hintType) {
   const auto& map = remote::Config().MvHintCashBackSettingsData.Data()->HintsCashbackSettingsMap;
@@ -62,6 +64,7 @@ void CoinLogicMechanic::FlyCoin(LetterView& cell, std::optional<Vec2> from, floa
     presentation::AudioManager::Play(presentation::SoundType::SfxHint);
     ref->ReturnMechanicPool(false);
     ref->ReInitMechanicView(true);
+    if (ref->BaseMechanicView) PlayThenIdle(*ref->BaseMechanicView, MarkerClip::Show);
   });
 }
 
@@ -69,7 +72,9 @@ int CoinLogicMechanic::Pay(const puzzle::Cell& cell, Vec2 from) {
   const auto named = ParseEnum<ResourceType>(cell.MechanicValue);
   const ResourceType flow = named.value_or(ResourceType::MechanicsHintCashback);
   const int coins = PaysFullPrice(flow) ? remote::Config().MvStarWordLetterPrice.Value() : 1;
-  FlyMoney(from, coins, flow);
+  frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(flow, coins, {}, false);
+  // A single coin flies, whatever the cell pays: the counter counts up to the new balance as it lands.
+  frame::Services().VfxManager().Play(presentation::VfxType::Coins, 1, from, presentation::FlySettingType::Mechanic);
   return coins;
 }
 

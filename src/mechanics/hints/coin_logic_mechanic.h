@@ -4,14 +4,14 @@
 
 #include "engine/core/geometry.h"
 #include "mechanics/board/board_access.h"
-#include "puzzle/mechanics/base_mechanic_with_pool.h"
+#include "mechanics/board/marker_show.h"
 #include "remote/documents/gift_documents.h"
 
 namespace morvane::mechanics {
 
 // Cash-back: after a hint, a few closed cells may turn into coin cells, which pay when they open. Visitors that leave
 // coins on cells name their own flow in the cell's value.
-class CoinLogicMechanic : public puzzle::BaseMechanicWithPool {
+class CoinLogicMechanic : public MarkerMechanic {
  public:
   CoinLogicMechanic();
 

@@ -73,7 +73,8 @@ void BaseHintButtonView::OnCreate() {
   BaseButtonView::OnCreate();
   ui::Box face(Face());
   freeView = &face.Badge();
-  ui::Box pill = ui::Box(this).Pill({.name = "Price", .sprite = "ui/pill_dark", .at = ui::Bottom(-14), .size = kPriceSize});
+  ui::Box pill =
+      ui::Box(this).Pill({.name = "Price", .sprite = "ui/pill_dark", .at = ui::Bottom(-14), .size = kPriceSize});
   price = &pill.GetNode();
   priceText = &pill.Label({.name = "Cost", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill({6, 2, 10, 0})});
 

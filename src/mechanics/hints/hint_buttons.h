@@ -9,12 +9,14 @@ namespace morvane::mechanics {
 class HintLetterButtonView;
 class HintLightningButtonView;
 class HintPointerButtonView;
+class HintTvButtonView;
 class MixPlatterLettersButtonView;
 
 struct HintButtons {
   HintLetterButtonView& letter;
   HintLightningButtonView& lightning;
   HintPointerButtonView& pointer;
+  HintTvButtonView& tv;
   MixPlatterLettersButtonView& shuffle;
 };
 

@@ -1,6 +1,7 @@
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "mechanics/hints/hint_buttons.h"
+#include "mechanics/hints/video_view.h"
 #include "puzzle/screen/game_screen.h"
 #include "ui/box.h"
 
@@ -20,11 +21,11 @@ HintButtons LayOutHintButtons(puzzle::GameScreen& screen) {
       .letter = AddButton<HintLetterButtonView>(places.letterHint, "HintButton"),
       .lightning = AddButton<HintLightningButtonView>(places.lightningHint, "LightningButton"),
       .pointer = AddButton<HintPointerButtonView>(places.pointerHint, "PointerButton"),
+      .tv = AddButton<HintTvButtonView>(places.videoHint, "VideoButton"),
       .shuffle = AddButton<MixPlatterLettersButtonView>(places.shuffle, "ShuffleButton"),
   };
   // TODO(dialogs): show the pointer once the window in which the player picks its cell exists.
   places.pointerHint->SetVisible(false);
-  // TODO(ads): the video hint's television goes in places.videoHint once rewarded videos can be shown.
   return buttons;
 }
 

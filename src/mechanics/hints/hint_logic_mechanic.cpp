@@ -1,6 +1,6 @@
 #include "mechanics/hints/hint_logic_mechanic.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
 #include "engine/tween/tweens.h"

@@ -1,6 +1,6 @@
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
 #include "frame/storage/game_settings.h"
@@ -32,7 +32,7 @@ void HintPointerLogicMechanic::Use(puzzle::LetterView* cell, bool isCancel) {
                                         Level());
   _button.DecreaseFreeOrCoins();
   frame::Services().Get<HintLogicMechanic>().UseHint(false, {cell}, _button.GetNode().WorldPosition(), kPointerSeconds,
-                                                      false, HintLogicMechanic::HintType::Pointer);
+                                                     false, HintLogicMechanic::HintType::Pointer);
 }
 
 }  // namespace morvane::mechanics

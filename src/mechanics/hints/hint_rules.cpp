@@ -14,13 +14,14 @@ using puzzle::Direction;
 using puzzle::Mechanic;
 
 constexpr Mechanic kEventObjects[] = {Mechanic::Events};
-constexpr Mechanic kOtherObjects[] = {Mechanic::StarWord,  Mechanic::StarLetter,      Mechanic::Opener,
-                                      Mechanic::LadyBug,   Mechanic::Butterfly,       Mechanic::GoldenButterfly,
+constexpr Mechanic kOtherObjects[] = {Mechanic::StarWord,        Mechanic::StarLetter, Mechanic::Opener,
+                                      Mechanic::LadyBug,         Mechanic::Butterfly,  Mechanic::GoldenButterfly,
                                       Mechanic::CustomGameScreen};
 
 Cell* FirstWith(const Cells& candidates, std::span<const Mechanic> mechanics) {
-  const auto found = std::ranges::find_if(
-      candidates, [&](const Cell* cell) { return std::ranges::find(mechanics, cell->IndexTypeMechanic) != mechanics.end(); });
+  const auto found = std::ranges::find_if(candidates, [&](const Cell* cell) {
+    return std::ranges::find(mechanics, cell->IndexTypeMechanic) != mechanics.end();
+  });
   return found == candidates.end() ? nullptr : *found;
 }
 
@@ -40,8 +41,9 @@ Cell* EarliestInCrossword(const Cells& candidates) {
   std::ranges::stable_sort(down, {}, [](const Cell* cell) { return cell->Position.x; });
 
   int last = 0;
-  for (const Cell* cell : candidates) last = std::max({last, cell->DirectionConjunctionIndexLetter.values[0],
-                                                       cell->DirectionConjunctionIndexLetter.values[1]});
+  for (const Cell* cell : candidates)
+    last = std::max(
+        {last, cell->DirectionConjunctionIndexLetter.values[0], cell->DirectionConjunctionIndexLetter.values[1]});
   const auto at = [](const Cells& cells, Direction direction, int index) -> Cell* {
     const auto found = std::ranges::find_if(
         cells, [&](const Cell* cell) { return cell->DirectionConjunctionIndexLetter[direction] == index; });
@@ -55,13 +57,15 @@ Cell* EarliestInCrossword(const Cells& candidates) {
 }
 
 Cell* PartlyOpenInList(Cells& candidates) {
-  std::ranges::stable_sort(candidates, {}, [](const Cell* cell) { return std::pair(cell->Position.y, cell->Position.x); });
+  std::ranges::stable_sort(candidates, {},
+                           [](const Cell* cell) { return std::pair(cell->Position.y, cell->Position.x); });
   for (Cell* cell : candidates) {
     const puzzle::Word* word = cell->DirectionConjunctionWord[Direction::Right];
     const int index = cell->DirectionConjunctionWithWord[Direction::Right];
     if (!word || index < 0) continue;
-    const auto closed = std::ranges::count_if(
-        candidates, [index](const Cell* other) { return other->DirectionConjunctionWithWord[Direction::Right] == index; });
+    const auto closed = std::ranges::count_if(candidates, [index](const Cell* other) {
+      return other->DirectionConjunctionWithWord[Direction::Right] == index;
+    });
     if (closed < word->Length()) return cell;
   }
   return nullptr;
@@ -143,7 +147,8 @@ Cells LightningCells(Cells candidates, int count, Random& random) {
       bestCount = seen;
     }
   }
-  std::ranges::copy_if(candidates, std::back_inserter(chosen), [best](const Cell* cell) { return cell->Symbol == best; });
+  std::ranges::copy_if(candidates, std::back_inserter(chosen),
+                       [best](const Cell* cell) { return cell->Symbol == best; });
   return chosen;
 }
 

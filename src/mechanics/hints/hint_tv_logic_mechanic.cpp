@@ -11,6 +11,8 @@
 #include "mechanics/board/board_access.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -26,12 +28,6 @@ int PositiveNumber(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
-}
-
-// Where the video button would be, in world space, for the rewards to fly from.
-std::optional<Vec2> VideoButton() {
-  // TODO(ads): the video button's position, once it is on the game screen.
-  return std::nullopt;
 }
 
 }  // namespace
@@ -52,30 +48,31 @@ TvReward TvReward::Parse(std::string_view text, int hintCost, int lightningCost)
 Task<> HintTvLogicMechanic::AwakeCall(frame::BreakerHelper& /*breaker*/) {
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { UpdateOffer(); });
   UpdateOffer();
+  _button.videoView->OnClickVideoEvent.Subscribe(this, [this] { Use(); });
   co_return;
 }
 
 void HintTvLogicMechanic::UpdateOffer() {
   _offer = TvReward::Parse(remote::Config().MvRewardedHintGratuity.Value(), remote::Config().MvHintCost.Value(),
                            remote::Config().MvLightningHintCost.Value());
+  _button.SetOffer(_offer.label);
 }
 
-void HintTvLogicMechanic::StartLevelLastStep() {
-  // TODO(ads): the video button (from MvRewardedHintStart on) with its television, whose offer follows the
-  // availability of a rewarded video once the countdown of VideoView::PlayStrap has run out.
-}
+void HintTvLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(town); }
+
+Vec2 HintTvLogicMechanic::VideoButton() const { return _button.GetNode().WorldPosition(); }
 
 void HintTvLogicMechanic::Use() {
   _pending = remote::Config().MvRewardedHintGratuity.Value();
   analytics::HintTvReportEvent::Send(_pending, Level());
   Play().SetGameActivity(false);
-  // TODO(ads): AdsPresenter::Show with the placement RewardedGameScreenHint (DailyLevelRewardedHint in a daily
-  // level) and _offer.amountCoins as its worth, ending in OnVideoEnd. Without advertising no video is rewarded.
+  // TODO(ads): AdsPresenter::Show with the placement RewardedGameScreenHint() and _offer.amountCoins as its worth,
+  // ending in OnVideoEnd. Without an advertising client no video is rewarded.
   OnVideoEnd(false);
 }
 
 void HintTvLogicMechanic::OnVideoEnd(bool isRewarded) {
-  // TODO(ads): VideoView::PlayStrap(-1) restarts the offer's countdown.
+  _button.videoView->PlayStrap(-1);
   if (!isRewarded) {
     Play().SetGameActivity(true);
     return;
@@ -86,8 +83,8 @@ void HintTvLogicMechanic::OnVideoEnd(bool isRewarded) {
 
 void HintTvLogicMechanic::Grant(const std::string& text) {
   frame::Prefs::Instance().SetActivityTutorialDialog("TvRewarded", false);
-  const TvReward reward = TvReward::Parse(text, remote::Config().MvHintCost.Value(),
-                                          remote::Config().MvLightningHintCost.Value());
+  const TvReward reward =
+      TvReward::Parse(text, remote::Config().MvHintCost.Value(), remote::Config().MvLightningHintCost.Value());
   switch (reward.kind) {
     case TvReward::Kind::Hints: {
       analytics::ResourceFlowReportEvent::Send(ResourceType::HintTv, reward.amountCoins);
@@ -102,8 +99,9 @@ void HintTvLogicMechanic::Grant(const std::string& text) {
       frame::Services().Get<LightningLogicMechanic>().Use(ClosedCells(), VideoButton(), true, false);
       break;
     case TvReward::Kind::Coins:
-      frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(ResourceType::HintTv, reward.amount);
-      // TODO(vfx): fly the coins from the video button (VfxType::Coins, setting HintTv).
+      frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(ResourceType::HintTv, reward.amount, {}, false);
+      frame::Services().VfxManager().Play(presentation::VfxType::Coins, reward.amount, VideoButton(),
+                                          presentation::FlySettingType::HintTv);
       Play().SetGameActivity(true);
       break;
   }

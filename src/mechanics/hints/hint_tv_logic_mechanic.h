@@ -8,6 +8,8 @@
 
 namespace morvane::mechanics {
 
+class HintTvButtonView;
+
 // What the video hint gives, read from its remote text.
 struct TvReward {
   enum class Kind { Hints, Lightning, Coins };
@@ -26,7 +28,9 @@ struct TvReward {
 // The video hint: after a rewarded video it grants the reward that was on offer when the player tapped.
 class HintTvLogicMechanic : public puzzle::BaseMechanic {
  public:
-  void StartLevelLastStep() override;
+  explicit HintTvLogicMechanic(HintTvButtonView& button) : _button(button) {}
+
+  void OpenLevel(frame::Town& town) override;
 
   // The offer was tapped while a video was ready.
   void Use();
@@ -34,12 +38,17 @@ class HintTvLogicMechanic : public puzzle::BaseMechanic {
   void OnVideoEnd(bool isRewarded);
 
   const TvReward& Offer() const { return _offer; }
+  HintTvButtonView& HintTvButton() const { return _button; }
 
  private:
   Task<> AwakeCall(frame::BreakerHelper& breaker) override;
   void UpdateOffer();
   void Grant(const std::string& text);
 
+  // Where the rewards fly from, in world space.
+  Vec2 VideoButton() const;
+
+  HintTvButtonView& _button;
   TvReward _offer;
   std::string _pending;
 };

@@ -1,12 +1,23 @@
 #include "mechanics/hints/hint_use_helper.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/state/game_state_process.h"
+#include "remote/cloud/state_game_controller.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::mechanics::HintUseMechanicHelper {
+namespace {
+
+constexpr int kPercent = 100;
+
+}  // namespace
 
 void UseIfAvailable(BaseHintButtonView& button) {
   presentation::AudioManager::Play(presentation::SoundType::BSettingsOther);
@@ -21,11 +32,22 @@ void UseIfAvailable(BaseHintButtonView& button) {
     // TODO(store): ShowStoreDialog(), without a callback.
     return;
   }
-  // TODO(cloud): StateGameController::SaveGameState() with the progress as it is now.
+  frame::Services().StateController().SaveGameState();
   button.PlayClickAnimation();
   button.Use(std::move(cells), false);
-  // TODO(ads): after a letter hint, HintUseMechanicHelper::ShowVideoAdsDialog() may offer a video, with the chance of
-  // MvRewardedOfferProb (MvRewardedOfferProbPremium without advertisements).
+  if (button.Mechanic() == puzzle::Mechanic::Hint) ShowVideoAdsDialog();
+}
+
+void ShowVideoAdsDialog() {
+  const auto pause = TimeSpan::FromMinutes(remote::Config().MvPauseStoreVideo.Value());
+  if (Clock::Now() < frame::Prefs::Instance().VideoTime() + pause) return;
+  const bool isActivityAds = frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds();
+  const int chance = isActivityAds ? remote::Config().MvRewardedOfferProb.Value()
+                                   : remote::Config().MvRewardedOfferProbPremium.Value();
+  if (Random::Shared().Range(0, kPercent) >= chance) return;
+  // TODO(ads): only while AdsPresenter::IsLoaded for the placement RewardedHelper::RewardedOffer, open
+  // DialogController::ShowVideoAdversingDialog; its success action opens a letter for free, through the public
+  // HintLogicMechanic::UseHint with the strategies, from the letter button, isVideo on and no charge.
 }
 
 }  // namespace morvane::mechanics::HintUseMechanicHelper

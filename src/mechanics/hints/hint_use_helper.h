@@ -10,6 +10,10 @@ namespace HintUseMechanicHelper {
 // player can pay neither with a free hint nor with coins; otherwise the hint.
 void UseIfAvailable(BaseHintButtonView& button);
 
+// After a letter hint, now and then, the offer of the next one for a video: not within the pause since the last video
+// watched there, and only when the chance draws it.
+void ShowVideoAdsDialog();
+
 }  // namespace HintUseMechanicHelper
 
 }  // namespace morvane::mechanics

@@ -1,6 +1,6 @@
 #include "mechanics/hints/lightning_logic_mechanic.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
 #include "engine/tween/tweens.h"
@@ -31,15 +31,14 @@ void LightningLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(town)
 
 void LightningLogicMechanic::Use(Views cells, std::optional<Vec2> from, bool isVideo, bool isDecreaseAmountOrCoins) {
   const auto openType = remote::Config().MvLightningOpenType.Data();
-  analytics::ClickHintReportEvent::Send(
-      {.mechanic = puzzle::Mechanic::Lightning,
-       .enoughCoins = frame::GameSettings::Instance().LocaleData.CoinsData.Amount() -
-                          remote::Config().MvLightningHintCost.Value() >=
-                      0,
-       .isVideo = isVideo,
-       .amountFree = _button.AmountFree(),
-       .lightningType = EnumName(openType->LightningOpenTypeValue())},
-      Level());
+  analytics::ClickHintReportEvent::Send({.mechanic = puzzle::Mechanic::Lightning,
+                                         .enoughCoins = frame::GameSettings::Instance().LocaleData.CoinsData.Amount() -
+                                                            remote::Config().MvLightningHintCost.Value() >=
+                                                        0,
+                                         .isVideo = isVideo,
+                                         .amountFree = _button.AmountFree(),
+                                         .lightningType = EnumName(openType->LightningOpenTypeValue())},
+                                        Level());
   if (isDecreaseAmountOrCoins && !isVideo) _button.DecreaseFreeOrCoins();
   // TODO(tutorials): HintTutorialsHelper::StopTutorials().
   int count = openType->LightningOpenTypeValue() == LightningOpenTypeConfigData::LightningOpenType::Random
@@ -70,7 +69,8 @@ void LightningLogicMechanic::UseSpecial(Views cells, std::optional<Vec2> from, f
                    if (cell) hints.FlyHint(group, *cell, from, duration, playTutorialInfoWord, isLast);
                  });
   }
-  if (!isVideo) frame::Services().Get<CoinLogicMechanic>().GiveCashBack(HintLogicMechanic::HintType::Lightning, from, duration);
+  if (!isVideo)
+    frame::Services().Get<CoinLogicMechanic>().GiveCashBack(HintLogicMechanic::HintType::Lightning, from, duration);
 }
 
 }  // namespace morvane::mechanics

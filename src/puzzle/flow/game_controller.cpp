@@ -51,7 +51,6 @@ void GameController::OnCreate() {
 Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
   // TODO(pizza): make the Pizza on its view, for the level state.
   _levelState.emplace(*_screen->salverWords, *_screen->platter, Countries::Instance().CurrentTown());
-  // TODO(ads): a tap on the video hint's VideoView calls HintTvLogicMechanic::Use.
   // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
   co_await breaker.Await();

@@ -5,6 +5,8 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/hints/hint_tv_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -109,7 +111,7 @@ void GameController::ShowLevel(bool isMoment) {
       _screen->scoreView->Show(_levelState->CurrentLevel + 1,
                                _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
     }
-    // TODO(ads): VideoView::PlayStrap(-1).
+    if (auto* tv = Services().Find<mechanics::HintTvLogicMechanic>()) tv->HintTvButton().videoView->PlayStrap(-1);
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
