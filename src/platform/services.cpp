@@ -20,6 +20,7 @@ PublisherSettings SettingsFrom(const Json& json) {
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
       .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
       .supportMail = json["support_mail"].Text(defaults.supportMail),
+      .wordInfoUrl = json["word_info_url"].Text(),
   };
 }
 
@@ -48,6 +49,8 @@ std::filesystem::path ServicesPath(const std::filesystem::path& relative) {
   if (!HasServices()) throw std::logic_error("The services folder is not open.");
   return servicesFolder / relative;
 }
+
+const std::filesystem::path& ServicesFolder() { return servicesFolder; }
 
 const PublisherSettings& Settings() { return settings; }
 
