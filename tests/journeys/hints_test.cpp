@@ -17,6 +17,7 @@ class Hints : public testing::Test {
   void SetUp() override {
     player.SetRemote("MvHintStartLvl", 1);
     player.SetRemote("MvLightningHintStart", 1);
+    player.SetRemote("MvPointerHintStart", 1);
     player.SetRemote("MvHintCashBackSettingsData", kNoCashBack);
     // The daily gift would open letters of its own at each restart.
     player.SetRemote("MvStartSessionOpenLetters", 0);
@@ -70,6 +71,36 @@ TEST_F(Hints, ALightningAndThenHintsAloneFinishTheLevel) {
   EXPECT_EQ(Coins(), kStartingCoins - 60 - 25);
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 2);
+}
+
+TEST_F(Hints, ThePointerOpensTheCellThatThePlayerPicksAndIsPaidOnlyThen) {
+  player.Tap("PointerButton");
+  player.WaitForWindow("HintPointerDialog");
+  player.Wait(0.5f);
+  EXPECT_EQ(Coins(), kStartingCoins) << "Nothing is paid before the choice.";
+  std::optional<SeenNode> pick;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.tappable && node.path.find("HintPointerDialog") != node.path.npos &&
+        node.path.find("LetterView") != node.path.npos) {
+      pick = node;
+    }
+  }
+  ASSERT_TRUE(pick) << "The closed cells are offered in the window.";
+  player.TapAt(pick->CenterX(), pick->CenterY());
+  player.Wait(2);
+  EXPECT_EQ(OpenCells(), 1);
+  EXPECT_EQ(Coins(), kStartingCoins - 40);
+  const auto reports = player.Reports("click_pointer_hint");
+  ASSERT_THAT(reports, SizeIs(1));
+  EXPECT_EQ(reports[0]["result"].Text(), "open_letter");
+
+  player.Tap("PointerButton");
+  player.WaitForWindow("HintPointerDialog");
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(OpenCells(), 1) << "A cancelled pointer opens nothing";
+  EXPECT_EQ(Coins(), kStartingCoins - 40) << "and costs nothing.";
+  EXPECT_THAT(player.Reports("click_pointer_hint"), SizeIs(1));
 }
 
 TEST_F(Hints, AHintThatIsTooDearOpensNothingAndChargesNothing) {

@@ -24,8 +24,6 @@ HintButtons LayOutHintButtons(puzzle::GameScreen& screen) {
       .tv = AddButton<HintTvButtonView>(places.videoHint, "VideoButton"),
       .shuffle = AddButton<MixPlatterLettersButtonView>(places.shuffle, "ShuffleButton"),
   };
-  // TODO(dialogs): show the pointer once the window in which the player picks its cell exists.
-  places.pointerHint->SetVisible(false);
   return buttons;
 }
 

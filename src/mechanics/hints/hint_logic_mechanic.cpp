@@ -3,6 +3,7 @@
 #include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
+#include "dialogs/words/hint_pointer_dialog.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "engine/util/strings.h"
@@ -10,9 +11,11 @@
 #include "frame/storage/game_settings.h"
 #include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_button_view.h"
+#include "mechanics/hints/hint_pointer_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/grid/cell_effects.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/grid/table_panels.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -87,6 +90,16 @@ std::string HintLogicMechanic::UseHint(bool isBaseHintLogic, Views cells, std::o
   if (choice.isCashBack() && !isVideo) Coins().GiveCashBack(hintType, from, duration);
   if (!isBaseHintLogic) return {};
   return std::string(remote::MvBaseHintLogicData::Values().Name(choice.strategy));
+}
+
+void HintLogicMechanic::ShowDialog(Views cells) {
+  // The window's text and buttons go at the height of the table's lower right corner.
+  const Rect table = Grid().TablePanels().CurrentLettersPanelRectTransform().WorldRect();
+  const Ref<HintPointerLogicMechanic> pointer = frame::Services().Get<HintPointerLogicMechanic>();
+  dialogs::ShowHintPointerDialog(std::move(cells), {table.max.x, table.min.y},
+                                 [pointer](LetterView* cell, bool isCancel) {
+                                   if (pointer) pointer->Use(cell, isCancel);
+                                 });
 }
 
 void HintLogicMechanic::Fly(LetterView& cell, std::optional<Vec2> from, float duration) {

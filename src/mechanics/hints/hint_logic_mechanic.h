@@ -42,6 +42,8 @@ class HintLogicMechanic : public puzzle::BaseMechanic {
                bool playTutorialInfoWord, bool isLast, Action onComplete = {});
   // One cell on its own.
   void Fly(puzzle::LetterView& cell, std::optional<Vec2> from, float duration);
+  // The pointer's window, in which the player picks one of the cells; its close goes to the pointer.
+  void ShowDialog(Views cells);
 
   HintLetterButtonView& HintLetterButton() const { return _button; }
 

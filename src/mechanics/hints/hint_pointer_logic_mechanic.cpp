@@ -17,13 +17,14 @@ constexpr float kPointerSeconds = 0.8f;
 
 void HintPointerLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(town); }
 
-void HintPointerLogicMechanic::Use(Views /*cells*/) {
-  // TODO(dialogs): ShowHintPointerDialog(cells, the bottom right corner of the table), whose close calls
-  // Use(cell, isCancel); and HintTutorialsHelper::StopTutorials().
+void HintPointerLogicMechanic::Use(Views cells) {
+  frame::Services().Get<HintLogicMechanic>().ShowDialog(std::move(cells));
+  // TODO(tutorials): HintTutorialsHelper::StopTutorials().
 }
 
 void HintPointerLogicMechanic::Use(puzzle::LetterView* cell, bool isCancel) {
-  if (isCancel || !cell || cell->IsSuccessLetter) return;
+  // The window has marked the cell open already, so that nothing else takes it meanwhile.
+  if (isCancel || !cell) return;
   const int balance = frame::GameSettings::Instance().LocaleData.CoinsData.Amount();
   analytics::ClickHintReportEvent::Send({.mechanic = puzzle::Mechanic::HintPointer,
                                          .enoughCoins = balance - remote::Config().MvPointerHintCost.Value() >= 0,
