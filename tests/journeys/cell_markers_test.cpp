@@ -38,9 +38,12 @@ class CellMarkers : public testing::Test {
     }
     return open;
   }
-  void Hint() {
+  // Takes a letter hint, and returns the coins that it cost: none while free hints from gifts last.
+  int Hint() {
+    const int price = player.Pref("HintLetterData").Int() > 0 ? 0 : 25;
     player.Tap("HintButton");
     player.Wait(2);
+    return price;
   }
 
   Player player{{.offline = true}};
@@ -68,8 +71,8 @@ TEST_F(CellMarkers, HintsTakeTheStarLetterFirstAndItPaysMoreAtEachJump) {
   player.Wait(1);
   EXPECT_EQ(Markers("star_letter"), 1);
   const int before = Coins();
-  Hint();
-  EXPECT_EQ(Coins(), before - 25 + 2);
+  int spent = Hint();
+  EXPECT_EQ(Coins(), before - spent + 2);
   EXPECT_EQ(Markers("star_letter_2"), 1) << "It jumped on, and looks richer.";
   player.Restart();
   player.PlayOnward();
@@ -81,10 +84,10 @@ TEST_F(CellMarkers, HintsTakeTheStarLetterFirstAndItPaysMoreAtEachJump) {
   int paid = 2;
   const auto stars = [&] { return Markers("star_letter") + Markers("star_letter_2") + Markers("star_letter_3"); };
   while (stars() > 0 && finds < 4) {
-    Hint();
+    spent += Hint();
     ++finds;
     paid += 1 + finds;
-    EXPECT_EQ(Coins(), before - 25 * finds + paid);
+    EXPECT_EQ(Coins(), before - spent + paid);
   }
   EXPECT_EQ(stars(), 0);
   EXPECT_LE(finds, 3) << "Three looks make two jumps.";
