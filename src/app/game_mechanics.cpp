@@ -11,6 +11,7 @@
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
 #include "mechanics/hints/hint_tv_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
@@ -44,7 +45,7 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
 
   // TODO(daily): DailyLevel and DailyLevelHelp.
 
-  // TODO(map): GrandTour.
+  manager.Add<meta::GrandTourLogicMechanic>(Mechanic::GrandTour);
 
   // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
   // TODO(trains): Train.

@@ -7,10 +7,10 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/effects.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
-#include "presentation/vfx/effects.h"
 
 namespace morvane::puzzle {
 namespace {

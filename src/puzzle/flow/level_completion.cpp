@@ -9,7 +9,9 @@
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/flow/level_result.h"
 #include "puzzle/levels/levels_manager.h"
@@ -35,7 +37,9 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
   state.CurrentTownGame->ClearSaveState();
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
-  // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
+  if (result.isGrandCruise) {
+    frame::Services().Get<meta::GrandTourLogicMechanic>().RemoveFirstLevelAndGenerateNewLastLevel();
+  }
   Countries::Instance().NextLevel();
   _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
@@ -94,9 +98,9 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   frame::Services().StateController().SaveGameState();
 }
 
-void GameController::GoOn(const LevelResult& /*result*/) {
+void GameController::GoOn(const LevelResult& result) {
   // TODO(pizza): Pizza::Clear().
-  // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
+  if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }
 

@@ -8,6 +8,7 @@
 #include "frame/world/countries.h"
 #include "mechanics/hints/hint_tv_logic_mechanic.h"
 #include "mechanics/hints/video_view.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -43,8 +44,8 @@ bool IsVeryFirstLevel(const Town& town) {
 int LevelNumber(const Town& town) {
   switch (town.TownTypeValue()) {
     case Town::TownType::DailyLevel: return LevelsManager::GetIndexDailyLevel();
-    // TODO(map): the grand cruise plays GrandTourLogicMechanic::GetIndexCurrentLevel().
     case Town::TownType::GrandCruise:
+      return frame::Services().Get<meta::GrandTourLogicMechanic>().GetIndexCurrentLevel();
     case Town::TownType::Usual: break;
   }
   return town.CurrentGlobalLevel();
