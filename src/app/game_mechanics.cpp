@@ -5,15 +5,19 @@
 #include "mechanics/board/opener_logic_mechanic.h"
 #include "mechanics/board/star_logic_mechanics.h"
 #include "mechanics/board/start_session_open_letters_mechanic.h"
+#include "mechanics/book/book_logic_mechanic.h"
 #include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_buttons.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
 #include "mechanics/hints/hint_tv_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/platter/recruited_panel.h"
 #include "puzzle/screen/game_screen.h"
 
 namespace morvane::app {
@@ -39,9 +43,12 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
   manager.Add<mechanics::StartSessionOpenLettersMechanic>(Mechanic::StartSessionOpenLetters, *screen.boardWithRope);
   manager.Add<mechanics::FinishLevelAnimationLogicMechanic>(Mechanic::FinishLevelAnimation);
 
-  // TODO(book): Book and BoardWithRope.
+  manager.Add<mechanics::BookLogicMechanic>(Mechanic::Book, *screen.bookButtonView, *screen.boardWithRope,
+                                            screen.platter->RecruitedPanel());
+  manager.Add<mechanics::BoardWithRopeLogicMechanic>(Mechanic::BoardWithRope, *screen.boardWithRope);
 
-  // TODO(ranks): SkillPoints.
+  manager.Add<mechanics::SkillPointsLogicMechanic>(Mechanic::SkillPoints, *screen.places.rightCorner,
+                                                   screen.platter->RecruitedPanel().GetNode(), *screen.places.overlay);
 
   // TODO(daily): DailyLevel and DailyLevelHelp.
 

@@ -1,6 +1,8 @@
 #include "dialogs/start/start_rules.h"
 
 #include "dialogs/gifts/gift_dialog.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "economy/gifts/gifts_place.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/util/clock.h"
@@ -47,15 +49,17 @@ class AssessmentHelper : public IShowIfAvailable {
   }
 
   bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
-    // TODO(ads): false, with the arming kept, when an interstitial was shown at the end of the previous level.
+    // Not straight after an interstitial; the offer stays armed for a later level.
+    if (economy::AdsPresenter* ads = economy::Presenter(); ads && ads->GetInterstitialHelper().IsShowedInterstitial()) {
+      return false;
+    }
     Prefs& prefs = Prefs::Instance();
     const bool logic = prefs.BeggarDialogShow() && prefs.BeggarDateTime() < Clock::Now();
     if (!AvailableNextLevelLogic::IsAvailable(Key, remote::Config().MvFirstAssessmentDialogLvl.Value(), logic,
                                               LevelLocaleGroundTour, 1)) {
       return false;
     }
-    prefs.SetBeggarDateTime(Clock::Now() +
-                            TimeSpan::FromMinutes(remote::Config().MvAssessmentDialogCoolDown.Value()));
+    prefs.SetBeggarDateTime(Clock::Now() + TimeSpan::FromMinutes(remote::Config().MvAssessmentDialogCoolDown.Value()));
     frame::ApplicationController::ShowBeggar(analytics::OpenDialogRateUsReportEvent::RateType::Game, nullptr);
     return true;
   }
@@ -71,10 +75,8 @@ class AbsentHelper : public IShowIfAvailable {
 
 std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
   switch (type) {
-    case TypeDialogs::WelcomeGift:
-      return std::make_unique<WelcomeGiftHelper>();
-    case TypeDialogs::Assessment:
-      return std::make_unique<AssessmentHelper>();
+    case TypeDialogs::WelcomeGift: return std::make_unique<WelcomeGiftHelper>();
+    case TypeDialogs::Assessment: return std::make_unique<AssessmentHelper>();
     case TypeDialogs::Events:
       // TODO(events): EventsDialogHelper claims the turn for the weekly event's window, which the events track opens.
     case TypeDialogs::DailyLevelSuggest:
@@ -89,8 +91,7 @@ std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
       // ShowSocialLoginDialog while Prefs::IsActivityCloudDialog or IsActivitySocialNetworkDialog holds.
     case TypeDialogs::Promo:
       // TODO(promo): PromoHelper starts a sale if none runs and opens its offer, never in the grand tour.
-    case TypeDialogs::PromoDisableAds:
-      break;
+    case TypeDialogs::PromoDisableAds: break;
   }
   return std::make_unique<AbsentHelper>();
 }

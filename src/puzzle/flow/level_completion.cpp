@@ -5,11 +5,16 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
-#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
@@ -74,10 +79,12 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
-    // PizzaView::CookingMoment().
-    _levelState->Platter.ClearCommonLetters();
-    ShowFinalLevelDialog(result);
+    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
+    _hands->PickUpPizza([this, result] {
+      _pizzaView->CookingMoment();
+      _levelState->Platter.ClearCommonLetters();
+      ShowFinalLevelDialog(result);
+    });
   }).SetUnscaled();
 }
 
@@ -99,7 +106,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
 }
 
 void GameController::GoOn(const LevelResult& result) {
-  // TODO(pizza): Pizza::Clear().
+  _pizza->Clear();
   if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }
