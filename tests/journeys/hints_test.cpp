@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/ads/ad_card.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -167,6 +168,36 @@ TEST_F(Hints, TheDailyGiftOpensLettersOnceADay) {
   player.PlayOnward();
   player.Wait(3);
   EXPECT_EQ(OpenCells(), 2) << "The board comes back as it was, and the day's gift is spent.";
+}
+
+// Online, so that videos can be watched: the offer shows once its countdown has run, and a watched video opens the two
+// letters that it promised, for nothing.
+TEST(VideoHint, AWatchedVideoOpensTheLettersOnOfferAndTheOfferWaitsAgain) {
+  Player player;
+  player.SetRemote("MvRewardedHintStart", 1);
+  player.SetRemote("MvRewardedHintDelay", 1);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SolveLevel();
+  player.PlayOnward();
+  player.WaitUntil("the offer shows", [&] { return player.Sees("VideoButton/Offer"); });
+  const int coins = player.Pref(kBalance).Int();
+
+  player.Tap("VideoButton");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(0.3f);
+  EXPECT_FALSE(player.Sees("VideoButton/Offer")) << "The countdown starts again after a video.";
+  player.Wait(3);
+  int open = 0;
+  for (const SeenNode& node : player.Tree()) {
+    open += node.path.find("Cells/LetterView") != node.path.npos && !node.text.empty();
+  }
+  EXPECT_EQ(open, 2) << "The default reward is a double hint.";
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins);
+  const auto reports = player.Reports("hint_tv_rewarded");
+  ASSERT_THAT(reports, SizeIs(1));
+  EXPECT_EQ(reports[0]["type"].Text(), "double_hint");
 }
 
 }  // namespace

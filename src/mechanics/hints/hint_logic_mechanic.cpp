@@ -9,6 +9,7 @@
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
+#include "mechanics/book/book_manager.h"
 #include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
@@ -133,7 +134,7 @@ HintLogicMechanic::Completion HintLogicMechanic::CheckWords(LetterView& cell) co
     const Views word = Grid().GetLetterViews(indexWord);
     if (!std::ranges::all_of(word, [](const LetterView* other) { return other->IsSuccessLetter; })) continue;
     if (!completion.middle) completion.middle = word[(word.size() - 1) / 2]->GetNode().WorldPosition();
-    // TODO(book): BookManager::AddWord(Grid().Spelling(indexWord), false).
+    BookManager::Instance().AddWord(Grid().Spelling(indexWord), false);
     std::ranges::copy(word, std::back_inserter(completion.cells));
   }
   return completion;

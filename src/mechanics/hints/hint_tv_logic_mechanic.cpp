@@ -5,6 +5,8 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/hint_reports.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/type_placement.h"
 #include "engine/tween/tweens.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -66,9 +68,10 @@ void HintTvLogicMechanic::Use() {
   _pending = remote::Config().MvRewardedHintGratuity.Value();
   analytics::HintTvReportEvent::Send(_pending, Level());
   Play().SetGameActivity(false);
-  // TODO(ads): AdsPresenter::Show with the placement RewardedGameScreenHint() and _offer.amountCoins as its worth,
-  // ending in OnVideoEnd. Without an advertising client no video is rewarded.
-  OnVideoEnd(false);
+  economy::AdsPresenter* ads = economy::Presenter();
+  const auto finish = WhileAlive(this, [this](bool isRewarded) { OnVideoEnd(isRewarded); });
+  if (!ads) return finish(false);
+  ads->Show(finish, economy::RewardedHelper::RewardedGameScreenHint(), _offer.amountCoins);
 }
 
 void HintTvLogicMechanic::OnVideoEnd(bool isRewarded) {

@@ -1,12 +1,15 @@
 #include "mechanics/hints/hint_use_helper.h"
 
+#include "dialogs/ads/video_advertising_dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/ads_presenter.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/hints/hint_button_view.h"
+#include "mechanics/hints/hint_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "remote/cloud/state_game_controller.h"
@@ -39,15 +42,21 @@ void UseIfAvailable(BaseHintButtonView& button) {
 }
 
 void ShowVideoAdsDialog() {
+  const economy::AdsPresenter* ads = economy::Presenter();
+  if (!ads || !ads->IsLoaded()) return;
   const auto pause = TimeSpan::FromMinutes(remote::Config().MvPauseStoreVideo.Value());
   if (Clock::Now() < frame::Prefs::Instance().VideoTime() + pause) return;
   const bool isActivityAds = frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds();
   const int chance = isActivityAds ? remote::Config().MvRewardedOfferProb.Value()
                                    : remote::Config().MvRewardedOfferProbPremium.Value();
   if (Random::Shared().Range(0, kPercent) >= chance) return;
-  // TODO(ads): only while AdsPresenter::IsLoaded for the placement RewardedHelper::RewardedOffer, open
-  // DialogController::ShowVideoAdversingDialog; its success action opens a letter for free, through the public
-  // HintLogicMechanic::UseHint with the strategies, from the letter button, isVideo on and no charge.
+  // The success opens a letter for free, as the remote strategies choose.
+  dialogs::ShowVideoAdversingDialog(
+      [] {
+        auto* hints = frame::Services().Find<HintLogicMechanic>();
+        if (hints) hints->UseHint(true, hints->HintLetterButton().GetNode().WorldPosition(), true, false);
+      },
+      {});
 }
 
 }  // namespace morvane::mechanics::HintUseMechanicHelper

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/type_placement.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/enums.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
@@ -13,7 +16,6 @@
 #include "mechanics/board/board_access.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/info_header.h"
-#include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
 #include "ui/theme.h"
@@ -52,16 +54,11 @@ constexpr float kAntennaMin = 3;
 constexpr float kAntennaMax = 6;
 
 bool IsRewardedLoaded() {
-  // TODO(ads): AdsPresenter::IsLoaded for RewardedGameScreenHint(). Until there is an advertising client no video is
-  // ever ready, so the offer keeps its static and a tap explains why.
-  return false;
+  const economy::AdsPresenter* ads = economy::Presenter();
+  return ads && ads->IsLoaded();
 }
 
 }  // namespace
-
-std::string_view RewardedGameScreenHint() {
-  return Level().IsDailyLevel() ? "DailyLevelRewardedHint" : "RewardedGameScreenHint";
-}
 
 void VideoAnimationView::OnCreate() {
   skeletonGraphic = &GetNode().Add<Rig>("television");
@@ -144,7 +141,7 @@ void VideoView::PlayStrap(float delayShow) {
 void VideoView::VideoOnClick() {
   presentation::AudioManager::Play(presentation::SoundType::BSettingsOther);
   if (!_isActivity) {
-    frame::Services().InfoHeader().Show(RewardedGameScreenHint());
+    frame::Services().InfoHeader().Show(EnumName(economy::RewardedHelper::RewardedGameScreenHint()));
     return;
   }
   OnClickVideoEvent.Raise();

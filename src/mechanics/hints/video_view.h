@@ -95,7 +95,4 @@ class HintTvButtonView : public puzzle::BaseButtonView {
   Label* typeText = nullptr;
 };
 
-// The placement of the video hint, for the advertising service and its reports.
-std::string_view RewardedGameScreenHint();
-
 }  // namespace morvane::mechanics
