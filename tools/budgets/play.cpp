@@ -100,7 +100,10 @@ class Session {
  public:
   // A long run plays without pausing between words, to see how fast the game can be got through.
   Session(app::Application& application, int levels, bool isLong)
-      : _application(application), _levelsToPlay(levels), _framesBetweenWords(isLong ? 1 : kFramesBetweenWords) {}
+      : _application(application),
+        _levelsToPlay(levels),
+        _framesBetweenWords(isLong ? 1 : kFramesBetweenWords),
+        _draws(!isLong) {}
 
   Json Measure() {
     const auto start = std::chrono::steady_clock::now();
@@ -160,7 +163,7 @@ class Session {
     const bool inPlay = IsPlaying();
     if (inPlay && spent > 16) ++_slowInPlay;
     if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);
-    if (_frames.size() % kDrawEvery == 0) {
+    if (_draws && _frames.size() % kDrawEvery == 0) {
       renderer::DrawFrame();
       _drawCalls = std::max(_drawCalls, renderer::DrawCalls());
       if (inPlay) _drawCallsInPlay = std::max(_drawCallsInPlay, renderer::DrawCalls());
@@ -247,6 +250,8 @@ class Session {
   app::Application& _application;
   int _levelsToPlay;
   int _framesBetweenWords;
+  // The long run is undrawn.
+  bool _draws;
   DrawOrder _order;
   Batcher _batcher;
   std::vector<double> _frames;
