@@ -60,5 +60,18 @@ TEST(CloudSave, ANewerSaveOfTheSameHistoryIsTakenWithoutAsking) {
   EXPECT_THAT(Cloud(player), HasSubstr(";CK;9100;"));
 }
 
+TEST(CloudSave, ASaveThatCannotBeReadIsReportedAndNeverOverwritten) {
+  SignedIn player;
+  // A folder where the saved game should be: it can be neither read nor replaced.
+  std::filesystem::create_directories(player.ServicesFolder() / "cloud" / "saves" / "dateStateGame");
+  player.SolveLevel();
+  player.PlayOnward();
+  const std::vector<Json> errors = player.Reports("handled_error_info");
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors[0]["place"].Text(), "AndroidStateGame.OpenSavedREadedGameGps");
+  EXPECT_EQ(errors[0]["isLoad"].Text(), "True");
+  EXPECT_TRUE(std::filesystem::is_directory(player.ServicesFolder() / "cloud" / "saves" / "dateStateGame"));
+}
+
 }  // namespace
 }  // namespace morvane::test

@@ -23,8 +23,8 @@ class GameServicesClient {
 
   // The saved game's bytes: empty for one never written, nothing when it could not be read.
   virtual void Read(std::string_view name, std::function<void(std::optional<std::string>)> onAnswer) = 0;
-  // Replaces the saved game whole, or leaves it as it was.
-  virtual void Commit(std::string_view name, std::string_view bytes, std::string_view description) = 0;
+  // Replaces the saved game whole, or leaves it as it was and says false.
+  virtual bool Commit(std::string_view name, std::string_view bytes, std::string_view description) = 0;
 
   virtual void ReportProgress(std::string_view achievementId, float progress) = 0;
   virtual void ReportScore(std::string_view leaderboardId, int64_t score) = 0;

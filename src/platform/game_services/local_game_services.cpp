@@ -61,9 +61,13 @@ class LocalGameServices final : public GameServicesClient {
     Later([onAnswer = std::move(onAnswer), bytes = std::move(bytes)] { onAnswer(bytes); });
   }
 
-  void Commit(std::string_view name, std::string_view bytes, std::string_view description) override {
-    if (!files::Write(SaveFile(name), bytes)) log::Warning("The saved game could not be written.");
+  bool Commit(std::string_view name, std::string_view bytes, std::string_view description) override {
+    if (!files::Write(SaveFile(name), bytes)) {
+      log::Warning("The saved game could not be written.");
+      return false;
+    }
     log::Info("{}", description);
+    return true;
   }
 
   void ReportProgress(std::string_view achievementId, float progress) override {

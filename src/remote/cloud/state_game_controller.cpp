@@ -1,5 +1,6 @@
 #include "remote/cloud/state_game_controller.h"
 
+#include "analytics/reports/error_reports.h"
 #include "analytics/reports/user_properties.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/interstitial_helper.h"
@@ -40,7 +41,11 @@ void GameStatePlatform::Load(LoadCallback callback) {
   services.Read(GameState::kSaveName, [this, callback = std::move(callback)](std::optional<std::string> bytes) {
     _isLoading = false;
     // A copy that could not be read may hold anything, so nothing is written until a later read succeeds.
-    if (!bytes) return;
+    if (!bytes) {
+      analytics::HandledErrorInfoReportEvent::Send("AndroidStateGame.OpenSavedREadedGameGps", nullptr,
+                                                   {{"isLoad", "True"}});
+      return;
+    }
     const GameState cloud(*bytes);
     if (!cloud.IsValid()) {
       BlockShutdown();
@@ -57,13 +62,13 @@ void GameStatePlatform::ApplicationPause(bool paused, LoadCallback callback) {
 void GameStatePlatform::Save(const GameState& state) {
   platform::GameServicesClient& services = platform::GameServices();
   if (!services.IsAuthenticated() || IsBlockSave()) return;
-  services.Commit(GameState::kSaveName, state.GetParametersByte(), "Saved game at " + Clock::Now().ToString());
+  if (!services.Commit(GameState::kSaveName, state.GetParametersByte(), "Saved game at " + Clock::Now().ToString())) {
+    analytics::HandledErrorInfoReportEvent::Send("AndroidStateGame.SaveGame");
+  }
 }
 
 Task<> StateGameController::AwakeCall(frame::BreakerHelper& breakerHelper) {
-  InSocial(
-      [] { frame::Services().CollapseExpandGameAds().StartActivity(); },
-      false);
+  InSocial([] { frame::Services().CollapseExpandGameAds().StartActivity(); }, false);
   co_await breakerHelper.Await();
 }
 
