@@ -4,6 +4,7 @@
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -53,7 +54,7 @@ void BuildMain(Node& root) {
 
   scene.Add<dialogs::DialogController>("Dialogs");
 
-  // TODO(tutorials): TutorialsManager.
+  scene.Add<dialogs::TutorialsManager>("Tutorials");
 
   // TODO(ads): Advertising, CollapseExpandGameAds and NativeAdsPlayer.
 

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/scene/world.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
@@ -111,8 +112,8 @@ void GameController::HideStartScreen() {
 }
 
 void GameController::Clear() {
-  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true);
-  // TutorialPizzaLetters::StopTutorial().
+  // TODO(hints): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true).
+  Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial();
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
   _screen->platter->ClearCommonLetters();
   // TODO(vfx): ScoreView::Clear().

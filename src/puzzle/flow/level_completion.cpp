@@ -1,4 +1,5 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "frame/storage/game_settings.h"
@@ -25,8 +26,10 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   analytics::CompleteLevelReportEvent::Send(state, skillPointsPerLvl);
   analytics::LevelEndReportEvent::Send(state);
   analytics::ChapterEndReportEvent::Send(state);
-  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime(), TutorialPizzaLetters::StopTutorial(), and make the
-  // TutorialHand available again.
+  // TODO(hints): HintTutorialsHelper::StopTutorialsTime().
+  dialogs::TutorialsManager& tutorials = frame::Services().TutorialsManager();
+  tutorials.GetTutorialPizzaLetters().StopTutorial();
+  tutorials.GetTutorialHand().SetAvailable(true);
   ++state.CountLevelCompleteSession;
 
   state.CurrentTownGame->ClearSaveState();

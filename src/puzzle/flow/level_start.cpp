@@ -1,5 +1,6 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
@@ -69,7 +70,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   if (!isDaily) state.TownName = frame::Localized::Instance().GetLanguageText(scenery.Key());
   const std::shared_ptr<LevelDescription> level = ChooseLevel(town);
   _screen->cityView->ReInit(state, IsGrandCruise(town), !isDaily);
-  // TODO(tutorials): TutorialsManager::StartGame(town.CurrentCountry().Id()).
+  Services().TutorialsManager().StartGame(town.CurrentCountry().Id());
   _screen->languageGameView->ReInit(IsVeryFirstLevel(town));
 
   state.ReInitStartDateTimeNew();
@@ -141,14 +142,16 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   Town& town = *_levelState->CurrentTownGame;
   // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
   _screen->kitchenButtonView->ReInit(town);
-  // TODO(tutorials): note DialogHelper::IsIgnoreTutorial here.
+  // TODO(dialogs): skip the tutorial when the start-of-level chain asked to (DialogHelper::IsIgnoreTutorial).
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
 
-  // TODO(tutorials): unless that was set, wait until no window is open or moving, and then call
-  // TutorialsManager::ShowTutorialDialogIfAvailable(town). If one opens: for Lvl1 call
-  // TutorialPizzaLetters::InitAndPlayTutorial(), for KitchenVisitorGameScreenButton
-  // DailyLevelSuggestDialogHelper::BlockCurrentSession(); wait until IsNotBlockWithNotProcessingScreen(), and ReInit
-  // the kitchen button again.
+  co_await Until(isNotBlock);
+  if (dialogs::TutorialTypeDialog tutorial; Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
+    if (tutorial == dialogs::TutorialTypeDialog::Lvl1) dialogs::TutorialPizzaLetters::InitAndPlayTutorial();
+    // TODO(daily): for KitchenVisitorGameScreenButton, DailyLevelSuggestDialogHelper::BlockCurrentSession().
+    co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
+    _screen->kitchenButtonView->ReInit(town);
+  }
   Services().MechanicsManager().StartLevelLastStep();
   _isStartedLevelFromKitchen = false;
 

@@ -1,5 +1,9 @@
 #include "puzzle/platter/selection_mode_switcher.h"
 
+#include "frame/registry/manager_singletons.h"
+
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "engine/scene/node.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
@@ -22,7 +26,7 @@ bool IsTapModeAllowed() {
 
 void SelectionModeSwitcher::SetClickSelectionMode(bool active) {
   if (active && (_clickSelectionMode || !IsTapModeAllowed())) return;
-  // TODO(tutorials): when switching off, TutorialAlternateLettering.StopTutorialTime.
+  if (!active) frame::Services().TutorialsManager().GetTutorialAlternateLettering().StopTutorialTime();
   buttons->GetNode().SetActive(active);
   SetSwipeButtonsActivity(!active);
   _clickSelectionMode = active;
@@ -42,7 +46,9 @@ void SelectionModeSwitcher::SetSwipeButtonsActivity(bool active) {
 void SelectionModeSwitcher::ShowTutorial() {
   // TODO(vfx): InfoHeader.Show("click_selection_mode_tutorial", "alternate_lettering", 2.1 s longer).
   AudioManager::Play(SoundType::BSettingsOther, true);
-  // TODO(tutorials): TutorialAlternateLettering.StopTutorial, and the first time also StopTutorialTime.
+  dialogs::TutorialAlternateLettering& finger = frame::Services().TutorialsManager().GetTutorialAlternateLettering();
+  finger.StopTutorial();
+  if (!Prefs::Instance().ClickSelectionModeTutorialButtonPushed()) finger.StopTutorialTime();
   Prefs::Instance().SetClickSelectionModeTutorialButtonPushed(true);
 }
 

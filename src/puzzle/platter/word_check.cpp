@@ -1,5 +1,7 @@
 #include "puzzle/platter/word_check.h"
 
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
@@ -46,7 +48,7 @@ void WordCheck::NotFindWord(int indexWord) {
   _state = isTaken ? StateWord::Extra : look == Look::Error ? StateWord::Wrong : StateWord::Duplicate;
   if (!isTaken) Refuse(indexWord, look);
   // TODO(book): unless the guided level runs, BoardWithRopeLogicMechanic.Use(_word, _state).
-  // TODO(tutorials): TutorialPizzaLetters.Play.
+  frame::Services().TutorialsManager().GetTutorialPizzaLetters().Play();
 }
 
 void WordCheck::Refuse(int indexWord, Look look) {

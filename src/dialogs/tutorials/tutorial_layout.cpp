@@ -1,0 +1,26 @@
+#include "dialogs/tutorials/tutorial_dialog.h"
+#include "ui/window.h"
+
+namespace morvane::dialogs {
+namespace {
+
+constexpr Vec2 kGloveSize{84, 105};
+constexpr Vec2 kChefSize{0, 420};
+constexpr Vec2 kSmallChefSize{0, 300};
+
+}  // namespace
+
+void TutorialDialog::Layout(ui::Window& window) {
+  // The chef stands under what the tutorial lifts, peeping in from the bottom corner.
+  chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::BottomLeft(150, 150), .size = kChefSize});
+  view = window.Group({.name = "View", .at = ui::Fill()});
+  ui::Box card = window.Card({.name = "Body", .at = ui::Center(), .size = {520, 160}});
+  bodyCard = card;
+  bodyText = card.Label({.name = "Text", .style = ui::Body, .at = ui::Center(), .grow = Label::Grow::Height});
+  chefSmall = window.Rig({.name = "ChefSmall", .rig = "chef", .at = ui::Center(), .size = kSmallChefSize});
+  button = window.PrimaryButton({.text = "tutorial_got_it", .at = ui::Center(), .onClick = [this] { ButtonOnClick(); }});
+  pointer = window.Image({.name = "Pointer", .sprite = "effects/finger", .at = ui::Center(), .size = kGloveSize}).GetNode();
+  closeButton = window.CloseButton({.onClick = [this] { Close(false); }});
+}
+
+}  // namespace morvane::dialogs
