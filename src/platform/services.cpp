@@ -20,6 +20,9 @@ PublisherSettings SettingsFrom(const Json& json) {
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
       .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
       .supportMail = json["support_mail"].Text(defaults.supportMail),
+      .termsUrl = json["terms_url"].Text(defaults.termsUrl),
+      .privacyUrl = json["privacy_url"].Text(defaults.privacyUrl),
+      .authorsUrl = json["authors_url"].Text(defaults.authorsUrl),
   };
 }
 

@@ -15,6 +15,10 @@ struct PublisherSettings {
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
   std::string supportMail = "support@morvane.invalid";
+  // Unset, the game shows its own packaged pages.
+  std::string termsUrl;
+  std::string privacyUrl;
+  std::string authorsUrl;
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is
