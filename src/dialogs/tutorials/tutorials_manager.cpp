@@ -72,12 +72,9 @@ TutorialTypeDialog ChooseLevelStartTutorial(const TutorialFacts& facts,
 std::vector<int> TraceOrder(const std::u32string& word, const std::u32string& letters) {
   std::vector<int> order;
   for (const char32_t character : word) {
-    for (int index = 0; index < std::ssize(letters); ++index) {
-      if (letters[index] == character && std::ranges::find(order, index) == order.end()) {
-        order.push_back(index);
-        break;
-      }
-    }
+    const size_t index = letters.find(character);
+    if (index == std::u32string::npos || std::ranges::find(order, static_cast<int>(index)) != order.end()) continue;
+    order.push_back(static_cast<int>(index));
   }
   return order;
 }

@@ -42,8 +42,8 @@ struct TutorialFacts {
 TutorialTypeDialog ChooseLevelStartTutorial(const TutorialFacts& facts,
                                             const std::function<bool(TutorialTypeDialog)>& isPending);
 
-// The letters of the pizza that trace `word`, by index into `letters`: each character takes its first letter not yet
-// used, so a doubled letter on the pizza is visited once per use and a missing one is passed over.
+// The letters of the pizza that the glow runs over for `word`, by index into `letters`: each character goes to the
+// first such letter, and one that is already on the way is passed over, so the glow never turns back on itself.
 std::vector<int> TraceOrder(const std::u32string& word, const std::u32string& letters);
 
 // A glow that runs over the pizza's letters along the first word still to find, again and again.
