@@ -14,7 +14,10 @@ namespace morvane::dialogs {
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
-constexpr Vec2 kPlumeSize{120, 120};
+constexpr Vec2 kPlumeSize{150, 150};
+constexpr float kSparkleSize = 56;
+constexpr float kFullTurn = 360;
+constexpr float kSparkleTurnSeconds = 2;
 
 puzzle::Platter& ThePlatter() { return *frame::Services().GameController().Screen().platter; }
 
@@ -22,9 +25,12 @@ puzzle::Platter& ThePlatter() { return *frame::Services().GameController().Scree
 
 void TutorialPizzaLetters::OnCreate() {
   Node& plume = GetNode().AddChild("Plume", Placement{}.Sized(kPlumeSize.x, kPlumeSize.y));
-  Image& glow = plume.Add<Image>("game/glow");
+  Image& glow = plume.Add<Image>("ui/glow");
   glow.SetColor(ui::Cheese.light);
   glow.SetBlend(Blend::Additive);
+  Node& sparkle = plume.AddChild("Sparkle", Placement{}.Sized(kSparkleSize, kSparkleSize));
+  sparkle.Add<Image>("ui/sparkle");
+  tween::RotateBy(sparkle, kFullTurn, kSparkleTurnSeconds).SetEase(Ease::Linear).SetLoops(-1);
   _plume = plume;
   SetEnable(false);
 }

@@ -21,7 +21,7 @@ constexpr Vec2 kGloveLeft{-70, -60};
 constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
     // Lvl1: the guided level writes its own text for each word.
     {.offSetBodyText = {0, 300}, .nameEvent = "tutorial_lvl1", .checkCloseButtonBlockRemoteConfig = true,
-     .isChefSmallActive = true, .directionChefSmall = Direction::Up, .scaleChefSmale = 0.55f},
+     .isChefSmallActive = true, .directionChefSmall = Direction::Up, .scaleChefSmale = 0.42f, .spacingChefSmale = 0},
     // Lvl2 is shown by nobody.
     {.nameEvent = "tutorial_lvl2"},
     {.bodyKey = "tutorial_hint", .offSetBodyText = kAbove, .nameEvent = "tutorial_hint", .closeButtonBlock = true,
