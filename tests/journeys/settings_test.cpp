@@ -92,6 +92,31 @@ TEST_F(Settings, GermanChangesEveryTextAndTheLevelAndEnglishFindsTheOldBoardAgai
   EXPECT_EQ(changes[0]["to"].Text(), "De");
 }
 
+TEST_F(Settings, NeitherTheBackKeyNorQuickTapsLeaveAWindowStuckOrActTwice) {
+  player.Tap("SettingsButton");
+  player.Back();
+  player.Wait(0.6f);
+  EXPECT_EQ(player.Windows(), std::vector<std::string>{"SettingsDialog"}) << "The back key waits for the show.";
+
+  const SeenNode about = *player.Find("Buttons/Authors");
+  player.TapAt(about.CenterX(), about.CenterY());
+  player.TapAt(about.CenterX(), about.CenterY());
+  player.Wait(0.6f);
+  EXPECT_EQ(player.Windows(), (std::vector<std::string>{"SettingsDialog", "AboutAutorsDialog"}));
+  EXPECT_EQ(player.Reports("open_dialog_about").size(), 1u);
+  player.ExpectNoClippedText();
+
+  for (int press = 0; press < 4; ++press) {
+    player.Back();
+    player.Do("wait", {{"frames", 5}});
+  }
+  player.Wait(1);
+  EXPECT_TRUE(player.Windows().empty());
+  EXPECT_EQ(player.Screen(), "Game");
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+}
+
 TEST(FirstLaunch, TheTermsComeFirstAndThenTheGuidedLevel) {
   Player player{{.offline = true}};
   player.WaitFor("TermUseDialog/Panel/Frame/Paper/Primary");
@@ -169,6 +194,26 @@ TEST(Tutorials, ATutorialShowsOnceAndSaysWhetherItWasUsed) {
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0]["show"].Text(), "show");
   EXPECT_EQ(reports[1]["close"].Text(), "use");
+}
+
+TEST(Tutorials, InTapModeTheGloveShowsTheModeButtonAfterAPauseUntilItIsPressed) {
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  for (int level = 0; level < 2; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  const Json letter = player.State()["letters"][0];
+  player.TapAt(letter["x"].Float(), letter["y"].Float());
+  ASSERT_TRUE(player.Sees("TapModeInfo"));
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("TapModeInfo/Glove")) << "Not before the pause is over.";
+  player.WaitFor("TapModeInfo/Glove");
+  player.Tap("TapModeInfo");
+  player.Wait(8);
+  EXPECT_FALSE(player.Sees("Glove"));
+  EXPECT_EQ(player.Pref("_clickSelectionModeTutorialButton").Int(-1), 1);
 }
 
 }  // namespace

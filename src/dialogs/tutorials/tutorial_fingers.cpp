@@ -117,7 +117,10 @@ void TutorialAlternateLettering::Play(bool isCheckButton) {
   _finger->SetPosition(kTipOffset);
   _finger->SetAlpha(0);
   _finger->SetActive(true);
-  _fade = Timeline(this).Append(tween::Fade(_finger, 1, kFadeSeconds)).Append(Tap(*_finger, kHandTapSeconds));
+  _fade = Timeline(this)
+              .Append(tween::Fade(_finger, 1, kFadeSeconds))
+              .Append(Tap(*_finger, kHandTapSeconds))
+              .AppendCallback([this] { StopTutorial(); });
 }
 
 void TutorialAlternateLettering::StopTutorial() {
