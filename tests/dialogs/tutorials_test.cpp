@@ -73,9 +73,17 @@ TEST_F(LevelStart, TheLevelsOfTheHintAndShuffleTutorialsAreDistinctAndAboveZero)
 TEST(TutorialRows, OneRowPerKindAndNoBlockedRowWithoutAWayOut) {
   ASSERT_EQ(TutorialSettings().size(), static_cast<size_t>(kTutorialKinds));
   // Kinds whose targets answer taps; the rest need a button when they block closing.
-  const std::set<TutorialTypeDialog> tappable = {
-      Hint, Pointer, Lightning, Shuffle, Dictionary, KitchenVisitorGameScreenButton, KitchenRewardGameScreenButton,
-      KitchenGetReward, PostcardsAvailableInKitchen, PostcardsButtonKitchen, KitchenWheelFortune};
+  const std::set<TutorialTypeDialog> tappable = {Hint,
+                                                 Pointer,
+                                                 Lightning,
+                                                 Shuffle,
+                                                 Dictionary,
+                                                 KitchenVisitorGameScreenButton,
+                                                 KitchenRewardGameScreenButton,
+                                                 KitchenGetReward,
+                                                 PostcardsAvailableInKitchen,
+                                                 PostcardsButtonKitchen,
+                                                 KitchenWheelFortune};
   for (int kind = 0; kind < kTutorialKinds; ++kind) {
     const auto type = static_cast<TutorialTypeDialog>(kind);
     const TutorialSetting& row = TutorialSettingOf(type);

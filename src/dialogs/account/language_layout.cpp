@@ -14,11 +14,14 @@ void LanguageDialog::Layout(ui::Window& window) {
   window.Frame({.title = "language_title", .height = 820, .onClose = [this] { Close(false); }});
   ui::Box list = window.Column({.name = "Languages", .at = ui::Top(360), .spacing = 14});
   for (int row = 0; row < kRows; ++row) {
-    buttons[row] = &list.Button({.name = "Language" + std::to_string(row), .tone = ui::Cream, .size = kRowSize,
-                                 .onClick = [this, row] { OnClickLanguage(row); }});
+    buttons[row] = &list.Button(
+        {.name = "Language" + std::to_string(row), .tone = ui::Cream, .size = kRowSize, .onClick = [this, row] {
+           OnClickLanguage(row);
+         }});
     ui::Box face(buttons[row]->Face());
     flagViews[row] = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(60, 4), .size = kFlagSize});
-    listTexts[row] = &face.Label({.name = "Name", .style = ui::Heading.Sized(30), .at = ui::Center(30, 4), .size = {300, 0}});
+    listTexts[row] =
+        &face.Label({.name = "Name", .style = ui::Heading.Sized(30), .at = ui::Center(30, 4), .size = {300, 0}});
   }
 }
 

@@ -20,8 +20,11 @@ void LegalPageView::OnCreate() {
   title = &card.Label({.name = "Title", .style = ui::Heading, .at = ui::Top(60), .size = {440, 0}});
   ScrollView& list = card.List({.name = "Text", .at = ui::Fill({30, 110, 30, 40}), .spacing = 0});
   body = &ui::Box(list.Content())
-              .Label({.name = "PageText", .style = ui::Body.Sized(24).Aligned(Align::Left, VerticalAlign::Top),
-                      .at = ui::Top(0), .size = {kTextWidth, 0}, .grow = Label::Grow::Height});
+              .Label({.name = "PageText",
+                      .style = ui::Body.Sized(24).Aligned(Align::Left, VerticalAlign::Top),
+                      .at = ui::Top(0),
+                      .size = {kTextWidth, 0},
+                      .grow = Label::Grow::Height});
   card.CloseButton({.at = ui::TopRight(10, 10), .onClick = [this] { GetNode().SetActive(false); }});
   GetNode().SetActive(false);
 }

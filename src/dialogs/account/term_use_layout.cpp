@@ -14,8 +14,12 @@ void TermUseDialog::Layout() {
   background = window.Background().GetNode();
   panel = window.Panel();
   window.Frame({.title = "terms_title", .height = 760});
-  window.Label({.name = "Body", .text = "terms_body", .style = ui::Body.Sized(25), .at = ui::Top(190, 0),
-                .size = {480, 300}, .grow = Label::Grow::No});
+  window.Label({.name = "Body",
+                .text = "terms_body",
+                .style = ui::Body.Sized(25),
+                .at = ui::Top(190, 0),
+                .size = {480, 300},
+                .grow = Label::Grow::No});
 
   ui::Box links = window.Row({.name = "Links", .at = ui::Top(385), .spacing = 16});
   links.Button({.name = "Terms", .text = "terms_link_terms", .size = kLinkSize, .onClick = [this] { OnClickUrl(0); }});
@@ -23,11 +27,13 @@ void TermUseDialog::Layout() {
       {.name = "Privacy", .text = "terms_link_privacy", .size = kLinkSize, .onClick = [this] { OnClickUrl(1); }});
 
   ui::Box agree = window.Inset({.name = "Agree", .at = ui::Top(480), .size = {476, 84}});
-  toggle = &agree.Toggle({.name = "Toggle", .at = ui::Left(70), .onChange = [this](bool on) {
-                            OnValueChangedToggle(on);
-                          }});
-  agree.Label({.name = "Label", .text = "terms_agree", .style = ui::Body.Sized(24).Aligned(Align::Left),
-               .at = ui::Left(290), .size = {320, 70}});
+  toggle =
+      &agree.Toggle({.name = "Toggle", .at = ui::Left(70), .onChange = [this](bool on) { OnValueChangedToggle(on); }});
+  agree.Label({.name = "Label",
+               .text = "terms_agree",
+               .style = ui::Body.Sized(24).Aligned(Align::Left),
+               .at = ui::Left(290),
+               .size = {320, 70}});
 
   button = &window.PrimaryButton({.text = "terms_accept", .onClick = [this] { OnClickApply(); }});
   page = &ui::Box(GetNode()).Add<LegalPageView>({.name = "LegalPage", .at = ui::Fill()});

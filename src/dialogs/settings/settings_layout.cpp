@@ -19,7 +19,11 @@ void SettingsDialog::Layout(ui::Window& window) {
   ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
   const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
     ui::Box line = switches.Inset({.name = name, .size = {500, kRowHeight}});
-    line.Label({.name = "Label", .text = text, .style = ui::Body.Aligned(Align::Left), .at = ui::Left(kRowLabelInset + 150), .size = {300, 0}});
+    line.Label({.name = "Label",
+                .text = text,
+                .style = ui::Body.Aligned(Align::Left),
+                .at = ui::Left(kRowLabelInset + 150),
+                .size = {300, 0}});
     Ref<ui::Toggle> toggle = &line.Toggle({.name = "Toggle", .at = ui::Right(kToggleInset), .onChange = onChange});
     return std::pair{Ref<Node>(line), toggle};
   };
@@ -29,8 +33,8 @@ void SettingsDialog::Layout(ui::Window& window) {
   std::tie(clickSelectionRow, clickSelection) =
       row("ClickSelection", "settings_click_selection", [this](bool on) { ClickSelectionMode(on); });
 
-  ui::Button& language = window.Button({.name = "Language", .at = ui::Top(470), .size = {420, 88},
-                                        .onClick = [this] { Language(); }});
+  ui::Button& language =
+      window.Button({.name = "Language", .at = ui::Top(470), .size = {420, 88}, .onClick = [this] { Language(); }});
   ui::Box face(language.Face());
   flagView = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(56, 4), .size = kFlagSize});
   languageName = &face.Label({.name = "Name", .style = ui::On(ui::Sky, 30), .at = ui::Center(30, 4), .size = {280, 0}});
@@ -43,9 +47,8 @@ void SettingsDialog::Layout(ui::Window& window) {
 
   ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(675), .spacing = 20});
   // TODO(dialogs): the rate-us button, ApplicationController::ShowBeggar with the type Setting or Pause.
-  buttons.Button({.name = "Authors", .text = "settings_authors", .size = {230, 80}, .onClick = [this] {
-                    AboutAuthors();
-                  }});
+  buttons.Button(
+      {.name = "Authors", .text = "settings_authors", .size = {230, 80}, .onClick = [this] { AboutAuthors(); }});
   buttons.Button({.name = "Quit", .text = "settings_quit", .tone = ui::Tomato, .size = {230, 80}, .onClick = [] {
                     world::RequestQuit();
                   }});

@@ -151,7 +151,8 @@ void TutorialDialog::ReInitPosition() {
     const float height = bodyText->PreferredHeight() + 2 * kCardPadding;
     bodyCard->SetSize({_setting->widthBodyText, height});
     const float side = above ? 1.f : -1.f;
-    const float y = first ? start.y + _setting->offSetBodyText.y + side * height / 2 : start.y + _setting->offSetBodyText.y;
+    const float y =
+        first ? start.y + _setting->offSetBodyText.y + side * height / 2 : start.y + _setting->offSetBodyText.y;
     const float halfWidth = _setting->widthBodyText / 2;
     const float x = std::clamp(screen.Center().x + _setting->offSetBodyText.x, screen.min.x + halfWidth + kScreenMargin,
                                screen.max.x - halfWidth - kScreenMargin);

@@ -18,8 +18,10 @@ void TutorialDialog::Layout(ui::Window& window) {
   bodyCard = card;
   bodyText = card.Label({.name = "Text", .style = ui::Body, .at = ui::Center(), .grow = Label::Grow::Height});
   chefSmall = window.Rig({.name = "ChefSmall", .rig = "chef", .at = ui::Center(), .size = kSmallChefSize});
-  button = window.PrimaryButton({.text = "tutorial_got_it", .at = ui::Center(), .onClick = [this] { ButtonOnClick(); }});
-  pointer = window.Image({.name = "Pointer", .sprite = "effects/finger", .at = ui::Center(), .size = kGloveSize}).GetNode();
+  button =
+      window.PrimaryButton({.text = "tutorial_got_it", .at = ui::Center(), .onClick = [this] { ButtonOnClick(); }});
+  pointer =
+      window.Image({.name = "Pointer", .sprite = "effects/finger", .at = ui::Center(), .size = kGloveSize}).GetNode();
   closeButton = window.CloseButton({.onClick = [this] { Close(false); }});
 }
 

@@ -74,12 +74,13 @@ void TutorialPizzaLetters::Trace() {
   _plume->SetWorldPosition(path.front());
   _plume->SetAlpha(0);
   const float travel = static_cast<float>(path.size()) * kSecondsPerLetter;
-  _sequence = Timeline(this)
-                  .Append(tween::Fade(_plume, 1, kFadeSeconds))
-                  .Append(tween::Path(_plume, path, travel, tween::PathType::Linear).SetEase(Ease::InOutQuad))
-                  .Append(tween::Fade(_plume, 0, kFadeSeconds))
-                  .InsertCallback(travel + kRestSeconds, [this, start = path.front()] { _plume->SetWorldPosition(start); })
-                  .SetLoops(-1);
+  _sequence =
+      Timeline(this)
+          .Append(tween::Fade(_plume, 1, kFadeSeconds))
+          .Append(tween::Path(_plume, path, travel, tween::PathType::Linear).SetEase(Ease::InOutQuad))
+          .Append(tween::Fade(_plume, 0, kFadeSeconds))
+          .InsertCallback(travel + kRestSeconds, [this, start = path.front()] { _plume->SetWorldPosition(start); })
+          .SetLoops(-1);
 }
 
 void TutorialPizzaLetters::RemoveWord(const std::u32string& word, bool ignoreEnable) {

@@ -113,7 +113,8 @@ void TutorialsManager::GiveFreeHints(TutorialTypeDialog type) {
   if (type == Lightning) {
     give(owned.HintLightningData, ResourceType::DefaultDefaultLightning, config.MvLightningHintCost.Value());
   }
-  if (type == Pointer) give(owned.HintPointerData, ResourceType::DefaultDefaultPointer, config.MvPointerHintCost.Value());
+  if (type == Pointer)
+    give(owned.HintPointerData, ResourceType::DefaultDefaultPointer, config.MvPointerHintCost.Value());
 }
 
 void TutorialsManager::StartGame(int /*idCountry*/) {

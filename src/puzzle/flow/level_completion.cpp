@@ -1,7 +1,7 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
-#include "dialogs/tutorials/tutorials_manager.h"
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"

@@ -146,7 +146,8 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
 
   co_await Until(isNotBlock);
-  if (dialogs::TutorialTypeDialog tutorial; Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
+  if (dialogs::TutorialTypeDialog tutorial;
+      Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
     if (tutorial == dialogs::TutorialTypeDialog::Lvl1) dialogs::TutorialPizzaLetters::InitAndPlayTutorial();
     // TODO(daily): for KitchenVisitorGameScreenButton, DailyLevelSuggestDialogHelper::BlockCurrentSession().
     co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
