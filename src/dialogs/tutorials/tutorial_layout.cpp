@@ -5,14 +5,14 @@ namespace morvane::dialogs {
 namespace {
 
 constexpr Vec2 kGloveSize{84, 105};
-constexpr Vec2 kChefSize{0, 420};
+constexpr Vec2 kChefSize{0, 360};
 constexpr Vec2 kSmallChefSize{0, 300};
 
 }  // namespace
 
 void TutorialDialog::Layout(ui::Window& window) {
-  // The chef stands under what the tutorial lifts, peeping in from the bottom corner.
-  chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::BottomLeft(150, 150), .size = kChefSize});
+  // The chef stands below what the tutorial says, at the foot of the screen.
+  chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::Bottom(170), .size = kChefSize});
   view = window.Group({.name = "View", .at = ui::Fill()});
   ui::Box card = window.Card({.name = "Body", .at = ui::Center(), .size = {520, 160}});
   bodyCard = card;

@@ -55,7 +55,7 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .nameEventButton = "tutorial_ad_disable_later", .nameEvent = "tutorial_ad_disable", .isPointer = true,
      .offSetFromElementForPointer = {-60, -80}},
     // BadWord has nothing to lift: the chef says it in the middle of the screen.
-    {.bodyKey = "tutorial_bad_word", .offSetBodyText = {0, -150}, .buttonKey = "tutorial_got_it",
+    {.bodyKey = "tutorial_bad_word", .offSetBodyText = {0, 160}, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_bad_word", .closeButtonBlock = true, .isChefActive = true},
     {.bodyKey = "tutorial_lady_bug", .offSetBodyText = kAbove, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_lady_bug", .closeButtonBlock = true},
