@@ -169,6 +169,24 @@ TEST(FirstLaunch, TheTermsComeFirstAndThenTheGuidedLevel) {
   EXPECT_EQ(player.Reports("terms_use_open_dialog").size(), 1u);
 }
 
+TEST(FirstLaunch, TheFlagOfTheGuidedLevelChangesTheLanguageAndTheGuideBeginsAgain) {
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.WaitForWindow("TutorialDialog");
+  player.Wait(1);
+  player.Tap("LanguageButton");
+  player.WaitForWindow("LanguageDialog");
+  player.Wait(0.6f);
+  player.Tap("Language0");
+  player.WaitUntil("the guide in German", [&] {
+    return !player.HasWindow("LanguageDialog") && player.HasWindow("TutorialDialog") &&
+           player.Text("Body/Text").starts_with("Wische");
+  });
+  EXPECT_EQ(player.Windows(), std::vector<std::string>{"TutorialDialog"});
+  EXPECT_EQ(player.LevelNumber(), 0);
+  EXPECT_THAT(player.UnsolvedWords(), Contains("tor"));
+}
+
 TEST(Tutorials, ATutorialShowsOnceAndSaysWhetherItWasUsed) {
   Player player{{.offline = true}};
   player.SetPref("_firstLoading", false);
