@@ -43,7 +43,7 @@ struct BusyScene {
   BusyScene() {
     for (int i = 0; i < kSprites; ++i) {
       Node& node = world::Root().AddChild("Sprite", {.sizeDelta = {32, 32}});
-      node.Add<Image>(i % 2 ? "game/star" : "game/sparkle");
+      node.Add<Image>(i % 2 ? "game/check" : "game/glow");
       node.Add<Orbit>(i);
       if (i % (kSprites / kLabels) != 0) continue;
       world::Root().AddChild<Label>("Label", {.position = {0, i - kSprites / 2}, .sizeDelta = {200, 40}}, kStyle,

@@ -16,6 +16,7 @@
 #include "frame/registry/main_thread_dispatcher.h"
 #include "frame/settings/build_settings.h"
 #include "frame/startup/session_manager.h"
+#include "platform/notifications/notifications.h"
 #include "platform/services.h"
 
 namespace morvane::app {
@@ -32,6 +33,7 @@ void SetUpDevice(const Options& options) {
   if (isDriven) Clock::Set(options.clock.value_or(Clock::Now()));
   if (options.seed) Random::Shared().Seed(*options.seed);
   http::SetReachable(!options.offline);
+  platform::SetLaunchNotification(options.notification);
   device::Configure({.language = options.locale,
                      .linksLog = options.services / "links.log",
                      .launchLink = options.open,

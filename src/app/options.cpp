@@ -50,6 +50,9 @@ std::optional<Options> ParseOptions(Program program, int count, const char* cons
   parser.add_option("--locale", options.locale, "The system language to report, such as de");
   parser.add_flag("--offline", options.offline, "Report the network as unreachable");
   parser.add_option("--open", options.open, "Start as if opened by this deep link")->type_name("LINK");
+  parser.add_option("--notification", options.notification, "Start as if by a tap on this reminder")
+      ->type_name("INDEX")
+      ->check(CLI::NonNegativeNumber);
   if (program == Program::Driver) {
     parser.add_option("--seed", options.seed, "The random seed");
     parser.add_option_function<std::string>(

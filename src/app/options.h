@@ -19,6 +19,7 @@ struct Options {
   int height = 0;
   std::string locale;
   std::string open;
+  int notification = -1;  // The reminder whose tap opened the game.
   bool offline = false;
   std::optional<uint64_t> seed;
   std::optional<DateTime> clock;

@@ -17,6 +17,8 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/info_header.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/letter_view.h"
@@ -24,6 +26,7 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::app {
 namespace {
@@ -50,7 +53,8 @@ void BuildMain(Node& root) {
 
   scene.Add<analytics::AttributionManager>("Attribution");
 
-  // TODO(vfx): VfxManager and InfoHeader.
+  scene.Add<presentation::VfxManager>("Vfx");
+  scene.Add<presentation::InfoHeader>("InfoHeader");
 
   scene.Add<dialogs::DialogController>("Dialogs");
 
@@ -61,7 +65,7 @@ void BuildMain(Node& root) {
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.
 
-  // TODO(cloud): StateGameController.
+  scene.Add<remote::StateGameController>("Cloud");
 
   // TODO(social): CacheController.
   // TODO(share): ShareRender.

@@ -24,6 +24,7 @@ std::vector<std::string> Arguments(const Launch& launch, const GameFolders& fold
                                         fmt::format("--seed={}", launch.seed)};
   if (launch.offline) arguments.push_back("--offline");
   if (!launch.open.empty()) arguments.push_back("--open=" + launch.open);
+  if (launch.notification >= 0) arguments.push_back(fmt::format("--notification={}", launch.notification));
   return arguments;
 }
 

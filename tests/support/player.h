@@ -33,6 +33,7 @@ struct Launch {
   int seed = 1;
   bool offline = false;
   std::string open;
+  int notification = -1;
 };
 
 // Plays the real game, in a process of its own, as a finger would. The game starts with the first action:

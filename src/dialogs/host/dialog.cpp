@@ -5,6 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/window.h"
+#include "frame/registry/manager_singletons.h"
+#include "presentation/vfx/vfx_manager.h"
 
 namespace morvane::dialogs {
 namespace {
@@ -115,7 +117,9 @@ void Dialog::CloseMoment() {
 }
 
 void Dialog::FinishClose() {
-  // TODO(vfx): unless VfxManager::IsActivityRemuneration, GetCurrencyView()->SetDefaultLayerAndOrder().
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && !vfx->IsActivityRemuneration()) {
+    if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->SetDefaultLayerAndOrder();
+  }
   // TODO(gifts): on the same condition, HideReceptionsView.
   // TODO(ads): when IsHideBannerAd(), BannerHelper::ShowBanner(BannerOnGameScreen), not forced.
   const Event<> closeFinish = EventCloseFinish;
@@ -133,7 +137,10 @@ void Dialog::Clear() {
 
 void Dialog::ChangeLayoutCurrencyView(bool isCoinsViewOnTopValue) {
   if (!isCoinsViewOnTopValue) return;
-  // TODO(vfx): GetCurrencyView()->ReInit(SortingType::VfxOverDialog, GetNode().EffectiveSorting().order + 1).
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (presentation::ICurrencyView* coins = vfx ? vfx->GetCurrencyView() : nullptr) {
+    coins->ReInit(SortingType::VfxOverDialog, GetNode().EffectiveSorting().order + 1);
+  }
 }
 
 void FullScreenDialog::PreShow(bool /*omitDialogue*/) { Dialog::PreShow(false); }

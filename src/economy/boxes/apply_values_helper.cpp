@@ -5,8 +5,10 @@
 #include "analytics/reports/economy_reports.h"
 #include "economy/boxes/purchases_manager.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::economy {
 namespace {
@@ -60,7 +62,7 @@ void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPayment
   CheckAds(box);
   const std::string itemId = box.ItemProduct ? box.ItemProduct->Id : "";
   for (const BoxValue& value : box.Values) Credit(value, box.ResourceType, itemId);
-  // TODO(cloud): StateGameController::SaveGameState(true).
+  if (auto* cloud = frame::Services().Find<remote::StateGameController>()) cloud->SaveGameState();
   // TODO(promo): PromoController::FirstBuySuccess if the box has a NoAds value.
   if (isChangeMaxPaymentIndex) SetMaxPaymentIndex(box);
 }

@@ -63,6 +63,7 @@ std::string OperatingSystem() {
 std::string Model() { return fmt::format("Desktop {}", Kernel().machine); }
 
 const std::string& LaunchLink() { return current.launchLink; }
+void ForgetLaunchLink() { current.launchLink.clear(); }
 
 void OpenLink(std::string_view link) {
   if (!IsWebOrMail(link)) {

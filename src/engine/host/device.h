@@ -24,6 +24,8 @@ std::string Model();
 
 // The deep link that opened the game; empty for an ordinary start.
 const std::string& LaunchLink();
+// Once it has been taken, so that it is not taken again.
+void ForgetLaunchLink();
 
 // Hands a web or mail address to the system. Any other kind is refused with a warning.
 void OpenLink(std::string_view link);

@@ -10,6 +10,7 @@
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/backend/profile_analytics_manager.h"
+#include "remote/notifications/notifications_manager.h"
 
 namespace morvane::frame {
 
@@ -40,7 +41,7 @@ void LoadController::OnStart() {
     terms.ReInit([this] { StartLoadScene(); });
     return;
   } else {
-    // TODO(notifications): RegisterNotification.
+    remote::NotificationsManager::Instance().RegisterNotification();
   }
   StartLoadScene();
 }

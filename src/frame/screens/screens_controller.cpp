@@ -9,6 +9,7 @@
 #include "frame/storage/prefs.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/notifications/notifications_manager.h"
 
 namespace morvane::frame {
 
@@ -17,20 +18,24 @@ void ScreensController::OnCreate() {
 }
 
 void ScreensController::FirstShow(std::function<void(bool)> game, Action kitchen) {
-  // TODO(notifications): take the launch index from GetStartGameNotificationInfo, and from it whether the template
-  // shows the level's letters (no kitchen then) and whether it is not OnlyNotPattern (the flag for `game`).
-  // TODO(notifications): hand the report the notification that was clicked.
-  analytics::RetentionAndOpenGame::Send();
+  auto& notifications = remote::NotificationsManager::Instance();
+  const platform::NotificationInfo launch = notifications.GetStartGameNotificationInfo();
+  std::optional<analytics::RetentionAndOpenGame::ClickedNotification> clicked;
+  for (const auto& item : notifications.NotificationItems()) {
+    if (item.IndexNotification == launch.IndexNotification) clicked = {{item.NameEvent, item.Day}};
+  }
+  analytics::RetentionAndOpenGame::Send(clicked);
   const bool opensInKitchen = !Services().ApplicationController().FirstLoading() &&
                               remote::Config().MvStartSessionScreen.Value() == "kitchen" &&
-                              Prefs::Instance().IsShowedFirstTimeVisitor();
+                              Prefs::Instance().IsShowedFirstTimeVisitor() &&
+                              !notifications.IsNotificationWithPatternWord(launch);
   if (opensInKitchen) return ChangeScreen(ScreensState::Kitchen, {}, kitchen);
 
   if (ScreenView* view = View(_currentScreenState)) {
     view->Show();
     view->ShowDialogs();
   }
-  Call(game, false);
+  Call(game, notifications.IsNotificationWithPatternWord(launch));
 }
 
 void ScreensController::SetState(ScreensState state, Action start, MiddleStep middle, Action finish) {

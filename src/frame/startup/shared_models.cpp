@@ -3,17 +3,19 @@
 #include "analytics/core/analytics_manager.h"
 #include "analytics/reports/lifecycle_reports.h"
 #include "frame/world/countries.h"
+#include "remote/cloud/state_game_controller.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::frame {
 
 Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
-  // TODO(cloud): make the current GameState.
+  remote::CurrentGameState();
   // TODO(social): choose the current social platform.
   co_await breakerHelper.Await();
   Countries::Instance();
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, analytics::NewInstallReportEvent::Send);
-  // TODO(links): DynamicLinkManager::ActivateDynamicLinkReceived.
+  remote::DynamicLinkManager::Instance().ActivateDynamicLinkReceived();
   co_await breakerHelper.Await();
 }
 

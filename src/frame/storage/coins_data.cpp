@@ -2,13 +2,18 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/user_properties.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/settings/build_settings.h"
 #include "frame/storage/counters.h"
+#include "remote/cloud/achievement_controller.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::frame {
 namespace {
 
 constexpr std::string_view kBalanceKey = "_hint";
 constexpr int kStartingCoins = 100;
+constexpr float kFullProgress = 100;
 
 std::string MilestoneKey(std::string_view milestone) { return fmt::format("_hintSpendKey:{}", milestone); }
 
@@ -37,7 +42,10 @@ void CoinsData::SetHint(analytics::ResourceType resourceType, int allCoins, int 
   Storage::SetInt(kBalanceKey, balance);
   analytics::RupCoinsUserProperty::Send();
   if (change != 0) analytics::ResourceFlowReportEvent::Send(resourceType, change, itemId);
-  // TODO(cloud): report AchievementManyCoins at 100 when the balance is at least the setting achievementManyCoins.
+  if (balance >= Settings::kAchievementManyCoins) {
+    remote::AchievementController::Instance().ReportProgress(
+        remote::AchievementController::AchievementType::AchievementManyCoins, kFullProgress);
+  }
   if (isEventChangeHint) EventChangeHint();
   if (change > 0) {
     analytics::CoinsGetReportEvent::Send(change, balance, resourceType);
@@ -45,7 +53,7 @@ void CoinsData::SetHint(analytics::ResourceType resourceType, int allCoins, int 
     analytics::CoinsUseReportEvent::Send(change, balance);
   }
   ChangeHintSpend(change);
-  // TODO(cloud): StateGameController::SaveGameState(false).
+  if (auto* cloud = Services().Find<remote::StateGameController>()) cloud->SaveGameState();
 }
 
 void CoinsData::ChangeHintSpend(int change) {

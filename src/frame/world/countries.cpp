@@ -3,6 +3,7 @@
 #include "engine/io/resources.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "remote/cloud/achievement_controller.h"
 
 namespace morvane::frame {
 namespace {
@@ -13,6 +14,14 @@ constexpr size_t kSpecialCountries = 2;
 constexpr size_t kMinGameCountries = TownGrandTourData::kCountElementForGenerate + 1;
 constexpr size_t kMaxGameCountries = 15;
 constexpr int kCruiseTowns = 100;
+constexpr float kFullProgress = 100;
+
+// Every country that the player has passed has its achievement.
+void ReportPassedCountries(int finishedCountries) {
+  auto& achievements = remote::AchievementController::Instance();
+  const size_t passed = std::min<size_t>(std::max(0, finishedCountries), achievements.Achievements.size());
+  for (size_t i = 0; i < passed; ++i) achievements.ReportProgress(achievements.Achievements[i], kFullProgress);
+}
 
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::runtime_error(fmt::format("The world file is unusable: {}.", fault));
@@ -106,7 +115,7 @@ void Countries::UpdateLevels(bool updateLocalLevelActivity) {
   _currentTown = &GetLastTown();
 
   const int finishedCountries = _currentTown->CurrentCountry().Id();
-  // TODO(cloud): report progress 100 for the achievement of each of the first `finishedCountries` countries.
+  ReportPassedCountries(finishedCountries);
   if (!updateLocalLevelActivity) return;
   Prefs::Instance().SetAdwardsLastId(finishedCountries - 1);
   const int levelInCruise = std::max(-1, level - kGameLevelCount);

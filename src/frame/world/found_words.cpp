@@ -28,7 +28,10 @@ void FoundWords::FirstLoad(bool isFirstLoad) {
   Prefs& prefs = Prefs::Instance();
   const bool counted = isFirstLoad || prefs.IsTransformationCurrentLevelToCountFoundWords();
   prefs.SetIsTransformationCurrentLevelToCountFoundWords(true);
-  if (counted) return;
+  if (!counted) TransformationCurrentLevelToCountFoundWords();
+}
+
+void FoundWords::TransformationCurrentLevelToCountFoundWords() {
   int64_t words = 0;
   for (const Language language : kLanguages) words += WordsBeforeReachedLevel(language);
   SetCountFoundWords(static_cast<int>(std::min<int64_t>(words, INT32_MAX)));

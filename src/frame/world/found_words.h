@@ -12,6 +12,8 @@ class FoundWords : public Singleton<FoundWords> {
 
   // At every start. A save from before words were counted gets its count from the levels reached, once.
   void FirstLoad(bool isFirstLoad);
+  // Counts the words of every level that the player has passed, in each language.
+  void TransformationCurrentLevelToCountFoundWords();
 
  private:
   friend Singleton;

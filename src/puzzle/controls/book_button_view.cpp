@@ -11,6 +11,7 @@
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
+#include "presentation/vfx/effects.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -113,7 +114,12 @@ void BookButtonView::AnimateCount(bool isFoundWord) {
   if (const float target = IsEnough() ? 1 : 0; checkMark->Alpha() != target) {
     timeline.Insert(kArrivalSeconds, tween::Scale(checkMark, target, kChangeSeconds).SetEase(ease(IsEnough())))
         .Insert(kArrivalSeconds, tween::Fade(checkMark, target, kChangeSeconds).SetEase(ease(IsEnough())));
-    // TODO(vfx): when IsEnough() and IsOnGameScreen(), the burst Effects One at the check mark (VfxOverDialog, 10).
+    if (IsEnough() && IsOnGameScreen()) {
+      timeline.InsertCallback(kArrivalSeconds, [this] {
+        presentation::Effects::Play(presentation::Effects::TypeEffects::One, *checkMark->Parent(),
+                                    checkMark->WorldPosition(), SortingType::VfxOverDialog, 10);
+      });
+    }
   }
   if (isFoundWord) timeline.InsertCallback(kArrivalSeconds, [this] { ShowTutorials(); });
   timeline

@@ -8,6 +8,7 @@
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/daily_order_documents.h"
 #include "ui/widgets.h"
+#include "presentation/vfx/effects.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -69,8 +70,10 @@ void DailyLevelProgress::UpdateStars(bool isAnimated) {
     const bool isLit = index++ < AmountStars();
     if (star->IsActive() == isLit) continue;
     star->SetActive(isLit);
-    // TODO(vfx): when isAnimated, the burst Effects Two at the star, on the Default layer with order 1.
-    if (isAnimated) presentation::AudioManager::Play(presentation::SoundType::MvSfxPizzaProgressbarStar);
+    if (!isAnimated) continue;
+    presentation::Effects::Play(presentation::Effects::TypeEffects::Two, *star->Parent(), star->WorldPosition(),
+                                SortingType::Default, 1);
+    presentation::AudioManager::Play(presentation::SoundType::MvSfxPizzaProgressbarStar);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
+#include "remote/cloud/achievement_controller.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -19,6 +20,7 @@ using presentation::AudioManager;
 
 constexpr float kMusicFadeSeconds = 1;
 constexpr float kCelebrationQuietSeconds = 7;
+constexpr float kFullProgress = 100;
 
 frame::TownGrandTourData& GrandTour() { return frame::GameSettings::Instance().LocaleData.TownGrandTourData; }
 
@@ -65,7 +67,8 @@ void Air(LevelResult trip) {
 }
 
 void Celebrate(const LevelResult& trip) {
-  // TODO(cloud): AchievementController::ReportProgress(Achievements[trip.idCountry], 100).
+  remote::AchievementController& achievements = remote::AchievementController::Instance();
+  achievements.ReportProgress(achievements.Achievements.at(trip.idCountry), kFullProgress);
   frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
   // TODO(ranks): SkillPointsLogicMechanic::HideSkillPointsGameViewMoment().
   Services().ScreensController().SetState(

@@ -4,16 +4,21 @@
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/scene/world.h"
+#include "engine/util/strings.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
 #include "frame/localization/language_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/links/dynamic_link_manager.h"
+#include "remote/notifications/notifications_manager.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -55,8 +60,7 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
 
 Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
   Services().LanguageController().ChangeLanguageEvent.Subscribe(this, [this] { ScheduleNotification(true); });
-  // TODO(links): on DynamicLinkManager::EventDynamicLinkApply, UpdateLevels(false); if that raised the current town's
-  // global level, close all windows and RestartGame().
+  remote::DynamicLinkManager::Instance().EventDynamicLinkApply.Subscribe(this, [this] { OnDynamicLinkApply(); });
   Services().ScreensController().FirstShow(
       [this](bool isIgnoreWheelFortuneDialog) {
         StartGame(Countries::Instance().CurrentTown(), true, isIgnoreWheelFortuneDialog);
@@ -70,14 +74,23 @@ Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
   co_await breaker.Await();
 }
 
+// A grant that moved the player on in this town restarts the level in play.
+void GameController::OnDynamicLinkApply() {
+  Countries& countries = Countries::Instance();
+  const int before = countries.CurrentTown().CurrentGlobalLevel();
+  countries.UpdateLevels(false);
+  if (countries.CurrentTown().CurrentGlobalLevel() <= before) return;
+  dialogs::Host().CloseAll();
+  RestartGame();
+}
+
 LevelDescription& GameController::CurrentLevelDescription() const {
   if (!_levelState || !_levelState->LevelDescription) throw std::logic_error("No level has been started yet.");
   return *_levelState->LevelDescription;
 }
 
 bool GameController::IsNotBlock() const {
-  // TODO(vfx): false while VfxManager::IsActivityRemuneration.
-  return !dialogs::Host().IsBusy();
+  return !dialogs::Host().IsBusy() && !Services().VfxManager().IsActivityRemuneration();
 }
 
 bool GameController::IsNotBlockWithNotProcessingScreen() const {
@@ -88,13 +101,16 @@ void GameController::OnApplicationPause(bool paused) {
   if (paused) return;
   const bool isPlaying = _gameStateProcess.GameActivity();
   if (isPlaying) _levelState->ReInitStartDateTimeNew();
-  // TODO(notifications): when isPlaying, NotificationsManager::CheckGiftAvailable(true).
+  // A new plan replaces the old, so whatever the old one promised is looked for first; it is given only in play.
+  remote::NotificationsManager::Instance().CheckGiftAvailable(isPlaying);
   ScheduleNotification(!isPlaying || _levelState->IsDailyLevel());
 }
 
-void GameController::ScheduleNotification(bool /*onlyNotPattern*/) const {
-  // TODO(notifications): NotificationsManager::Schedule with the level's CommonLettersValue and LongWord, each in
-  // capitals and double quotes (empty between the quotes before the first level), and onlyNotPattern.
+void GameController::ScheduleNotification(bool onlyNotPattern) const {
+  const LevelDescription* level = _levelState ? _levelState->LevelDescription.get() : nullptr;
+  const auto quoted = [](std::string_view text) { return "\"" + strings::ToUpper(text) + "\""; };
+  remote::NotificationsManager::Instance().Schedule(quoted(level ? level->CommonLettersValue : ""),
+                                                    quoted(level ? level->LongWord : ""), onlyNotPattern);
 }
 
 bool GameController::LetHide() {
@@ -116,7 +132,7 @@ void GameController::Clear() {
   Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial();
   // TODO(pizza): Pizza::Clear() and Hands::Clear().
   _screen->platter->ClearCommonLetters();
-  // TODO(vfx): ScoreView::Clear().
+  _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);
 }
 

@@ -52,6 +52,8 @@ class GameController : public Component, public frame::IScreen, public frame::IA
   void ShowMapOnClick();
   // During play the level begins afresh; otherwise its saved board is kept.
   void RestartGame();
+  // A grant by link may have raised the level in play.
+  void OnDynamicLinkApply();
   void StartDailyLevelFromGameScreen();
   // Takes the level's letters, pizza and tutorials off the screen.
   void Clear();

@@ -6,6 +6,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/language_game_view.h"
@@ -15,6 +16,8 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
+#include "remote/cloud/achievement_controller.h"
+#include "remote/cloud/state_game_controller.h"
 
 namespace morvane::puzzle {
 
@@ -36,7 +39,7 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
   // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
   Countries::Instance().NextLevel();
-  // TODO(vfx): ScoreView::Hide().
+  _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
 
   if (state.IsDailyLevel()) {
@@ -65,7 +68,7 @@ void GameController::CompleteUsualLevel(LevelResult result) {
     analytics::PackCompleteReportEvent::Send(lastCountry.Id());
   }
   result.NoteNextTown();
-  // TODO(cloud): AchievementController::ReportScore().
+  remote::AchievementController::Instance().ReportScore();
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
@@ -82,7 +85,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
   // result.isLastTownInCountry && !result.isGrandCruise.
   GoOn(result);
-  // TODO(cloud): StateGameController::SaveGameState(true).
+  frame::Services().StateController().SaveGameState();
 }
 
 void GameController::GoOn(const LevelResult& /*result*/) {

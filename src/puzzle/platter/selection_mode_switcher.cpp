@@ -5,9 +5,11 @@
 #include "dialogs/tutorials/tutorials_manager.h"
 
 #include "engine/scene/node.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/platter/platter.h"
+#include "presentation/widgets/info_header.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {
@@ -16,6 +18,9 @@ namespace {
 using frame::Prefs;
 using presentation::AudioManager;
 using presentation::SoundType;
+
+// The tip of tapping stays up a little longer than its length alone would keep it.
+constexpr float kTutorialExtraSeconds = 2.1f;
 
 bool IsTapModeAllowed() {
   return remote::Config().MvAlternateLetteringIsActive.Value() && Prefs::Instance().ClickSelectionModeIsOn() &&
@@ -30,7 +35,9 @@ void SelectionModeSwitcher::SetClickSelectionMode(bool active) {
   buttons->GetNode().SetActive(active);
   SetSwipeButtonsActivity(!active);
   _clickSelectionMode = active;
-  // TODO(vfx): when switching off, hide the InfoHeader at once if it shows.
+  if (!active) {
+    if (auto* infoHeader = frame::Services().Find<presentation::InfoHeader>()) infoHeader->HideMoment();
+  }
 }
 
 void SelectionModeSwitcher::SetSwipeButtonsActivity(bool active) {
@@ -44,7 +51,7 @@ void SelectionModeSwitcher::SetSwipeButtonsActivity(bool active) {
 }
 
 void SelectionModeSwitcher::ShowTutorial() {
-  // TODO(vfx): InfoHeader.Show("click_selection_mode_tutorial", "alternate_lettering", 2.1 s longer).
+  frame::Services().InfoHeader().Show("click_selection_mode_tutorial", "alternate_lettering", kTutorialExtraSeconds);
   AudioManager::Play(SoundType::BSettingsOther, true);
   dialogs::TutorialAlternateLettering& finger = frame::Services().TutorialsManager().GetTutorialAlternateLettering();
   finger.StopTutorial();

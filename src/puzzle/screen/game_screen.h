@@ -2,6 +2,11 @@
 
 #include "engine/scene/component.h"
 
+namespace morvane::presentation {
+class CoinsView;
+class ScoreView;
+}  // namespace morvane::presentation
+
 namespace morvane::puzzle {
 
 class BoardWithRope;
@@ -32,6 +37,8 @@ class GameScreen : public Component {
   LanguageGameView* languageGameView = nullptr;
   BookButtonView* bookButtonView = nullptr;
   BoardWithRope* boardWithRope = nullptr;
+  presentation::CoinsView* coinsView = nullptr;
+  presentation::ScoreView* scoreView = nullptr;
 
   struct Places {
     // All of the wood, above the board and below the buttons.

@@ -1,4 +1,6 @@
 #include "engine/scene/world.h"
+#include "presentation/widgets/coins_view.h"
+#include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_vfx.h"
 #include "puzzle/combo/inscriptions.h"
 #include "puzzle/controls/board_with_rope.h"
@@ -68,6 +70,7 @@ void GameScreen::LayOutBackdrop(float tableHeight) {
       {.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
   places.scoreLine =
       &backdrop.Group({.name = "ScoreLine", .at = ui::Bottom(tableHeight - 8), .size = {600, 28}}).GetNode();
+  scoreView = &places.scoreLine->Add<presentation::ScoreView>();
 }
 
 void GameScreen::LayOutTable(float tableHeight) {
@@ -109,6 +112,7 @@ void GameScreen::LayOutTopBar() {
   cityView = &bar.Add<CityView>({"City", badgePlace, badgeSize});
   dailyLevelProgress = &bar.Add<DailyLevelProgress>({"DailyProgress", badgePlace, badgeSize});
   places.coins = &bar.Group({"Coins", ui::Right(112, -1), {196, 64}}).GetNode();
+  coinsView = &places.coins->Add<presentation::CoinsView>();
 
   _play.AddButton(*kitchenButtonView);
   _play.AddButton(settings);

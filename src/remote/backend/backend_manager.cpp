@@ -4,6 +4,8 @@
 #include "frame/registry/main_thread_dispatcher.h"
 #include "platform/analytics/analytics_clients.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/links/cloud_messaging_manager.h"
+#include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::remote {
 
@@ -17,7 +19,8 @@ void BackendManager::Start() {
   platform::Analytics().events->CheckDependencies([this, &dispatcher](bool available) {
     dispatcher.Enqueue([this, available] { _isActivityBackend = available; });
   });
-  // TODO(links): start CloudMessagingManager, then DynamicLinkManager; both wait for IsActivityBackend.
+  CloudMessagingManager::Instance().Init();
+  DynamicLinkManager::Instance().Synchronization();
 
   RemoteConfigSynchronization();
   world::Paused().Subscribe(this, [this](bool paused) {

@@ -1,0 +1,136 @@
+#include "remote/links/dynamic_link_manager.h"
+
+#include "analytics/reports/link_reports.h"
+#include "analytics/reports/resource_type.h"
+#include "engine/core/log.h"
+#include "engine/host/device.h"
+#include "engine/io/json.h"
+#include "engine/task/waits.h"
+#include "engine/util/crypto.h"
+#include "engine/util/enums.h"
+#include "engine/util/strings.h"
+#include "frame/storage/data_encrypt.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "platform/services.h"
+#include "remote/backend/backend_manager.h"
+
+namespace morvane::remote {
+namespace {
+
+// "?link=" comes before the grant.
+constexpr size_t kQueryPrefix = 6;
+constexpr int64_t kSecondsPerMinute = 60;
+
+// A form value: "+" is a blank, and "%xx" a byte.
+std::string FormDecode(std::string_view text) { return strings::PercentDecode(strings::Replace(text, "+", " ")); }
+
+std::optional<std::string> Decipher(std::string_view text) {
+  const platform::PublisherSettings& settings = platform::Settings();
+  if (settings.deepLinkPassword.empty()) {
+    log::Warning("A deep link was refused: no deep-link password is set.");
+    return std::nullopt;
+  }
+  const std::optional<std::string> salt = crypto::FromHex(settings.deepLinkSalt);
+  if (!salt) {
+    log::Warning("A deep link was refused: the deep-link salt is not 16 hex digits.");
+    return std::nullopt;
+  }
+  return frame::DataEncrypt::Decrypt(text, settings.deepLinkPassword, *salt);
+}
+
+// Raises the levels of the grant's list in order. A bad entry ends the grant there.
+bool RaiseLevels(const Json& levels) {
+  frame::Prefs& prefs = frame::Prefs::Instance();
+  for (const Json& entry : levels) {
+    const int level = entry["number_level"].Int() - 1;
+    const auto language = ParseEnum<frame::Language>(entry["language"].Text());
+    if (level < 0 || !language) return false;
+    if (prefs.GetCurrentLevel(*language) < level) prefs.SetCurrentLevel(*language, level);
+  }
+  if (levels.Size() > 0) {
+    // TODO(kitchen): when the kitchen is loaded, Countries::UpdateLevels(true) and KitchenController::UpdateStateView.
+  }
+  return true;
+}
+
+void AddGoods(const Json& grant) {
+  frame::LocaleData& live = frame::GameSettings::Instance().LocaleData;
+  if (const int coins = grant["amount_coins"].Int(); coins > 0) {
+    live.CoinsData.ChangeValue(analytics::ResourceType::DynamicLinkCoins, coins);
+  }
+  if (const int points = grant["skill_points"].Int(); points > 0) {
+    live.SkillPointsData.SetAllAmount(points);
+    // TODO(ranks): SkillPointsLogicMechanic::UpdateState().
+  }
+  if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
+  // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"].
+
+  bool boosters = false;
+  const auto add = [&boosters](frame::AmountData& counter, int count) {
+    if (count <= 0) return;
+    counter.AddAmount(count);
+    boosters = true;
+  };
+  add(live.HintLightningData, grant["hint_lightning"].Int());
+  add(live.HintPointerData, grant["hint_pointer"].Int());
+  add(live.HintLetterData, grant["hint"].Int());
+  add(live.AvailableFreeSpinsData, grant["spins"].Int());
+  if (const int words = grant["extra_words"].Int(); words > 0) {
+    frame::Prefs& prefs = frame::Prefs::Instance();
+    prefs.SetCountBonusWords(std::max(0, prefs.CountBonusWords()) + words);
+    // TODO(book): BookManager::UpdateChangeCountBonusWords(false).
+  }
+  add(live.AvailableTrainsData, grant["trains"].Int());
+  if (const int minutes = grant["trains_unlimit_min"].Int(); minutes > 0) {
+    live.AvailableTrainsData.AddTime(minutes * kSecondsPerMinute);
+    boosters = true;
+  }
+  if (boosters) {
+    // TODO(gifts): ReceptionsView::RefreshValuesView without animation.
+  }
+}
+
+}  // namespace
+
+void DynamicLinkManager::Synchronization() {
+  if (std::exchange(_isSynchronizing, true)) return;
+  Spawn(this, SynchronizationIsActivityBackend());
+}
+
+Task<> DynamicLinkManager::SynchronizationIsActivityBackend() {
+  co_await Until(
+      [] { return BackendManager::Instance().IsActivityBackend() && Instance()._isActivateDynamicLinkReceived; });
+  if (const std::string link = device::LaunchLink(); !link.empty()) Instance().OnDynamicLink(link);
+}
+
+void DynamicLinkManager::OnDynamicLink(std::string_view link) {
+  const size_t query = link.find('?');
+  ApplyData(query == link.npos ? std::string_view() : link.substr(query));
+  RemoveDynamicLinkData();
+}
+
+void DynamicLinkManager::RemoveDynamicLinkData() { device::ForgetLaunchLink(); }
+
+bool DynamicLinkManager::ApplyData(std::string_view query) {
+  if (query.size() < kQueryPrefix) return false;
+  const std::optional<std::string> plain = Decipher(FormDecode(query.substr(kQueryPrefix)));
+  if (!plain) return false;
+  const std::optional<Json> grant = Json::TryParse(*plain);
+  if (!grant || !grant->IsObject()) return false;
+
+  const frame::Prefs& prefs = frame::Prefs::Instance();
+  if ((*grant)["player_unique_guid"].Text() != prefs.UniqueIdPlayer()) return false;
+  const std::string guid = (*grant)["guid"].Text();
+  frame::UsedDeepLinkData& used = frame::GameSettings::Instance().LocaleData.UsedDeepLinkData;
+  if (used.AlreadyUsedDeepLink(guid)) return false;
+  if (!RaiseLevels((*grant)["levels"])) return false;
+  AddGoods(*grant);
+
+  used.UseDeepLink(guid);
+  analytics::DeepLinkReportEvent::Send(guid);
+  EventDynamicLinkApply.Raise();
+  return true;
+}
+
+}  // namespace morvane::remote
