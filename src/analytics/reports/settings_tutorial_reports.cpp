@@ -34,6 +34,20 @@ void SettingsChangeLangReportEvent::Send(frame::Language from, frame::Language t
 
 void OpenDialogAboutReportEvent::Send() { Report("open_dialog_about"); }
 
+void OpenDialogGameStateReportEvent::Send() { Report("open_dialog_game_state"); }
+
+void GameStateSelectionReportEvent::Send(bool isLocal) { Report("game_state_selection", {{"is_locale", isLocal}}); }
+
+void OpenDialogSocialLoginEvent::Send(int socialType) {
+  // TODO(social): for the social network's offer, the network's short code. Other platforms than Android say
+  // "app_store".
+  Report("open_dialog_social_login", {{"social_type", socialType == 0 ? "social_network" : "app_store"}});
+}
+
+void LeadBoardClickSettingDialogReportEvent::Send() { Report("lead_board_click_setting_dialog"); }
+
+void AchievementsClickSettingDialogReportEvent::Send() { Report("achievements_click_setting_dialog"); }
+
 void TermsUseOpenDialogReportEvent::Send() { Report("terms_use_open_dialog"); }
 
 void TermsUseAcceptReportEvent::Send() { Report("terms_use_accept"); }

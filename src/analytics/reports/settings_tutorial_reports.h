@@ -30,6 +30,13 @@ struct SettingsClickReportEvent { static void Send(TypeSettingsClick type); };
 struct OpenDialogSettingsReportEvent { static void Send(bool inGame); };
 struct SettingsChangeLangReportEvent { static void Send(frame::Language from, frame::Language to); };
 struct OpenDialogAboutReportEvent { static void Send(); };
+struct OpenDialogGameStateReportEvent { static void Send(); };
+// Whether the player kept this device's progress rather than the cloud's.
+struct GameStateSelectionReportEvent { static void Send(bool isLocal); };
+// 0 is the social network's offer, 1 the cloud's.
+struct OpenDialogSocialLoginEvent { static void Send(int socialType); };
+struct LeadBoardClickSettingDialogReportEvent { static void Send(); };
+struct AchievementsClickSettingDialogReportEvent { static void Send(); };
 
 struct TermsUseOpenDialogReportEvent { static void Send(); };
 struct TermsUseAcceptReportEvent { static void Send(); };

@@ -4,6 +4,7 @@
 #include "analytics/reports/user_properties.h"
 #include "dialogs/account/about_authors_dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/settings/play_service_view.h"
 #include "engine/host/device.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -72,7 +73,7 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
   });
   RefreshSwitches();
   // TODO(social): the sign-out button, shown while signed in to the social network, and the panel sized for it.
-  // TODO(cloud): the game-services row (leaderboard and achievements), which also stops a pending cloud-save check.
+  playServiceView->ReInit();
   // TODO(test_panel): the test-panel button, enabled after the show while MvCheatPanel is on.
 }
 

@@ -16,6 +16,8 @@ class Toggle;
 
 namespace morvane::dialogs {
 
+class PlayServiceView;
+
 // The player's switches (music, sound, vibration, tapping letters), the language, who they are and who made the game.
 // Every switch is stored and heard at once.
 class SettingsDialog : public Dialog {
@@ -48,6 +50,7 @@ class SettingsDialog : public Dialog {
   Ref<Label> copied;
   Ref<Touchable> uniqueIdButton;
   Ref<Label> versionText;
+  Ref<PlayServiceView> playServiceView;
 
   Tween _copySequence;
   Action _finishStayHere;

@@ -1,3 +1,4 @@
+#include "dialogs/settings/play_service_view.h"
 #include "dialogs/settings/settings_dialog.h"
 #include "engine/scene/world.h"
 #include "puzzle/controls/flag_view.h"
@@ -14,7 +15,7 @@ constexpr Vec2 kFlagSize{52, 50};
 }  // namespace
 
 void SettingsDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "settings_title", .height = 900, .onClose = [this] { Close(false); }});
+  window.Frame({.title = "settings_title", .height = 990, .onClose = [this] { Close(false); }});
 
   ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
   const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
@@ -45,7 +46,9 @@ void SettingsDialog::Layout(ui::Window& window) {
   uniqueId = &id.Label({.name = "Id", .style = ui::Caption, .at = ui::Center()});
   copied = &id.Label({.name = "Copied", .text = "settings_copied", .style = ui::Caption, .at = ui::Center()});
 
-  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(675), .spacing = 20});
+  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(670), .size = {480, 80}});
+
+  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(770), .spacing = 20});
   // TODO(dialogs): the rate-us button, ApplicationController::ShowBeggar with the type Setting or Pause.
   buttons.Button(
       {.name = "Authors", .text = "settings_authors", .size = {230, 80}, .onClick = [this] { AboutAuthors(); }});

@@ -29,6 +29,9 @@ class GameServicesClient {
   // What the platform's own screens would show.
   virtual std::map<std::string, float> Achievements() const = 0;
   virtual std::map<std::string, int64_t> Scores(std::string_view leaderboardId) const = 0;
+  // The platform's own screens, over the game.
+  virtual void ShowLeaderboard(std::string_view leaderboardId) = 0;
+  virtual void ShowAchievements() = 0;
 };
 
 // The one client of the run.

@@ -12,8 +12,6 @@ namespace {
 
 using Type = AchievementController::AchievementType;
 
-constexpr std::string_view kLeaderboard = "leaderboard_levels";
-
 // The game services' ids, which the build fixes.
 constexpr std::array<std::string_view, 16> kKeys{
     "achievement_germany", "achievement_italy",         "achievement_brazil",         "achievement_south_africa",

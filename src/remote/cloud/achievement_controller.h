@@ -30,6 +30,9 @@ class AchievementController : public frame::Singleton<AchievementController> {
     AchievementManyCoins,
   };
 
+  // Where the level that the player has reached is ranked.
+  static constexpr std::string_view kLeaderboard = "leaderboard_levels";
+
   // The achievement of each country, in the order of the journey.
   static const std::array<AchievementType, 15> Achievements;
 

@@ -1,6 +1,7 @@
 #include "remote/cloud/state_game_controller.h"
 
 #include "analytics/reports/user_properties.h"
+#include "dialogs/account/game_state_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engine/task/waits.h"
 #include "engine/util/clock.h"
@@ -113,8 +114,7 @@ Task<> StateGameController::WaitAndShowChoice(StateGameController* controller) {
     if (isFree) break;
     co_await Delay(kChoiceRetrySeconds, TimeBase::Unscaled);
   }
-  // TODO(dialogs): ShowGameStateDialog(CurrentGameState(), *_cloudWaiting), whose buttons call ChooseLocal and
-  // ChooseCloud.
+  if (controller->_cloudWaiting) dialogs::ShowGameStateDialog(CurrentGameState(), *controller->_cloudWaiting);
   controller->_choiceWait = {};
 }
 
@@ -128,6 +128,16 @@ void StateGameController::ChooseCloud() {
   if (!_cloudWaiting) return;
   const GameState cloud = *std::exchange(_cloudWaiting, std::nullopt);
   UpdateGame(cloud, false);
+}
+
+void StateGameController::ShowLeaderBoard() {
+  if (platform::GameServices().IsAuthenticated()) {
+    platform::GameServices().ShowLeaderboard(AchievementController::kLeaderboard);
+  }
+}
+
+void StateGameController::ShowAchievementsUI() {
+  if (platform::GameServices().IsAuthenticated()) platform::GameServices().ShowAchievements();
 }
 
 void StateGameController::ShopDelayShowCoroutine() {

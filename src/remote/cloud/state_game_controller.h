@@ -53,6 +53,9 @@ class StateGameController : public Component, public frame::IAsyncAwake {
   // The player's choice between this device's progress and the cloud's.
   void ChooseLocal();
   void ChooseCloud();
+  // The game services' own screens, when signed in.
+  void ShowLeaderBoard();
+  void ShowAchievementsUI();
   // Stops waiting to offer the choice, as the settings' game-services view opens; a later resume offers it again.
   void ShopDelayShowCoroutine();
 
