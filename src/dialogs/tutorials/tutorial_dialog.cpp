@@ -54,13 +54,15 @@ void TutorialDialog::ReInit(TutorialTypeDialog tutorialTypeDialog, Action action
   frame::Prefs::Instance().SetActivityTutorialDialog(ToString(_type), false);
 
   _setting = &TutorialSettingOf(_type);
-  const bool block = _setting->CloseButtonBlock();
+  _viewCloseAction = {};
+  FillTargets();
+  // A tutorial that may not be closed must still leave the player something to tap: without its elements on screen
+  // and without a button of its own, the close button stays.
+  const bool block = _setting->CloseButtonBlock() && (!_targets.empty() || !_setting->buttonKey.empty());
   BackKey().SetBlock(block);
   SetReactionPlayer(block);
   closeButton->GetNode().SetActive(!block);
 
-  _viewCloseAction = {};
-  FillTargets();
   if (_type == DailyLevelFirstStartExplanation) {
     // The second explanation follows, whichever way the first is left, and the caller hears of the end after it.
     _viewCloseAction = [callback = std::move(actionCloseFinish)] {
