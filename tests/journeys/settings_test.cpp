@@ -117,6 +117,24 @@ TEST_F(Settings, NeitherTheBackKeyNorQuickTapsLeaveAWindowStuckOrActTwice) {
   player.WaitForWindow("SettingsDialog");
 }
 
+TEST_F(Settings, TheGameServicesSignInFirstAndThenOpenTheirScreens) {
+  OpenSettings();
+  player.Tap("LeaderBoard");
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Pref("_isSocialIn").Int(-1), 1) << "Signed out, the button signs in.";
+  EXPECT_TRUE(player.Reports("settings_click").empty());
+  player.Tap("LeaderBoard");
+  player.Tap("Achievements");
+  player.Wait(0.5f);
+  const std::vector<Json> clicks = player.Reports("settings_click");
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0]["action"].Text(), "awards");
+  EXPECT_EQ(clicks[1]["action"].Text(), "rating");
+  EXPECT_EQ(player.Reports("lead_board_click_setting_dialog").size(), 2u);
+  EXPECT_EQ(player.Reports("achievements_click_setting_dialog").size(), 1u);
+  EXPECT_TRUE(player.HasWindow("SettingsDialog"));
+}
+
 TEST(FirstLaunch, TheTermsComeFirstAndThenTheGuidedLevel) {
   Player player{{.offline = true}};
   player.WaitFor("TermUseDialog/Panel/Frame/Paper/Primary");

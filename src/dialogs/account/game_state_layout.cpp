@@ -27,7 +27,7 @@ void GameStateDialog::Layout(ui::Window& window) {
                 .at = ui::Top(36),
                 .size = {210, 0}});
     textStateGames[side] = &card.Label({.name = "State",
-                                        .style = ui::Body.Sized(24),
+                                        .style = ui::Body.Sized(24).Aligned(Align::Center, VerticalAlign::Top),
                                         .at = ui::Fill({14, kHeadingRoom, 14, kCardFoot}),
                                         .grow = Label::Grow::No});
   }
