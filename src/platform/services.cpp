@@ -23,6 +23,7 @@ PublisherSettings SettingsFrom(const Json& json) {
       .termsUrl = json["terms_url"].Text(defaults.termsUrl),
       .privacyUrl = json["privacy_url"].Text(defaults.privacyUrl),
       .authorsUrl = json["authors_url"].Text(defaults.authorsUrl),
+      .wordInfoUrl = json["word_info_url"].Text(),
   };
 }
 
@@ -51,6 +52,8 @@ std::filesystem::path ServicesPath(const std::filesystem::path& relative) {
   if (!HasServices()) throw std::logic_error("The services folder is not open.");
   return servicesFolder / relative;
 }
+
+const std::filesystem::path& ServicesFolder() { return servicesFolder; }
 
 const PublisherSettings& Settings() { return settings; }
 

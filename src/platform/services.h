@@ -19,6 +19,8 @@ struct PublisherSettings {
   std::string termsUrl;
   std::string privacyUrl;
   std::string authorsUrl;
+  // Where a word's meaning is looked up, with {0} the language's code and {1} the word; empty for the built-in ones.
+  std::string wordInfoUrl;
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is
@@ -29,6 +31,8 @@ void OpenServices(const std::filesystem::path& folder);
 bool HasServices();
 // Throws when no folder was opened.
 std::filesystem::path ServicesPath(const std::filesystem::path& relative);
+// Empty when none was opened.
+const std::filesystem::path& ServicesFolder();
 
 const PublisherSettings& Settings();
 

@@ -124,7 +124,12 @@ TEST_F(Settings, TheGameServicesSignInFirstAndThenOpenTheirScreens) {
   EXPECT_EQ(player.Pref("_isSocialIn").Int(-1), 1) << "Signed out, the button signs in.";
   EXPECT_TRUE(player.Reports("settings_click").empty());
   player.Tap("LeaderBoard");
+  player.WaitForWindow("LeaderboardDialog");
+  player.Wait(0.6f);
+  player.Tap("Close");
+  player.Wait(0.6f);
   player.Tap("Achievements");
+  player.WaitForWindow("AchievementsDialog");
   player.Wait(0.5f);
   const std::vector<Json> clicks = player.Reports("settings_click");
   ASSERT_EQ(clicks.size(), 2u);
@@ -132,7 +137,7 @@ TEST_F(Settings, TheGameServicesSignInFirstAndThenOpenTheirScreens) {
   EXPECT_EQ(clicks[1]["action"].Text(), "rating");
   EXPECT_EQ(player.Reports("lead_board_click_setting_dialog").size(), 2u);
   EXPECT_EQ(player.Reports("achievements_click_setting_dialog").size(), 1u);
-  EXPECT_TRUE(player.HasWindow("SettingsDialog"));
+  EXPECT_THAT(player.Windows(), testing::ElementsAre("SettingsDialog", "AchievementsDialog"));
 }
 
 TEST(FirstLaunch, TheTermsComeFirstAndThenTheGuidedLevel) {

@@ -13,6 +13,7 @@
 #include "frame/localization/language_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/settings/build_settings.h"
+#include "frame/startup/application_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
@@ -138,6 +139,12 @@ void SettingsDialog::AboutAuthors() {
   analytics::OpenDialogAboutReportEvent::Send();
   AudioManager::Play(SoundType::BSettingsOther, true);
   ShowAboutAuthorsDialog();
+}
+
+void SettingsDialog::Rs() {
+  AudioManager::Play(SoundType::BSettingsOther, true);
+  using RateType = analytics::OpenDialogRateUsReportEvent::RateType;
+  frame::ApplicationController::ShowBeggar(_isGameScreen ? RateType::Pause : RateType::Setting, {});
 }
 
 void SettingsDialog::CopyUniqueId() {

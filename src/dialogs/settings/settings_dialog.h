@@ -36,6 +36,7 @@ class SettingsDialog : public Dialog {
   void ClickSelectionMode(bool on);
   void Language();
   void AboutAuthors();
+  void Rs();
   void CopyUniqueId();
   void RefreshSwitches();
 

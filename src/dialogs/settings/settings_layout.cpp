@@ -49,10 +49,11 @@ void SettingsDialog::Layout(ui::Window& window) {
   playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(635), .size = {480, 80}});
 
   ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(735), .spacing = 20});
-  // TODO(dialogs): the rate-us button, ApplicationController::ShowBeggar with the type Setting or Pause.
   buttons.Button(
-      {.name = "Authors", .text = "settings_authors", .size = {230, 80}, .onClick = [this] { AboutAuthors(); }});
-  buttons.Button({.name = "Quit", .text = "settings_quit", .tone = ui::Tomato, .size = {230, 80}, .onClick = [] {
+      {.name = "Authors", .text = "settings_authors", .size = {156, 80}, .onClick = [this] { AboutAuthors(); }});
+  buttons.Button(
+      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {156, 80}, .onClick = [this] { Rs(); }});
+  buttons.Button({.name = "Quit", .text = "settings_quit", .tone = ui::Tomato, .size = {156, 80}, .onClick = [] {
                     world::RequestQuit();
                   }});
 

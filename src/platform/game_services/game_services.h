@@ -18,6 +18,8 @@ class GameServicesClient {
 
   virtual void Authenticate(std::function<void(bool)> onAnswer) = 0;
   virtual bool IsAuthenticated() const = 0;
+  // The signed-in player's name on the leaderboards.
+  virtual std::string PlayerName() const = 0;
 
   // The saved game's bytes: empty for one never written, nothing when it could not be read.
   virtual void Read(std::string_view name, std::function<void(std::optional<std::string>)> onAnswer) = 0;
@@ -29,9 +31,6 @@ class GameServicesClient {
   // What the platform's own screens would show.
   virtual std::map<std::string, float> Achievements() const = 0;
   virtual std::map<std::string, int64_t> Scores(std::string_view leaderboardId) const = 0;
-  // The platform's own screens, over the game.
-  virtual void ShowLeaderboard(std::string_view leaderboardId) = 0;
-  virtual void ShowAchievements() = 0;
 };
 
 // The one client of the run.

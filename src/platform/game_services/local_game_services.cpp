@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -75,6 +73,8 @@ class LocalGameServices final : public GameServicesClient {
     Raise(fmt::format("scores_{}.json", leaderboardId), kPlayer, score);
   }
 
+  std::string PlayerName() const override { return std::string(kPlayer); }
+
   std::map<std::string, float> Achievements() const override {
     std::map<std::string, float> progress;
     for (const auto& [id, value] : ReadObject("achievements.json").Members()) progress[id] = value.Float();
@@ -86,20 +86,6 @@ class LocalGameServices final : public GameServicesClient {
       scores[player] = value.Long();
     }
     return scores;
-  }
-  // A desktop has no screens of the game services, so what they would show goes to the log.
-  void ShowLeaderboard(std::string_view leaderboardId) override {
-    if (!_isAuthenticated) return;
-    const std::map<std::string, int64_t> scores = Scores(leaderboardId);
-    const auto mine = scores.find(std::string(kPlayer));
-    log::Info("The game services show the leaderboard {}: {} players, this one at {}.", leaderboardId, scores.size(),
-              mine == scores.end() ? 0 : mine->second);
-  }
-  void ShowAchievements() override {
-    if (!_isAuthenticated) return;
-    const std::map<std::string, float> progress = Achievements();
-    const auto done = std::ranges::count_if(progress, [](const auto& entry) { return entry.second >= 100; });
-    log::Info("The game services show the achievements: {} of {} earned.", done, progress.size());
   }
 
  private:

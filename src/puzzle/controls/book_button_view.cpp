@@ -3,6 +3,7 @@
 #include "dialogs/tutorials/tutorial_dialog.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/messages/universal_dialog.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "frame/screens/screens_controller.h"
@@ -140,7 +141,7 @@ void BookButtonView::ShowTutorials() {
 
 Task<> BookButtonView::ExplainFirstBonusWord() {
   co_await Until([] { return IsPlayUndisturbed() && IsOnGameScreen(); });
-  // TODO(dialogs): ShowUniversalDialog of the type TutorialFoundBonusWord.
+  dialogs::ShowUniversalDialog(dialogs::UniversalDialogTypesConfig::TypeDialog::TutorialFoundBonusWord, 0);
 }
 
 }  // namespace morvane::puzzle

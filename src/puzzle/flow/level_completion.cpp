@@ -1,5 +1,6 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/final/final_level_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/storage/game_settings.h"
@@ -82,9 +83,17 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   if (result.isFlyAir) AudioManager::PreLoadMusic(AudioManager::KitchenPlace);
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
-  // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
-  // result.isLastTownInCountry && !result.isGrandCruise.
-  GoOn(result);
+  const puzzle::LevelState& state = *_levelState;
+  dialogs::ShowFinalLevelDialog({.idCountry = result.idCountry,
+                                 .town = state.TownName,
+                                 .currentLevel = result.currentLocalLevel,
+                                 .countLevel = result.countLevel,
+                                 .farther = WhileAlive(this, [this, result] { GoOn(result); }),
+                                 .firstGame = result.firstGameTown,
+                                 .lastLevel = result.isLastLevel,
+                                 .lastTown = result.isLastTownInCountry && !result.isGrandCruise,
+                                 .currentGlobalLevel = state.CurrentSelectedLevel,
+                                 .countWords = result.countWords});
   frame::Services().StateController().SaveGameState();
 }
 

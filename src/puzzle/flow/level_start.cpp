@@ -1,5 +1,6 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
@@ -138,7 +139,7 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   const auto isNotBlock = [this] { return IsNotBlock(); };
   co_await Until(isNotBlock);
   if (!isGiftGiven && !isDailyLevel) {
-    // TODO(dialogs): DialogHelper::ShowDialogStartGame().
+    dialogs::Host().GetDialogHelper().ShowDialogStartGame();
     co_await Until(isNotBlock);
     if (std::exchange(_cancelFinishStartProcessByDailyLevel, false)) co_return;
   }

@@ -130,16 +130,6 @@ void StateGameController::ChooseCloud() {
   UpdateGame(cloud, false);
 }
 
-void StateGameController::ShowLeaderBoard() {
-  if (platform::GameServices().IsAuthenticated()) {
-    platform::GameServices().ShowLeaderboard(AchievementController::kLeaderboard);
-  }
-}
-
-void StateGameController::ShowAchievementsUI() {
-  if (platform::GameServices().IsAuthenticated()) platform::GameServices().ShowAchievements();
-}
-
 void StateGameController::ShopDelayShowCoroutine() {
   _choiceWait.Cancel();
   _choiceWait = {};
