@@ -15,7 +15,7 @@ constexpr Vec2 kFlagSize{52, 50};
 }  // namespace
 
 void SettingsDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "settings_title", .height = 950, .onClose = [this] { Close(false); }});
+  window.Frame({.title = "settings_title", .height = 1040, .onClose = [this] { Close(false); }});
 
   ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
   const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
@@ -35,27 +35,30 @@ void SettingsDialog::Layout(ui::Window& window) {
       row("ClickSelection", "settings_click_selection", [this](bool on) { ClickSelectionMode(on); });
 
   ui::Button& language =
-      window.Button({.name = "Language", .at = ui::Top(440), .size = {420, 88}, .onClick = [this] { Language(); }});
+      window.Button({.name = "Language", .at = ui::Top(435), .size = {420, 88}, .onClick = [this] { Language(); }});
   ui::Box face(language.Face());
   flagView = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(56, 4), .size = kFlagSize});
   languageName = &face.Label({.name = "Name", .style = ui::On(ui::Sky, 30), .at = ui::Center(30, 4), .size = {280, 0}});
 
-  ui::Box id = window.Group({.name = "PlayerId", .at = ui::Top(545), .size = {480, 64}});
+  ui::Box id = window.Group({.name = "PlayerId", .at = ui::Top(530), .size = {480, 64}});
   uniqueIdButton = &id.GetNode().Add<Touchable>();
   uniqueIdButton->Click.Subscribe(this, [this] { CopyUniqueId(); });
   uniqueId = &id.Label({.name = "Id", .style = ui::Caption, .at = ui::Center()});
   copied = &id.Label({.name = "Copied", .text = "settings_copied", .style = ui::Caption, .at = ui::Center()});
 
-  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(635), .size = {480, 80}});
+  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(615), .size = {480, 80}});
 
-  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(735), .spacing = 20});
+  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(710), .spacing = 8});
   buttons.Button(
-      {.name = "Authors", .text = "settings_authors", .size = {156, 80}, .onClick = [this] { AboutAuthors(); }});
+      {.name = "Authors", .text = "settings_authors", .size = {236, 80}, .onClick = [this] { AboutAuthors(); }});
   buttons.Button(
-      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {156, 80}, .onClick = [this] { Rs(); }});
-  buttons.Button({.name = "Quit", .text = "settings_quit", .tone = ui::Tomato, .size = {156, 80}, .onClick = [] {
-                    world::RequestQuit();
-                  }});
+      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {236, 80}, .onClick = [this] { Rs(); }});
+  window.Button({.name = "Quit",
+                 .text = "settings_quit",
+                 .tone = ui::Tomato,
+                 .at = ui::Top(805),
+                 .size = {236, 80},
+                 .onClick = [] { world::RequestQuit(); }});
 
   versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(30)});
 }
