@@ -1,6 +1,7 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/dialog_helper.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
@@ -148,14 +149,18 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   Town& town = *_levelState->CurrentTownGame;
   // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
   _screen->kitchenButtonView->ReInit(town);
-  // TODO(dialogs): skip the tutorial when the start-of-level chain asked to (DialogHelper::IsIgnoreTutorial).
+  // A window of this start, such as a weekly event's, may have asked for no tutorial this time.
+  const bool isIgnoreTutorial = !isGiftGiven && !isDailyLevel && dialogs::Host().GetDialogHelper().IsIgnoreTutorial();
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
 
   co_await Until(isNotBlock);
   if (dialogs::TutorialTypeDialog tutorial;
-      Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
+      !isIgnoreTutorial && Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
     if (tutorial == dialogs::TutorialTypeDialog::Lvl1) dialogs::TutorialPizzaLetters::InitAndPlayTutorial();
-    // TODO(daily): for KitchenVisitorGameScreenButton, DailyLevelSuggestDialogHelper::BlockCurrentSession().
+    // The daily order is explained from the kitchen button; its suggestion would only get in the way now.
+    if (tutorial == dialogs::TutorialTypeDialog::KitchenVisitorGameScreenButton) {
+      dialogs::DailyLevelSuggestDialogHelper::BlockCurrentSession();
+    }
     co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
     _screen->kitchenButtonView->ReInit(town);
   }
