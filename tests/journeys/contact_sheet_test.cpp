@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -72,8 +73,11 @@ class Photographer {
     const Json state = _player.State();
     std::string seen = state["screen"].Text();
     for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
-    for (const SeenNode& node : _player.Tree()) {
-      if (node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger")) seen += "+tutorial";
+    const std::vector<SeenNode> tree = _player.Tree();
+    if (std::ranges::any_of(tree, [](const SeenNode& node) {
+          return node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger");
+        })) {
+      seen += "+tutorial";
     }
     if (!_seen.insert(seen).second) return;
     const std::filesystem::path file = _folder / fmt::format("{:02}-{}.png", _seen.size(), seen);

@@ -22,7 +22,8 @@ void TutorialDialog::Layout(ui::Window& window) {
       window.PrimaryButton({.text = "tutorial_got_it", .at = ui::Center(), .onClick = [this] { ButtonOnClick(); }});
   pointer =
       window.Image({.name = "Pointer", .sprite = "effects/finger", .at = ui::Center(), .size = kGloveSize}).GetNode();
-  closeButton = window.CloseButton({.onClick = [this] { Close(false); }});
+  // In the corner of the table, which no counter or button of the game screen takes.
+  closeButton = window.CloseButton({.at = ui::BottomRight(64, 64), .onClick = [this] { Close(false); }});
 }
 
 }  // namespace morvane::dialogs
