@@ -16,6 +16,9 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
+#include "meta/celebration/photographer_view.h"
+#include "meta/map/map_controller.h"
+#include "meta/travel/progress_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/info_header.h"
@@ -91,7 +94,9 @@ void OpenScenes() {
 
   // TODO(kitchen): the scene "Kitchen".
 
-  // TODO(map): the scenes "Progress", "Map" and "Photographer".
+  scenes::Register("Progress", [](Node& scene) { scene.Add<meta::ProgressController>(); });
+  scenes::Register("Map", [](Node& scene) { scene.Add<meta::MapController>(); });
+  scenes::Register("Photographer", [](Node& scene) { scene.Add<meta::PhotographerView>(); });
 
   scenes::LoadNow("Start");
 }

@@ -6,7 +6,11 @@
 #include "engine/text/label.h"
 #include "engine/util/random.h"
 #include "frame/localization/localized.h"
+#include "frame/registry/manager_singletons.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
@@ -18,6 +22,10 @@ using presentation::SoundType;
 
 constexpr float kProgressSeconds = 0.3f;
 constexpr std::string_view kFirstLevelTitle = "final_dialog_title_level_passed";
+
+mechanics::SkillPointsLogicMechanic& SkillPoints() {
+  return frame::Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>();
+}
 
 }  // namespace
 
@@ -57,8 +65,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
                              .lastTown = settings.lastTown,
                              .firstGame = settings.firstGame});
   _giftFinalHelper.ApplyGift();
-  // TODO(ranks): or when SkillPointsLogicMechanic::IsChangeState.
-  _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift();
+  _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift() || SkillPoints().IsChangeState();
 
   EventShowFinish.Subscribe(this, [this] { OnShowFinish(); });
   chefView->SetStateSound(true);
@@ -69,7 +76,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   EventCloseStart.Subscribe(this, [this] {
     chefView->SetStateSound(false);
     HideVfxPanel();
-    // TODO(ranks): SkillPointsLogicMechanic::HideAnimationFinalDialog().
+    SkillPoints().HideAnimationFinalDialog();
     // TODO(piggy_bank): PiggyBankViewFinalDialog::HideTutorial().
   });
   EventCloseFinish.Subscribe(this, [this] {
@@ -86,7 +93,7 @@ void FinalLevelDialog::SetTitle(bool firstGame, int currentGlobalLevel) {
     ui::SetText(*titleText, std::string(kFirstLevelTitle));
   } else {
     ui::SetText(*titleText, ui::Literal(localized.GetLanguageTextArray(isPraise ? frame::Localized::kFinalPraise
-                                                                                 : frame::Localized::kInscriptions)));
+                                                                                : frame::Localized::kInscriptions)));
   }
 }
 
@@ -103,15 +110,18 @@ void FinalLevelDialog::OnShowFinish() {
     ActivateButtons();
     _skipType = SkipType::Ignore;
   }
-  // TODO(ranks): ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable plays first, and then what follows.
-  _progressSequence.Kill();
-  _progressSequence =
-      Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
-        if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
-        Node& gift = progressFinalView->giftImage->GetNode();
-        _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x, WhileAlive(this, [this] { FinishAnimation(); }));
-        gift.SetActive(false);
-      });
+  // A new rank is announced first, and then the town's progress runs.
+  mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(WhileAlive(this, [this] {
+    _progressSequence.Kill();
+    _progressSequence =
+        Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
+          if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
+          Node& gift = progressFinalView->giftImage->GetNode();
+          _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x,
+                                WhileAlive(this, [this] { FinishAnimation(); }));
+          gift.SetActive(false);
+        });
+  }));
 }
 
 void FinalLevelDialog::FinishAnimation() {

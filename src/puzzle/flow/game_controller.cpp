@@ -8,17 +8,24 @@
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
 #include "frame/localization/language_controller.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
+#include "meta/map/map_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/flow/scenery_town.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/links/dynamic_link_manager.h"
 #include "remote/notifications/notifications_manager.h"
+#include "ui/place.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -42,6 +49,9 @@ void BehindTheDoors(Action work) {
 
 }  // namespace
 
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
 void GameController::OnCreate() {
   auto& view = GetNode().Add<frame::ScreenView>();
   view.SetInterface(this);
@@ -50,8 +60,13 @@ void GameController::OnCreate() {
 }
 
 Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
-  // TODO(pizza): make the Pizza on its view, for the level state.
-  _levelState.emplace(*_screen->salverWords, *_screen->platter, Countries::Instance().CurrentTown());
+  Platter& platter = *_screen->platter;
+  _pizzaView = &platter.PizzaRectTransform().AddChild<mechanics::PizzaView>("PizzaView", Placement::Filling());
+  _pepperView = &platter.GetNode().AddChild<mechanics::PepperView>("Pepper", ui::Center());
+  _hands = &platter.GetNode().Parent()->AddChild<mechanics::Hands>("Hands", platter.GetNode().GetPlacement(),
+                                                                   platter.GetNode());
+  _pizza = std::make_unique<mechanics::Pizza>(_pizzaView);
+  _levelState.emplace(*_screen->salverWords, platter, *_pizza, Countries::Instance().CurrentTown());
   // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
   // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
@@ -87,6 +102,12 @@ void GameController::OnDynamicLinkApply() {
 LevelDescription& GameController::CurrentLevelDescription() const {
   if (!_levelState || !_levelState->LevelDescription) throw std::logic_error("No level has been started yet.");
   return *_levelState->LevelDescription;
+}
+
+void GameController::PlaySpicesShow() const {
+  _pepperView->Play([view = Ref<mechanics::PizzaView>(_pizzaView)](mechanics::TypeSpice type) {
+    if (view) view->PlaySpicesShow(type);
+  });
 }
 
 bool GameController::IsNotBlock() const {
@@ -130,7 +151,8 @@ void GameController::HideStartScreen() {
 void GameController::Clear() {
   // TODO(hints): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true).
   Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial();
-  // TODO(pizza): Pizza::Clear() and Hands::Clear().
+  _pizza->Clear();
+  _hands->Clear();
   _screen->platter->ClearCommonLetters();
   _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);
@@ -144,10 +166,12 @@ void GameController::KitchenOnClick(bool isActiveBtnVisitor) {
 
 void GameController::ShowMapOnClick() {
   AudioManager::Play(SoundType::BSettingsOther, true);
-  Services().ScreensController().SetState(frame::ScreensState::Map, {}, [](Action done) {
-    // TODO(map): with the town SceneryTown(*_levelState->CurrentTownGame), MapController::ShowActive(country, town,
-    // true) before done(), and ShowMapUser(country, town) after it.
+  Services().ScreensController().SetState(frame::ScreensState::Map, {}, [this](Action done) {
+    const frame::Town& town = SceneryTown(*_levelState->CurrentTownGame);
+    auto* map = Services().SceneController().Controller<meta::MapController>();
+    if (map) map->ShowActive(town.CurrentCountry().Id(), town.Id(), true);
     done();
+    if (map) map->ShowMapUser(town.CurrentCountry().Id(), town.Id());
   });
 }
 

@@ -6,11 +6,18 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/flow/level_result.h"
 #include "puzzle/levels/levels_manager.h"
@@ -38,7 +45,9 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
   state.CurrentTownGame->ClearSaveState();
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
-  // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
+  if (result.isGrandCruise) {
+    frame::Services().Get<meta::GrandTourLogicMechanic>().RemoveFirstLevelAndGenerateNewLastLevel();
+  }
   Countries::Instance().NextLevel();
   _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
@@ -73,10 +82,12 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
-    // PizzaView::CookingMoment().
-    _levelState->Platter.ClearCommonLetters();
-    ShowFinalLevelDialog(result);
+    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
+    _hands->PickUpPizza([this, result] {
+      _pizzaView->CookingMoment();
+      _levelState->Platter.ClearCommonLetters();
+      ShowFinalLevelDialog(result);
+    });
   }).SetUnscaled();
 }
 
@@ -97,9 +108,9 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   frame::Services().StateController().SaveGameState();
 }
 
-void GameController::GoOn(const LevelResult& /*result*/) {
-  // TODO(pizza): Pizza::Clear().
-  // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
+void GameController::GoOn(const LevelResult& result) {
+  _pizza->Clear();
+  if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }
 

@@ -8,6 +8,10 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/book/book_logic_mechanic.h"
+#include "mechanics/book/book_manager.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -43,8 +47,8 @@ bool IsVeryFirstLevel(const Town& town) {
 int LevelNumber(const Town& town) {
   switch (town.TownTypeValue()) {
     case Town::TownType::DailyLevel: return LevelsManager::GetIndexDailyLevel();
-    // TODO(map): the grand cruise plays GrandTourLogicMechanic::GetIndexCurrentLevel().
     case Town::TownType::GrandCruise:
+      return frame::Services().Get<meta::GrandTourLogicMechanic>().GetIndexCurrentLevel();
     case Town::TownType::Usual: break;
   }
   return town.CurrentGlobalLevel();
@@ -53,7 +57,7 @@ int LevelNumber(const Town& town) {
 }  // namespace
 
 void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFortuneDialog) {
-  // TODO(pizza): Hands::Clear().
+  _hands->Clear();
   Countries::Instance().CurrentPositionTown(town);
   StartCurrentTown(isMoment, isIgnoreWheelFortuneDialog);
 }
@@ -80,7 +84,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   state.ReInitStartDateTimeNew();
   state.ReInit(level, isDaily ? Countries::Instance().GetLastTown() : town, isMoment);
   _screen->dailyLevelProgress->ReInit(isDaily, level->CountWords());
-  // TODO(book): BookManager::ReInit(state).
+  mechanics::BookManager::Instance().ReInit(state);
   ShowLevel(isMoment);
 
   analytics::StartLevelReportEvent::Send(state);
@@ -122,17 +126,18 @@ void GameController::ShowLevel(bool isMoment) {
   };
 
   if (isMoment) {
-    // TODO(pizza): Hands::MakePizzaMoment().
+    _hands->MakePizzaMoment();
     _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
     // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
     finish();
     showLevelLine();
   } else {
-    // TODO(pizza): the rest is the middle step of Hands::MakePizzaDuration.
-    _screen->platter->ShowLetters(finish);
-    showLevelLine();
-    _screen->languageGameView->Show();
+    _hands->MakePizzaDuration([this, finish, showLevelLine] {
+      _screen->platter->ShowLetters(finish);
+      showLevelLine();
+      _screen->languageGameView->Show();
+    });
   }
 }
 
@@ -147,7 +152,10 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   _gameStateProcess.SetGameActivity(true);
   Town& town = *_levelState->CurrentTownGame;
-  // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
+  if (town.TownTypeValue() == Town::TownType::Usual) {
+    Services().MechanicsManager().GetMechanic<mechanics::BoardWithRopeLogicMechanic>().UseComplicatedLevelWarning(
+        *_levelState->LevelDescription, WhileAlive(this, [this] { _gameStateProcess.SetGameActivity(true); }));
+  }
   _screen->kitchenButtonView->ReInit(town);
   // A window of this start, such as a weekly event's, may have asked for no tutorial this time.
   const bool isIgnoreTutorial = !isGiftGiven && !isDailyLevel && dialogs::Host().GetDialogHelper().IsIgnoreTutorial();

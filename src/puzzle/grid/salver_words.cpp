@@ -15,6 +15,8 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/arrangement_letters.h"
@@ -190,8 +192,8 @@ void SalverWords::Duplicate(int indexWord, float degrees) const {
   SalverWordsAnimation::Duplicate(degrees, GetLetterViews(indexWord));
 }
 
-void SalverWords::PreCheckSuccessGame(bool /*isSuccessWord*/) {
-  // TODO(pizza): when isSuccessWord and not IsSuccessGame(), Pizza::NextOpen(false, none).
+void SalverWords::PreCheckSuccessGame(bool isSuccessWord) {
+  if (isSuccessWord && !IsSuccessGame()) Game().Pizza().NextOpen(false);
 }
 
 void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 position, float delay, bool playTutorialInfoWord) {
@@ -217,11 +219,16 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
   finishDelay = std::max(finishDelay, delay + 1);
 
-  // TODO(ranks): unless it is a daily level, the skill points are those of SkillPointsLogicMechanic::PreShowFinalDialog
-  // for the town's CurrentGlobalLevel.
-  int skillPoints = 0;
-  // TODO(pizza): wait for Pizza::NextOpen(true, finish) before this delay.
-  tween::After(this, finishDelay, [skillPoints] { Game().SuccessGame(skillPoints); }).SetUnscaled();
+  const LevelState& state = Game().LevelState();
+  const int skillPoints = state.IsDailyLevel()
+                              ? 0
+                              : Mechanics().GetMechanic<mechanics::SkillPointsLogicMechanic>().PreShowFinalDialog(
+                                    state.CurrentTownGame->CurrentGlobalLevel());
+  // The last toppings land first.
+  Game().Pizza().NextOpen(
+      true, WhileAlive(this, [this, finishDelay, skillPoints] {
+        tween::After(this, finishDelay, [skillPoints] { Game().SuccessGame(skillPoints); }).SetUnscaled();
+      }));
 }
 
 }  // namespace morvane::puzzle

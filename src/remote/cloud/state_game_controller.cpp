@@ -10,6 +10,7 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_manager.h"
 #include "platform/game_services/game_services.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/cloud/achievement_controller.h"
@@ -141,7 +142,7 @@ void StateGameController::UpdateGame(const GameState& state, bool isCheatPanel) 
   const int levelBefore = local.GetLevelLanguage(language);
   local.UpdateCurrentGame(state);
   frame::Services().ApplicationController().UpdateStateGame(isCheatPanel);
-  // TODO(book): BookManager::UpdateChangeCountBonusWords(false).
+  mechanics::BookManager::Instance().UpdateChangeCountBonusWords(false);
   // Whole at last, the progress may go to the cloud again.
   _stateGame.BlockShutdown();
   SaveGameState();

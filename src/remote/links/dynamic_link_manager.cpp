@@ -9,9 +9,12 @@
 #include "engine/util/crypto.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/data_encrypt.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_manager.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "platform/services.h"
 #include "remote/backend/backend_manager.h"
 
@@ -61,7 +64,7 @@ void AddGoods(const Json& grant) {
   }
   if (const int points = grant["skill_points"].Int(); points > 0) {
     live.SkillPointsData.SetAllAmount(points);
-    // TODO(ranks): SkillPointsLogicMechanic::UpdateState().
+    if (auto* mechanic = frame::Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
   }
   if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
   // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"].
@@ -79,7 +82,7 @@ void AddGoods(const Json& grant) {
   if (const int words = grant["extra_words"].Int(); words > 0) {
     frame::Prefs& prefs = frame::Prefs::Instance();
     prefs.SetCountBonusWords(std::max(0, prefs.CountBonusWords()) + words);
-    // TODO(book): BookManager::UpdateChangeCountBonusWords(false).
+    mechanics::BookManager::Instance().UpdateChangeCountBonusWords(false);
   }
   add(live.AvailableTrainsData, grant["trains"].Int());
   if (const int minutes = grant["trains_unlimit_min"].Int(); minutes > 0) {
