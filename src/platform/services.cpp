@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 
@@ -23,6 +25,8 @@ PublisherSettings SettingsFrom(const Json& json) {
       .termsUrl = json["terms_url"].Text(defaults.termsUrl),
       .privacyUrl = json["privacy_url"].Text(defaults.privacyUrl),
       .authorsUrl = json["authors_url"].Text(defaults.authorsUrl),
+      .adsFillRate = std::clamp(json["ads_fill_rate"].Float(defaults.adsFillRate), 0.f, 1.f),
+      .adsFailureRate = std::clamp(json["ads_failure_rate"].Float(defaults.adsFailureRate), 0.f, 1.f),
       .wordInfoUrl = json["word_info_url"].Text(),
   };
 }

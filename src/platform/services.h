@@ -19,6 +19,9 @@ struct PublisherSettings {
   std::string termsUrl;
   std::string privacyUrl;
   std::string authorsUrl;
+  // The local advertising client: the share of loads that find an advertisement, and of shows that fail.
+  float adsFillRate = 1;
+  float adsFailureRate = 0;
   // Where a word's meaning is looked up, with {0} the language's code and {1} the word; empty for the built-in ones.
   std::string wordInfoUrl;
 };

@@ -2,6 +2,8 @@
 
 #include "dialogs/final/chef_view.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/gfx/image.h"
 #include "engine/text/label.h"
 #include "engine/util/random.h"
@@ -101,7 +103,7 @@ void FinalLevelDialog::Show() {
   AudioManager::Play(SoundType::PopUpWin);
   AudioManager::Vibrate();
   Dialog::Show();
-  // TODO(ads): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
+  // TODO(store): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
   // TODO(store): when BottomAreaManager::Show() says it shows, hide it at close start and pass it the show finish.
 }
 
@@ -140,9 +142,16 @@ void FinalLevelDialog::Father() {
   _nextButtonActivity = false;
   fatherButton->SetInteractable(false);
   AudioManager::Play(SoundType::BNext, true);
-  // TODO(ads): InterstitialHelper::ShowInterstitial(FullscreenCompleteLevelFurther), and what follows in its callback.
-  EventCloseFinish.Subscribe(this, std::move(_father));
-  CloseWhenIdle();
+  // The interstitial, when one is due here, comes first; the window goes when it has been closed.
+  const auto goOn = WhileAlive(this, [this] {
+    EventCloseFinish.Subscribe(this, std::move(_father));
+    CloseWhenIdle();
+  });
+  if (economy::AdsPresenter* ads = economy::Presenter()) {
+    ads->GetInterstitialHelper().ShowInterstitial(economy::TypePlacement::FullscreenCompleteLevelFurther, goOn);
+  } else {
+    goOn();
+  }
 }
 
 void FinalLevelDialog::HideVfxPanel() { vfxPanel->SetActive(false); }

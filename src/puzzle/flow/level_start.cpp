@@ -3,6 +3,7 @@
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/start/dialog_helper.h"
 #include "dialogs/tutorials/tutorials_manager.h"
+#include "economy/ads/banner_helper.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
@@ -116,7 +117,7 @@ void GameController::ShowLevel(bool isMoment) {
       _screen->scoreView->Show(_levelState->CurrentLevel + 1,
                                _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
     }
-    // TODO(ads): VideoView::PlayStrap(-1).
+    // TODO(hints): VideoView::PlayStrap(-1).
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
@@ -177,7 +178,8 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   co_await NextFrame();
   co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
-  // TODO(ads): BannerHelper::ShowBanner(BannerOnGameScreen, false).
+  if (economy::BannerHelper* banner = economy::Banner())
+    banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
 }
 
 }  // namespace morvane::puzzle

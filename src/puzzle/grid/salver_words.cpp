@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "analytics/reports/level_reports.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
@@ -215,7 +216,7 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   _isActivityGame = false;
   Game().GameStateProcess().SetGameActivity(false);
   Mechanics().CloseLevel(delay, true);
-  // TODO(ads): InterstitialHelper::InitFullscreenCompleteLevel().
+  if (economy::AdsPresenter* ads = economy::Presenter()) ads->GetInterstitialHelper().InitFullscreenCompleteLevel();
   // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
   finishDelay = std::max(finishDelay, delay + 1);
 

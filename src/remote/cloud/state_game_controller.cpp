@@ -3,6 +3,7 @@
 #include "analytics/reports/user_properties.h"
 #include "dialogs/account/game_state_dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/task/waits.h"
 #include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
@@ -62,9 +63,7 @@ void GameStatePlatform::Save(const GameState& state) {
 
 Task<> StateGameController::AwakeCall(frame::BreakerHelper& breakerHelper) {
   InSocial(
-      [] {
-        // TODO(ads): CollapseExpandGameAds::StartActivity().
-      },
+      [] { frame::Services().CollapseExpandGameAds().StartActivity(); },
       false);
   co_await breakerHelper.Await();
 }
@@ -75,7 +74,8 @@ void StateGameController::InSocial(Action finish, bool isButton) {
     if (finish) finish();
     return;
   }
-  // TODO(ads): CollapseExpandGameAds::SetBlock(), since signing in sends the game to the background.
+  // Signing in sends the game to the background.
+  frame::Services().CollapseExpandGameAds().SetBlock();
   platform::GameServices().Authenticate(WhileAlive(this, [this, finish = std::move(finish)](bool signedIn) {
     frame::Prefs::Instance().SetIsSocialIn(signedIn);
     if (finish) finish();

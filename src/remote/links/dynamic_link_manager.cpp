@@ -2,6 +2,7 @@
 
 #include "analytics/reports/link_reports.h"
 #include "analytics/reports/resource_type.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/io/json.h"
@@ -16,6 +17,7 @@
 #include "mechanics/book/book_manager.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "platform/services.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::remote {
@@ -89,8 +91,8 @@ void AddGoods(const Json& grant) {
     live.AvailableTrainsData.AddTime(minutes * kSecondsPerMinute);
     boosters = true;
   }
-  if (boosters) {
-    // TODO(gifts): ReceptionsView::RefreshValuesView without animation.
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && boosters) {
+    vfx->ReceptionsView().RefreshValuesView(false);
   }
 }
 
