@@ -1,16 +1,9 @@
 #include "puzzle/grid/salver_words.h"
 
-#include "puzzle/screen/game_screen.h"
-
-#include "puzzle/platter/platter.h"
-
-#include "puzzle/platter/first_level_tutorial_view.h"
-
-#include "dialogs/tutorials/tutorials_manager.h"
-
 #include <algorithm>
 
 #include "analytics/reports/level_reports.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/interstitial_helper.h"
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
@@ -24,6 +17,9 @@
 #include "puzzle/grid/salver_words_animation.h"
 #include "puzzle/grid/table_panels.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/first_level_tutorial_view.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/screen/game_screen.h"
 #include "puzzle/state/board_text.h"
 #include "remote/config/remote_configs_manager.h"
 
