@@ -2,7 +2,9 @@
 
 #include "dialogs/account/legal_page_view.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/host/device.h"
+#include "frame/registry/manager_singletons.h"
 #include "platform/services.h"
 #include "presentation/audio/audio_manager.h"
 
@@ -19,7 +21,8 @@ void AboutAutorsDialog::Set(Action finish) {
 
 void AboutAutorsDialog::OnClickAuthorsPage() {
   presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
-  // TODO(ads): CollapseExpandGameAds::SetBlock, so that coming back from the browser shows no interstitial.
+  // Coming back from the browser is no return that an interstitial should greet.
+  if (auto* ads = frame::Services().Find<economy::CollapseExpandGameAds>()) ads->SetBlock();
   device::OpenLink(platform::Settings().authorsUrl);
 }
 

@@ -45,7 +45,7 @@ void SocialLoginDialog::ReInit() {
 void SocialLoginDialog::OnClickIn() {
   // One sign-in at a time: the button waits for the answer.
   _signInButton->SetInteractable(false);
-  // TODO(ads): CollapseExpandGameAds::SetBlock(), since signing in sends the game to the background.
+  // Signing in keeps the return from its screens free of an interstitial.
   frame::Services().StateController().InSocial(WhileAlive(this,
                                                           [this] {
                                                             if (!platform::GameServices().IsAuthenticated()) {

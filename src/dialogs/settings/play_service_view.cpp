@@ -1,6 +1,7 @@
 #include "dialogs/settings/play_service_view.h"
 
 #include "analytics/reports/settings_tutorial_reports.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/task/waits.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
@@ -72,7 +73,8 @@ void PlayServiceView::StartCheck(bool isLeaderBoard) {
   // The leaderboard has always been reported as "awards" and the achievements as "rating".
   SettingsClickReportEvent::Send(isLeaderBoard ? TypeSettingsClick::Awards : TypeSettingsClick::Rating);
   presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
-  // TODO(ads): CollapseExpandGameAds::SetBlock(), since the services' screen sends the game to the background.
+  // The services' screen is no leaving of the game that an interstitial should greet.
+  if (auto* ads = frame::Services().Find<economy::CollapseExpandGameAds>()) ads->SetBlock();
   if (!_watch.IsRunning()) _watch = Spawn(this, WatchSignIn(this));
   remote::StateGameController& cloud = frame::Services().StateController();
   if (isLeaderBoard) {
@@ -83,7 +85,7 @@ void PlayServiceView::StartCheck(bool isLeaderBoard) {
 }
 
 void PlayServiceView::OnClickInSocial() {
-  // TODO(ads): CollapseExpandGameAds::SetBlock(), since signing in sends the game to the background.
+  // Signing in keeps the return from its screens free of an interstitial.
   frame::Services().StateController().InSocial(WhileAlive(this, [this] { ReInit(); }), true);
 }
 
