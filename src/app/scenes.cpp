@@ -4,6 +4,7 @@
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/advertising.h"
 #include "economy/ads/interstitial_helper.h"
 #include "economy/ads/native_ads.h"
@@ -65,7 +66,7 @@ void BuildMain(Node& root) {
 
   scene.Add<dialogs::DialogController>("Dialogs");
 
-  // TODO(tutorials): TutorialsManager.
+  scene.Add<dialogs::TutorialsManager>("Tutorials");
 
   scene.Add<economy::Advertising>("Advertising");
   scene.Add<economy::CollapseExpandGameAds>("AdsOnReturn");

@@ -15,6 +15,10 @@ struct PublisherSettings {
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
   std::string supportMail = "support@morvane.invalid";
+  // Unset, the game shows its own packaged pages.
+  std::string termsUrl;
+  std::string privacyUrl;
+  std::string authorsUrl;
   // The local advertising client: the share of loads that find an advertisement, and of shows that fail.
   float adsFillRate = 1;
   float adsFailureRate = 0;

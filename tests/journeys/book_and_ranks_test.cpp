@@ -63,10 +63,15 @@ TEST_F(BookAndRanks, ABonusWordCountsOnceAndTheBookPaysForItOnce) {
 }
 
 TEST_F(BookAndRanks, PassingARanksThresholdRevealsTheRankAndItsGift) {
-  player.SolveLevel();
-  player.Wait(1);
-  player.PlayOnward();
-  player.SolveLevel();
+  // The guided first level may already bring both points, or the second level brings the rest.
+  for (int level = 0; level < 2; ++level) {
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.Wait(4);
+    if (player.HasWindow("ReceivingSkillPointView")) break;
+    player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+    player.PlayOnward();
+  }
   player.WaitForWindow("ReceivingSkillPointView");
   player.WaitFor("RankName");
   EXPECT_EQ(player.Text("RankName"), "Kitchen Hand");

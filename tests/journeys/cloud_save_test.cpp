@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/io/files.h"
 #include "support/player.h"
 
@@ -7,6 +9,7 @@ namespace morvane::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 // A player who signed in before signs in again at every start.
 struct SignedIn : Player {
@@ -19,21 +22,75 @@ std::string Cloud(const Player& player) {
   return files::Read(player.ServicesFolder() / "cloud" / "saves" / "dateStateGame").value_or("");
 }
 
-TEST(CloudSave, ASolvedLevelReachesTheCloudAndAnotherHistoryNeverOverwritesItUnseen) {
-  SignedIn first;
-  first.SolveLevel();
-  first.PlayOnward();
-  EXPECT_THAT(Cloud(first), HasSubstr(";En;1;De;0;"));
-  first.Quit();
+// The first device reaches level 2 and signs in; a second device of the same player starts a history of its own.
+class TwoHistories : public testing::Test {
+ protected:
+  void SetUp() override {
+    first.SolveLevel();
+    first.PlayOnward();
+    EXPECT_THAT(Cloud(first), HasSubstr(";En;1;De;0;"));
+    first.Quit();
+    second.emplace(first.ServicesFolder());
+    second->launch.clock = "2026-03-09T09:00:00";
+  }
 
-  SignedIn second(first.ServicesFolder());
-  second.launch.clock = "2026-03-09T09:00:00";
-  second.SolveLevel();
-  second.PlayOnward();
-  second.SolveLevel();
-  second.PlayOnward();
-  EXPECT_EQ(second.LevelNumber(), 2);
-  EXPECT_THAT(Cloud(second), HasSubstr(";En;1;De;0;")) << "The other device's save waits for the player's choice.";
+  // Until the choice comes up, the second device just plays.
+  void PlayOnwardToTheChoice() {
+    second->PlayOnwardUntil("the choice of a saved game", [&] {
+      if (second->HasWindow("GameStateDialog")) return true;
+      const bool canTrace = second->State()["playing"].Bool() && second->Windows().empty();
+      if (canTrace && !second->UnsolvedWords().empty()) second->Trace(second->UnsolvedWords().front());
+      return false;
+    });
+    second->Wait(0.6f);
+  }
+
+  // It owns the services' folder that both share.
+  SignedIn first;
+  std::optional<SignedIn> second;
+};
+
+TEST_F(TwoHistories, TheCloudIsNeverOverwrittenUnseenAndTheBackKeyLeavesTheChoiceOpen) {
+  PlayOnwardToTheChoice();
+  EXPECT_THAT(Cloud(*second), HasSubstr(";En;1;De;0;")) << "The other device's save waits for the player's choice.";
+  EXPECT_THAT(second->Text("Cloud/State"), HasSubstr("English - 2"));
+  EXPECT_THAT(second->Text("Device/State"), Not(HasSubstr("English"))) << "A language at its first level has no line.";
+  second->ExpectNoClippedText();
+  second->Back();
+  second->Wait(1);
+  EXPECT_TRUE(second->HasWindow("GameStateDialog"));
+  EXPECT_EQ(second->Reports("open_dialog_game_state").size(), 1u);
+}
+
+TEST_F(TwoHistories, TakingTheCloudsProgressPlaysOnFromItsLevel) {
+  PlayOnwardToTheChoice();
+  const SeenNode keep = *second->Find("KeepCloud");
+  second->Tap("KeepCloud");
+  // A second tap while the window goes must not choose again.
+  second->TapAt(keep.CenterX(), keep.CenterY());
+  second->Wait(1);
+  EXPECT_FALSE(second->HasWindow("GameStateDialog"));
+  second->PlayOnward();
+  EXPECT_EQ(second->LevelNumber(), 1);
+  const std::vector<Json> choices = second->Reports("game_state_selection");
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_FALSE(choices[0]["is_locale"].Bool());
+}
+
+TEST_F(TwoHistories, KeepingThisDevicesProgressWritesItToTheCloud) {
+  PlayOnwardToTheChoice();
+  const int level = second->LevelNumber();
+  second->Tap("Primary");
+  second->Wait(1);
+  EXPECT_FALSE(second->HasWindow("GameStateDialog"));
+  EXPECT_EQ(second->LevelNumber(), level);
+  EXPECT_THAT(Cloud(*second), HasSubstr(fmt::format(";En;{};", level)));
+  EXPECT_THAT(Cloud(*second), HasSubstr(fmt::format("VSK;{};", second->Pref("_versionSave").Int())));
+  EXPECT_TRUE(second->Reports("game_state_selection").at(0)["is_locale"].Bool());
+
+  second->Restart();
+  second->PlayOnward();
+  EXPECT_FALSE(second->HasWindow("GameStateDialog")) << "Once chosen, the same history is not asked about again.";
 }
 
 TEST(CloudSave, ANewerSaveOfTheSameHistoryIsTakenWithoutAsking) {

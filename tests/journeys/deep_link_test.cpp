@@ -33,6 +33,7 @@ struct DeepLinks : testing::Test {
 TEST_F(DeepLinks, AGrantIsAppliedOnceAndOnlyForItsPlayer) {
   player.launch.open = LinkOf(R"({"player_unique_guid":"player-one","guid":"g-1","amount_coins":50,"hint":2,)"
                               R"("levels":[{"language":"En","number_level":4}]})");
+  player.Tap("Primary");  // The terms of the first launch.
   player.Wait(6);
   EXPECT_EQ(Coins(), 150);
   EXPECT_EQ(player.Pref("HintLetterData").Int(), 2);
@@ -52,6 +53,8 @@ TEST_F(DeepLinks, AGrantIsAppliedOnceAndOnlyForItsPlayer) {
 }
 
 TEST_F(DeepLinks, ADamagedOrBadGrantChangesNothingAndABadLevelLeavesItForLater) {
+  player.Tap("Primary");  // The terms of the first launch.
+  player.Wait(6);
   for (const std::string& link : {std::string("https://morvane.invalid/grant?link=bm90IGEgZ3JhbnQ%3D"),
                                   std::string("https://morvane.invalid/grant?li"),
                                   LinkOf(R"({"player_unique_guid":"player-one","guid":"g-3","amount_coins":50,)"
@@ -72,6 +75,7 @@ TEST(DeepLinksWithoutPassword, AreRefusedAndThePasswordIsNeverLogged) {
   player.expectedErrors = 0;
   player.SetPref("_uniqueIdPlayer", "player-one");
   player.launch.open = LinkOf(R"({"player_unique_guid":"player-one","guid":"g-1","amount_coins":50})");
+  player.Tap("Primary");  // The terms of the first launch.
   player.Wait(6);
   EXPECT_EQ(player.Pref("_hint").Int(), 100);
   EXPECT_THAT(player.Log(), testing::HasSubstr("no deep-link password is set"));

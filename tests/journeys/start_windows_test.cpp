@@ -67,6 +67,56 @@ TEST_F(RatingRequest, ClosedWithoutARatingItSaysLaterAndOpensNothing) {
   EXPECT_EQ(reports[0]["action"].Text(), "later");
 }
 
+// The offer of the cloud save, at the start of the second level.
+class CloudOffer : public testing::Test {
+ protected:
+  void SetUp() override {
+    player.SetRemote("MvFirstAppStorePlayMarketAuthorizationLvl", 0);
+    player.SetRemote("MvNextLevelAppStorePlayMarketAuthorization",
+                     Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+    OnToTheSecondLevel(player);
+    player.WaitForWindow("SocialLoginDialog");
+    player.Wait(1);
+  }
+
+  Player player{{.offline = true}};
+};
+
+TEST_F(CloudOffer, NamesNoOtherCompanyAndSigningInClosesIt) {
+  EXPECT_THAT(player.Text("SocialLoginDialog/Panel/Frame/Paper/Body"), testing::HasSubstr("the game's cloud save"));
+  player.ExpectNoClippedText();
+  const std::vector<Json> opened = player.Reports("open_dialog_social_login");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["social_type"].Text(), "app_store");
+  player.Tap("Primary");
+  player.Wait(1);
+  EXPECT_FALSE(player.HasWindow("SocialLoginDialog"));
+  EXPECT_EQ(player.Pref("_isSocialIn").Int(-1), 1);
+
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+  player.PlayOnward();
+  player.Wait(1);
+  EXPECT_FALSE(player.HasWindow("SocialLoginDialog")) << "Signed in, the offer does not come again.";
+}
+
+TEST_F(CloudOffer, TickedNotToComeAgainItStaysAwayAfterItsCross) {
+  player.Tap("DoNotOffer/Box");
+  EXPECT_EQ(player.Pref("_isActivityCloudDialog").Int(-1), 0) << "Stored at once, before the window closes.";
+  player.Tap("SocialLoginDialog/Panel/Frame/Close");
+  player.Wait(1);
+  EXPECT_TRUE(player.Windows().empty());
+  EXPECT_EQ(player.Pref("_isSocialIn").Int(0), 0);
+
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+  player.PlayOnward();
+  player.Wait(1);
+  EXPECT_FALSE(player.HasWindow("SocialLoginDialog"));
+}
+
 TEST(WelcomeGift, ComesOnceAtItsLevelAndPlayGoesOnAfterItsBox) {
   Player player{{.offline = true}};
   player.SetRemote("MvWelcomeGiftLvl", 1);

@@ -1,5 +1,6 @@
 #include "dialogs/start/start_rules.h"
 
+#include "dialogs/account/social_login_dialog.h"
 #include "dialogs/gifts/gift_dialog.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/interstitial_helper.h"
@@ -11,6 +12,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
+#include "platform/game_services/game_services.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -65,6 +67,29 @@ class AssessmentHelper : public IShowIfAvailable {
   }
 };
 
+// Offers the cloud save to a player who is not signed in to the game services, until the offer is turned down for good.
+class AppStorePlayMarketAuthorizationHelper : public IShowIfAvailable {
+ public:
+  static constexpr std::string_view Key = "AppStorePlayMarketAuthorizationHelper";
+  static constexpr int LevelLocaleGroundTour = 4;
+
+  void Activate() override {
+    AvailableNextLevelLogic::ActivateDialogIfAvailable(
+        Key, remote::Config().MvFirstAppStorePlayMarketAuthorizationLvl.Value(),
+        remote::Config().MvNextLevelAppStorePlayMarketAuthorization.Data().get());
+  }
+
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+    const bool logic = Prefs::Instance().IsActivityCloudDialog() && !platform::GameServices().IsAuthenticated();
+    if (!AvailableNextLevelLogic::IsAvailable(Key, remote::Config().MvFirstAppStorePlayMarketAuthorizationLvl.Value(),
+                                              logic, LevelLocaleGroundTour, 1)) {
+      return false;
+    }
+    ShowSocialLoginDialog(SocialLoginDialog::ShowSocialType::SocialCloud);
+    return true;
+  }
+};
+
 // A rule whose window belongs to a feature that the game does not have yet: it never takes the turn.
 class AbsentHelper : public IShowIfAvailable {
  public:
@@ -84,11 +109,10 @@ std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
       // cool-downs, unless IsBlockedByTutorSession().
     case TypeDialogs::DailyBonus:
       // TODO(wheel): WheelFortuneDialogHelper opens the wheel once a day.
-    case TypeDialogs::AppStorePlayMarketAuthorization:
+    case TypeDialogs::AppStorePlayMarketAuthorization: return std::make_unique<AppStorePlayMarketAuthorizationHelper>();
     case TypeDialogs::SocialNetworkAuthorization:
-      // TODO(social): the two sign-in offers, armed by MvFirstAppStorePlayMarketAuthorizationLvl and
-      // MvFirstSocialNetworkAuthorizationLvl with their patterns, shown at grand-tour levels 4 and 9, through
-      // ShowSocialLoginDialog while Prefs::IsActivityCloudDialog or IsActivitySocialNetworkDialog holds.
+      // TODO(social): the social network's sign-in offer, armed by MvFirstSocialNetworkAuthorizationLvl and its
+      // pattern, shown at grand-tour level 9, through ShowSocialLoginDialog while IsActivitySocialNetworkDialog holds.
     case TypeDialogs::Promo:
       // TODO(promo): PromoHelper starts a sale if none runs and opens its offer, never in the grand tour.
     case TypeDialogs::PromoDisableAds: break;

@@ -147,6 +147,7 @@ class Node final : public Object {
   bool IsVisible() const { return _visible; }
   void SetVisible(bool visible) { _visible = visible; }
   // When off, presses go through to whatever lies behind.
+  bool TakesInput() const { return _takesInput; }
   void SetTakesInput(bool takes) { _takesInput = takes; }
   // Cuts the children to this node's upright box.
   void SetClipsChildren(bool clips) { _clipsChildren = clips; }

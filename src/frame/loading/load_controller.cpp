@@ -1,6 +1,7 @@
 #include "frame/loading/load_controller.h"
 
 #include "analytics/reports/lifecycle_reports.h"
+#include "dialogs/account/term_use_dialog.h"
 #include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/task/waits.h"
@@ -37,7 +38,9 @@ void LoadController::OnStart() {
   SessionManager::Instance().Init();
 
   if (Prefs::Instance().FirstLoading()) {
-    // TODO(dialogs): show the TermUseDialog in a child of this node, continue with StartLoadScene, and return.
+    auto& terms = GetNode().AddChild<dialogs::TermUseDialog>("TermUseDialog", Placement::Filling());
+    terms.ReInit([this] { StartLoadScene(); });
+    return;
   } else {
     remote::NotificationsManager::Instance().RegisterNotification();
   }

@@ -1,5 +1,7 @@
 #include "frame/localization/language_controller.h"
 
+#include "analytics/reports/settings_tutorial_reports.h"
+#include "dialogs/account/language_dialog.h"
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
@@ -13,7 +15,7 @@ namespace morvane::frame {
 namespace {
 
 void AnswerClick() {
-  // TODO(dialogs): SettingsClickReportEvent::Send(TypeSettingsClick::Language).
+  analytics::SettingsClickReportEvent::Send(analytics::TypeSettingsClick::Language);
   presentation::AudioManager::Play(presentation::SoundType::BLanguage, /*vibration=*/true);
 }
 
@@ -21,14 +23,16 @@ void AnswerClick() {
 
 void LanguageController::ChangeLanguage() {
   AnswerClick();
-  // TODO(dialogs): ShowLanguageDialog, whose change callback is ApplyLanguage.
+  dialogs::ShowLanguageDialog(WhileAlive(this, [this](CloseWindows finish) { ApplyLanguage(finish); }));
 }
 
-void LanguageController::ChangeLanguageInGame([[maybe_unused]] Action closeSettingDialog) {
+void LanguageController::ChangeLanguageInGame(Action closeSettingDialog) {
   AnswerClick();
   // While the keys are still those of the old language.
   Services().GameController().LevelState().Save();
-  // TODO(dialogs): ShowLanguageDialog, whose change callback is ApplyLanguageInGame with closeSettingDialog.
+  dialogs::ShowLanguageDialog(WhileAlive(this, [this, closeSettingDialog](CloseWindows finish) {
+    ApplyLanguageInGame(std::move(finish), closeSettingDialog);
+  }));
 }
 
 void LanguageController::ApplyLanguage(const CloseWindows& finish) {

@@ -1,5 +1,7 @@
 #include "puzzle/controls/book_button_view.h"
 
+#include "dialogs/tutorials/tutorial_dialog.h"
+
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
 #include "engine/task/waits.h"
@@ -134,7 +136,8 @@ void BookButtonView::ShowTutorials() {
     Prefs::Instance().SetBookTutorialFindBonusWordActivity(false);
     Spawn(this, ExplainFirstBonusWord());
   } else if (IsEnough() && IsOnGameScreen()) {
-    // TODO(tutorials): while the Dictionary tutorial is still to be shown, show it if IsPlayUndisturbed().
+    if (dialogs::IsPending(dialogs::TutorialTypeDialog::Dictionary) && IsPlayUndisturbed())
+      dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::Dictionary);
     // TODO(daily): once it is over, DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(false).
   }
 }

@@ -1,10 +1,12 @@
 #include "puzzle/controls/settings_button_view.h"
 
+#include "dialogs/settings/settings_dialog.h"
+
 namespace morvane::puzzle {
 
 void SettingsButtonView::OnClick() {
   BaseButtonView::OnClick();
-  // TODO(dialogs): ShowSettingsDialog for the game screen, without callbacks.
+  dialogs::ShowSettingsDialog(true);
 }
 
 }  // namespace morvane::puzzle

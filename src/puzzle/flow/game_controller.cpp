@@ -2,6 +2,7 @@
 
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/scene/world.h"
 #include "engine/util/strings.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -147,8 +148,8 @@ void GameController::HideStartScreen() {
 }
 
 void GameController::Clear() {
-  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true);
-  // TutorialPizzaLetters::StopTutorial().
+  // TODO(hints): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true).
+  Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial();
   _pizza->Clear();
   _hands->Clear();
   _screen->platter->ClearCommonLetters();

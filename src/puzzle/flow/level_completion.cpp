@@ -2,6 +2,7 @@
 #include "analytics/reports/level_reports.h"
 #include "dialogs/final/final_level_dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -36,8 +37,10 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   analytics::CompleteLevelReportEvent::Send(state, skillPointsPerLvl);
   analytics::LevelEndReportEvent::Send(state);
   analytics::ChapterEndReportEvent::Send(state);
-  // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime(), TutorialPizzaLetters::StopTutorial(), and make the
-  // TutorialHand available again.
+  // TODO(hints): HintTutorialsHelper::StopTutorialsTime().
+  dialogs::TutorialsManager& tutorials = frame::Services().TutorialsManager();
+  tutorials.GetTutorialPizzaLetters().StopTutorial();
+  tutorials.GetTutorialHand().SetAvailable(true);
   ++state.CountLevelCompleteSession;
 
   state.CurrentTownGame->ClearSaveState();

@@ -1,6 +1,8 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/dialog_helper.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/banner_helper.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
@@ -79,7 +81,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   if (!isDaily) state.TownName = frame::Localized::Instance().GetLanguageText(scenery.Key());
   const std::shared_ptr<LevelDescription> level = ChooseLevel(town);
   _screen->cityView->ReInit(state, IsGrandCruise(town), !isDaily);
-  // TODO(tutorials): TutorialsManager::StartGame(town.CurrentCountry().Id()).
+  Services().TutorialsManager().StartGame(town.CurrentCountry().Id());
   _screen->languageGameView->ReInit(IsVeryFirstLevel(town));
 
   state.ReInitStartDateTimeNew();
@@ -158,14 +160,21 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
         *_levelState->LevelDescription, WhileAlive(this, [this] { _gameStateProcess.SetGameActivity(true); }));
   }
   _screen->kitchenButtonView->ReInit(town);
-  // TODO(tutorials): note DialogHelper::IsIgnoreTutorial here.
+  // A window of this start, such as a weekly event's, may have asked for no tutorial this time.
+  const bool isIgnoreTutorial = !isGiftGiven && !isDailyLevel && dialogs::Host().GetDialogHelper().IsIgnoreTutorial();
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
 
-  // TODO(tutorials): unless that was set, wait until no window is open or moving, and then call
-  // TutorialsManager::ShowTutorialDialogIfAvailable(town). If one opens: for Lvl1 call
-  // TutorialPizzaLetters::InitAndPlayTutorial(), for KitchenVisitorGameScreenButton
-  // DailyLevelSuggestDialogHelper::BlockCurrentSession(); wait until IsNotBlockWithNotProcessingScreen(), and ReInit
-  // the kitchen button again.
+  co_await Until(isNotBlock);
+  if (dialogs::TutorialTypeDialog tutorial;
+      !isIgnoreTutorial && Services().TutorialsManager().ShowTutorialDialogIfAvailable(town, tutorial)) {
+    if (tutorial == dialogs::TutorialTypeDialog::Lvl1) dialogs::TutorialPizzaLetters::InitAndPlayTutorial();
+    // The daily order is explained from the kitchen button; its suggestion would only get in the way now.
+    if (tutorial == dialogs::TutorialTypeDialog::KitchenVisitorGameScreenButton) {
+      dialogs::DailyLevelSuggestDialogHelper::BlockCurrentSession();
+    }
+    co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
+    _screen->kitchenButtonView->ReInit(town);
+  }
   Services().MechanicsManager().StartLevelLastStep();
   _isStartedLevelFromKitchen = false;
 

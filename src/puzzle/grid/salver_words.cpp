@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/reports/level_reports.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/interstitial_helper.h"
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
@@ -17,11 +18,16 @@
 #include "puzzle/grid/salver_words_animation.h"
 #include "puzzle/grid/table_panels.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/first_level_tutorial_view.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/screen/game_screen.h"
 #include "puzzle/state/board_text.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {
 namespace {
+
+dialogs::TutorialsManager& Tutorials() { return frame::Services().TutorialsManager(); }
 
 using State = StateViewHelper::State;
 
@@ -95,7 +101,7 @@ void SalverWords::ReInitViews(bool isFirstLoad) {
   std::vector<int> unfinished;
   for (int indexWord = 0; indexWord < _level->CountWords(); ++indexWord) {
     const bool isComplete = IsSuccessWord(indexWord);
-    // TODO(tutorials): when it is complete, TutorialPizzaLetters::RemoveWord(_level->Words[indexWord].Value, true).
+    if (isComplete) Tutorials().GetTutorialPizzaLetters().RemoveWord(_level->Words[indexWord].Letters, true);
     if (!isComplete) unfinished.push_back(indexWord);
     for (LetterView* cell : GetLetterViews(indexWord)) {
       const State state = isComplete ? State::Success : cell->IsSuccessLetter ? State::Hint : State::Default;
@@ -159,7 +165,7 @@ SalverWords::Match SalverWords::GetIndexWordExactWordPosition(std::string_view w
 
 SalverWords::Finding SalverWords::SuccessWord(int indexWord, std::span<LetterView* const> letters) {
   Game().GameStateProcess().SetGameActivity(false);
-  // TODO(tutorials): TutorialPizzaLetters::RemoveWord(Spelling(indexWord), false).
+  Tutorials().GetTutorialPizzaLetters().RemoveWord(_level->Words[indexWord].Letters, false);
   std::vector<LetterView*> cells = GetLetterViews(indexWord);
   std::vector<LetterView*> opened = cells;
   const bool foundAfterAnyHint = std::erase_if(opened, IsOpen) > 0;
@@ -188,15 +194,14 @@ void SalverWords::PreCheckSuccessGame(bool isSuccessWord) {
   if (isSuccessWord && !IsSuccessGame()) Game().Pizza().NextOpen(false);
 }
 
-void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 /*position*/, float delay,
-                                   bool /*playTutorialInfoWord*/) {
+void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 position, float delay, bool playTutorialInfoWord) {
   if (!_isActivityGame) return;
   float finishDelay = 0;
   if (isAnySuccessWord) Mechanics().GetMechanic<ComboLogicMechanic>().Use(finishDelay);
   if (IsSuccessGame()) return FinishLevel(delay, finishDelay);
 
-  // TODO(tutorials): when isAnySuccessWord, playTutorialInfoWord and the first-level tutorial is not running,
-  // TutorialHand::PlayTutorial(position, GetNode()).
+  if (isAnySuccessWord && playTutorialInfoWord && !Game().Screen().platter->FirstLevelTutorialView().IsActivity())
+    Tutorials().GetTutorialHand().PlayTutorial(position, GetNode());
   frame::Services().Get<mechanics::LastWordLogicMechanic>().UseIfLastWord();
   if (Mechanics().IsActivityBlockingMechanic) return;
   Game().GameStateProcess().SetGameActivity(true);

@@ -1,5 +1,8 @@
 #include "puzzle/platter/first_level_tutorial_view.h"
 
+#include "dialogs/tutorials/tutorial_dialog.h"
+#include "engine/util/strings.h"
+
 #include "analytics/reports/level_reports.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/grid/table_panels.h"
@@ -37,7 +40,7 @@ void FirstLevelTutorialView::UpdateState() {
   if (_indexWord == level.CountWords()) {
     _platter.StopFirstLevelTutorial();
     _indexWord = -1;
-    // TODO(tutorials): DialogController.Close, as soon as the host is idle.
+    dialogs::MarkUseAndClose();
     return;
   }
   _word = level.Words[_indexWord].Letters;
@@ -59,8 +62,11 @@ void FirstLevelTutorialView::UpdateParentForLetters() {
 }
 
 void FirstLevelTutorialView::UpdateBodyText() const {
-  // TODO(tutorials): BodyTextView.UpdateState with "first_level_first_word" for the first word, then
-  // "first_level_next_word", and the word in capitals.
+  dialogs::TutorialDialog* window = dialogs::OpenTutorialDialog();
+  if (!window) return;
+  const std::string word = Platter::Level().LevelDescription->Words[_indexWord].Value;
+  window->UpdateBodyText(
+      ui::Text(_indexWord == 0 ? "first_level_first_word" : "first_level_next_word", strings::ToUpper(word)));
 }
 
 void FirstLevelTutorialView::UpdateParentForLetterViews() {

@@ -1,5 +1,9 @@
 #include "puzzle/platter/letter_select_view.h"
 
+#include "frame/registry/manager_singletons.h"
+
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -123,7 +127,7 @@ void LetterSelectView::OnPointerClick() {
     _platter->SizeHitAreas(nullptr);
     _platter->PlayFirstLevelTutorial(this, true);
     _platter->PathDrawer().ClearPath();
-    // TODO(tutorials): TutorialAlternateLettering.PlayTimeTutorial(false).
+    frame::Services().TutorialsManager().GetTutorialAlternateLettering().PlayTimeTutorial(false);
   } else if (Activity) {
     if (IsFailureFirstLevelTutorialView()) return;
     _platter->UpdatePath(GetNode().WorldPosition());

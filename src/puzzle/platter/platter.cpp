@@ -1,5 +1,9 @@
 #include "puzzle/platter/platter.h"
 
+#include "frame/registry/manager_singletons.h"
+
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "engine/input/input.h"
 #include "engine/util/clock.h"
 #include "engine/util/strings.h"
@@ -19,6 +23,8 @@
 
 namespace morvane::puzzle {
 namespace {
+
+dialogs::TutorialsManager& Tutorials() { return frame::Services().TutorialsManager(); }
 
 using presentation::AudioManager;
 using presentation::SoundType;
@@ -51,7 +57,7 @@ void Platter::OnCreate() {
 void Platter::ReInit() {
   ReInitLastAcceptOrExtraDateTime();
   _mvExactWordPosition = remote::Config().MvExactWordPosition.Value();
-  // TODO(tutorials): TutorialAlternateLettering.StopTutorial.
+  Tutorials().GetTutorialAlternateLettering().StopTutorial();
   CancelClickMode();
 }
 
@@ -124,7 +130,7 @@ void Platter::LetterOnClick(LetterSelectView& letter) {
   recruitedPanel->AddLetterRecruited(letter.Character(), letter.Index());
   PlaySound(recruitedPanel->Count());
   ShowTutorialIfNecessary();
-  // TODO(tutorials): TutorialPizzaLetters.PauseTutorial.
+  Tutorials().GetTutorialPizzaLetters().PauseTutorial();
   EventSelect.Raise();
 }
 
@@ -162,7 +168,7 @@ void Platter::CancelClickMode() {
   selectionModeSwitcher->SetClickSelectionMode(false);
   analytics::AlternateLetteringCompleteReportEvent::Send(false);
   // TODO(visitors): let the ladybug go on.
-  // TODO(tutorials): TutorialPizzaLetters.Play.
+  Tutorials().GetTutorialPizzaLetters().Play();
   StopFirstLevelTutorial();
 }
 
@@ -224,18 +230,22 @@ void Platter::PlaySound(int position) {
 }
 
 void Platter::ShowTutorialIfNecessary() const {
-  // TODO(tutorials): re-arm TutorialAlternateLettering, telling it whether the strip spells a word of the level.
+  const std::string strip = recruitedPanel->GetSalverSymbolsAsString();
+  const auto& words = Level().LevelDescription->Words;
+  const bool isWord = std::ranges::any_of(words, [&](const Word& word) { return word.Value == strip; });
+  Tutorials().GetTutorialAlternateLettering().PlayTimeTutorial(isWord);
 }
 
 void Platter::PlayFirstLevelTutorial(LetterSelectView* letter, bool isUseNext) {
   if (!firstLevelTutorialView->IsActivity() || !IsTapMode()) return;
   StopFirstLevelTutorial();
   if (isUseNext) letter = firstLevelTutorialView->GetNextLetter(letter);
-  // TODO(tutorials): TutorialHand.PlayFirstLevelTutorial on the letter, or without one on the check button.
+  Node* target = letter ? &letter->GetNode() : selectionModeSwitcher->Buttons().checkButton.Get();
+  if (target) Tutorials().GetTutorialHand().PlayFirstLevelTutorial(*target);
 }
 
 void Platter::StopFirstLevelTutorial() {
-  // TODO(tutorials): while the guided level runs, TutorialHand.StopAnimation.
+  if (firstLevelTutorialView->IsActivity()) Tutorials().GetTutorialHand().StopAnimation();
 }
 
 }  // namespace morvane::puzzle

@@ -1,5 +1,9 @@
 #include "puzzle/platter/selection_mode_switcher.h"
 
+#include "frame/registry/manager_singletons.h"
+
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
@@ -27,7 +31,7 @@ bool IsTapModeAllowed() {
 
 void SelectionModeSwitcher::SetClickSelectionMode(bool active) {
   if (active && (_clickSelectionMode || !IsTapModeAllowed())) return;
-  // TODO(tutorials): when switching off, TutorialAlternateLettering.StopTutorialTime.
+  if (!active) frame::Services().TutorialsManager().GetTutorialAlternateLettering().StopTutorialTime();
   buttons->GetNode().SetActive(active);
   SetSwipeButtonsActivity(!active);
   _clickSelectionMode = active;
@@ -49,7 +53,9 @@ void SelectionModeSwitcher::SetSwipeButtonsActivity(bool active) {
 void SelectionModeSwitcher::ShowTutorial() {
   frame::Services().InfoHeader().Show("click_selection_mode_tutorial", "alternate_lettering", kTutorialExtraSeconds);
   AudioManager::Play(SoundType::BSettingsOther, true);
-  // TODO(tutorials): TutorialAlternateLettering.StopTutorial, and the first time also StopTutorialTime.
+  dialogs::TutorialAlternateLettering& finger = frame::Services().TutorialsManager().GetTutorialAlternateLettering();
+  finger.StopTutorial();
+  if (!Prefs::Instance().ClickSelectionModeTutorialButtonPushed()) finger.StopTutorialTime();
   Prefs::Instance().SetClickSelectionModeTutorialButtonPushed(true);
 }
 

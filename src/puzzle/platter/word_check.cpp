@@ -1,5 +1,7 @@
 #include "puzzle/platter/word_check.h"
 
+#include "dialogs/tutorials/tutorials_manager.h"
+
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "mechanics/book/book_logic_mechanic.h"
@@ -54,7 +56,7 @@ void WordCheck::NotFindWord(int indexWord) {
   if (!_platter.FirstLevelTutorialView().IsActivity()) {
     manager.GetMechanic<mechanics::BoardWithRopeLogicMechanic>().Use(_word, _state);
   }
-  // TODO(tutorials): TutorialPizzaLetters.Play.
+  frame::Services().TutorialsManager().GetTutorialPizzaLetters().Play();
 }
 
 void WordCheck::Refuse(int indexWord, Look look) {

@@ -99,8 +99,6 @@ void GameScreen::LayOutTable(float tableHeight) {
   // The first level has no book yet, so the language badge can have its place.
   languageGameView = &place("Language", -side, -150)->Add<LanguageGameView>();
   _play.AddButton(*languageGameView->button);
-  // TODO(dialogs): remove this line once the language window exists.
-  languageGameView->GetNode().SetVisible(false);
 }
 
 void GameScreen::LayOutTopBar() {
@@ -120,8 +118,6 @@ void GameScreen::LayOutTopBar() {
   _play.AddButton(settings);
   // TODO(kitchen): remove this line once there is a kitchen to go to.
   kitchenButtonView->GetNode().SetActive(false);
-  // TODO(dialogs): remove this line once the settings window exists.
-  settings.GetNode().SetActive(false);
 }
 
 }  // namespace morvane::puzzle

@@ -25,10 +25,12 @@ dialogs::AchievementRow Row(Type type, float progress) {
             .progress = progress};
   }
   const std::string code(kCountries[static_cast<size_t>(type)]);
-  const std::string country = frame::Localized::Instance().GetLanguageText(code);
+  // Britain's flag is "gb", but its texts go by the game's own code for it.
+  const std::string textCode = code == "gb" ? "uk" : code;
+  const std::string country = frame::Localized::Instance().GetLanguageText(textCode);
   return {.icon = "flags/" + code,
           .name = ui::Literal(country),
-          .detail = progress >= 100 ? ui::Text(code + "_completed") : ui::Text("achievement_country_todo", country),
+          .detail = progress >= 100 ? ui::Text(textCode + "_completed") : ui::Text("achievement_country_todo", country),
           .progress = progress};
 }
 

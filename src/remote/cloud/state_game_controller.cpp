@@ -2,6 +2,7 @@
 
 #include "analytics/reports/error_reports.h"
 #include "analytics/reports/user_properties.h"
+#include "dialogs/account/game_state_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/interstitial_helper.h"
 #include "engine/task/waits.h"
@@ -119,8 +120,7 @@ Task<> StateGameController::WaitAndShowChoice(StateGameController* controller) {
     if (isFree) break;
     co_await Delay(kChoiceRetrySeconds, TimeBase::Unscaled);
   }
-  // TODO(dialogs): ShowGameStateDialog(CurrentGameState(), *_cloudWaiting), whose buttons call ChooseLocal and
-  // ChooseCloud.
+  if (controller->_cloudWaiting) dialogs::ShowGameStateDialog(CurrentGameState(), *controller->_cloudWaiting);
   controller->_choiceWait = {};
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "dialogs/host/dialog.h"
+
+namespace morvane {
+class Label;
+}
+
+namespace morvane::puzzle {
+class FlagView;
+}
+
+namespace morvane::ui {
+class Toggle;
+}
+
+namespace morvane::dialogs {
+
+class PlayServiceView;
+
+// The player's switches (music, sound, vibration, tapping letters), the language, who they are and who made the game.
+// Every switch is stored and heard at once.
+class SettingsDialog : public Dialog {
+ public:
+  // From the game screen, a change of language restarts the level behind the doors.
+  void Set(bool isGameScreen, Action finishStayHere);
+
+ private:
+  void Layout(ui::Window& window) override;
+  void Initialized() override;
+  void Show() override;
+
+  void Music(bool on);
+  void Sound(bool on);
+  void VibrationOnClick(bool on);
+  void ClickSelectionMode(bool on);
+  void Language();
+  void AboutAuthors();
+  void Rs();
+  void CopyUniqueId();
+  void RefreshSwitches();
+
+  Ref<ui::Toggle> music;
+  Ref<ui::Toggle> sound;
+  Ref<ui::Toggle> vibration;
+  Ref<ui::Toggle> clickSelection;
+  Ref<Node> clickSelectionRow;
+  Ref<puzzle::FlagView> flagView;
+  Ref<Label> languageName;
+  Ref<Label> uniqueId;
+  Ref<Label> copied;
+  Ref<Touchable> uniqueIdButton;
+  Ref<Label> versionText;
+  Ref<PlayServiceView> playServiceView;
+
+  Tween _copySequence;
+  Action _finishStayHere;
+  bool _isGameScreen = false;
+};
+
+void ShowSettingsDialog(bool isGameScreen, Action finishStayHere = {});
+
+}  // namespace morvane::dialogs

@@ -1,0 +1,66 @@
+#include "dialogs/settings/play_service_view.h"
+#include "dialogs/settings/settings_dialog.h"
+#include "engine/scene/world.h"
+#include "puzzle/controls/flag_view.h"
+#include "ui/window.h"
+
+namespace morvane::dialogs {
+namespace {
+
+constexpr float kRowHeight = 76;
+constexpr float kRowLabelInset = 24;
+constexpr float kToggleInset = 70;
+constexpr Vec2 kFlagSize{52, 50};
+
+}  // namespace
+
+void SettingsDialog::Layout(ui::Window& window) {
+  window.Frame({.title = "settings_title", .height = 1040, .onClose = [this] { Close(false); }});
+
+  ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
+  const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
+    ui::Box line = switches.Inset({.name = name, .size = {500, kRowHeight}});
+    line.Label({.name = "Label",
+                .text = text,
+                .style = ui::Body.Aligned(Align::Left),
+                .at = ui::Left(kRowLabelInset + 150),
+                .size = {300, 0}});
+    Ref<ui::Toggle> toggle = &line.Toggle({.name = "Toggle", .at = ui::Right(kToggleInset), .onChange = onChange});
+    return std::pair{Ref<Node>(line), toggle};
+  };
+  music = row("Music", "settings_music", [this](bool on) { Music(on); }).second;
+  sound = row("Sound", "settings_sound", [this](bool on) { Sound(on); }).second;
+  vibration = row("Vibration", "settings_vibration", [this](bool on) { VibrationOnClick(on); }).second;
+  std::tie(clickSelectionRow, clickSelection) =
+      row("ClickSelection", "settings_click_selection", [this](bool on) { ClickSelectionMode(on); });
+
+  ui::Button& language =
+      window.Button({.name = "Language", .at = ui::Top(435), .size = {420, 88}, .onClick = [this] { Language(); }});
+  ui::Box face(language.Face());
+  flagView = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(56, 4), .size = kFlagSize});
+  languageName = &face.Label({.name = "Name", .style = ui::On(ui::Sky, 30), .at = ui::Center(30, 4), .size = {280, 0}});
+
+  ui::Box id = window.Group({.name = "PlayerId", .at = ui::Top(530), .size = {480, 64}});
+  uniqueIdButton = &id.GetNode().Add<Touchable>();
+  uniqueIdButton->Click.Subscribe(this, [this] { CopyUniqueId(); });
+  uniqueId = &id.Label({.name = "Id", .style = ui::Caption, .at = ui::Center()});
+  copied = &id.Label({.name = "Copied", .text = "settings_copied", .style = ui::Caption, .at = ui::Center()});
+
+  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(615), .size = {480, 80}});
+
+  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(710), .spacing = 8});
+  buttons.Button(
+      {.name = "Authors", .text = "settings_authors", .size = {236, 80}, .onClick = [this] { AboutAuthors(); }});
+  buttons.Button(
+      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {236, 80}, .onClick = [this] { Rs(); }});
+  window.Button({.name = "Quit",
+                 .text = "settings_quit",
+                 .tone = ui::Tomato,
+                 .at = ui::Top(805),
+                 .size = {236, 80},
+                 .onClick = [] { world::RequestQuit(); }});
+
+  versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(30)});
+}
+
+}  // namespace morvane::dialogs

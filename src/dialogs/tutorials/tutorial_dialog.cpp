@@ -1,0 +1,217 @@
+#include "dialogs/tutorials/tutorial_dialog.h"
+
+#include "analytics/reports/settings_tutorial_reports.h"
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/i_tutorial.h"
+#include "dialogs/tutorials/tutorials_manager.h"
+#include "engine/rig/rig.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "frame/device/hardware_buttons_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/prefs.h"
+#include "ui/button.h"
+#include "ui/theme.h"
+
+namespace morvane::dialogs {
+namespace {
+
+using enum TutorialTypeDialog;
+
+constexpr float kBounce = 30;
+constexpr float kBounceSeconds = 0.3f;
+constexpr float kBouncePause = 0.1f;
+constexpr float kCardPadding = 26;
+constexpr float kScreenMargin = 24;
+
+frame::HardwareButtonsController& BackKey() { return frame::Services().HardwareButtonsController(); }
+
+}  // namespace
+
+void ShowTutorialDialog(TutorialTypeDialog type, Action actionCloseFinish, Action actionCloseStart,
+                        Action actionShowStart, std::string postfixNameEvent) {
+  Host().Open(&TutorialDialog::ReInit, type, std::move(actionCloseFinish), std::move(actionCloseStart),
+              std::move(actionShowStart), std::move(postfixNameEvent));
+}
+
+TutorialDialog* OpenTutorialDialog() {
+  TutorialDialog* dialog = Host().Find<TutorialDialog>();
+  return dialog && dialog->ActivityDialog() ? dialog : nullptr;
+}
+
+void MarkUseAndClose() {
+  TutorialDialog* dialog = OpenTutorialDialog();
+  if (!dialog || dialog->GetPhase() == Dialog::Phase::Closing) return;
+  dialog->MarkUse();
+  dialog->CloseWhenIdle();
+}
+
+void TutorialDialog::ReInit(TutorialTypeDialog tutorialTypeDialog, Action actionCloseFinish, Action actionCloseStart,
+                            Action actionShowStart, std::string postfixNameEvent) {
+  _type = tutorialTypeDialog;
+  _isMarkUse = false;
+  frame::Prefs::Instance().SetActivityTutorialDialog(ToString(_type), false);
+
+  _setting = &TutorialSettingOf(_type);
+  _viewCloseAction = {};
+  FillTargets();
+  // A tutorial that may not be closed must still leave the player something to tap: without its elements on screen
+  // and without a button of its own, the close button stays.
+  const bool block = _setting->CloseButtonBlock() && (!_targets.empty() || !_setting->buttonKey.empty());
+  BackKey().SetBlock(block);
+  SetReactionPlayer(block);
+  closeButton->GetNode().SetActive(!block);
+
+  if (_type == DailyLevelFirstStartExplanation) {
+    // The second explanation follows, whichever way the first is left, and the caller hears of the end after it.
+    _viewCloseAction = [callback = std::move(actionCloseFinish)] {
+      ShowTutorialDialog(DailyLevelSecondStartExplanation, callback);
+    };
+    actionCloseFinish = {};
+  }
+  UpdateBodyText(_setting->bodyKey.empty() ? ui::Text() : ui::Text(std::string(_setting->bodyKey)));
+  button->GetNode().SetActive(!_setting->buttonKey.empty());
+  if (!_setting->buttonKey.empty()) button->SetText(std::string(_setting->buttonKey));
+
+  if (actionShowStart) EventShowStart.Subscribe(this, std::move(actionShowStart));
+  EventShowStart.Subscribe(this, [this] {
+    LiftTargets();
+    ReInitPosition();
+    PlaceChefs();
+  });
+  EventCloseStart.Subscribe(this, [this, closeStart = std::move(actionCloseStart)] {
+    GiveTargetsBack();
+    if (closeStart) closeStart();
+    analytics::TutorialDialogReportEvent::Send(_setting->nameEvent, false, _isMarkUse);
+  });
+  EventCloseFinish.Subscribe(this, [this, callback = std::move(actionCloseFinish)] { CloseFinish(callback); });
+
+  std::string name(_setting->nameEvent);
+  if (!postfixNameEvent.empty()) name += "_" + postfixNameEvent;
+  analytics::TutorialDialogReportEvent::Send(name, true, false);
+}
+
+void TutorialDialog::CloseFinish(Action callback) {
+  if (Action own = std::exchange(_viewCloseAction, {})) own();
+  if (callback) callback();
+  // A step above may have opened the next tutorial, which keeps its own block.
+  if (!ActivityDialog()) BackKey().SetBlock(false);
+}
+
+void TutorialDialog::UpdateBodyText(ui::Text text) {
+  const std::string resolved = text.Resolve();
+  bodyCard->SetActive(!resolved.empty());
+  if (resolved.empty()) return;
+  ui::SetText(*bodyText, std::move(text));
+  if (GetPhase() != Phase::Hidden) ReInitPosition();
+}
+
+void TutorialDialog::LiftTargets() {
+  _lifted.clear();
+  for (ITutorial* target : _targets) {
+    Node& node = target->GetRectTransform();
+    _lifted.push_back({target, node.Parent(), node.SiblingIndex()});
+    node.SetParent(*view, Keep::WorldPlace);
+    target->AddOnClick(this, [] { MarkUseAndClose(); });
+    target->SetOverrideSortCanvas(false);
+    // A bot, like a player, is to use what the tutorial points at.
+    node.SetPrimary(true);
+  }
+}
+
+void TutorialDialog::GiveTargetsBack() {
+  _pointerBounce.Kill();
+  pointer->SetActive(false);
+  for (const Lifted& lifted : std::exchange(_lifted, {})) {
+    lifted.target->RemoveOnClick(this);
+    Node& node = lifted.target->GetRectTransform();
+    if (lifted.parent && node.Parent() == &*view) {
+      node.SetParent(*lifted.parent, Keep::WorldPlace);
+      node.SetSiblingIndex(lifted.siblingIndex);
+    }
+    lifted.target->SetOverrideSortCanvas(true);
+    node.SetPrimary(false);
+  }
+  _targets.clear();
+}
+
+void TutorialDialog::ReInitPosition() {
+  const Rect screen = GetNode().WorldRect();
+  Node* first = _targets.empty() ? nullptr : &_targets.front()->GetRectTransform();
+  const bool above = _setting->offSetBodyText.y >= 0;
+  Vec2 start = screen.Center();
+  if (first) {
+    const Rect rect = first->WorldRect();
+    start = {rect.Center().x, above ? rect.max.y : rect.min.y};
+  }
+  pointer->SetActive(false);
+  if (first && _setting->isPointer) PlacePointer(*first);
+
+  if (bodyCard->IsActive()) {
+    bodyText->GetNode().SetWidth(_setting->widthBodyText - 2 * kCardPadding);
+    const float height = bodyText->PreferredHeight() + 2 * kCardPadding;
+    bodyCard->SetSize({_setting->widthBodyText, height});
+    const float side = above ? 1.f : -1.f;
+    const float y =
+        first ? start.y + _setting->offSetBodyText.y + side * height / 2 : start.y + _setting->offSetBodyText.y;
+    const float halfWidth = _setting->widthBodyText / 2;
+    const float x = std::clamp(screen.Center().x + _setting->offSetBodyText.x, screen.min.x + halfWidth + kScreenMargin,
+                               screen.max.x - halfWidth - kScreenMargin);
+    bodyCard->SetWorldPosition(
+        {x, std::clamp(y, screen.min.y + height / 2 + kScreenMargin, screen.max.y - height / 2 - kScreenMargin)});
+    start = {x, bodyCard->WorldRect().min.y};
+  }
+  if (button->GetNode().IsActive()) {
+    const float height = button->GetNode().Height();
+    button->GetNode().SetWorldPosition(
+        {start.x + _setting->offSetButton.x, start.y + _setting->offSetButton.y - height / 2});
+  }
+}
+
+void TutorialDialog::PlacePointer(Node& first) {
+  const Vec2 offset = _setting->offSetFromElementForPointer;
+  const bool mirrored = offset.x < 0;
+  pointer->SetActive(true);
+  pointer->SetScale(Vec2(mirrored ? -_setting->scaleForPointer : _setting->scaleForPointer, _setting->scaleForPointer));
+  pointer->SetWorldPosition(first.WorldRect().Center() + offset);
+  const float endX = pointer->Position().x;
+  const float away = endX + (mirrored ? -kBounce : kBounce);
+  _pointerBounce.Kill();
+  _pointerBounce = Timeline(this)
+                       .Append(tween::MoveX(pointer, away, kBounceSeconds).SetEase(Ease::OutQuad))
+                       .AppendInterval(kBouncePause)
+                       .Append(tween::MoveX(pointer, endX, kBounceSeconds).SetEase(Ease::InQuad))
+                       .SetLoops(-1);
+}
+
+void TutorialDialog::PlaceChefs() {
+  chef->GetNode().SetActive(_setting->isChefActive);
+  if (_setting->isChefActive) chef->Play("idle", Rig::Repeat::Loop);
+  chefSmall->GetNode().SetActive(_setting->isChefSmallActive && bodyCard->IsActive());
+  if (!chefSmall->GetNode().IsActive()) return;
+  // The small chef leans on the edge of the text that the row names.
+  const Rect card = bodyCard->WorldRect();
+  const Vec2 half = chefSmall->GetNode().Size() * _setting->scaleChefSmale * 0.5f;
+  const float gap = _setting->spacingChefSmale;
+  Vec2 at = card.Center();
+  using Direction = TutorialSetting::Direction;
+  switch (_setting->directionChefSmall) {
+    case Direction::Up: at.y = card.max.y + gap + half.y; break;
+    case Direction::Down: at.y = card.min.y - gap - half.y; break;
+    case Direction::Left: at.x = card.min.x - gap - half.x; break;
+    case Direction::Right: at.x = card.max.x + gap + half.x; break;
+    case Direction::Center: break;
+  }
+  chefSmall->GetNode().SetScale(_setting->scaleChefSmale);
+  chefSmall->GetNode().SetWorldPosition(at);
+  chefSmall->Play("point");
+  chefSmall->Queue("idle", Rig::Repeat::Loop);
+}
+
+void TutorialDialog::ButtonOnClick() {
+  if (!_setting->nameEventButton.empty()) analytics::TutorialDialogButtonReportEvent::Send(_setting->nameEventButton);
+  MarkUseAndClose();
+}
+
+}  // namespace morvane::dialogs

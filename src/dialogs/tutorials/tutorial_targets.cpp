@@ -1,0 +1,71 @@
+#include "dialogs/tutorials/tutorial_dialog.h"
+#include "dialogs/tutorials/tutorials_manager.h"
+#include "frame/registry/manager_singletons.h"
+#include "puzzle/controls/book_button_view.h"
+#include "puzzle/controls/daily_level_progress.h"
+#include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/platter/first_level_tutorial_view.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/platter/recruited_panel.h"
+#include "puzzle/platter/selection_mode_switcher.h"
+#include "puzzle/screen/game_screen.h"
+
+// Which elements of the screens each tutorial lifts, in order: the first carries the text and the glove.
+namespace morvane::dialogs {
+namespace {
+
+using enum TutorialTypeDialog;
+
+puzzle::GameScreen& Screen() { return frame::Services().GameController().Screen(); }
+
+bool IsShown(ITutorial& target) { return target.GetRectTransform().IsActiveInTree(); }
+
+}  // namespace
+
+void TutorialDialog::FillTargets() {
+  _targets.clear();
+  puzzle::GameScreen& screen = Screen();
+  const auto add = [this](ITutorial* target) {
+    if (target && IsShown(*target)) _targets.push_back(target);
+  };
+  switch (_type) {
+    case Lvl1: {
+      puzzle::Platter& platter = *screen.platter;
+      add(screen.languageGameView);
+      _targets.push_back(&platter.FirstLevelTutorialView());
+      _targets.push_back(&platter.SelectionModeSwitcher().Buttons());
+      add(&platter.RecruitedPanel());
+      _targets.push_back(&frame::Services().TutorialsManager().GetTutorialPizzaLetters());
+      break;
+    }
+    // TODO(hints): the letter, pointer and lightning hint buttons, the shuffle button and the video hint.
+    case Dictionary: add(screen.bookButtonView); break;
+    // TODO(book): the video button of the book window, for DictionaryDoubleReward.
+    case KitchenVisitorGameScreenButton:
+    case KitchenRewardGameScreenButton:
+    case PostcardsAvailableInKitchen: add(screen.kitchenButtonView); break;
+    // TODO(kitchen): the first souvenir of the shelf, and the kitchen's order list, visitor and stage.
+    case DailyLevelFirstStartExplanation: FillDailyLevelTargets(false); break;
+    case DailyLevelSecondStartExplanation: FillDailyLevelTargets(true); break;
+    case DailyLevelHelp: FillDailyLevelTargets(false); break;
+    // TODO(store): the coin counter of the game screen, for AdDisable.
+    case LadyBug: add(screen.platter); break;
+    // TODO(postcards): the postcards button and the postcards window's views.
+    // TODO(wheel): the wheel button of the kitchen.
+    // TODO(events): the weekly-event button.
+    default: break;
+  }
+}
+
+void TutorialDialog::FillDailyLevelTargets(bool withPizza) {
+  // TODO(daily): first the letters of the word through the first unsolved collectible letter, with the last letter of
+  // a column in front; the second explanation then traces that word on the pizza. Without such a letter the first
+  // explanation lifts only the progress bar, and the second nothing.
+  if (withPizza) return;
+  puzzle::DailyLevelProgress* progress = Screen().dailyLevelProgress;
+  if (progress && IsShown(*progress)) _targets.push_back(progress);
+}
+
+}  // namespace morvane::dialogs
