@@ -114,12 +114,19 @@ class TownGift : public testing::Test {
     player.SolveLevel();
     player.WaitUntil("the box is open", [&] { return player.CanTap("Rewarded/Video/Button"); });
     credited = Coins();
+    creditedGoods = Goods();
   }
   int Coins() { return player.Pref("_hint").Int(); }
+  // The locked part may hold coins or hints, by chance.
+  int Goods() {
+    return Coins() + player.Pref("HintLetterData").Int() + player.Pref("HintLightningData").Int() +
+           player.Pref("HintPointerData").Int();
+  }
 
   static constexpr int kLevelsOfTheFirstTown = 5;
   Player player;
   int credited = 0;
+  int creditedGoods = 0;
 };
 
 TEST_F(TownGift, AWatchedVideoPaysTheLockedPartOnce) {
@@ -128,10 +135,10 @@ TEST_F(TownGift, AWatchedVideoPaysTheLockedPartOnce) {
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
   player.Tap("AdCard/Card/Panel/Frame/Close");
   player.Wait(2);
-  const int paid = Coins();
-  EXPECT_GT(paid, credited);
+  const int paid = Goods();
+  EXPECT_GT(paid, creditedGoods);
   player.PlayOnward();
-  EXPECT_EQ(Coins(), paid);
+  EXPECT_EQ(Goods(), paid);
   EXPECT_EQ(player.LevelNumber(), kLevelsOfTheFirstTown);
 }
 
