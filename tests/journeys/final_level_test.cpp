@@ -28,6 +28,22 @@ TEST_F(FinalLevel, TheFirstLevelIsPraisedAndItsNextButtonStartsTheSecond) {
   EXPECT_EQ(player.LevelNumber(), 1);
 }
 
+TEST_F(FinalLevel, ShowsTheLevelsOwnCookedPizzaAndGivesItBackToThePlate) {
+  player.WaitFor("TownRow/Town");
+  const std::optional<SeenNode> dough = player.Find("Salver/Pizza/PizzaView/Dough");
+  ASSERT_TRUE(dough.has_value()) << "The level's pizza must be in the window.";
+  EXPECT_EQ(dough->image, "pizza/dough_cooked");
+  EXPECT_FALSE(player.Sees("Platter/Pizza/PizzaView/Dough")) << "The pizza must not be on the plate as well.";
+
+  player.WaitUntil("the next button answers", [&] { return player.CanTap("Paper/Primary"); });
+  player.Tap("Paper/Primary");
+  player.PlayOnward();
+  ASSERT_EQ(player.LevelNumber(), 1);
+  player.WaitFor("Platter/Pizza/PizzaView/Dough");
+  EXPECT_EQ(player.Find("Platter/Pizza/PizzaView/Dough")->image, "pizza/dough");
+  EXPECT_FALSE(player.Sees("Salver/Pizza/PizzaView"));
+}
+
 TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
   player.WaitUntil("the next button answers", [&] { return player.CanTap("Paper/Primary"); });
   for (int press = 0; press < 3; ++press) player.Back();

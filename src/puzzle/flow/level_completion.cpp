@@ -92,7 +92,8 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   if (result.isFlyAir) AudioManager::PreLoadMusic(AudioManager::KitchenPlace);
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
   const puzzle::LevelState& state = *_levelState;
-  dialogs::ShowFinalLevelDialog({.idCountry = result.idCountry,
+  dialogs::ShowFinalLevelDialog({.pizzaView = _pizzaView,
+                                 .idCountry = result.idCountry,
                                  .town = state.TownName,
                                  .currentLevel = result.currentLocalLevel,
                                  .countLevel = result.countLevel,
