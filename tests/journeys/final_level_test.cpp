@@ -20,6 +20,8 @@ TEST_F(FinalLevel, TheFirstLevelIsPraisedAndItsNextButtonStartsTheSecond) {
   EXPECT_EQ(player.Text("TownRow/Town"), "Venice");
   player.WaitUntil("the bar has moved on", [&] { return player.Text("Progress/Amount") == "1/5"; });
   EXPECT_EQ(player.Text("Paper/Primary"), "Level 2");
+  EXPECT_TRUE(player.Sees("TownProgress/Gift"));
+  EXPECT_FALSE(player.Sees("TownProgress/Souvenir")) << "Only a country's last town ends in its souvenir.";
   player.ExpectNoClippedText();
 
   player.Tap("Paper/Primary");
@@ -56,6 +58,28 @@ TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
   player.Back();
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 1) << "Two taps must not skip a level.";
+}
+
+// In Naples, the last town of Italy, the bar ends in the country's souvenir, which lights up with the town's last
+// level.
+TEST(FinalLevelSouvenir, TheCountrysLastTownEndsInItsSouvenir) {
+  for (const int level : {5, 9}) {
+    SCOPED_TRACE(level);
+    Player player{{.offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", level);
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    // The last level's country gift comes once the bar is full.
+    player.WaitUntil("the bar's end",
+                     [&] { return player.CanTap("Paper/Primary") || player.CanTap("GiftBox/Take/Primary"); });
+    const std::optional<SeenNode> souvenir = player.Find("TownProgress/Souvenir/Reward");
+    ASSERT_TRUE(souvenir.has_value());
+    EXPECT_EQ(souvenir->image, "souvenirs/wine");
+    EXPECT_FALSE(player.Sees("TownProgress/Gift")) << "The country's gift comes in place of the town's.";
+    EXPECT_EQ(player.Sees("TownProgress/Souvenir/Rays"), level == 9) << "Only the town's last level wins it.";
+    player.ExpectNoClippedText();
+  }
 }
 
 // Taps the next button's place and presses Escape in every frame from the last word on, so that some land while the
