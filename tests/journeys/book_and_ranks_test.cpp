@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "economy/ads/ad_card.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -60,6 +61,82 @@ TEST_F(BookAndRanks, ABonusWordCountsOnceAndTheBookPaysForItOnce) {
   player.Tap("Close");
   player.Wait(1);
   EXPECT_EQ(Coins(), before + 1);
+}
+
+// A word's meaning opens from the book and leads back to it; the way there never pays, not even with the payout on
+// closing, and the book that comes back is no new opening.
+TEST(BookWords, AWordsMeaningOpensFromTheBookAndLeadsBackToIt) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  player.SetRemote("MvMinBonusWordsForGratuity", 1);
+  player.SetRemote("MvBonusGratuityIfDictionaryClose", true);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  player.Trace("set");
+  player.Wait(1.5);
+  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  ASSERT_EQ(player.Pref("_countBonusWords").Int(), 1);
+
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the rows answer", [&] { return player.CanTap("Word"); });
+  player.Tap("BonusWord");
+  player.WaitForWindow("InfoWordDialog");
+  EXPECT_FALSE(player.HasWindow("BookDialog"));
+  player.Tap("InfoWordDialog/Panel/Frame/Close");
+  player.WaitForWindow("BookDialog");
+  player.Wait(1);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 1) << "Leaving for a word's meaning must not pay.";
+  EXPECT_TRUE(player.Reports("bonus_words_coins_received").empty());
+  EXPECT_EQ(player.Reports("open_dialog_dictionary").size(), 1u);
+  const std::vector<Json> infos = player.Reports("dictionary_word_info");
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0]["position"].Int(), 1);
+
+  // Closed now, it pays as its switch says.
+  player.Tap("BookDialog/Panel/Frame/Close");
+  player.WaitUntil("the book to close", [&] { return !player.HasWindow("BookDialog"); });
+  player.Wait(1);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
+  ASSERT_EQ(player.Reports("bonus_words_coins_received").size(), 1u);
+  EXPECT_EQ(player.Reports("bonus_words_coins_received")[0]["place"].Text(), "close_button");
+}
+
+// A watched video pays the bonus words' coins times the multiplier, once, and closes the book.
+TEST(BookWords, AWatchedVideoMultipliesTheCoins) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  player.SetRemote("MvMinBonusWordsForGratuity", 1);
+  player.SetRemote("MvGratuityRewardedMultiplier", 3);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  player.Trace("set");
+  player.Wait(1.5);
+  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  const int before = player.Pref("_hint").Int(100);
+
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the video answers", [&] { return player.CanTap("BookDialog/Panel/Frame/Paper/Video/Button"); });
+  player.ExpectNoClippedText();
+  player.Tap("BookDialog/Panel/Frame/Paper/Video/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("the book to close", [&] { return !player.HasWindow("BookDialog"); });
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("_hint").Int(), before + 3);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
+  const std::vector<Json> paid = player.Reports("bonus_words_coins_received");
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0]["place"].Text(), "rewarded");
+  EXPECT_EQ(paid[0]["count"].Int(), 3);
 }
 
 TEST_F(BookAndRanks, PassingARanksThresholdRevealsTheRankAndItsGift) {
