@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/ads/ad_card.h"
+#include "engine/util/strings.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -103,6 +104,41 @@ TEST(BookWords, AWordsMeaningOpensFromTheBookAndLeadsBackToIt) {
   EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
   ASSERT_EQ(player.Reports("bonus_words_coins_received").size(), 1u);
   EXPECT_EQ(player.Reports("bonus_words_coins_received")[0]["place"].Text(), "close_button");
+}
+
+// A complaint about a word of an earlier level, made from the book, tells it was a word of a level.
+TEST(BookWords, AComplaintFromTheBookKnowsAWordOfAnEarlierLevel) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  const std::vector<std::string> current = player.UnsolvedWords();
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the rows answer", [&] { return player.CanTap("Word"); });
+  std::optional<SeenNode> earlier;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.ends_with("Word/Text") && std::ranges::find(current, strings::ToLower(node.text)) == current.end())
+      earlier = node;
+  }
+  ASSERT_TRUE(earlier.has_value());
+  player.TapAt(earlier->CenterX(), earlier->CenterY());
+  player.WaitForWindow("InfoWordDialog");
+  player.WaitUntil("the report answers", [&] { return player.CanTap("Report"); });
+  player.Tap("Report");
+  player.WaitForWindow("BadWordDialog");
+  player.WaitUntil("the reasons answer", [&] { return player.CanTap("Reasons/Reason"); });
+  player.Tap("Reasons/Reason");
+  player.Tap("BadWordDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("ThanksForTheHelpDialog");
+  player.Wait(1);
+  const std::vector<Json> reports = player.Reports("bad_word_message");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["word"].Text(), strings::ToLower(earlier->text));
+  EXPECT_EQ(reports[0]["word_status"].Text(), "accepted");
 }
 
 // A watched video pays the bonus words' coins times the multiplier, once, and closes the book.
