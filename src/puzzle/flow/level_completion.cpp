@@ -79,12 +79,13 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
-    _hands->PickUpPizza([this, result] {
-      _pizzaView->CookingMoment();
-      _levelState->Platter.ClearCommonLetters();
-      ShowFinalLevelDialog(result);
-    });
+    _hands->PickUpPizza(
+        [this, result] {
+          _pizzaView->CookingMoment();
+          _levelState->Platter.ClearCommonLetters();
+          ShowFinalLevelDialog(result);
+        },
+        result.isLastLevel);
   }).SetUnscaled();
 }
 
