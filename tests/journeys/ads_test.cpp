@@ -148,6 +148,12 @@ TEST_F(TownGift, AWatchedVideoPaysTheLockedPartOnce) {
   player.WaitFor("AdCard/Card/Panel/Marker");
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
   player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("a chain bursts", [&] {
+    const std::vector<SeenNode> tree = player.Tree();
+    return std::ranges::any_of(tree, [](const SeenNode& node) {
+      return node.path.starts_with("Gift/GiftBox") && node.path.ends_with("/One");
+    });
+  });
   player.Wait(2);
   const int paid = Coins();
   EXPECT_GT(paid, credited);
