@@ -43,6 +43,27 @@ TEST(AdsJourney, AnInterstitialBetweenLevelsIsClosedAndTheNextLevelStarts) {
   EXPECT_EQ(player.Reports("Ad_Shown_Interstitial").at(0)["Placement"].Text(), "CompleteLevelNext");
 }
 
+// Asked for at the level's end itself, the interstitial comes before the hands take the pizza, and so before the
+// level-complete window; the window's own one then stays away.
+TEST(AdsJourney, AnInterstitialAtTheLevelsEndComesBeforeThePizzaIsTaken) {
+  Player player;
+  AllowInterstitials(player);
+  player.SetRemote("MvFullscreenCompleteLevelPlacement", "FullscreenCompleteLevel");
+  player.SolveLevel();
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  EXPECT_FALSE(player.HasWindow("FinalLevelDialog"));
+  EXPECT_TRUE(player.Sees("Platter/Pizza/PizzaView/Dough")) << "The pizza waits on its plate.";
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  constexpr std::string_view kNext = "FinalLevelDialog/Panel/Frame/Paper/Primary";
+  player.WaitUntil("the next button answers", [&] { return player.CanTap(kNext); });
+  player.Tap(kNext);
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
+  const std::vector<Json> shown = player.Reports("ad_show_interstitial");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["placement"].Text(), "FullscreenCompleteLevel");
+}
+
 TEST(AdsJourney, InterstitialsKeepTheirDistanceAndLeaveOutAPlayerWithoutAdvertising) {
   Player player;
   AllowInterstitials(player);
@@ -134,6 +155,12 @@ TEST_F(TownGift, AWatchedVideoPaysTheLockedPartOnce) {
   player.WaitFor("AdCard/Card/Panel/Marker");
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
   player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("a chain bursts", [&] {
+    const std::vector<SeenNode> tree = player.Tree();
+    return std::ranges::any_of(tree, [](const SeenNode& node) {
+      return node.path.starts_with("Gift/GiftBox") && node.path.ends_with("/One");
+    });
+  });
   player.Wait(2);
   const int paid = Goods();
   EXPECT_GT(paid, creditedGoods);

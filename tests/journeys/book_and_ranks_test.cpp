@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "economy/ads/ad_card.h"
+#include "engine/util/strings.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -60,6 +62,117 @@ TEST_F(BookAndRanks, ABonusWordCountsOnceAndTheBookPaysForItOnce) {
   player.Tap("Close");
   player.Wait(1);
   EXPECT_EQ(Coins(), before + 1);
+}
+
+// A word's meaning opens from the book and leads back to it; the way there never pays, not even with the payout on
+// closing, and the book that comes back is no new opening.
+TEST(BookWords, AWordsMeaningOpensFromTheBookAndLeadsBackToIt) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  player.SetRemote("MvMinBonusWordsForGratuity", 1);
+  player.SetRemote("MvBonusGratuityIfDictionaryClose", true);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  player.Trace("set");
+  player.Wait(1.5);
+  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  ASSERT_EQ(player.Pref("_countBonusWords").Int(), 1);
+
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the rows answer", [&] { return player.CanTap("Word"); });
+  player.Tap("BonusWord");
+  player.WaitForWindow("InfoWordDialog");
+  EXPECT_FALSE(player.HasWindow("BookDialog"));
+  player.Tap("InfoWordDialog/Panel/Frame/Close");
+  player.WaitForWindow("BookDialog");
+  player.Wait(1);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 1) << "Leaving for a word's meaning must not pay.";
+  EXPECT_TRUE(player.Reports("bonus_words_coins_received").empty());
+  EXPECT_EQ(player.Reports("open_dialog_dictionary").size(), 1u);
+  const std::vector<Json> infos = player.Reports("dictionary_word_info");
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0]["position"].Int(), 1);
+
+  // Closed now, it pays as its switch says.
+  player.Tap("BookDialog/Panel/Frame/Close");
+  player.WaitUntil("the book to close", [&] { return !player.HasWindow("BookDialog"); });
+  player.Wait(1);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
+  ASSERT_EQ(player.Reports("bonus_words_coins_received").size(), 1u);
+  EXPECT_EQ(player.Reports("bonus_words_coins_received")[0]["place"].Text(), "close_button");
+}
+
+// A complaint about a word of an earlier level, made from the book, tells it was a word of a level.
+TEST(BookWords, AComplaintFromTheBookKnowsAWordOfAnEarlierLevel) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  const std::vector<std::string> current = player.UnsolvedWords();
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the rows answer", [&] { return player.CanTap("Word"); });
+  std::optional<SeenNode> earlier;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.ends_with("Word/Text") && std::ranges::find(current, strings::ToLower(node.text)) == current.end())
+      earlier = node;
+  }
+  ASSERT_TRUE(earlier.has_value());
+  player.TapAt(earlier->CenterX(), earlier->CenterY());
+  player.WaitForWindow("InfoWordDialog");
+  player.WaitUntil("the report answers", [&] { return player.CanTap("Report"); });
+  player.Tap("Report");
+  player.WaitForWindow("BadWordDialog");
+  player.WaitUntil("the reasons answer", [&] { return player.CanTap("Reasons/Reason"); });
+  player.Tap("Reasons/Reason");
+  player.Tap("BadWordDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("ThanksForTheHelpDialog");
+  player.Wait(1);
+  const std::vector<Json> reports = player.Reports("bad_word_message");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["word"].Text(), strings::ToLower(earlier->text));
+  EXPECT_EQ(reports[0]["word_status"].Text(), "accepted");
+}
+
+// A watched video pays the bonus words' coins times the multiplier, once, and closes the book.
+TEST(BookWords, AWatchedVideoMultipliesTheCoins) {
+  Player player;
+  player.SetRemote("MvDictionaryAppearLvl", 0);
+  player.SetRemote("MvMinBonusWordsForGratuity", 1);
+  player.SetRemote("MvGratuityRewardedMultiplier", 3);
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  player.Trace("set");
+  player.Wait(1.5);
+  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  const int before = player.Pref("_hint").Int(100);
+
+  player.Tap("BookButton");
+  player.WaitForWindow("BookDialog");
+  player.WaitUntil("the video answers", [&] { return player.CanTap("BookDialog/Panel/Frame/Paper/Video/Button"); });
+  player.ExpectNoClippedText();
+  player.Tap("BookDialog/Panel/Frame/Paper/Video/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("the book to close", [&] { return !player.HasWindow("BookDialog"); });
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("_hint").Int(), before + 3);
+  EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
+  const std::vector<Json> paid = player.Reports("bonus_words_coins_received");
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0]["place"].Text(), "rewarded");
+  EXPECT_EQ(paid[0]["count"].Int(), 3);
 }
 
 TEST_F(BookAndRanks, PassingARanksThresholdRevealsTheRankAndItsGift) {

@@ -20,12 +20,30 @@ TEST_F(FinalLevel, TheFirstLevelIsPraisedAndItsNextButtonStartsTheSecond) {
   EXPECT_EQ(player.Text("TownRow/Town"), "Venice");
   player.WaitUntil("the bar has moved on", [&] { return player.Text("Progress/Amount") == "1/5"; });
   EXPECT_EQ(player.Text("Paper/Primary"), "Level 2");
+  EXPECT_TRUE(player.Sees("TownProgress/Gift"));
+  EXPECT_FALSE(player.Sees("TownProgress/Souvenir")) << "Only a country's last town ends in its souvenir.";
   player.ExpectNoClippedText();
 
   player.Tap("Paper/Primary");
   player.WaitUntil("the window has gone", [&] { return player.Windows().empty(); });
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 1);
+}
+
+TEST_F(FinalLevel, ShowsTheLevelsOwnCookedPizzaAndGivesItBackToThePlate) {
+  player.WaitFor("TownRow/Town");
+  const std::optional<SeenNode> dough = player.Find("Salver/Pizza/PizzaView/Dough");
+  ASSERT_TRUE(dough.has_value()) << "The level's pizza must be in the window.";
+  EXPECT_EQ(dough->image, "pizza/dough_cooked");
+  EXPECT_FALSE(player.Sees("Platter/Pizza/PizzaView/Dough")) << "The pizza must not be on the plate as well.";
+
+  player.WaitUntil("the next button answers", [&] { return player.CanTap("Paper/Primary"); });
+  player.Tap("Paper/Primary");
+  player.PlayOnward();
+  ASSERT_EQ(player.LevelNumber(), 1);
+  player.WaitFor("Platter/Pizza/PizzaView/Dough");
+  EXPECT_EQ(player.Find("Platter/Pizza/PizzaView/Dough")->image, "pizza/dough");
+  EXPECT_FALSE(player.Sees("Salver/Pizza/PizzaView"));
 }
 
 TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
@@ -40,6 +58,28 @@ TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
   player.Back();
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 1) << "Two taps must not skip a level.";
+}
+
+// In Naples, the last town of Italy, the bar ends in the country's souvenir, which lights up with the town's last
+// level.
+TEST(FinalLevelSouvenir, TheCountrysLastTownEndsInItsSouvenir) {
+  for (const int level : {5, 9}) {
+    SCOPED_TRACE(level);
+    Player player{{.offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", level);
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    // The last level's country gift comes once the bar is full.
+    player.WaitUntil("the bar's end",
+                     [&] { return player.CanTap("Paper/Primary") || player.CanTap("GiftBox/Take/Primary"); });
+    const std::optional<SeenNode> souvenir = player.Find("TownProgress/Souvenir/Reward");
+    ASSERT_TRUE(souvenir.has_value());
+    EXPECT_EQ(souvenir->image, "souvenirs/wine");
+    EXPECT_FALSE(player.Sees("TownProgress/Gift")) << "The country's gift comes in place of the town's.";
+    EXPECT_EQ(player.Sees("TownProgress/Souvenir/Rays"), level == 9) << "Only the town's last level wins it.";
+    player.ExpectNoClippedText();
+  }
 }
 
 // Taps the next button's place and presses Escape in every frame from the last word on, so that some land while the

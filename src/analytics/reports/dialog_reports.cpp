@@ -7,6 +7,7 @@
 #include "engine/host/device.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_manager.h"
 #include "meta/souvenirs/reward_type.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/levels/level_description.h"
@@ -19,8 +20,8 @@ using frame::Prefs;
 
 constexpr std::array<std::string_view, 3> kRateTypes{"setting", "pause", "game"};
 constexpr std::array<std::string_view, meta::kRewardCount> kRewardNames{
-    "Wine",  "Mask",   "Buddha", "Carpet", "Bull",    "Vase",    "Boomerang",   "Elephant",
-    "Issues", "Turret", "BeerMug", "Watch", "Monaci", "Samovar", "Refrigerator",
+    "Wine",   "Mask",   "Buddha",  "Carpet", "Bull",   "Vase",    "Boomerang",    "Elephant",
+    "Issues", "Turret", "BeerMug", "Watch",  "Monaci", "Samovar", "Refrigerator",
 };
 
 const puzzle::LevelState* CurrentLevelState() {
@@ -28,12 +29,10 @@ const puzzle::LevelState* CurrentLevelState() {
   return game ? &game->LevelState() : nullptr;
 }
 
-// TODO(book): look the word up in the player's book, where only its bonus words count as extra.
+// A word of a level the player has found, as the book holds it; its bonus words, and words it lacks, are extra.
 std::string_view WordStatus(std::string_view word) {
-  const puzzle::LevelState* state = CurrentLevelState();
-  if (!state || !state->LevelDescription) return "extra";
-  for (const auto& levelWord : state->LevelDescription->Words) {
-    if (levelWord.Value == word) return "accepted";
+  for (const mechanics::BookWord& found : mechanics::BookManager::Instance().Words()) {
+    if (found.Value == word) return found.IsBonus ? "extra" : "accepted";
   }
   return "extra";
 }

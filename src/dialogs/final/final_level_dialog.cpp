@@ -1,6 +1,7 @@
 #include "dialogs/final/final_level_dialog.h"
 
 #include "dialogs/final/chef_view.h"
+#include "dialogs/final/salver_final_view.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/interstitial_helper.h"
@@ -56,7 +57,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   _father = std::move(settings.farther);
   ui::SetText(*fatherButton->label, {"game_level_number", settings.currentGlobalLevel + 2});
 
-  // TODO(pizza): SalverFinalView::ReInit(pizzaView) moves the level's own cooked pizza in here.
+  if (settings.pizzaView) salverFinalView->ReInit(*settings.pizzaView);
   vfxPanel->SetActive(true);
   // TODO(piggy_bank): block its check, ReInit the panel with the level's tip, size the panel by whether it shows,
   // and make _skipType LastStepSkip when this tip opens the piggy bank.

@@ -14,12 +14,19 @@ namespace morvane::ui {
 class Button;
 }
 
+namespace morvane::mechanics {
+class PizzaView;
+}
+
 namespace morvane::dialogs {
 
 class ChefView;
+class SalverFinalView;
 
 // What a won level of a town tells the window.
 struct FinalLevelSettings {
+  // The level's pizza, cooked, which the window shows until the level moves on.
+  mechanics::PizzaView* pizzaView = nullptr;
   int idCountry = 0;
   std::string town;
   // The won level's place in its town, from 0, and how many the town has.
@@ -70,7 +77,7 @@ class FinalLevelDialog : public Dialog {
   Ref<ui::Button> fatherButton;
   Ref<ProgressFinalView> progressFinalView;
   Ref<ChefView> chefView;
-  Ref<Node> salver;
+  Ref<SalverFinalView> salverFinalView;
   Ref<Node> vfxPanel;
 
   GiftFinalHelper _giftFinalHelper;

@@ -1,6 +1,8 @@
 #include "dialogs/final/progress_final_view.h"
 
+#include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
+#include "meta/souvenirs/reward_type.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
 #include "puzzle/controls/flag_view.h"
@@ -16,6 +18,9 @@ constexpr float kMarkSeconds = 0.1f;
 constexpr int kBurstOrder = 10;
 constexpr float kBarHeight = 40;
 constexpr float kGiftSize = 92;
+constexpr float kRewardSize = 100;
+// The country whose souvenir is a watch has a clock that fills with it.
+constexpr int kClockCountry = static_cast<int>(meta::RewardType::Watch);
 constexpr float kBarTop = 84;
 constexpr float kBarLeft = 28;
 // Leaves room for the gift at the bar's end.
@@ -38,12 +43,26 @@ void ProgressFinalView::OnCreate() {
   style.wrap = false;
   _townText = &town.Label({.name = "Town", .style = style, .size = {0, 50}, .grow = Label::Grow::Width});
   _successProgress =
-      town.Image({.name = "TownDone", .sprite = "ui/icon_check", .size = {40, 40}, .color = ui::Basil.dark})
-          .GetNode();
+      town.Image({.name = "TownDone", .sprite = "ui/icon_check", .size = {40, 40}, .color = ui::Basil.dark}).GetNode();
   _progress = &box.Bar({.name = "Progress", .at = BarBand()});
-  giftImage = &box.Image(
-      {.name = "Gift", .sprite = "final/gift", .at = ui::TopRight(kBarRight / 2, kBarTop + kBarHeight / 2 - 6),
-       .size = {kGiftSize, 0}});
+  giftImage = &box.Image({.name = "Gift",
+                          .sprite = "final/gift",
+                          .at = ui::TopRight(kBarRight / 2, kBarTop + kBarHeight / 2 - 6),
+                          .size = {kGiftSize, 0}});
+
+  ui::Box reward = box.Group(
+      {.name = "Souvenir", .at = ui::TopRight(kBarRight / 2, kBarTop + kBarHeight / 2 - 4), .size = Vec2(kRewardSize)});
+  panelReward = reward.GetNode();
+  _rays = reward.Rays({.name = "Rays", .size = Vec2(kRewardSize * 2)}).GetNode();
+  // Still to be won, the souvenir is a faded grey shape; what the town has won of it is drawn over it in colour.
+  _backgroundRewardImage =
+      &reward.Image({.name = "Shadow", .size = Vec2(kRewardSize), .color = Color::Hex(0xFFFFFF, 0.45f)});
+  _backgroundRewardImage->GetNode().SetGrey(true);
+  rewardImage = &reward.Image({.name = "Reward", .size = Vec2(kRewardSize)});
+  rewardImage->SetFillFrom(Image::FillFrom::Bottom);
+  _clockImage = &reward.Image(
+      {.name = "Clock", .sprite = "celebration/clock", .at = ui::BottomLeft(-14, -10), .size = Vec2(kRewardSize / 2)});
+  _clockImage->SetFillFrom(Image::FillFrom::Bottom);
   Clear();
 }
 
@@ -55,8 +74,22 @@ void ProgressFinalView::ReInit(int idCountry, std::string_view town, const Level
   _progress->SetText(ui::Literal(fmt::format("{}/{}", index, level.countLevel)));
   _progress->SetValue(FillOf(level.currentLevel));
   giftImage->GetNode().SetActive(!level.lastTown);
-  // TODO(map): at a country's last town, the panel of its souvenir from RewardsProgress, filled as the town is, with
-  // the clock of country 11 and, on a replay, its rays lit at once.
+
+  _isClock = idCountry == kClockCountry;
+  panelReward->SetActive(level.lastTown);
+  if (level.lastTown) {
+    const std::string souvenir = meta::RewardSprite(static_cast<meta::RewardType>(idCountry));
+    _backgroundRewardImage->SetSprite(souvenir);
+    rewardImage->SetSprite(souvenir);
+    // A replayed town has won its souvenir already.
+    const float fill = level.firstGame ? FillOf(level.currentLevel) : 1;
+    rewardImage->SetFill(fill);
+    _clockImage->SetFill(fill);
+  }
+  const bool raysLit = level.lastTown && !level.firstGame;
+  _rays->SetActive(raysLit);
+  _rays->SetAlpha(raysLit ? 1 : 0);
+  _clockImage->GetNode().SetActive(_isClock);
 }
 
 float ProgressFinalView::FillOf(int levels) const {
@@ -66,8 +99,8 @@ float ProgressFinalView::FillOf(int levels) const {
 Tween ProgressFinalView::ReInitEventShowFinish(float d) {
   const int index = _level.currentLevel % _level.countLevel;
   Timeline sequence(this);
-  sequence.Insert(0, _progress->AnimateTo(_level.lastLevel ? 1 : FillOf(_level.currentLevel + 1), d)
-                         .SetEase(Ease::InOutQuad));
+  sequence.Insert(
+      0, _progress->AnimateTo(_level.lastLevel ? 1 : FillOf(_level.currentLevel + 1), d).SetEase(Ease::InOutQuad));
   sequence.InsertCallback(d, [this, index] {
     AudioManager::Play(SoundType::SfxProgressBarClick);
     _progress->SetText(ui::Literal(fmt::format("{}/{}", index + 1, _level.countLevel)));
@@ -81,6 +114,21 @@ Tween ProgressFinalView::ReInitEventShowFinish(float d) {
     });
     sequence.Insert(d, tween::Scale(_successProgress, 1, kMarkSeconds).SetEase(Ease::OutBack));
     if (!_level.lastTown && _level.firstGame) sequence.AppendInterval(d);
+  }
+  if (_level.lastTown && _level.firstGame) {
+    const float fill = FillOf(_level.currentLevel + 1);
+    sequence.Insert(0, tween::Fill(rewardImage, fill, d).SetEase(Ease::InOutQuad));
+    if (_isClock) sequence.Insert(0, tween::Fill(_clockImage, fill, d).SetEase(Ease::InOutQuad));
+    if (_level.lastLevel) {
+      sequence.InsertCallback(d, [this] {
+        AudioManager::Play(SoundType::SfxOpenLocation);
+        Node& reward = rewardImage->GetNode();
+        presentation::Effects::Play(presentation::Effects::TypeEffects::One, reward, reward.WorldPosition(),
+                                    SortingType::VfxOverDialog, kBurstOrder);
+        _rays->SetActive(true);
+      });
+      sequence.Insert(d, tween::Fade(_rays, 1, d).SetEase(Ease::OutBack));
+    }
   }
   return sequence;
 }

@@ -18,7 +18,8 @@ class Bar;
 
 namespace morvane::dialogs {
 
-// The town's name with its flag, and the bar of its levels that ends in the town's gift.
+// The town's name with its flag, and the bar of its levels that ends in the town's gift, or, in a country's last town,
+// in the country's souvenir, which fills as the town does.
 class ProgressFinalView : public Component {
  public:
   struct Level {
@@ -36,6 +37,8 @@ class ProgressFinalView : public Component {
   void Clear();
 
   Ref<Image> giftImage;
+  Ref<Node> panelReward;
+  Ref<Image> rewardImage;
 
  private:
   void OnCreate() override;
@@ -45,6 +48,10 @@ class ProgressFinalView : public Component {
   Ref<Label> _townText;
   Ref<ui::Bar> _progress;
   Ref<Node> _successProgress;
+  Ref<Image> _backgroundRewardImage;
+  Ref<Image> _clockImage;
+  Ref<Node> _rays;
+  bool _isClock = false;
   Level _level;
 };
 

@@ -135,8 +135,8 @@ presentation::ICurrencyView* ReceptionsView::GetCurrencyView(VfxType type) {
   return vfx ? vfx->GetCurrencyView() : nullptr;
 }
 
-// TODO(vfx): the coin counter's DisplaceToRightAnimation and DisplaceToDefaultAnimation join these slides, once the
-// counter can make room.
+// The panel comes down the left side, clear of the coin counter at the top right, so the counter never has to move
+// aside for it.
 void ReceptionsView::Show(float duration) {
   if (_isActivity) return;
   _isActivity = true;

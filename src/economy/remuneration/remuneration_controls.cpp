@@ -10,6 +10,7 @@
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/effects.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/gift_documents.h"
 #include "ui/box.h"
@@ -25,7 +26,9 @@ void SetTaps(Node& node, bool on) { node.SetTakesInput(on); }
 
 // Opening by itself.
 
-void RemunerationAutoOpen::OnCreate() { GetNode().Add<Touchable>().Click.Subscribe(this, [this] { OnClick(); }); }
+void RemunerationAutoOpen::OnCreate() {
+  GetNode().Add<Touchable>().Click.Subscribe(this, [this] { OnClick(); });
+}
 
 void RemunerationAutoOpen::ReInit() {
   GetNode().SetActive(false);
@@ -128,7 +131,11 @@ Tween RemunerationChainView::DisableChain() {
   return Timeline(this)
       .AppendCallback([this] {
         StopGlow();
-        // TODO(vfx): Effects::Play of the burst One at the chain, over the window.
+        // Beside the chain rather than in it, so that the burst outlives the chain's fading.
+        Node& node = GetNode();
+        presentation::Effects::Play(presentation::Effects::TypeEffects::One, node.Parent() ? *node.Parent() : node,
+                                    chain->WorldPosition(), SortingType::VfxOverDialog,
+                                    node.EffectiveSorting().order + 1);
         presentation::AudioManager::Play(presentation::SoundType::RouletteElementChange);
       })
       .Append(tween::Fade(light, 1, kPopSeconds).SetEase(Ease::OutBack))
@@ -146,9 +153,8 @@ void RemunerationPaymentButton::ReInit(const BoxProduct& lockedBox, bool isAnyCh
 }
 
 void RemunerationIAPButton::OnCreate() {
-  button = &ui::Box(GetNode()).Button({.name = "Buy", .tone = ui::Cheese, .at = ui::Fill(), .onClick = [this] {
-    OnClick();
-  }});
+  button = &ui::Box(GetNode()).Button(
+      {.name = "Buy", .tone = ui::Cheese, .at = ui::Fill(), .onClick = [this] { OnClick(); }});
 }
 
 void RemunerationIAPButton::ReInit(const BoxProduct& lockedBox, bool isAnyChain) {

@@ -8,7 +8,12 @@
 namespace morvane {
 class Label;
 class ScrollView;
+class Touchable;
 }  // namespace morvane
+
+namespace morvane::dialogs {
+class BookVideoView;
+}
 
 namespace morvane::ui {
 class Bar;
@@ -28,15 +33,22 @@ class BookDialog : public dialogs::Dialog {
 
   // The check mark: pays and closes, when its switch is on and the bonus words are enough.
   void OnClickGetReward();
+  // The video: pays the coins times the remote multiplier, and closes, once a video has been watched.
+  void OnClickGetRewardRewarded();
+  // A row's tap: the book makes way for the word's meaning, and comes back after it.
+  void OnClickInfo(std::string word, int index);
 
  private:
   void Layout(ui::Window& window) override;
+  void Initialized() override;
   void Show() override;
   void Clear() override;
 
   void FillWords();
-  void AddRow(const BookWord& word, bool isLarge);
+  void AddRow(const BookWord& word, int index);
+  void SetEnableRows(bool enable);
   void ShowCounter();
+  void PlaceButtons(bool isTake, bool isVideo);
   void OnClickGetRewardClose();
   void Reward(std::string_view place, bool isMulti, bool isClose);
 
@@ -46,10 +58,12 @@ class BookDialog : public dialogs::Dialog {
   ui::Bar* bar = nullptr;
   Node* successMark = nullptr;
   ui::Button* takeButton = nullptr;
+  dialogs::BookVideoView* bookVideoView = nullptr;
   ScrollView* scroll = nullptr;
   Node* emptyText = nullptr;
 
   std::vector<Node*> _rows;
+  std::vector<Touchable*> _rowButtons;
   bool _isRepeat = false;
   bool _isRewardTaken = false;
   bool _payOnClose = false;

@@ -1,3 +1,4 @@
+#include "dialogs/gifts/book_video_view.h"
 #include "mechanics/book/book_dialog.h"
 #include "ui/window.h"
 
@@ -21,6 +22,7 @@ void BookDialog::Layout(ui::Window& window) {
   emptyText = &words.Label({.name = "Empty", .text = "book_empty", .style = ui::Caption, .at = ui::Fill(40)}).GetNode();
 
   takeButton = &window.PrimaryButton({.icon = "ui/coin", .onClick = [this] { OnClickGetReward(); }});
+  bookVideoView = &window.Add<dialogs::BookVideoView>({.name = "Video", .size = {250, 100}});
 }
 
 }  // namespace morvane::mechanics

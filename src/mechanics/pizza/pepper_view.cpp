@@ -1,9 +1,15 @@
 #include "mechanics/pizza/pepper_view.h"
 
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
+#include "frame/registry/manager_singletons.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::mechanics {
 namespace {
@@ -89,7 +95,19 @@ void Hands::MakePizzaMoment() {
   _plate.SetActive(true);
 }
 
-void Hands::PickUpPizza(Action finish) {
+void Hands::PickUpPizza(Action finish, bool isLastLevel) {
+  // Without the switch, a new rank or a town's last level keeps the advertisement away from its celebration.
+  const bool isDue =
+      remote::Config().MvShowInterstitialDefaultLogicLastLevelTown.Value() ||
+      (!frame::Services().MechanicsManager().GetMechanic<SkillPointsLogicMechanic>().IsChangeState() && !isLastLevel);
+  economy::AdsPresenter* ads = economy::Presenter();
+  if (!isDue || !ads) return TakePlate(std::move(finish));
+  ads->GetInterstitialHelper().ShowInterstitial(
+      economy::TypePlacement::FullscreenCompleteLevel,
+      WhileAlive(this, [this, finish = std::move(finish)] { TakePlate(finish); }));
+}
+
+void Hands::TakePlate(Action finish) {
   _sequence.Kill();
   SetHandsActive(true);
   AudioManager::Play(SoundType::SfxDishOut);

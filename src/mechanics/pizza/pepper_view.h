@@ -45,7 +45,8 @@ class Hands : public Component {
   // Slides the plate in; `middle` runs once it is down, before the hands let go.
   void MakePizzaDuration(Action middle);
   void MakePizzaMoment();
-  void PickUpPizza(Action finish);
+  // The level-end interstitial, when one is due, comes before the hands.
+  void PickUpPizza(Action finish, bool isLastLevel);
   void Clear();
 
   // Set by the layout: heights of the plate and of the hands, shown and hidden.
@@ -58,6 +59,7 @@ class Hands : public Component {
  private:
   void OnCreate() override;
   void Layout();
+  void TakePlate(Action finish);
   void SetHandsActive(bool active);
 
   Node& _plate;

@@ -121,6 +121,8 @@ void ComponentPizza::Clear() {
 }
 
 void PizzaView::OnCreate() {
+  _home = GetNode().Parent();
+  _homePlacement = GetNode().GetPlacement();
   Layout();
   _spiceRandom.Seed(static_cast<uint64_t>(Clock::UnixSeconds()));
 }
@@ -241,7 +243,22 @@ void PizzaView::PlaySpicesShow(TypeSpice type) {
   }
 }
 
+void PizzaView::MoveTo(Node& parent, Vec2 position, float scale) {
+  Node& node = GetNode();
+  const Vec2 size = node.Size();
+  node.SetParent(parent, Keep::LocalPlace);
+  node.SetPlacement(Placement{.position = position}.Sized(size.x, size.y));
+  node.SetScale(scale);
+}
+
 void PizzaView::Clear() {
+  Node& node = GetNode();
+  if (Node* home = _home.Get(); home && node.Parent() != home) {
+    node.SetParent(*home, Keep::LocalPlace);
+    node.SetSiblingIndex(0);
+  }
+  node.SetPlacement(_homePlacement);
+  node.SetScale(1);
   _dropSequence.Kill();
   _finishCall.Kill();
   for (ComponentPizza* piece : _toppings) piece->GetNode().Destroy();

@@ -6,6 +6,7 @@
 #include "engine/core/action.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/util/random.h"
 #include "mechanics/pizza/formula_pizza.h"
@@ -61,6 +62,9 @@ class PizzaView : public Component {
   void UpdatePizza(bool isSuccessGame, bool restoration, Action finish);
   void CookingMoment();
   void PlaySpicesShow(TypeSpice type);
+  // Lends the pizza to another place, such as the level-complete window, at this position and scale; Clear brings it
+  // home to the plate.
+  void MoveTo(Node& parent, Vec2 position, float scale);
   void Clear();
 
   // For the tests and the driver.
@@ -82,6 +86,9 @@ class PizzaView : public Component {
   ComponentPizza* sauce = nullptr;
   Node* elements = nullptr;
 
+  // The plate's own place for the pizza, taken when the view is made.
+  Ref<Node> _home;
+  Placement _homePlacement;
   Pizza* _pizza = nullptr;
   std::vector<ComponentPizza*> _toppings;
   std::vector<Node*> _spices;

@@ -82,12 +82,13 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
-    _hands->PickUpPizza([this, result] {
-      _pizzaView->CookingMoment();
-      _levelState->Platter.ClearCommonLetters();
-      ShowFinalLevelDialog(result);
-    });
+    _hands->PickUpPizza(
+        [this, result] {
+          _pizzaView->CookingMoment();
+          _levelState->Platter.ClearCommonLetters();
+          ShowFinalLevelDialog(result);
+        },
+        result.isLastLevel);
   }).SetUnscaled();
 }
 
@@ -95,7 +96,8 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   if (result.isFlyAir) AudioManager::PreLoadMusic(AudioManager::KitchenPlace);
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
   const puzzle::LevelState& state = *_levelState;
-  dialogs::ShowFinalLevelDialog({.idCountry = result.idCountry,
+  dialogs::ShowFinalLevelDialog({.pizzaView = _pizzaView,
+                                 .idCountry = result.idCountry,
                                  .town = state.TownName,
                                  .currentLevel = result.currentLocalLevel,
                                  .countLevel = result.countLevel,

@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/visual_cap.h"
+#include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/async_steps.h"
 #include "frame/storage/game_settings.h"
@@ -274,6 +275,8 @@ TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
 class CityGift : public Advertisements {
  protected:
   void OpenGift() {
+    // The chains burst as they break.
+    Add<frame::PoolManager>("Pools");
     Add<presentation::VfxManager>("Vfx");
     Add<dialogs::DialogController>("Dialogs");
     Add<RemunerationManager>("Gift");
