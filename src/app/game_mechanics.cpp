@@ -1,5 +1,6 @@
 #include "app/game_mechanics.h"
 
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
@@ -20,7 +21,8 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
 
   // TODO(ranks): SkillPoints.
 
-  // TODO(daily): DailyLevel and DailyLevelHelp.
+  manager.Add<meta::DailyLevelLogicMechanic>(Mechanic::DailyLevel);
+  manager.Add<meta::DailyLevelHelpLogicMechanic>(Mechanic::DailyLevelHelp);
 
   // TODO(map): GrandTour.
 

@@ -15,6 +15,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/info_header.h"
@@ -86,7 +87,8 @@ void OpenScenes() {
   scenes::Register("Start", BuildLoading);
   scenes::Register(frame::LoadController::kMainScene, BuildMain);
 
-  // TODO(kitchen): the scene "Kitchen".
+  scenes::Register("Kitchen",
+                   [](Node& scene) { scene.AddChild<meta::KitchenController>("Kitchen", Placement::Filling()); });
 
   // TODO(map): the scenes "Progress", "Map" and "Photographer".
 

@@ -4,6 +4,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 
@@ -55,7 +56,7 @@ void LanguageController::ChangeState() {
   Localized::Instance().UpdateLocalized();
   Countries::Instance().UpdateLevels(false);
   // TODO(map): when the travel plan is loaded, CountriesView::UpdateState(false).
-  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateStateView.
+  if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateStateView();
   ChangeLanguageEvent.Raise();
 }
 

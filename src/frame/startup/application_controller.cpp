@@ -5,6 +5,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/found_words.h"
+#include "meta/kitchen/kitchen_controller.h"
 
 namespace morvane::frame {
 namespace {
@@ -51,7 +52,7 @@ void ApplicationController::UpdateStateGame(bool isCheatPanel) {
   const int lastAward = prefs.AdwardsLastId();
   prefs.SetCurrentAdwardShowId(isCheatPanel ? std::max(lastAward - 1, prefs.CurrentAdwardShowId()) : lastAward);
   // TODO(map): when the travel plan is loaded, CountriesView::UpdateState without wake-up.
-  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateState.
+  if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateState();
 }
 
 }  // namespace morvane::frame

@@ -5,11 +5,13 @@
 #include "engine/tween/tweens.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/effects.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
-#include "presentation/vfx/effects.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -130,8 +132,10 @@ void BookButtonView::ShowTutorials() {
     Prefs::Instance().SetBookTutorialFindBonusWordActivity(false);
     Spawn(this, ExplainFirstBonusWord());
   } else if (IsEnough() && IsOnGameScreen()) {
-    // TODO(tutorials): while the Dictionary tutorial is still to be shown, show it if IsPlayUndisturbed().
-    // TODO(daily): once it is over, DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(false).
+    // TODO(tutorials): while the Dictionary tutorial is still to be shown, show it if IsPlayUndisturbed(), and then
+    // let the daily level's help count no word.
+    frame::Services().MechanicsManager().GetMechanic<meta::DailyLevelHelpLogicMechanic>().FoundWordWithObjectDailyLevel(
+        false);
   }
 }
 

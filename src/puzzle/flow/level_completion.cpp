@@ -1,9 +1,12 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/daily/daily_level_data.h"
+#include "meta/daily/final_daily_level_dialog.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
@@ -52,10 +55,28 @@ void GameController::CompleteDailyLevel() {
   LevelsManager::ClearIndexDailyLevel();
   frame::GameSettings::Instance().LocaleDataBase.StarsDailyLevelData.SetValue(
       _screen->dailyLevelProgress->AmountStars());
-  // TODO(daily): get the order from DailyLevelData::GenerateTasksIfNeed and book the stars with
-  // FinalDailyLevelDialog::MarkCompletedDailyLevel. Then close all windows, Hands::PickUpPizza, and FinalDailyLevel:
-  // PizzaView::CookingMoment, the FullscreenCompleteLevel interstitial, and the result window, which leads to the
-  // kitchen or to StartDailyLevelFromGameScreen().
+  bool isNewOrder = false;
+  meta::DailyLevelInfo order = meta::DailyLevelData::Instance().GenerateTasksIfNeed(isNewOrder);
+  int starsCount = 0;
+  meta::FinalDailyLevelDialog::MarkCompletedDailyLevel(isNewOrder, starsCount);
+
+  tween::After(this, 0, [this, order, starsCount] {
+    dialogs::Host().CloseAll();
+    // TODO(pizza): the rest is the finish of Hands::PickUpPizza, after PizzaView::CookingMoment.
+    _levelState->Platter.ClearCommonLetters();
+    // TODO(ads): the FullscreenCompleteLevel interstitial comes before the window.
+    meta::ShowFinalDailyLevelDialog(order, starsCount, WhileAlive(this, [this] { GoToKitchenAfterDailyLevel(); }),
+                                    WhileAlive(this, [this] { StartDailyLevelFromGameScreen(); }));
+  }).SetUnscaled();
+}
+
+void GameController::GoToKitchenAfterDailyLevel() {
+  frame::Services().ScreensController().SetState(frame::ScreensState::Kitchen, {}, [this](Action done) {
+    dialogs::Host().CloseAllMoment();
+    AudioManager::PlayKitchenMusic();
+    Clear();
+    done();
+  });
 }
 
 void GameController::CompleteUsualLevel(LevelResult result) {

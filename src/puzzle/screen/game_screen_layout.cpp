@@ -118,8 +118,6 @@ void GameScreen::LayOutTopBar() {
 
   _play.AddButton(*kitchenButtonView);
   _play.AddButton(settings);
-  // TODO(kitchen): remove this line once there is a kitchen to go to.
-  kitchenButtonView->GetNode().SetActive(false);
   // TODO(dialogs): remove this line once the settings window exists.
   settings.GetNode().SetActive(false);
 }

@@ -12,6 +12,8 @@
 #include "frame/storage/data_encrypt.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "platform/services.h"
 #include "remote/backend/backend_manager.h"
 
@@ -49,7 +51,10 @@ bool RaiseLevels(const Json& levels) {
     if (prefs.GetCurrentLevel(*language) < level) prefs.SetCurrentLevel(*language, level);
   }
   if (levels.Size() > 0) {
-    // TODO(kitchen): when the kitchen is loaded, Countries::UpdateLevels(true) and KitchenController::UpdateStateView.
+    if (auto* kitchen = meta::KitchenController::Loaded()) {
+      frame::Countries::Instance().UpdateLevels(true);
+      kitchen->UpdateStateView();
+    }
   }
   return true;
 }

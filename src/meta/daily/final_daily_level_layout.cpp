@@ -1,0 +1,58 @@
+#include "engine/gfx/image.h"
+#include "frame/timers/timer_text_view.h"
+#include "meta/daily/final_daily_level_dialog.h"
+#include "meta/daily/order_views.h"
+#include "meta/kitchen/visitors_view.h"
+#include "presentation/widgets/coins_button_view.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr float kPizzaSize = 190;
+constexpr float kStarSize = 70;
+// The stars stand in an arc over the pizza.
+constexpr std::array<Vec2, DailyLevelInfo::kMaxStars> kStarPlaces{{{-98, -30}, {0, -6}, {98, -30}}};
+constexpr Vec2 kAddStarSize{190, 100};
+constexpr float kAddStarX = -175;
+constexpr TextStyle kTimerStyle{.size = 24, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
+
+}  // namespace
+
+void FinalDailyLevelDialog::Layout(ui::Window& window) {
+  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 430), .size = {640, 360}});
+  window.Frame(
+      {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
+  frame = window.frame;
+  titleText = window.title;
+
+  ui::Box pizza = window.Group({.name = "Pizza", .at = ui::Top(150), .size = {420, 220}});
+  pizza.Rays({.name = "Rays", .at = ui::Center(0, -20), .size = {380, 380}});
+  pizza.Image({.name = "Pizza", .sprite = "kitchen/pizza", .at = ui::Center(0, -24), .size = Vec2(kPizzaSize)});
+  for (int i = 0; i < DailyLevelInfo::kMaxStars; ++i) {
+    const Placement at = ui::Top(-kStarPlaces[i].y, kStarPlaces[i].x);
+    pizza.Image({.name = "StarEmpty", .sprite = "ui/star_empty", .at = at, .size = Vec2(kStarSize)});
+    stars[i] = &pizza.Image({.name = "Star", .sprite = "ui/star", .at = at, .size = Vec2(kStarSize)});
+  }
+
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(300).Pivoted(0.5f, 1)}, false);
+
+  ui::Box timer = window.Group({.name = "TimerRow", .at = ui::Bottom(140), .size = {300, 44}});
+  timerGroup = timer.GetNode();
+  timer.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(30), .size = {32, 32}});
+  Label& timerText = timer.Label({.name = "Timer", .style = kTimerStyle, .at = ui::Left(160), .size = {220, 44}});
+  timerTextView = &timerText.GetNode().Add<frame::TimerTextView>(
+      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+
+  nextButton = &window.PrimaryButton({.text = "daily_result_next", .onClick = [this] { OnClickNext(); }});
+  addStarButton = &window.Button({.name = "AddStar",
+                                  .tone = ui::Cheese,
+                                  .at = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX),
+                                  .size = kAddStarSize});
+  ui::Box(*addStarButton).Image({.name = "Star", .sprite = "ui/star", .at = ui::Left(40), .size = {52, 52}});
+  addStarButtonCoins = &addStarButton->GetNode().Add<presentation::CoinsButtonView>(*addStarButton);
+  addStarButton->GetNode().SetActive(false);
+}
+
+}  // namespace morvane::meta
