@@ -3,6 +3,7 @@
 #include "engine/util/clock.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
+#include "meta/daily/button_variants.h"
 #include "meta/daily/daily_level_data.h"
 #include "meta/kitchen/button_visitors_view.h"
 #include "support/fresh_stores.h"
@@ -179,6 +180,42 @@ TEST(DailyOrderReminder, NeedsMoreThanAnHourBeyondWholeDays) {
     order.FinishDateTime = now.AddMinutes(minutes);
     EXPECT_EQ(ButtonVisitorsView::HasEnoughTime(order, now), enough) << minutes;
   }
+}
+
+TEST(ShortcutButtons, AreDrawnByWeightAmongThoseThePlayerCanUse) {
+  using remote::SkipType;
+  const std::vector<remote::SkipTimeButtonVariantParams> variants{
+      {SkipType::Rewarded, 50, 0}, {SkipType::Coins, 50, 100}, {SkipType::NoButton, 0, 0}};
+  struct Case {
+    PaymentMeans means;
+    int roll;
+    std::optional<SkipType> chosen;
+  };
+  const Case cases[] = {
+      // Too few coins and a video: only the video can show.
+      {{.coins = 99, .isVideoLoaded = true}, 0, SkipType::Rewarded},
+      // Enough coins and no video: only the coins.
+      {{.coins = 100, .isVideoLoaded = false}, 49, SkipType::Coins},
+      // Both: a roll of 50 has reached the first's weight already; 51 goes on to the second.
+      {{.coins = 100, .isVideoLoaded = true}, 50, SkipType::Rewarded},
+      {{.coins = 100, .isVideoLoaded = true}, 51, SkipType::Coins},
+      {{.coins = 0, .isVideoLoaded = false}, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    int total = -1;
+    const auto chosen = ChooseButtonVariant(variants, c.means, true, [&](int sum) {
+      total = sum;
+      return c.roll;
+    });
+    EXPECT_EQ(chosen ? std::optional(chosen->SkipType) : std::nullopt, c.chosen) << c.roll;
+    if (c.chosen) EXPECT_EQ(total, c.means.coins >= 100 && c.means.isVideoLoaded ? 100 : 50);
+  }
+  // A weighted "no button" is a real outcome unless it is ruled out.
+  const std::vector<remote::SkipTimeButtonVariantParams> withNone{{SkipType::NoButton, 10, 0},
+                                                                  {SkipType::Coins, 10, 5}};
+  const auto first = [](int) { return 0; };
+  EXPECT_EQ(ChooseButtonVariant(withNone, {.coins = 5}, true, first)->SkipType, SkipType::NoButton);
+  EXPECT_EQ(ChooseButtonVariant(withNone, {.coins = 5}, false, first)->SkipType, SkipType::Coins);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace morvane::meta {
 namespace {
 
-constexpr TextStyle kTimerStyle{.size = 24, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
+constexpr float kListTop = 40;
 
 }  // namespace
 
@@ -18,13 +18,9 @@ void DailyLevelSuggestDialog::Layout(ui::Window& window) {
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;
 
-  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(40).Pivoted(0.5f, 1)}, false);
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
 
-  ui::Box timer = window.Group({.name = "TimerRow", .at = ui::Bottom(150), .size = {300, 44}});
-  timer.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(30), .size = {32, 32}});
-  Label& timerText = timer.Label({.name = "Timer", .style = kTimerStyle, .at = ui::Left(160), .size = {220, 44}});
-  timerTextView = &timerText.GetNode().Add<frame::TimerTextView>(
-      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+  timerTextView = &ordersView->Timer();
 
   window.PrimaryButton({.text = "kitchen_cook", .onClick = [this] { OnClickCook(); }});
 }

@@ -1,5 +1,7 @@
 #include "meta/daily/daily_level_view.h"
 
+#include <fmt/format.h>
+
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "economy/remuneration/box_skeleton_type.h"
@@ -47,9 +49,6 @@ constexpr float kBoxesShowSeconds = 0.5f;
 constexpr float kBoxesFlySeconds = 1;
 constexpr float kBoxesShrink = 0.6f;
 
-constexpr Vec2 kDelaySize{300, 170};
-constexpr Vec2 kDelaySizeWithSkip{300, 250};
-
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
 }  // namespace
@@ -67,7 +66,7 @@ void DailyLevelDelayView::ReInit(bool isActivity, SkipAction onSkipAction) {
 
 void DailyLevelDelayView::ReInitSkipView() {
   const bool hasButton = ActivateIfAvailable();
-  GetNode().SetSize(hasButton ? kDelaySizeWithSkip : kDelaySize);
+  GetNode().SetSize(hasButton ? kSizeWithSkip : kSize);
 }
 
 void DailyLevelDelayView::ResetView() { skipButton->GetNode().SetActive(false); }
@@ -88,6 +87,9 @@ bool DailyLevelDelayView::ActivateIfAvailable() {
                         if (_onSkipAction) _onSkipAction(false);
                       }));
   // TODO(dialogs): with HasAgreeDialogForCoins, the spend confirmation "agree_dialog_skip_daily_order_text" first.
+  // On one line, as the card is low: the word, the coin and the price.
+  skipButton->SetText(
+      ui::Text("kitchen_skip", fmt::format("{} {}", presentation::CoinsButtonView::CoinIconTmp, variant->Amount)));
   skipButton->GetNode().SetActive(true);
   return true;
 }

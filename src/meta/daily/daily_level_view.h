@@ -31,6 +31,9 @@ class VisitorsView;
 // The card that waits for the next order once this one is done and paid, with a button that may skip the wait.
 class DailyLevelDelayView : public Component {
  public:
+  static constexpr Vec2 kSize{340, 170};
+  static constexpr Vec2 kSizeWithSkip{340, 250};
+
   // The skip was paid; true when by a video.
   using SkipAction = std::function<void(bool isRewarded)>;
 

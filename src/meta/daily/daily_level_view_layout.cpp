@@ -14,7 +14,6 @@ namespace {
 // From the middle of the panel, whose bottom stands on the counter.
 constexpr float kOrderX = 145;
 constexpr float kOrderBottom = 30;
-constexpr Vec2 kDelaySize{300, 170};
 constexpr Vec2 kBoxesSize{150, 120};
 // The visitors stand behind the counter, up to their waists.
 constexpr float kVisitorsSink = 150;
@@ -30,7 +29,7 @@ void DailyLevelDelayView::OnCreate() {
               .text = "kitchen_next_visitor",
               .style = kDelayTitleStyle,
               .at = ui::Top(52),
-              .size = {250, 70}});
+              .size = {300, 70}});
   ui::Box pill = card.Pill({.name = "TimerPill", .sprite = "ui/pill_dark", .at = ui::Top(122), .size = {210, 56}});
   pill.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(30), .size = {30, 30}});
   Label& timer = pill.Label({.name = "Timer", .style = kDelayTimerStyle, .at = ui::Center(16, 0), .size = {150, 50}});
@@ -44,8 +43,9 @@ void DailyLevelView::OnCreate() {
   ui::Box panel(this);
   visitors = &panel.Add<meta::VisitorsView>({.name = "Visitors", .at = ui::Fill()}, kVisitorsSink);
   orderList = &panel.Add<OrderList>({.name = "Order", .at = ui::Bottom(kOrderBottom, kOrderX).Pivoted(0.5f, 0)}, true);
-  delayView = &panel.Add<DailyLevelDelayView>(
-      {.name = "NextVisitor", .at = ui::Bottom(kOrderBottom + 140, kOrderX), .size = kDelaySize});
+  delayView = &panel.Add<DailyLevelDelayView>({.name = "NextVisitor",
+                                               .at = ui::Bottom(kOrderBottom + 55, kOrderX).Pivoted(0.5f, 0),
+                                               .size = DailyLevelDelayView::kSize});
   pizzaBoxes =
       &panel
            .Image(

@@ -45,7 +45,7 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
 
  private:
   static constexpr float kPreShowStarsDelay = 0.5f;
-  static constexpr float kDefaultHeight = 640;
+  static constexpr float kDefaultHeight = 716;
   static constexpr int kMinCountStartChangeHeight = 3;
 
   void Layout(ui::Window& window) override;

@@ -10,13 +10,13 @@
 namespace morvane::meta {
 namespace {
 
-constexpr float kPizzaSize = 190;
+constexpr float kPizzaSize = 160;
+constexpr float kListTop = 236;
 constexpr float kStarSize = 70;
 // The stars stand in an arc over the pizza.
 constexpr std::array<Vec2, DailyLevelInfo::kMaxStars> kStarPlaces{{{-98, -30}, {0, -6}, {98, -30}}};
 constexpr Vec2 kAddStarSize{190, 100};
 constexpr float kAddStarX = -175;
-constexpr TextStyle kTimerStyle{.size = 24, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   frame = window.frame;
   titleText = window.title;
 
-  ui::Box pizza = window.Group({.name = "Pizza", .at = ui::Top(150), .size = {420, 220}});
+  ui::Box pizza = window.Group({.name = "Pizza", .at = ui::Top(128), .size = {420, 200}});
   pizza.Rays({.name = "Rays", .at = ui::Center(0, -20), .size = {380, 380}});
   pizza.Image({.name = "Pizza", .sprite = "kitchen/pizza", .at = ui::Center(0, -24), .size = Vec2(kPizzaSize)});
   for (int i = 0; i < DailyLevelInfo::kMaxStars; ++i) {
@@ -36,14 +36,11 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
     stars[i] = &pizza.Image({.name = "Star", .sprite = "ui/star", .at = at, .size = Vec2(kStarSize)});
   }
 
-  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(300).Pivoted(0.5f, 1)}, false);
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
 
-  ui::Box timer = window.Group({.name = "TimerRow", .at = ui::Bottom(140), .size = {300, 44}});
-  timerGroup = timer.GetNode();
-  timer.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(30), .size = {32, 32}});
-  Label& timerText = timer.Label({.name = "Timer", .style = kTimerStyle, .at = ui::Left(160), .size = {220, 44}});
-  timerTextView = &timerText.GetNode().Add<frame::TimerTextView>(
-      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+  // The list's own countdown is the window's.
+  timerGroup = *ordersView->Timer().GetNode().Parent();
+  timerTextView = &ordersView->Timer();
 
   nextButton = &window.PrimaryButton({.text = "daily_result_next", .onClick = [this] { OnClickNext(); }});
   addStarButton = &window.Button({.name = "AddStar",

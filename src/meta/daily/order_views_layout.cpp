@@ -8,7 +8,9 @@
 namespace morvane::meta {
 namespace {
 
-constexpr float kCardWidth = 330;
+constexpr float kCardWidth = 360;
+// Room at the right end of a row for the tick of a filled pizza.
+constexpr float kTickRoom = 30;
 constexpr float kPadding = 22;
 constexpr float kTopPadding = 26;
 constexpr float kTimerHeight = 40;
@@ -19,7 +21,7 @@ constexpr float kStarGap = 2;
 constexpr TextStyle kDishStyle{.size = 24, .color = ui::Ink, .align = Align::Left, .wrap = false};
 constexpr TextStyle kTimerStyle{.size = 22, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
 
-float StarsWidth() { return DailyLevelInfo::kMaxStars * (OrderView::StarSize + kStarGap); }
+float StarsWidth() { return DailyLevelInfo::kMaxStars * (OrderView::StarSize + kStarGap) + kTickRoom; }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void OrderView::OnCreate() {
               {.name = "CrossedOut", .sprite = "kitchen/strike", .at = ui::Left(0).Pivoted(0, 0.5f), .size = {100, 10}})
            .GetNode();
   for (int i = 0; i < DailyLevelInfo::kMaxStars; ++i) {
-    const float x = -(static_cast<float>(i) + 0.5f) * (StarSize + kStarGap) + 2;
+    const float x = -(static_cast<float>(i) + 0.5f) * (StarSize + kStarGap) + 2 - kTickRoom;
     const Placement at = ui::Right(-x);
     starBackgrounds[DailyLevelInfo::kMaxStars - 1 - i] =
         &row.Image({.name = "StarEmpty", .sprite = "ui/star_empty", .at = at, .size = Vec2(StarSize)});
@@ -43,7 +45,7 @@ void OrderView::OnCreate() {
         &row.Image({.name = "Star", .sprite = "ui/star", .at = at, .size = Vec2(StarSize)});
   }
   success =
-      &row.Image({.name = "Done", .sprite = "kitchen/tick", .at = ui::Right(-StarsWidth() - 6), .size = {34, 34}});
+      &row.Image({.name = "Done", .sprite = "kitchen/tick", .at = ui::Right(kTickRoom / 2 - 2), .size = {28, 28}});
 }
 
 void OrderList::OnCreate() {

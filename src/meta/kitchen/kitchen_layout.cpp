@@ -1,5 +1,6 @@
 #include "engine/gfx/image.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
 #include "meta/daily/daily_level_view.h"
@@ -32,13 +33,14 @@ constexpr float kShelvesX = 1160;
 constexpr int kSouvenirsOnAShelf = 5;
 constexpr float kSouvenirSize = 80;
 constexpr float kSouvenirStep = 78;
-constexpr float kFirstShelfDown = 318;
-constexpr float kShelfStep = 134;
+constexpr float kFirstShelfDown = 300;
+constexpr float kShelfStep = 120;
+constexpr TextStyle kUnknownStyle{.font = Font::Black, .size = 40, .color = Color::Hex(0xC9A77A), .wrap = false};
 
 constexpr Vec2 kPanelSize{720, 560};
 constexpr float kPlayButtonUp = 108;
 constexpr Vec2 kPlayButtonSize{380, 112};
-constexpr float kArrowUp = 520;
+constexpr float kArrowUp = 660;
 constexpr float kTopBarDown = 44;
 constexpr float kFireFlicker = 0.9f;
 
@@ -55,8 +57,8 @@ struct Prop {
 // What stands on the counter, in front of the tiles.
 constexpr Prop kCounterProps[] = {
     {"Tomato", "kitchen/tomatoes", 60, {78, 78}}, {"Garlic", "kitchen/garlic", 118, {60, 60}},
-    {"Flour", "kitchen/flour", 540, {92, 112}},   {"Basil", "kitchen/basil_pot", 1010, {84, 84}},
-    {"Cheese", "kitchen/cheese", 1250, {84, 84}}, {"Oil", "kitchen/olive_oil", 1340, {50, 118}},
+    {"Flour", "kitchen/flour", 1050, {92, 112}},  {"Basil", "kitchen/basil_pot", 1245, {84, 84}},
+    {"Cheese", "kitchen/cheese", 1310, {84, 84}}, {"Oil", "kitchen/olive_oil", 1372, {50, 118}},
 };
 
 }  // namespace
@@ -97,9 +99,16 @@ void KitchenController::LayOutPicture(Node& node) {
     if (column == 0)
       shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = {440, 44}});
     const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * kSouvenirStep;
-    Reward& reward = shelves.Add<Reward>(
-        {.name = "Souvenir", .at = ui::Top(standsAt - kSouvenirSize / 2 + 6, x), .size = Vec2(kSouvenirSize)}, *this,
-        static_cast<RewardType>(i));
+    const Placement place = ui::Top(standsAt - kSouvenirSize / 2 + 6, x);
+    // Where a souvenir is still to come, a question mark keeps its place.
+    Label& mark = shelves.Label({.name = "Unknown",
+                                 .text = ui::Literal("?"),
+                                 .style = kUnknownStyle,
+                                 .at = place,
+                                 .size = Vec2(kSouvenirSize)});
+    Reward& reward = shelves.Add<Reward>({.name = "Souvenir", .at = place, .size = Vec2(kSouvenirSize)}, *this,
+                                         static_cast<RewardType>(i));
+    reward.SetPlaceholder(mark.GetNode());
     rewards->AddReward(reward);
   }
 
@@ -139,7 +148,7 @@ void KitchenController::LayOutPicture(Node& node) {
                  .mode = Image::Mode::Tile});
   newYear.Image({.name = "Tree",
                  .sprite = "kitchen/new_year_tree",
-                 .at = FromFloor(1130, kCounterHeight + 74),
+                 .at = FromFloor(1150, kCounterHeight + 74),
                  .size = {150, 0}});
   newYear.Image(
       {.name = "Wreath", .sprite = "kitchen/wreath", .at = FromFloor(kWindowX, kTilesTop + 470), .size = {120, 120}});

@@ -39,19 +39,23 @@ float Reward::XContentPosition() const {
 }
 
 void Reward::ShowMoment() {
+  if (_placeholder) _placeholder->SetActive(false);
   GetNode().SetActive(true);
   GetNode().SetAlpha(1);
   rig->Loop("idle");
 }
 
 void Reward::Hide() {
+  if (_placeholder) _placeholder->SetActive(true);
   GetNode().SetScale(1);
   GetNode().SetActive(false);
 }
 
-void Reward::SetButtonState(bool isActivity) { button->SetInteractable(isActivity); }
+// A souvenir keeps its colours while the kitchen is busy; it only stops answering taps.
+void Reward::SetButtonState(bool isActivity) { button->GetNode().SetTakesInput(isActivity); }
 
 void Reward::ShowPlayReward(Action finish) {
+  if (_placeholder) tween::Fade(*_placeholder, 0, kFadeSeconds).OnComplete([this] { _placeholder->SetActive(false); });
   GetNode().SetAlpha(0);
   AudioManager::Play(SoundType::SfxRewardInKitchen);
   _sequence.Kill();

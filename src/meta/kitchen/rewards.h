@@ -36,6 +36,8 @@ class Reward : public Component {
   void ShowMoment();
   void Hide();
   void SetButtonState(bool isActivity);
+  // What stands in the souvenir's place while it is hidden.
+  void SetPlaceholder(Node& placeholder) { _placeholder = &placeholder; }
 
  private:
   void OnCreate() override;
@@ -45,6 +47,7 @@ class Reward : public Component {
   RewardType _rewardType;
   Rig* rig = nullptr;
   ui::Button* button = nullptr;
+  Ref<Node> _placeholder;
   Tween _sequence;
 };
 
