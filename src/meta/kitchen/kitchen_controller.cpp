@@ -47,10 +47,8 @@ void KitchenController::OnStart() {
   if (std::exchange(_isStartSessionFromKitchen, false)) RunChain(true);
 }
 
-void KitchenController::OnDestroy() {
-  _isDestroyed = true;
-  frame::Services().HardwareButtonsController().SetBlock(false);
-}
+// At the end of a run the services may be gone before this scene: leave them alone here.
+void KitchenController::OnDestroy() { _isDestroyed = true; }
 
 float KitchenController::Scale() const { return 1; }
 
@@ -70,6 +68,8 @@ void KitchenController::HideStartScreen() {
 }
 
 void KitchenController::HideFinishScreen() {
+  // The kitchen may go while its chain still blocks the back key.
+  frame::Services().HardwareButtonsController().SetBlock(false);
   dailyLevelView->HideFinishScreen();
   // TODO(postcards): DialogController::RemovePostcardsDialog().
 }

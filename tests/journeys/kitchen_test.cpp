@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+// Orders come once the visitors have been met; these journeys let the game believe they were.
+void OpenOrders(Player& player) { player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0); }
+
+// Every pizza of an order filled, its gift not yet given; the visitor is the boy, until 16:00 on 2 March 2026.
+constexpr const char* kFullOrder = "639080640000000000;0;1,1,7:2,2,2:3,3,10";
+
+void EnterKitchen(Player& player) {
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+}
+
+TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+
+  // The visitor walks in, says hello, and the list comes with its cook button.
+  player.WaitFor("Card/Cook");
+  EXPECT_THAT(player.Reports("kitchen_screen"), SizeIs(1));
+  EXPECT_THAT(player.Text("DailyOrder/Visitors/Speech/Line"), Not(IsEmpty()));
+  EXPECT_EQ(player.Text("Kitchen/Primary"), "Level 1");
+  const std::string order = player.Pref("ldb_daily_level_data").Text();
+  ASSERT_FALSE(order.empty());
+
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  player.Wait(3);
+  player.ExpectNoClippedText();
+
+  // The stars were booked once, on the stored order.
+  EXPECT_EQ(player.Pref("ldb_stars_daily_level_data").Int(), -1);
+  EXPECT_EQ(player.Pref("ldb_completed_daily_levels_count").Int(), 1);
+  EXPECT_THAT(player.Reports("complete_daily_level"), SizeIs(1));
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), order);
+}
+
+TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  EnterKitchen(player);
+  player.WaitFor("NextVisitor/Card/TimerPill/Timer");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+  const auto paid = [&] {
+    int count = 0;
+    for (const Json& report : player.Reports("earn_virtual_currency")) {
+      count += report["item_name"].Text() == "daily_pizza_gratitude";
+    }
+    return count;
+  };
+  EXPECT_EQ(paid(), 1);
+
+  // Back from a level, the order is still done and paid: the card waits for the next guest.
+  player.Tap("Kitchen/Primary");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.Wait(3);
+  EXPECT_EQ(paid(), 1);
+  EXPECT_FALSE(player.Sees("Card/Cook"));
+
+  // When the clock passes the order's mark, the next visitor comes with a new order.
+  player.StayAway(4 * 3600);
+  player.WaitFor("Card/Cook");
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
+  EXPECT_THAT(player.Reports("daily_order_finish"), SizeIs(1));
+}
+
+TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+  // The visitor is still walking in when the game closes.
+  player.Wait(0.5f);
+  player.Quit();
+
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  player.WaitUntil("the first screen",
+                   [&] { return player.Screen() == "Kitchen" || player.State()["playing"].Bool(); });
+  if (player.Screen() != "Kitchen") {
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+  }
+  // The boxes are flying to the visitor when the game goes away, and when it closes.
+  player.Wait(1.5f);
+  player.StayAway(60);
+  player.Wait(0.3f);
+  player.Quit();
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+}
+
+}  // namespace
+}  // namespace morvane::test
