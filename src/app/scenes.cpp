@@ -27,6 +27,8 @@
 #include "puzzle/screen/game_screen.h"
 #include "remote/backend/backend_manager.h"
 #include "remote/cloud/state_game_controller.h"
+#include "remote/share/share_render.h"
+#include "remote/social/cache_controller.h"
 
 namespace morvane::app {
 namespace {
@@ -67,8 +69,8 @@ void BuildMain(Node& root) {
 
   scene.Add<remote::StateGameController>("Cloud");
 
-  // TODO(social): CacheController.
-  // TODO(share): ShareRender.
+  scene.Add<remote::CacheController>("PictureCache");
+  scene.Add<remote::ShareRender>("Share");
 
   // The game controller's start step opens the first screen, so no other may follow it.
   Node& panel = scene.Add<frame::SafeAreaController>("Panel").GetNode();

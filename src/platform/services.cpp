@@ -49,6 +49,8 @@ std::filesystem::path ServicesPath(const std::filesystem::path& relative) {
   return servicesFolder / relative;
 }
 
+const std::filesystem::path& ServicesFolder() { return servicesFolder; }
+
 const PublisherSettings& Settings() { return settings; }
 
 }  // namespace morvane::platform

@@ -25,6 +25,8 @@ void OpenServices(const std::filesystem::path& folder);
 bool HasServices();
 // Throws when no folder was opened.
 std::filesystem::path ServicesPath(const std::filesystem::path& relative);
+// Empty when none was opened.
+const std::filesystem::path& ServicesFolder();
 
 const PublisherSettings& Settings();
 

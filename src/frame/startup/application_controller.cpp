@@ -1,11 +1,13 @@
 #include "frame/startup/application_controller.h"
 
+#include "analytics/reports/user_properties.h"
 #include "engine/scene/world.h"
 #include "frame/loading/load_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/found_words.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "remote/social/social_platform.h"
 
 namespace morvane::frame {
 namespace {
@@ -41,8 +43,13 @@ Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
     const int step = prefs.ShareCurrentStep();
     prefs.SetMaxPaymentIndex(step >= 0 && step <= kLastPaymentStep ? step : 0);
   }
-  // TODO(social): Init the current platform, without waiting; when it is done, ActivateApp and send
-  // RupSocialNetworkAndSocialIdUserProperty.
+  remote::BaseSocialPlatform& social = remote::CurrentSocialPlatform();
+  social.Init([&social] {
+    social.ActivateApp();
+    analytics::RupSocialNetworkAndSocialIdUserProperty::Send(
+        remote::SocialNetworkExtension::StringValue(social.SocialPlatform()),
+        social.IsLoggedIn() ? social.UserId() : "");
+  });
   co_await breakerHelper.Await();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/storage/prefs.h"
 #include "platform/services.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/social/social_platform.h"
 
 namespace morvane::frame {
 namespace {
@@ -17,6 +18,13 @@ std::string Subject(int starIndex) {
   std::string subject = "Morvane Feedback ";
   for (int star = 0; star < kStarCount; ++star) subject += star <= starIndex ? "★" : "☆";
   return subject;
+}
+
+// Who the player is on the social network, when logged in.
+std::string SocialLine() {
+  remote::BaseSocialPlatform& social = remote::CurrentSocialPlatform();
+  if (!social.IsLoggedIn()) return "---";
+  return fmt::format("{} ({})", social.UserId(), remote::SocialNetworkExtension::StringValue(social.SocialPlatform()));
 }
 
 // Room for the player's words, and below it what support needs to know.
@@ -33,8 +41,7 @@ std::string Body() {
       fmt::format("Level: {}", prefs.CurrentLevel() + 1),
       fmt::format("App Version: {}", Settings::kVersion),
       "Scode: " + prefs.SessionCode(),
-      // TODO(social): when logged in, the user id and, in brackets, the platform's short code.
-      "Social: ---",
+      "Social: " + SocialLine(),
       "Id: " + prefs.UniqueIdPlayer(),
   };
   return strings::Join(lines, "\n");

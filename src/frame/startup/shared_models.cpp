@@ -6,12 +6,13 @@
 #include "remote/cloud/state_game_controller.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/links/dynamic_link_manager.h"
+#include "remote/social/social_platform.h"
 
 namespace morvane::frame {
 
 Task<> SharedModels::AwakeCall(BreakerHelper& breakerHelper) {
   remote::CurrentGameState();
-  // TODO(social): choose the current social platform.
+  remote::SocialPlatformFactory::Instance();
   co_await breakerHelper.Await();
   Countries::Instance();
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, analytics::NewInstallReportEvent::Send);
@@ -28,8 +29,9 @@ Task<> SharedModels::StartCall(BreakerHelper& breakerHelper) {
   co_await breakerHelper.Await();
 }
 
-void SharedModels::OnPause(bool /*paused*/) {
-  // TODO(social): on resume, ActivateApp of the current social platform, once it is initialised.
+void SharedModels::OnPause(bool paused) {
+  remote::BaseSocialPlatform& social = remote::CurrentSocialPlatform();
+  if (!paused && social.IsInitialized()) social.ActivateApp();
 }
 
 }  // namespace morvane::frame

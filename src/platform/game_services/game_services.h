@@ -18,6 +18,8 @@ class GameServicesClient {
 
   virtual void Authenticate(std::function<void(bool)> onAnswer) = 0;
   virtual bool IsAuthenticated() const = 0;
+  // The signed-in player's name on the leaderboards.
+  virtual std::string PlayerName() const = 0;
 
   // The saved game's bytes: empty for one never written, nothing when it could not be read.
   virtual void Read(std::string_view name, std::function<void(std::optional<std::string>)> onAnswer) = 0;

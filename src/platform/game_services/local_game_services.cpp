@@ -73,6 +73,8 @@ class LocalGameServices final : public GameServicesClient {
     Raise(fmt::format("scores_{}.json", leaderboardId), kPlayer, score);
   }
 
+  std::string PlayerName() const override { return std::string(kPlayer); }
+
   std::map<std::string, float> Achievements() const override {
     std::map<std::string, float> progress;
     for (const auto& [id, value] : ReadObject("achievements.json").Members()) progress[id] = value.Float();

@@ -23,6 +23,17 @@ std::optional<PushInbox::Data> Read(const std::filesystem::path& file) {
   return data;
 }
 
+// Whether the folder may hold something new. Asked every second, so it looks only at the folder's own time, which
+// changes whenever a file is added, and allocates nothing while nothing arrives.
+bool HasChanged(const std::filesystem::path& folder) {
+  static std::filesystem::file_time_type seen;
+  std::error_code error;
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(folder, error);
+  if (error || changed == seen) return false;
+  seen = changed;
+  return true;
+}
+
 }  // namespace
 
 std::string PushInbox::Token() { return "local-push-token"; }
@@ -30,7 +41,14 @@ std::string PushInbox::Token() { return "local-push-token"; }
 std::vector<PushInbox::Data> PushInbox::Take() {
   std::vector<Data> messages;
   if (!HasServices()) return messages;
-  std::vector<std::filesystem::path> files = files::List(ServicesPath("inbox"));
+  static std::filesystem::path services;
+  static std::filesystem::path folder;
+  if (services.native() != ServicesFolder().native()) {
+    services = ServicesFolder();
+    folder = services / "inbox";
+  }
+  if (!HasChanged(folder)) return messages;
+  std::vector<std::filesystem::path> files = files::List(folder);
   std::erase_if(files, [](const auto& file) { return file.extension() != ".json"; });
   std::ranges::sort(files);
   for (const std::filesystem::path& file : files) {

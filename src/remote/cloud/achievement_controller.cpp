@@ -12,18 +12,16 @@ namespace {
 
 using Type = AchievementController::AchievementType;
 
-constexpr std::string_view kLeaderboard = "leaderboard_levels";
-
 // The game services' ids, which the build fixes.
-constexpr std::array<std::string_view, 16> kKeys{
+constexpr std::array<std::string_view, AchievementController::kCount> kKeys{
     "achievement_germany", "achievement_italy",         "achievement_brazil",         "achievement_south_africa",
     "achievement_china",   "achievement_spain",         "achievement_russia",         "achievement_thailand",
     "achievement_france",  "achievement_united_states", "achievement_india",          "achievement_australia",
     "achievement_turkey",  "achievement_algeria",       "achievement_united_kingdom", "achievement_many_coins"};
 
-std::string_view Key(Type type) { return kKeys[static_cast<size_t>(type)]; }
-
 }  // namespace
+
+std::string_view AchievementController::Key(AchievementType type) { return kKeys[static_cast<size_t>(type)]; }
 
 const std::array<Type, 15> AchievementController::Achievements{
     Type::AchievementItaly,  Type::AchievementSouthAfrica, Type::AchievementThailand,    Type::AchievementTurkey,

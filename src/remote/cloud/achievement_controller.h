@@ -30,8 +30,13 @@ class AchievementController : public frame::Singleton<AchievementController> {
     AchievementManyCoins,
   };
 
+  static constexpr std::string_view kLeaderboard = "leaderboard_levels";
+  static constexpr int kCount = 16;
+
   // The achievement of each country, in the order of the journey.
   static const std::array<AchievementType, 15> Achievements;
+  // The game services' id of an achievement.
+  static std::string_view Key(AchievementType type);
 
   void ReportProgress(AchievementType type, float progress);
   // Whatever was earned before is sent again.

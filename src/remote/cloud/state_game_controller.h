@@ -27,7 +27,13 @@ class GameStatePlatform {
 
   bool IsBlockSave() const { return _isLoading || !_isResolved; }
 
+  // The services' own screens; only when signed in.
+  void ShowLeaderBoard();
+  void ShowAchievementsUI();
+
  private:
+  void ShowLeaderBoardPlatform();
+
   bool _isLoading = false;
   bool _isResolved = false;
 };
@@ -55,6 +61,10 @@ class StateGameController : public Component, public frame::IAsyncAwake {
   void ChooseCloud();
   // Stops waiting to offer the choice, as the settings' game-services view opens; a later resume offers it again.
   void ShopDelayShowCoroutine();
+
+  // The services' own screens, for the settings window.
+  void ShowLeaderBoard() { _stateGame.ShowLeaderBoard(); }
+  void ShowAchievementsUI() { _stateGame.ShowAchievementsUI(); }
 
   // Whether another history waits for the player's choice.
   bool IsChoiceWaiting() const { return _cloudWaiting.has_value(); }

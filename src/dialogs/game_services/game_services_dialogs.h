@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "dialogs/host/dialog.h"
+#include "engine/gfx/sprite.h"
+#include "ui/text.h"
+
+namespace morvane {
+class ScrollView;
+}
+
+namespace morvane::dialogs {
+
+// What the game services would show on their own screens, in plain windows of the game.
+
+struct AchievementRow {
+  Sprite icon;
+  ui::Text name;
+  ui::Text detail;
+  // From 0 to 100.
+  float progress = 0;
+};
+
+struct LeaderboardRow {
+  ui::Text name;
+  int64_t score = 0;
+  bool isPlayer = false;
+};
+
+class AchievementsDialog : public Dialog {
+ public:
+  void ReInit(std::vector<AchievementRow> rows);
+
+ private:
+  void Layout(ui::Window& window) override;
+
+  Ref<ScrollView> list;
+};
+
+// The best first.
+class LeaderboardDialog : public Dialog {
+ public:
+  void ReInit(std::vector<LeaderboardRow> rows);
+
+ private:
+  void Layout(ui::Window& window) override;
+
+  Ref<ScrollView> list;
+  Ref<Node> empty;
+};
+
+void ShowAchievementsDialog(std::vector<AchievementRow> rows);
+void ShowLeaderboardDialog(std::vector<LeaderboardRow> rows);
+
+}  // namespace morvane::dialogs

@@ -1,0 +1,45 @@
+#include "frame/localization/localized.h"
+#include "remote/share/share_render.h"
+#include "ui/box.h"
+
+namespace morvane::remote {
+
+using frame::kLanguages;
+using frame::Localized;
+
+// A tall card in the proportions of a phone's screen: the logo and the game's lettering, the postcard in a frame, and
+// what the postcard tells.
+void ShareRender::Layout() {
+  ui::Box card = ui::Box(this).Group({.name = "Card", .at = ui::Center(), .size = {720, 1280}});
+  _camera = card;
+  card.Image({.name = "Backdrop", .sprite = "loading/sky", .at = ui::Fill(), .mode = Image::Mode::Cover});
+  card.Rays({.name = "Rays", .at = ui::Center(0, 40), .size = {1100, 1100}});
+
+  logos[0] =
+      card.Image({.name = "LogoRu", .sprite = "loading/logo_ru", .at = ui::Top(150), .size = {470, 0}}).GetNode();
+  logos[1] = card.Image({.name = "Logo", .sprite = "loading/logo", .at = ui::Top(150), .size = {470, 0}}).GetNode();
+  Localized& texts = Localized::Instance();
+  for (frame::Language language : kLanguages) {
+    const std::string lettering = texts.GetLanguageText(language, "share_lettering");
+    lettersLanguages.push_back(card.Label({.name = "Lettering" + frame::ToString(language),
+                                           .text = ui::Literal(lettering),
+                                           .style = ui::Outlined(ui::Tomato.dark, 42),
+                                           .at = ui::Top(282),
+                                           .size = {640, 60}})
+                                   .GetNode());
+  }
+
+  ui::Box frame = card.Card({.name = "Frame", .at = ui::Center(0, -56), .size = {600, 600}});
+  ui::Box hollow = frame.Inset({.name = "Hollow", .at = ui::Fill(22)});
+  hollow.Image(
+      {.name = "Pizza", .sprite = "loading/pizza", .at = ui::Center(), .size = {420, 0}, .mode = Image::Mode::Fit});
+  pictureImage = &hollow.Image({.name = "Picture", .at = ui::Fill(), .mode = Image::Mode::Cover});
+  ui::Box ribbon = frame.Pill({.name = "Ribbon", .sprite = "ui/ribbon", .at = ui::Top(-6), .size = {440, 96}});
+  titlePostcardView = &ribbon.Label({.name = "Title", .style = ui::Light, .at = ui::Center(0, 8), .size = {330, 52}});
+
+  ui::Box about = card.Card({.name = "About", .at = ui::Bottom(160), .size = {640, 250}});
+  infoTitleText = &about.Label({.name = "InfoTitle", .style = ui::Heading, .at = ui::Top(58), .size = {580, 50}});
+  infoBodyText = &about.Label({.name = "InfoBody", .style = ui::Body, .at = ui::Top(150), .size = {580, 110}});
+}
+
+}  // namespace morvane::remote

@@ -1,0 +1,76 @@
+#include "remote/share/share_render.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/task/waits.h"
+#include "frame/localization/localized.h"
+#include "frame/settings/build_settings.h"
+#include "frame/storage/prefs.h"
+#include "platform/services.h"
+#include "platform/share/share_sheet.h"
+#include "ui/text.h"
+
+namespace morvane::remote {
+
+using frame::Language;
+using frame::Localized;
+using frame::Prefs;
+
+void ShareRender::OnCreate() {
+  Layout();
+  // The card is laid out and drawn only into its picture, never onto the screen.
+  _camera->SetVisible(false);
+  _camera->SetActive(false);
+}
+
+void ShareRender::Share(const SharedPostcard& postcard) {
+  if (_sharing) return;
+  Fill(postcard);
+  _camera->SetActive(true);
+  _sharing = true;
+  Spawn(this, ShareAtEndOfFrame());
+}
+
+void ShareRender::Fill(const SharedPostcard& postcard) {
+  const Language language = Prefs::Instance().CurrentLanguage();
+  for (size_t i = 0; i < lettersLanguages.size(); ++i) {
+    lettersLanguages[i]->SetActive(i == static_cast<size_t>(language));
+  }
+  logos[0]->SetActive(language == Language::Ru);
+  logos[1]->SetActive(language != Language::Ru);
+
+  Localized& texts = Localized::Instance();
+  ui::SetText(*infoTitleText, postcard.keyInfoTitle);
+  ui::SetText(*infoBodyText, postcard.keyInfoBody);
+  // TODO(postcards): TitlePostcardView::ReInit(package, true), which names a country's package by the country and its
+  // flag. Until then the package's own text names it, as it does for every other package.
+  ui::SetText(*titlePostcardView, texts.HasText(postcard.package) ? ui::Text(postcard.package) : ui::Text());
+  // TODO(postcards): the picture comes from PostcardsCacheSprites::GetSprite(name, url), and may not be there yet.
+  pictureImage->SetSprite({});
+}
+
+Task<> ShareRender::ShareAtEndOfFrame() {
+  // Laid out and drawn with the frame, as the card would be on screen.
+  co_await NextFrame();
+  const Picture picture = GetTexture2D();
+  const platform::PublisherSettings& publisher = platform::Settings();
+  platform::OpenShareSheet({.link = fmt::format("{}{}", publisher.storeUrlPrefix, frame::Settings::kIdentifier),
+                            .fileName = std::string(kFileName),
+                            .bytes = picture.EncodePng()});
+  // Hidden again whatever the player does with the sheet.
+  _camera->SetActive(false);
+  _sharing = false;
+}
+
+Picture ShareRender::GetTexture2D() { return TakeScreenshot(kWidth, kHeight, _camera.Get()); }
+
+Picture ShareRender::TakeScreenshot(int width, int height, Node* camera) {
+  if (width <= 0 || height <= 0) return {};
+  return renderer::DrawToPicture(camera ? *camera : world::Root(), width, height);
+}
+
+}  // namespace morvane::remote

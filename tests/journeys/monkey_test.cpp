@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "support/player.h"
+
+// Seeded random taps, drags, back presses, pauses, clock jumps both ways and restarts, in bursts. After each burst
+// the balance must not be negative and the bot must still be able to finish a level. A failure names the seed.
+namespace morvane::test {
+namespace {
+
+constexpr int kBurst = 40;
+
+// The tests make a few bursts; tools/runs/monkey asks for more, and for other seeds.
+int Bursts() {
+  const char* asked = std::getenv("MORVANE_MONKEY_BURSTS");
+  return asked ? std::atoi(asked) : 6;
+}
+
+uint32_t Seed() {
+  const char* asked = std::getenv("MORVANE_MONKEY_SEED");
+  return asked ? std::strtoul(asked, nullptr, 10) : 77;
+}
+
+class Monkey {
+ public:
+  Monkey(Player& player, uint32_t seed) : _player(player), _random(seed) {}
+
+  void Act() {
+    const int roll = Between(0, 99);
+    if (roll < 35) {
+      _player.TapAt(X(), Y());
+    } else if (roll < 50) {
+      Drag();
+    } else if (roll < 58) {
+      _player.Back();
+    } else if (roll < 72) {
+      _player.Do("wait", {{"frames", Between(1, 120)}});
+    } else if (roll < 76) {
+      _player.StayAway(Between(0, 3 * 24 * 3600));
+    } else if (roll < 80) {
+      _player.Do("clock", {{"seconds", Between(-2 * 24 * 3600, 2 * 24 * 3600)}});
+    } else if (roll < 82) {
+      _player.Restart(Between(0, 24 * 3600));
+    } else {
+      TraceSomething();
+    }
+  }
+
+ private:
+  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+  int X() { return Between(0, 639); }
+  int Y() { return Between(0, 1135); }
+
+  void Drag() {
+    _player.Do("down", {{"x", X()}, {"y", Y()}});
+    for (int step = Between(1, 5); step > 0; --step) _player.Do("move", {{"x", X()}, {"y", Y()}});
+    _player.Do("up", {{"x", X()}, {"y", Y()}});
+  }
+
+  // A word of the level, a bonus word, or a wrong one, when letters are on screen.
+  void TraceSomething() {
+    const Json state = _player.State();
+    if (!state["playing"].Bool()) return;
+    std::vector<std::string> words = state["level"]["bonusWords"].Texts();
+    for (const Json& word : state["level"]["words"]) words.push_back(word["text"].Text());
+    if (words.empty()) return;
+    try {
+      _player.Trace(words[Between(0, static_cast<int>(words.size()) - 1)]);
+    } catch (const std::runtime_error&) {
+      // The letters changed under the finger, as they may after a shuffle.
+    }
+  }
+
+  Player& _player;
+  std::mt19937 _random;
+};
+
+TEST(Monkey, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
+  const uint32_t seed = Seed();
+  SCOPED_TRACE(fmt::format("MORVANE_MONKEY_SEED={}", seed));
+  Player player({.seed = static_cast<int>(seed), .offline = true});
+  Monkey monkey(player, seed);
+  for (int burst = 0; burst < Bursts(); ++burst) {
+    for (int action = 0; action < kBurst; ++action) monkey.Act();
+    EXPECT_GE(player.Pref("_hint").Int(), 0) << "after burst " << burst;
+    player.SolveLevel();
+  }
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/window.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/scene/world.h"
+#include "frame/localization/localized.h"
+#include "frame/storage/prefs.h"
+#include "platform/services.h"
+#include "remote/share/share_render.h"
+#include "support/fresh_stores.h"
+#include "support/temp_folder.h"
+
+namespace morvane::remote {
+namespace {
+
+using frame::Language;
+
+struct ShareCard : test::FreshStores {
+  ShareCard() { platform::OpenServices(services.Path()); }
+
+  Node& Card() const { return *share.GetNode().Find("Card"); }
+  bool Shows(std::string_view name) const { return Card().Find(name)->IsActive(); }
+  std::optional<std::string> Shared(std::string_view name) const { return files::Read(services / "shared" / name); }
+
+  test::TempFolder services;
+  host::Window window{{.width = 320, .height = 568, .offscreen = true}};
+  ShareRender& share = world::Root().AddChild<ShareRender>("Share", Placement::Filling());
+};
+
+TEST_F(ShareCard, ShowsTheLanguagesLetteringAndLogoAndSharesAFullSizePictureWithTheStoreLink) {
+  struct Case {
+    Language language;
+    const char* lettering;
+    const char* logo;
+  };
+  for (const Case& want : {Case{Language::Ru, "LetteringRu", "LogoRu"}, Case{Language::It, "LetteringIt", "Logo"}}) {
+    SCOPED_TRACE(frame::ToString(want.language));
+    frame::Prefs::Instance().SetCurrentLanguage(want.language);
+    frame::Localized::Instance().UpdateLocalized();
+    share.Share({.name = "colosseum", .package = "it", .keyInfoTitle = "it", .keyInfoBody = "it_completed"});
+    EXPECT_TRUE(share.IsSharing());
+    int lettering = 0;
+    for (Language language : frame::kLanguages) lettering += Shows("Lettering" + frame::ToString(language));
+    EXPECT_EQ(lettering, 1);
+    EXPECT_TRUE(Shows(want.lettering));
+    EXPECT_TRUE(Shows(want.logo));
+    EXPECT_EQ(Shows("LogoRu") + Shows("Logo"), 1);
+
+    RunFor(0.1f);
+    EXPECT_FALSE(share.IsSharing());
+    EXPECT_FALSE(Card().IsActive()) << "The card is put away once the sheet has it.";
+    const std::optional<Picture> picture = Picture::Decode(Shared("share.png").value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1080);
+    EXPECT_EQ(picture->height, 1920);
+    const Json sheet = Json::TryParse(Shared("share.json").value_or("")).value_or(Json());
+    EXPECT_EQ(sheet["link"].Text(), "https://store.morvane.invalid/apps/com.quenfold.morvane");
+    EXPECT_EQ(sheet["files"][0].Text(), "share.png");
+    files::Delete(services / "shared");
+  }
+}
+
+TEST_F(ShareCard, GivesNoPictureOfNoSize) {
+  EXPECT_EQ(ShareRender::TakeScreenshot(0, 1920, nullptr).width, 0);
+  EXPECT_EQ(ShareRender::TakeScreenshot(1080, -1, nullptr).width, 0);
+  EXPECT_EQ(ShareRender::TakeScreenshot(64, 32, nullptr).width, 64) << "Without a camera, the whole world.";
+}
+
+}  // namespace
+}  // namespace morvane::remote

@@ -1,0 +1,128 @@
+// Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS]. The launches
+// and the play each run in a process of their own, on fresh folders, under the driver's stepped clock.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "measure.h"
+
+extern char** environ;
+
+namespace morvane::budgets {
+namespace {
+
+struct Run {
+  double seconds = 0;
+  double megabytes = 0;
+  bool ok = false;
+};
+
+// This program again, with the arguments, timed from the spawn to the exit.
+Run Spawn(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all{"/proc/self/exe"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> pointers;
+  for (std::string& argument : all) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) return {};
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  return {.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          .megabytes = usage.ru_maxrss / 1024.0,
+          .ok = WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
+std::filesystem::path FreshFolder(const std::filesystem::path& root, int index) {
+  const std::filesystem::path folder = root / std::to_string(index);
+  files::Delete(folder);
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_directories(folder / "services");
+  return folder;
+}
+
+// The median of several runs of one kind.
+Run Median(int runs, const std::function<Run(int)>& once) {
+  std::vector<Run> all;
+  for (int i = 0; i < runs; ++i) all.push_back(once(i));
+  std::ranges::sort(all, {}, &Run::seconds);
+  Run median = all[all.size() / 2];
+  median.ok = std::ranges::all_of(all, &Run::ok);
+  return median;
+}
+
+void Line(std::string_view what, const std::string& measured, const std::string& budget, bool met) {
+  fmt::print("{:<44} {:>22}   {:<34} {}\n", what, measured, budget, met ? "met" : "MISSED");
+}
+
+int Orchestrate(int runs) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
+  files::Delete(root);
+  int index = 0;
+  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}); });
+  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}); });
+  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}); });
+  const std::filesystem::path playFolder = FreshFolder(root, ++index);
+  const std::filesystem::path result = root / "play.json";
+  const Run play = Spawn({"--play", playFolder, result});
+  const Json measured = Json::Parse(files::Read(result).value_or("{}"));
+  files::Delete(root);
+
+  fmt::print("{:<44} {:>22}   {:<34}\n", "What", "Measured", "Budget");
+  Line("Bare: open the window, draw a frame", fmt::format("{:.3f} s, {:.0f} MB", bare.seconds, bare.megabytes), "",
+       bare.ok);
+  Line("Launch to the first drawn frame",
+       fmt::format("{:.3f} s ({:.1f} x)", frame.seconds, frame.seconds / bare.seconds), "2 x bare",
+       frame.ok && frame.seconds <= 2 * bare.seconds);
+  Line("Launch to a level on screen (--offline)",
+       fmt::format("{:.3f} s ({:.1f} x)", level.seconds, level.seconds / bare.seconds), "6 x bare",
+       level.ok && level.seconds <= 6 * bare.seconds);
+  Line("Peak memory, after the levels played", fmt::format("+{:.0f} MB", play.megabytes - bare.megabytes),
+       "bare + 200 MB", play.ok && play.megabytes - bare.megabytes <= 200);
+  const double p99 = measured["p99"].Double();
+  Line(fmt::format("Update and batching, {} frames, {} levels", measured["frames"].Int(), measured["levels"].Int()),
+       fmt::format("{:.2f} ms at p99", p99), "2 ms at the 99th percentile", p99 > 0 && p99 <= 2);
+  Line("Frames over 16 ms in play",
+       fmt::format("{} (slowest {:.1f} ms)", measured["slowInPlay"].Int(), measured["slowestInPlay"].Double()),
+       "none outside loader and doors", measured["slowInPlay"].Int() == 0);
+  Line("Draw calls in play", std::to_string(measured["drawCallsInPlay"].Int()), "25",
+       measured["drawCallsInPlay"].Int() <= 25);
+  Line("Draw calls anywhere seen", std::to_string(measured["drawCalls"].Int()), "50",
+       measured["drawCalls"].Int() <= 50);
+  Line("Touch to visible answer",
+       fmt::format("{} of {} late", measured["answersLate"].Int(), measured["answers"].Int()), "the same frame",
+       measured["answers"].Int() > 0 && measured["answersLate"].Int() == 0);
+  const int64_t idle = measured["idleAllocations"].Long(-1);
+  Line("Heap allocations, 60 idle frames of play", std::to_string(idle), "none", idle == 0);
+  const double minimised = measured["minimisedCpu"].Double();
+  Line("Minimised, 10 s", fmt::format("{:.3f} s of processor", minimised), "next to no CPU", minimised < 0.1);
+  Line("Errors logged", std::to_string(measured["errors"].Int()), "none", measured["errors"].Int() == 0);
+  return 0;
+}
+
+}  // namespace
+}  // namespace morvane::budgets
+
+int main(int count, char** arguments) {
+  using namespace morvane::budgets;
+  const std::vector<std::string> given(arguments + 1, arguments + count);
+  if (!given.empty() && given[0] == "--bare") return Bare();
+  if (given.size() == 3 && given[0] == "--launch") return Launch(given[1] == "level", given[2]);
+  if (given.size() == 3 && given[0] == "--play") return Play(given[1], given[2]);
+  return Orchestrate(given.empty() ? 5 : std::max(1, std::stoi(given[0])));
+}

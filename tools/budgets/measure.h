@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// The runs that measure the budgets. Each runs in a process of its own, so that its time and memory are its own.
+namespace morvane::budgets {
+
+// Opens the game's window and draws one empty frame: the "bare" program of the budgets.
+int Bare();
+// Starts the game on a fresh data folder and stops at its first drawn frame, or once a level is on screen.
+int Launch(bool untilLevel, const std::string& folder);
+// Plays levels as a player would, and writes what it measured as JSON to `result`.
+int Play(const std::string& folder, const std::string& result);
+
+}  // namespace morvane::budgets

@@ -1,0 +1,250 @@
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "app/application.h"
+#include "commands.h"
+#include "engine/gfx/batcher.h"
+#include "engine/gfx/renderer.h"
+#include "engine/host/window.h"
+#include "engine/io/files.h"
+#include "engine/scene/draw_order.h"
+#include "engine/scene/world.h"
+#include "engine/task/worker.h"
+#include "engine/util/clock.h"
+#include "engine/util/strings.h"
+#include "measure.h"
+#include "observe.h"
+
+// Every allocation of the process is counted, so that an idle frame can be shown to make none.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
+
+namespace morvane::budgets {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr float kFrame = 1.f / 60;
+constexpr int kLevels = 8;
+constexpr int kDrawEvery = 6;
+constexpr int kFramesBetweenWords = 60;
+
+// The arguments with which the measuring runs start the game.
+std::vector<std::string> Arguments(const std::string& folder) {
+  return {"morvane-budgets", "--data", folder + "/data", "--services",         folder + "/services", "--offline",
+          "--seed",          "7",      "--clock",        "2026-03-02T12:00:00"};
+}
+
+int RunGame(const std::string& folder, const std::function<void(app::Application&)>& loop) {
+  const std::vector<std::string> arguments = Arguments(folder);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  return app::Run(app::Program::Driver, static_cast<int>(pointers.size()), pointers.data(), loop);
+}
+
+void Step(app::Application& application) {
+  application.Step(kFrame);
+  worker::WaitUntilIdle();
+  Clock::Advance(TimeSpan::FromSeconds(kFrame));
+}
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+class Session {
+ public:
+  explicit Session(app::Application& application) : _application(application) {}
+
+  Json Measure() {
+    PlayOnward();
+    for (int level = 0; level < kLevels && IsPlaying(); ++level) {
+      SolveLevel();
+      PlayOnward();
+    }
+    const long idle = IdleAllocations();
+    const double minimised = MinimisedCpu();
+    std::ranges::sort(_frames);
+    const double p99 = _frames.empty() ? 0 : _frames[static_cast<size_t>(0.99 * (_frames.size() - 1))];
+    return Json::Object({{"frames", static_cast<int64_t>(_frames.size())},
+                         {"levels", _levels},
+                         {"p99", p99},
+                         {"slowInPlay", _slowInPlay},
+                         {"slowestInPlay", _slowestInPlay},
+                         {"drawCallsInPlay", _drawCallsInPlay},
+                         {"drawCalls", _drawCalls},
+                         {"answers", _answers},
+                         {"answersLate", _answersLate},
+                         {"idleAllocations", static_cast<int64_t>(idle)},
+                         {"minimisedCpu", minimised},
+                         {"errors", State()["errors"]}});
+  }
+
+ private:
+  Json State() const { return driver::GameState(); }
+  Json Do(const Json& command) { return driver::Answer(_application, command.Dump()); }
+
+  bool IsPlaying() const {
+    const Json state = State();
+    return state["playing"].Bool() && state["windows"].Size() == 0;
+  }
+
+  int Unsolved() const {
+    int unsolved = 0;
+    for (const Json& word : State()["level"]["words"]) unsolved += !word["solved"].Bool();
+    return unsolved;
+  }
+
+  // One frame of the game, by an event or by time, and the batching that would draw it.
+  void Frame(const std::optional<Json>& event) {
+    const auto start = std::chrono::steady_clock::now();
+    event ? (void)Do(*event) : Step(_application);
+    _order.Collect(world::Root());
+    _batcher.Build(_order, {}, world::Root().LocalRect());
+    const double spent = Milliseconds(std::chrono::steady_clock::now() - start).count();
+    _frames.push_back(spent);
+    const bool inPlay = IsPlaying();
+    if (inPlay && spent > 16) ++_slowInPlay;
+    if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);
+    if (_frames.size() % kDrawEvery == 0) {
+      renderer::DrawFrame();
+      _drawCalls = std::max(_drawCalls, renderer::DrawCalls());
+      if (inPlay) _drawCallsInPlay = std::max(_drawCallsInPlay, renderer::DrawCalls());
+    }
+  }
+
+  void Wait(int frames) {
+    for (int i = 0; i < frames; ++i) Frame(std::nullopt);
+  }
+
+  // Taps whatever carries the player onward until a level waits for its words.
+  void PlayOnward() {
+    for (int tries = 0; tries < 3000; ++tries) {
+      if (IsPlaying() && Unsolved() > 0) return;
+      std::optional<Json> onward;
+      for (const Json& node : driver::VisibleTree()) {
+        const std::string path = node["path"].Text();
+        const bool isOnward = node["primary"].Bool() || path.ends_with("/Primary") || path.ends_with("/Close");
+        if (node["tappable"].Bool() && isOnward) onward = node;
+      }
+      if (onward && tries % 30 == 0) {
+        const Json& rect = (*onward)["rect"];
+        const double x = rect[0].Double() + rect[2].Double() / 2;
+        const double y = rect[1].Double() + rect[3].Double() / 2;
+        Frame(Json::Object({{"do", "down"}, {"x", x}, {"y", y}}));
+        Frame(Json::Object({{"do", "up"}, {"x", x}, {"y", y}}));
+      } else {
+        Wait(1);
+      }
+    }
+  }
+
+  void SolveLevel() {
+    for (int attempt = 0; attempt < 40 && Unsolved() > 0 && IsPlaying(); ++attempt) {
+      for (const Json& word : State()["level"]["words"]) {
+        if (word["solved"].Bool()) continue;
+        Trace(word["text"].Text());
+        // A quick player's pause before the next word.
+        Wait(kFramesBetweenWords);
+        break;
+      }
+    }
+    ++_levels;
+  }
+
+  void Trace(const std::string& word) {
+    const Json letters = State()["letters"];
+    std::vector<Json> unused(letters.begin(), letters.end());
+    Json finger;
+    for (const char32_t letter : strings::ToCodePoints(strings::ToLower(word))) {
+      const auto tile = std::ranges::find(unused, strings::ToUtf8(letter),
+                                          [](const Json& tile) { return strings::ToLower(tile["letter"].Text()); });
+      if (tile == unused.end()) return;
+      Frame(Json::Object({{"do", finger.IsNull() ? "down" : "move"}, {"x", (*tile)["x"]}, {"y", (*tile)["y"]}}));
+      finger = *tile;
+      unused.erase(tile);
+    }
+    const int before = Unsolved();
+    Frame(Json::Object({{"do", "up"}, {"x", finger["x"]}, {"y", finger["y"]}}));
+    ++_answers;
+    if (Unsolved() == before) ++_answersLate;
+  }
+
+  // Allocations in a second of play in which nothing happens.
+  long IdleAllocations() {
+    if (!IsPlaying()) return -1;
+    Wait(180);
+    const long before = allocations.load();
+    for (int i = 0; i < 60; ++i) Step(_application);
+    return allocations.load() - before;
+  }
+
+  // Processor seconds that ten seconds away from the screen cost.
+  double MinimisedCpu() {
+    Do(Json::Object({{"do", "pause"}}));
+    const double start = CpuSeconds();
+    for (int i = 0; i < 600; ++i) Step(_application);
+    const double spent = CpuSeconds() - start;
+    Do(Json::Object({{"do", "resume"}}));
+    return spent;
+  }
+
+  app::Application& _application;
+  DrawOrder _order;
+  Batcher _batcher;
+  std::vector<double> _frames;
+  int _levels = 0;
+  int _slowInPlay = 0;
+  double _slowestInPlay = 0;
+  int _drawCallsInPlay = 0;
+  int _drawCalls = 0;
+  int _answers = 0;
+  int _answersLate = 0;
+};
+
+}  // namespace
+
+int Bare() {
+  host::Window window({.width = 640, .height = 1136, .offscreen = true});
+  renderer::DrawFrame();
+  return 0;
+}
+
+int Launch(bool untilLevel, const std::string& folder) {
+  return RunGame(folder, [untilLevel](app::Application& application) {
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+      Step(application);
+      if (!untilLevel) break;
+      if (driver::GameState().Has("level")) break;
+    }
+    renderer::DrawFrame();
+  });
+}
+
+int Play(const std::string& folder, const std::string& result) {
+  return RunGame(folder, [&result](app::Application& application) {
+    files::Write(result, Session(application).Measure().Dump());
+  });
+}
+
+}  // namespace morvane::budgets
