@@ -6,6 +6,7 @@ namespace morvane::test {
 namespace {
 
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 
@@ -80,6 +81,20 @@ TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   player.WaitFor("Card/Cook");
   EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
   EXPECT_THAT(player.Reports("daily_order_finish"), SizeIs(1));
+}
+
+TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderReminderShowSec", 4);
+  player.PlayOnward();
+  player.WaitFor("Reminder/Visitors/Face");
+  EXPECT_THAT(player.Text("Reminder/Visitors/Countdown/Time"), MatchesRegex("03:5[0-9]:[0-9][0-9]"));
+  // It goes after its seconds, and the cooldown keeps it away.
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
+  player.Wait(20);
+  EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
 }
 
 TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {

@@ -12,7 +12,7 @@ namespace morvane::meta {
 namespace {
 
 // From the middle of the panel, whose bottom stands on the counter.
-constexpr float kOrderX = 145;
+constexpr float kOrderX = 122;
 constexpr float kOrderBottom = 30;
 constexpr Vec2 kBoxesSize{150, 120};
 // The visitors stand behind the counter, up to their waists.
