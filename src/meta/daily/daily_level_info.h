@@ -30,6 +30,8 @@ class DailyLevelInfo {
  public:
   static constexpr int kMaxStars = 3;
   static constexpr int kCountVisitors = 5;
+  // The one countdown to the order's end, which every view of the order joins.
+  static constexpr std::string_view kTimerKey = "daily_level";
 
   DailyLevelInfo() = default;
 

@@ -20,7 +20,6 @@ namespace {
 using presentation::AudioManager;
 using presentation::SoundType;
 
-constexpr std::string_view kTimerKey = "daily_level";
 constexpr float kHelloAt = 0.5f;
 
 }  // namespace
@@ -55,7 +54,7 @@ void DailyLevelSuggestDialog::UpdateDialogSize() {
 
 void DailyLevelSuggestDialog::RestartTimer() {
   frame::TimerController::Instance().RemoveTimer(_timer);
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, _dailyLevelInfo.FinishDateTime,
+  _timer = frame::TimerController::Instance().PlayTimer(this, DailyLevelInfo::kTimerKey, _dailyLevelInfo.FinishDateTime,
                                                         [this](int64_t secondsLeft) {
                                                           timerTextView->UpdateTimer(secondsLeft);
                                                           if (secondsLeft >= 0) return;

@@ -34,7 +34,6 @@ using presentation::AudioManager;
 using presentation::SoundType;
 using AnimationType = VisitorView::AnimationType;
 
-constexpr std::string_view kTimerKey = "daily_level";
 constexpr float kSpeechDelay = 0.5f;
 constexpr float kListAfterWalk = 0.8f;
 constexpr float kRestartShowAt = 1;
@@ -141,7 +140,7 @@ void DailyLevelView::ReInit() {
 
 void DailyLevelView::RestartTimer() {
   frame::TimerController::Instance().RemoveTimer(_timer);
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, _dailyLevelInfo.FinishDateTime,
+  _timer = frame::TimerController::Instance().PlayTimer(this, DailyLevelInfo::kTimerKey, _dailyLevelInfo.FinishDateTime,
                                                         [this](int64_t secondsLeft) { OnTimer(secondsLeft); });
 }
 

@@ -35,7 +35,6 @@ using presentation::AudioManager;
 using presentation::SoundType;
 using AnimationType = VisitorView::AnimationType;
 
-constexpr std::string_view kTimerKey = "daily_level";
 constexpr float kStarStepSeconds = 0.3f;
 constexpr float kSpeechAfterReaction = 0.5f;
 constexpr std::array<const char*, 2> kNextButtonTextKeys{"daily_result_try_again", "daily_result_next"};
@@ -253,7 +252,7 @@ void FinalDailyLevelDialog::ShowProgressAnimations(float prePause, Action finish
 
 void FinalDailyLevelDialog::RestartTimer() {
   frame::TimerController::Instance().RemoveTimer(_timer);
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, _dailyLevelInfo.FinishDateTime,
+  _timer = frame::TimerController::Instance().PlayTimer(this, DailyLevelInfo::kTimerKey, _dailyLevelInfo.FinishDateTime,
                                                         [this](int64_t secondsLeft) {
                                                           timerTextView->UpdateTimer(secondsLeft);
                                                           if (secondsLeft < 0) OnTimerFinished();

@@ -18,7 +18,6 @@
 namespace morvane::meta {
 namespace {
 
-constexpr std::string_view kTimerKey = "daily_level";
 constexpr std::string_view kVisitorTutorial = "KitchenVisitorGameScreenButton";
 constexpr float kShowSeconds = 0.7f;
 constexpr float kHideSeconds = 0.5f;
@@ -95,13 +94,14 @@ void ButtonVisitorsView::ShowVisitor(const DailyLevelInfo& order) {
   _isActive = true;
   if (_onChangeState) _onChangeState(true);
   RemoveTimer();
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, order.FinishDateTime, [this](int64_t left) {
-    timerTextView->UpdateTimer(left);
-    if (left < frame::kSecondsInHour) {
-      HideVisitor();
-      RemoveTimer();
-    }
-  });
+  _timer = frame::TimerController::Instance().PlayTimer(this, DailyLevelInfo::kTimerKey, order.FinishDateTime,
+                                                        [this](int64_t left) {
+                                                          timerTextView->UpdateTimer(left);
+                                                          if (left < frame::kSecondsInHour) {
+                                                            HideVisitor();
+                                                            RemoveTimer();
+                                                          }
+                                                        });
   if (order.IndexVisitor >= 0 && order.IndexVisitor < static_cast<int>(visitors.size())) {
     visitors[order.IndexVisitor]->SetActive(true);
   }
@@ -118,7 +118,8 @@ void ButtonVisitorsView::HideVisitor() {
 }
 
 void ButtonVisitorsView::RemoveTimer() {
-  frame::TimerController::Instance().RemoveTimer(_timer);
+  // The order's countdown is shared with the windows of the game screen: only stop listening to it.
+  if (_timer) _timer->RemoveCallbacks(this);
   _timer = nullptr;
 }
 
