@@ -5,6 +5,7 @@
 namespace morvane::test {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
@@ -38,9 +39,12 @@ TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   player.Tap("Card/Cook");
   player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
   player.SolveLevel();
+  player.Sounds();
   player.WaitForWindow("FinalDailyLevelDialog");
   player.Wait(3);
   player.ExpectNoClippedText();
+  // The visitor's voice comes with its mood.
+  EXPECT_THAT(player.Sounds(), Contains(MatchesRegex("C[A-Za-z]+Daily(Sad|Happy0[12])")));
 
   // The stars were booked once, on the stored order.
   EXPECT_EQ(player.Pref("ldb_stars_daily_level_data").Int(), -1);

@@ -112,6 +112,7 @@ void FinalDailyLevelDialog::ReInit(DailyLevelInfo info, int starsCount, Action t
   UpdateDialogSize();
   RestartTimer();
   visitors->ReInit(_dailyLevelInfo, true, AnimationType::Idle);
+  visitors->CurrentVisitor().SetStateSound(true);
   // Over the window there is no room above the visitor's head, so it speaks to the side.
   visitors->DialogVisitorView().GetNode().SetPosition(kSpeechBeside);
 
@@ -312,6 +313,7 @@ void FinalDailyLevelDialog::Clear() {
   _continueOrderAction = {};
   _nextAction = {};
   visitors->DialogVisitorView().Stop(true);
+  visitors->CurrentVisitor().SetStateSound(false);
 }
 
 }  // namespace morvane::meta

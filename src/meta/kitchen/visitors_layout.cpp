@@ -16,12 +16,38 @@ constexpr TextStyle kLineStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f
 // Each visitor's rig, the ending of its lines' keys and where its bubble stands beside its head. The order is the
 // one that stored orders and the reports count in: the boy, the girl with the camera, the Italian, the old man and
 // the granny.
+using presentation::SoundType;
 const std::array<VisitorView::Character, DailyLevelInfo::kCountVisitors> kCharacters{{
-    {"visitor_student", "student", {-90, 386}},
-    {"visitor_artist", "artist", {-90, 414}},
-    {"visitor_guard", "guard", {-90, 440}},
-    {"visitor_captain", "captain", {-90, 410}},
-    {"visitor_nonna", "nonna", {-90, 392}},
+    {"visitor_student",
+     "student",
+     {-90, 386},
+     SoundType::CBoyDailySad,
+     SoundType::CBoyDailyHappy01,
+     SoundType::CBoyDailyHappy02},
+    {"visitor_artist",
+     "artist",
+     {-90, 414},
+     SoundType::CWomanDailySad,
+     SoundType::CWomanDailyHappy01,
+     SoundType::CWomanDailyHappy02},
+    {"visitor_guard",
+     "guard",
+     {-90, 440},
+     SoundType::CMachoDailySad,
+     SoundType::CMachoDailyHappy01,
+     SoundType::CMachoDailyHappy02},
+    {"visitor_captain",
+     "captain",
+     {-90, 410},
+     SoundType::CGrandfatherDailySad,
+     SoundType::CGrandfatherDailyHappy01,
+     SoundType::CGrandfatherDailyHappy02Shaker},
+    {"visitor_nonna",
+     "nonna",
+     {-90, 392},
+     SoundType::CGrandmotherDailySad,
+     SoundType::CGrandmotherDailyHappy01,
+     SoundType::CGrandmotherDailyHappy02},
 }};
 
 // The faces that look out of the game screen's kitchen button, in the visitors' order.

@@ -129,8 +129,31 @@ void VisitorView::PlayRandomAnim(AnimationType animationType) {
   rig->Play(animation.name, animation.loop ? Rig::Repeat::Loop : Rig::Repeat::Once);
 }
 
+SoundType VisitorView::MoodSound(AnimationType animationType) const {
+  switch (animationType) {
+    case AnimationType::Sad: return _character.sad;
+    case AnimationType::Happy: return _character.happy;
+    case AnimationType::HappyFinish: return _character.happyFinish;
+    case AnimationType::Idle: break;
+  }
+  return SoundType::Ignore;
+}
+
+void VisitorView::SetStateSound(bool state) {
+  _isSoundOn = state;
+  if (!state) _currentSound.Stop();
+}
+
 Tween VisitorView::PlayAnimSequence(AnimationType animationType) {
   Timeline timeline(this);
+  // The voice comes with the mood's first clip, and cuts off whatever the visitor said before.
+  if (const SoundType voice = MoodSound(animationType); voice != SoundType::Ignore) {
+    timeline.AppendCallback([this, voice] {
+      if (!_isSoundOn) return;
+      _currentSound.Stop();
+      _currentSound = AudioManager::PlaySound(voice, false);
+    });
+  }
   for (const Animation& animation : GetAnimationByType(animationType)) {
     timeline.AppendCallback(
         [this, animation] { rig->Play(animation.name, animation.loop ? Rig::Repeat::Loop : Rig::Repeat::Once); });
@@ -171,7 +194,10 @@ void VisitorView::ImitationStep() {
                             .SetLoops(kForever);
 }
 
-void VisitorView::OnDisable() { _imitationStepTween.Kill(); }
+void VisitorView::OnDisable() {
+  _imitationStepTween.Kill();
+  _currentSound.Stop();
+}
 
 Node& VisitorView::PointForStartGift() const { return *GetNode().Find("GiftPoint"); }
 

@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "meta/daily/daily_level_info.h"
+#include "presentation/audio/sound_handle.h"
+#include "presentation/audio/sound_type.h"
 
 namespace morvane {
 class Label;
@@ -67,6 +69,10 @@ class VisitorView : public Component {
     std::string keyAddition;
     // Where the bubble stands, from the stage's middle.
     Vec2 anchoredPositionDialog;
+    // What it says as a mood begins: sad, pleased, and delighted by a finished order.
+    presentation::SoundType sad = presentation::SoundType::Ignore;
+    presentation::SoundType happy = presentation::SoundType::Ignore;
+    presentation::SoundType happyFinish = presentation::SoundType::Ignore;
   };
 
   explicit VisitorView(Character character) : _character(std::move(character)) {}
@@ -75,6 +81,8 @@ class VisitorView : public Component {
   void PlayRandomAnim(AnimationType animationType);
   // The mood's clips one after the other; a looping last one plays on.
   Tween PlayAnimSequence(AnimationType animationType);
+  // With false the voice stops, and no mood speaks until it is switched on again.
+  void SetStateSound(bool state);
   Tween Show();
   Tween Hide();
   float Duration(bool isToCenter) const;
@@ -97,12 +105,15 @@ class VisitorView : public Component {
   void OnDisable() override;
   Tween Walk(Vec2 target, bool isToCenter);
   void ImitationStep();
+  presentation::SoundType MoodSound(AnimationType animationType) const;
 
   Character _character;
   Rig* rig = nullptr;
   // Where the visitor's feet are, which walking leaves as it was.
   float _groundY = 0;
   Tween _imitationStepTween;
+  presentation::SoundHandle _currentSound;
+  bool _isSoundOn = true;
 };
 
 // The stage of the order panel, with the five visitors of whom one at a time is there.
