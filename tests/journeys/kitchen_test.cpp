@@ -53,6 +53,27 @@ TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), order);
 }
 
+TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  // Two pizzas of three stars each, which this level's stars do not reach.
+  player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  EXPECT_EQ(player.Text("Ribbon/Title"), "Not enough stars");
+  EXPECT_EQ(player.Pref("ldb_is_failed_last_part_of_daily_order").Int(), 1);
+
+  player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStar");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), "639080640000000000;1;3,3,1:3,0,2");
+  EXPECT_EQ(player.Text("Paper/Primary"), "Next pizza");
+  EXPECT_FALSE(player.Sees("Paper/AddStar"));
+  EXPECT_THAT(player.Reports("daily_lvl_add_star_get"), SizeIs(1));
+}
+
 TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   Player player{{.offline = true}};
   OpenOrders(player);

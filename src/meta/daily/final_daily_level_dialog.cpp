@@ -1,5 +1,7 @@
 #include "meta/daily/final_daily_level_dialog.h"
 
+#include <fmt/format.h>
+
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "analytics/reports/user_properties.h"
@@ -159,6 +161,9 @@ bool FinalDailyLevelDialog::ActivateButton(const remote::SkipTimeButtonVariantPa
                                AddStar(false);
                              }));
   // TODO(dialogs): with HasAgreeDialogForCoins, the spend confirmation "agree_dialog_buy_star_text" first.
+  // One line: a star more, for so many coins.
+  addStarButton->SetText(ui::Literal(
+      fmt::format("+<sprite name=\"star\"> {}{}", presentation::CoinsButtonView::CoinIconTmp, variant.Amount)));
   addStarButton->GetNode().SetActive(true);
   return true;
 }

@@ -47,7 +47,6 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
                                   .tone = ui::Cheese,
                                   .at = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX),
                                   .size = kAddStarSize});
-  ui::Box(*addStarButton).Image({.name = "Star", .sprite = "ui/star", .at = ui::Left(40), .size = {52, 52}});
   addStarButtonCoins = &addStarButton->GetNode().Add<presentation::CoinsButtonView>(*addStarButton);
   addStarButton->GetNode().SetActive(false);
 }
