@@ -100,6 +100,10 @@ TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   player.Wait(3);
   EXPECT_EQ(paid(), 1);
   EXPECT_FALSE(player.Sees("Card/Cook"));
+  // The back key never leaves the kitchen.
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), "Kitchen");
 
   // When the clock passes the order's mark, the next visitor comes with a new order.
   player.StayAway(4 * 3600);

@@ -34,7 +34,7 @@ void KitchenController::OnCreate() {
   view.SetInterface(this);
   frame::Services().ScreensController().SetScreenView(frame::ScreensState::Kitchen, view);
   frame::Services().SceneController().SetControllerScene(*this);
-  // TODO(promo): PromoController::SetTimerView(timerView).
+  // TODO(promo): PromoController::SetTimerView(*timerView), which activates it at once while an offer runs.
   // TODO(store): coinsView->OnClickEvent opens the store, ApplicationController::StoreOnClick.
   // TODO(events): EventsMechanicView::Initialized().
   newYearStaticDecoration->SetActive(frame::NewYearState::Instance().IsActivity());
@@ -62,7 +62,7 @@ void KitchenController::ShowStartScreen() { analytics::KitchenScreenReportEvent:
 void KitchenController::ShowFinishScreen() { rewards->UpdateState(); }
 
 void KitchenController::HideStartScreen() {
-  // TODO(promo): PromoController::RemoveTimerView(timerView).
+  // TODO(promo): PromoController::RemoveTimerView(*timerView).
   // The fly manager's hold on the counter lapses by itself once the kitchen's scene is gone.
   // TODO(events): EventsMechanicView::HideStartScreen().
 }

@@ -24,6 +24,7 @@ namespace morvane::meta {
 class DailyLevelView;
 class KitchenScroller;
 class Rewards;
+class TimerView;
 
 // The home screen: a wide kitchen that scrolls sideways, with the souvenir shelf, the visitor who brings the daily
 // order, and the button that plays the next level. It is a scene of its own, loaded while it is the screen.
@@ -82,6 +83,7 @@ class KitchenController : public Component, public frame::IScreen {
   meta::DailyLevelView* dailyLevelView = nullptr;
   ui::Button* playButton = nullptr;
   presentation::CoinsView* coinsView = nullptr;
+  meta::TimerView* timerView = nullptr;
   std::vector<Ref<Node>> rectTransformsForSafeArea;
   Node* newYearStaticDecoration = nullptr;
   std::vector<Ref<ui::Button>> buttons;

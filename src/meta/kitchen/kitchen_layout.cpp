@@ -8,6 +8,7 @@
 #include "meta/kitchen/kitchen_scroller.h"
 #include "meta/kitchen/punch_button.h"
 #include "meta/kitchen/rewards.h"
+#include "meta/kitchen/timer_view.h"
 #include "meta/kitchen/wall_clock.h"
 #include "presentation/widgets/coins_view.h"
 #include "ui/box.h"
@@ -174,9 +175,12 @@ void KitchenController::LayOutControls() {
   // The coin counter stands in the top band, under the safe area's inset.
   Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(118, kTopBarDown), .size = {196, 64}}).GetNode();
   coinsView = &coins.Add<presentation::CoinsView>();
-  rectTransformsForSafeArea = {coins};
   // TODO(piggy_bank): the piggy-bank badge, PiggyBankViewKitchen.
-  // TODO(promo): the promo countdown, TimerView.
+  // The offer's countdown, under the coins; it shows itself only while an offer runs.
+  Node& timer =
+      screen.Group({.name = "OfferTimer", .at = ui::TopRight(98, kTopBarDown + 64), .size = {150, 52}}).GetNode();
+  timerView = &timer.Add<TimerView>();
+  rectTransformsForSafeArea = {coins, timer};
   // TODO(postcards): the postcards button. TODO(wheel): the wheel-of-fortune button. TODO(events): the event button.
 }
 
