@@ -74,6 +74,26 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   EXPECT_THAT(player.Reports("daily_lvl_add_star_get"), SizeIs(1));
 }
 
+TEST(KitchenJourney, TheLastPizzaLeadsBackToTheKitchenWhereTheGiftComes) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetPref("ldb_daily_level_data", "639080640000000000;2;1,0,4");
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  player.Wait(2);
+  // The gift waits for the kitchen.
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 0);
+  EXPECT_EQ(player.Text("Paper/Primary"), "To the kitchen");
+  player.Tap("Paper/Primary");
+  player.WaitForScreen("Kitchen");
+  player.WaitFor("NextVisitor/Card/TimerPill/Timer");
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+  EXPECT_EQ(player.State()["errors"].Int(), 0);
+}
+
 TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   Player player{{.offline = true}};
   OpenOrders(player);
