@@ -20,9 +20,11 @@
 #include "frame/timers/timer_text_view.h"
 #include "meta/daily/button_variants.h"
 #include "meta/daily/daily_level_data.h"
+#include "meta/daily/empty_star_currency_view.h"
 #include "meta/daily/order_views.h"
 #include "meta/kitchen/visitors_view.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/coins_button_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/levels/level_description.h"
@@ -197,11 +199,19 @@ void FinalDailyLevelDialog::AddStar(bool isRewarded) {
                   .AppendCallback([this, mood] {
                     visitors->DialogVisitorView().Play(false, kSpeechAfterReaction, mood == AnimationType::Sad ? 0 : 1);
                   });
-  ShowProgressAnimations(0, [this, completedOverTime] {
+  // One star flies from the button into its slot; the stars and the row follow once it has landed.
+  const auto finish = [this, completedOverTime] {
     if (completedOverTime) ApplyGiftIfNeed();
     _isBlockedNext = false;
     addStarButtonCoins->SetBlock(false);
-  });
+  };
+  const int slot = std::min(_starsCount, DailyLevelInfo::kMaxStars) - 1;
+  presentation::VfxManager& vfx = frame::Services().VfxManager();
+  const Vec2 start = addStarButton->GetNode().WorldPosition();
+  const float flyDuration = vfx.DurationFly(*emptyStars[slot], start, presentation::FlySettingType::AddStar, true);
+  vfx.Play(presentation::VfxType::Star, 1, start, presentation::FlySettingType::AddStar, emptyStars[slot]);
+  _showSequence.Kill();
+  _showSequence = tween::After(this, flyDuration, [this, finish] { ShowProgressAnimations(0, finish); });
   analytics::DailyLevelAddStarGetReportEvent::Send(isRewarded);
 }
 

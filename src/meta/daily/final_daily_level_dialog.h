@@ -27,6 +27,7 @@ class CoinsButtonView;
 
 namespace morvane::meta {
 
+class EmptyStarCurrencyView;
 class OrderList;
 class VisitorsView;
 
@@ -73,6 +74,8 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
   meta::VisitorsView* visitors = nullptr;
   OrderList* ordersView = nullptr;
   std::array<Image*, DailyLevelInfo::kMaxStars> stars{};
+  // Where a bought star flies to.
+  std::array<EmptyStarCurrencyView*, DailyLevelInfo::kMaxStars> emptyStars{};
   Ref<Node> timerGroup;
   frame::TimerTextView* timerTextView = nullptr;
   ui::Button* nextButton = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/gfx/image.h"
 #include "frame/timers/timer_text_view.h"
+#include "meta/daily/empty_star_currency_view.h"
 #include "meta/daily/final_daily_level_dialog.h"
 #include "meta/daily/order_views.h"
 #include "meta/kitchen/visitors_view.h"
@@ -32,7 +33,8 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   pizza.Image({.name = "Pizza", .sprite = "kitchen/pizza", .at = ui::Center(0, -24), .size = Vec2(kPizzaSize)});
   for (int i = 0; i < DailyLevelInfo::kMaxStars; ++i) {
     const Placement at = ui::Top(-kStarPlaces[i].y, kStarPlaces[i].x);
-    pizza.Image({.name = "StarEmpty", .sprite = "ui/star_empty", .at = at, .size = Vec2(kStarSize)});
+    Image& slot = pizza.Image({.name = "StarEmpty", .sprite = "ui/star_empty", .at = at, .size = Vec2(kStarSize)});
+    emptyStars[i] = &slot.GetNode().Add<EmptyStarCurrencyView>();
     stars[i] = &pizza.Image({.name = "Star", .sprite = "ui/star", .at = at, .size = Vec2(kStarSize)});
   }
 
