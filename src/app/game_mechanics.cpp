@@ -1,6 +1,7 @@
 #include "app/game_mechanics.h"
 
 #include "meta/daily/daily_level_logic_mechanic.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
@@ -24,7 +25,7 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
   manager.Add<meta::DailyLevelLogicMechanic>(Mechanic::DailyLevel);
   manager.Add<meta::DailyLevelHelpLogicMechanic>(Mechanic::DailyLevelHelp);
 
-  // TODO(map): GrandTour.
+  manager.Add<meta::GrandTourLogicMechanic>(Mechanic::GrandTour);
 
   // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
   // TODO(trains): Train.

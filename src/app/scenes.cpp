@@ -16,6 +16,9 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "meta/celebration/photographer_view.h"
+#include "meta/map/map_controller.h"
+#include "meta/travel/progress_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/info_header.h"
@@ -92,7 +95,9 @@ void OpenScenes() {
   scenes::Register("Kitchen",
                    [](Node& scene) { scene.AddChild<meta::KitchenController>("Kitchen", Placement::Filling()); });
 
-  // TODO(map): the scenes "Progress", "Map" and "Photographer".
+  scenes::Register("Progress", [](Node& scene) { scene.Add<meta::ProgressController>(); });
+  scenes::Register("Map", [](Node& scene) { scene.Add<meta::MapController>(); });
+  scenes::Register("Photographer", [](Node& scene) { scene.Add<meta::PhotographerView>(); });
 
   scenes::LoadNow("Start");
 }

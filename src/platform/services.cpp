@@ -20,6 +20,7 @@ PublisherSettings SettingsFrom(const Json& json) {
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
       .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
       .supportMail = json["support_mail"].Text(defaults.supportMail),
+      .wordInfoUrl = json["word_info_url"].Text(),
   };
 }
 

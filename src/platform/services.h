@@ -15,6 +15,8 @@ struct PublisherSettings {
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
   std::string supportMail = "support@morvane.invalid";
+  // Where a word's meaning is looked up, with {0} the language's code and {1} the word; empty for the built-in ones.
+  std::string wordInfoUrl;
 };
 
 // Makes the folder and reads its settings. Throws std::runtime_error, with a line for the user, when either is

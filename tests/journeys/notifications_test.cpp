@@ -41,9 +41,20 @@ TEST_F(Reminders, PlannedBeforeSixTheyComeAtEightInTheEvening) {
 TEST_F(Reminders, ComingBackAfterTwoWeeksGivesTheirGiftOnce) {
   player.PlayOnward();
   player.Restart(15 * kDay);
-  player.PlayOnward();
+  player.WaitForWindow("GiftDialog");
+  EXPECT_EQ(Coins(), 300) << "The fourteenth day's reminder promised 200 coins, credited before they are shown.";
+  EXPECT_FALSE(player.State()["playing"].Bool()) << "Play waits while the gift is shown.";
+  player.ExpectNoClippedText();
+  player.Tap("GiftDialog/Panel/Frame/Paper/Primary");
+  player.WaitUntil("play goes on after the box", [&] { return player.State()["playing"].Bool(); });
   player.Wait(2);
-  EXPECT_EQ(Coins(), 300) << "The fourteenth day's reminder promised 200 coins.";
+  const std::vector<Json> shown = player.Reports("return_gift_show_dialog");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]["type"].Text(), "show");
+  EXPECT_EQ(shown[1]["type"].Text(), "close");
+  EXPECT_EQ(shown[0]["name_notification"].Text(), shown[1]["name_notification"].Text());
+  EXPECT_FALSE(shown[0]["name_notification"].Text().empty());
+  EXPECT_EQ(Coins(), 300);
 
   player.Restart(60);
   player.PlayOnward();

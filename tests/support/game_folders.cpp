@@ -80,6 +80,13 @@ Json GameFolders::Pref(std::string_view key) const {
   }
 }
 
+std::vector<std::string> GameFolders::PrefKeys() const {
+  const Query query(DataFolder(), "SELECT key FROM preferences WHERE key <> ? ORDER BY key", "");
+  std::vector<std::string> keys;
+  while (query.Step()) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+  return keys;
+}
+
 void GameFolders::SetRemote(std::string_view key, Json value) {
   SetMember(_services / "remote-config.json", key, std::move(value));
 }

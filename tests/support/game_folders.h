@@ -23,6 +23,8 @@ class GameFolders {
   void SetPref(std::string_view key, const Json& value);
   // What the game has committed; null when it has nothing under that key.
   Json Pref(std::string_view key) const;
+  // Every key that the game has committed, sorted.
+  std::vector<std::string> PrefKeys() const;
 
   // What the next fetch of the remote configuration brings.
   void SetRemote(std::string_view key, Json value);

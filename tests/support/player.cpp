@@ -166,6 +166,8 @@ void Player::TapAt(float x, float y) {
 }
 
 void Player::Trace(std::string_view word) {
+  // Letters tapped in before are dropped, as a player would who means to swipe.
+  if (std::optional<SeenNode> drop = FindTappable("DropWord")) TapAt(drop->CenterX(), drop->CenterY());
   const Json letters = State()["letters"];
   std::vector<Json> unused(letters.begin(), letters.end());
   std::vector<Json::Member> finger;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/host/dialog.h"
+#include "dialogs/start/dialog_helper.h"
 #include "engine/util/type_name.h"
 
 namespace morvane::dialogs {
@@ -65,6 +66,9 @@ class DialogController : public Component {
   // From the bottom up.
   const std::vector<Dialog*>& StackDialogs() const { return _stackDialogs; }
 
+  // Chooses the window that may open as a level starts.
+  DialogHelper& GetDialogHelper() { return _dialogHelper; }
+
  private:
   friend class Dialog;
 
@@ -78,6 +82,7 @@ class DialogController : public Component {
   // The windows are children of the host's node and last as long as it does.
   std::vector<Dialog*> _dialogs;
   std::vector<Dialog*> _stackDialogs;
+  DialogHelper _dialogHelper;
 };
 
 // The main scene's host.

@@ -2,9 +2,11 @@
 
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "meta/travel/progress_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 
@@ -55,7 +57,10 @@ Task<> LanguageController::AwakeCall(BreakerHelper& breakerHelper) {
 void LanguageController::ChangeState() {
   Localized::Instance().UpdateLocalized();
   Countries::Instance().UpdateLevels(false);
-  // TODO(map): when the travel plan is loaded, CountriesView::UpdateState(false).
+  // While the travel plan is open, it follows.
+  if (auto* scenes = Services().Find<SceneController>()) {
+    if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
+  }
   if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateStateView();
   ChangeLanguageEvent.Raise();
 }

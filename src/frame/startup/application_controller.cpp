@@ -3,10 +3,13 @@
 #include "analytics/reports/user_properties.h"
 #include "engine/scene/world.h"
 #include "frame/loading/load_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/found_words.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "meta/travel/progress_controller.h"
 #include "remote/social/social_platform.h"
 
 namespace morvane::frame {
@@ -58,7 +61,10 @@ void ApplicationController::UpdateStateGame(bool isCheatPanel) {
   Prefs& prefs = Prefs::Instance();
   const int lastAward = prefs.AdwardsLastId();
   prefs.SetCurrentAdwardShowId(isCheatPanel ? std::max(lastAward - 1, prefs.CurrentAdwardShowId()) : lastAward);
-  // TODO(map): when the travel plan is loaded, CountriesView::UpdateState without wake-up.
+  // While the travel plan is open, it follows.
+  if (auto* scenes = Services().Find<SceneController>()) {
+    if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
+  }
   if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateState();
 }
 

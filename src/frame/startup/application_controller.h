@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "analytics/reports/dialog_reports.h"
+#include "dialogs/messages/universal_dialog_types.h"
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
 #include "frame/startup/async_steps.h"
@@ -21,8 +23,13 @@ class ApplicationController : public Component, public IAsyncAwake {
 
   Task<> AwakeCall(BreakerHelper& breakerHelper) override;
 
-  // TODO(dialogs): the commands ShowFlyMoneyDialog, ShowBeggar (its rating handler is OnRated in feedback.h),
-  // AboutAuthorsDialogShow, ShowDialogReward and ShowSettingDialog.
+  // Asks for a rating, which opens the store page or a mail to us; after a rating the game asks no more.
+  static void ShowBeggar(analytics::OpenDialogRateUsReportEvent::RateType rateType, Action finish);
+  // Tells of coins that were credited, which fly to the counter as the message closes.
+  static void ShowFlyMoneyDialog(int countMoney, Action finish, dialogs::UniversalDialogTypesConfig::TypeDialog type);
+  // The story of a country's souvenir.
+  static void ShowDialogReward(meta::RewardType rewardType);
+  // TODO(dialogs): the commands AboutAuthorsDialogShow and ShowSettingDialog.
   // TODO(store): StoreOnClick.
   // TODO(promo): ShowPromo.
 

@@ -1,6 +1,7 @@
 #include "puzzle/controls/book_button_view.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/messages/universal_dialog.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "frame/screens/screens_controller.h"
@@ -141,7 +142,7 @@ void BookButtonView::ShowTutorials() {
 
 Task<> BookButtonView::ExplainFirstBonusWord() {
   co_await Until([] { return IsPlayUndisturbed() && IsOnGameScreen(); });
-  // TODO(dialogs): ShowUniversalDialog of the type TutorialFoundBonusWord.
+  dialogs::ShowUniversalDialog(dialogs::UniversalDialogTypesConfig::TypeDialog::TutorialFoundBonusWord, 0);
 }
 
 }  // namespace morvane::puzzle

@@ -1,6 +1,8 @@
 #include "puzzle/controls/city_view.h"
 
+#include "frame/registry/manager_singletons.h"
 #include "puzzle/controls/flag_view.h"
+#include "puzzle/flow/game_controller.h"
 #include "puzzle/state/level_state.h"
 #include "ui/box.h"
 
@@ -17,6 +19,12 @@ void CityView::OnCreate() {
   town.wrap = false;
   townNameText = &badge.Label({.name = "Town", .style = town, .at = ui::Fill({68, 9, 16, 43})});
   levelText = &badge.Label({.name = "Level", .style = ui::Heading.Sized(26), .at = ui::Fill({68, 32, 16, 16})});
+  // The badge of the town is the way to the map.
+  GetNode().Add<Touchable>().Click.Subscribe(this, [] {
+    if (frame::Services().GameController().IsNotBlockWithNotProcessingScreen()) {
+      frame::Services().GameController().ShowMapOnClick();
+    }
+  });
 }
 
 void CityView::ReInit(const LevelState& levelState, bool isGrandTour, bool isShown) {

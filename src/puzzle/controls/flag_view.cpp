@@ -23,6 +23,8 @@ void FlagView::OnCreate() {
 
 void FlagView::Show(int indexFlag) { _rig->SetSkin(kCountrySkins.at(indexFlag)); }
 
+std::string FlagView::CountrySprite(int indexFlag) { return std::string("flags/") + kCountrySkins.at(indexFlag); }
+
 void FlagView::Show(frame::Language language) { _rig->SetSkin(kLanguageSkins[static_cast<size_t>(language)]); }
 
 void FlagView::PlayAnimation(FlagType type) {

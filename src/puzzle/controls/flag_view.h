@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "frame/localization/language.h"
 
@@ -30,6 +32,9 @@ class FlagView : public Component {
   }
 
   void PlayAnimation(FlagType type);
+
+  // The still picture of a game country's flag: "flags/gb" for the United Kingdom.
+  static std::string CountrySprite(int indexFlag);
 
  private:
   void OnCreate() override;

@@ -1,13 +1,18 @@
 #include "puzzle/flow/flight.h"
 
 #include "engine/tween/tween.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/celebration/photographer_view.h"
+#include "meta/map/map_controller.h"
+#include "meta/travel/choice_town_dialog.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/cloud/achievement_controller.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -31,6 +36,8 @@ Town* TownAtOr(frame::TownGrandTourData::Place place, Town* otherwise) {
 
 void PlayMusicFlight() { AudioManager::PlayKitchenMusic(); }
 
+meta::MapController* Map() { return Services().SceneController().Controller<meta::MapController>(); }
+
 void Arrive(const LevelResult& trip) {
   Services().ScreensController().SetState(ScreensState::Game, {}, [trip](Action done) {
     Services().GameController().StartGame(Countries::Instance().CurrentTown(), true);
@@ -43,14 +50,18 @@ void Fly(LevelResult trip) {
   if (trip.isChangeTownInGrandTour)
     trip.nextTown = TownAtOr({GrandTour().CountryId(), GrandTour().TownId()}, trip.nextTown);
   AudioManager::PreLoadMusic(AudioManager::PlaceGameMusic(*trip.nextTown));
-  // TODO(map): MapController::ShowMap from trip.lastTown to trip.nextTown, whose finish is this Arrive.
-  Arrive(trip);
+  meta::MapController* map = Map();
+  if (!map) return Arrive(trip);
+  map->ShowMap(trip.lastTown->CurrentCountry().Id(), trip.lastTown->Id(), trip.nextTown->CurrentCountry().Id(),
+               trip.nextTown->Id(), [trip] { Arrive(trip); });
 }
 
 void FlyOrChoiceAndFly(const LevelResult& trip) {
   if (trip.isGrandCruise) PlayMusicFlight();
-  // TODO(map): when trip.isChangeTownInGrandTour and MvGrandTourChooseCity, ShowChoiceTownInGrandTourDialog comes
-  // first.
+  if (trip.isChangeTownInGrandTour && remote::Config().MvGrandTourChooseCity.Value()) {
+    meta::ShowChoiceTownInGrandTourDialog([trip] { Fly(trip); });
+    return;
+  }
   Fly(trip);
 }
 
@@ -59,9 +70,10 @@ void Air(LevelResult trip) {
     trip.lastTown = TownAtOr(GrandTour().LastTown(), trip.lastTown);
   Services().ScreensController().SetState(
       ScreensState::Map, {},
-      [](Action done) {
+      [trip](Action done) {
+        if (meta::MapController* map = Map())
+          map->ShowActive(trip.lastTown->CurrentCountry().Id(), trip.lastTown->Id(), false);
         done();
-        // TODO(map): MapController::ShowActive(trip.lastTown's country and id, false).
       },
       [trip] { FlyOrChoiceAndFly(trip); });
 }
@@ -77,13 +89,15 @@ void Celebrate(const LevelResult& trip) {
         Countries::Instance().UpdateLevels(false);
         done();
       },
-      [] {
+      [trip] {
         AudioManager::MusicStopFade(kMusicFadeSeconds);
         tween::After(Services().GameController(), kCelebrationQuietSeconds, [] {
           // A quick player is in the next country by now, whose music should play on.
           if (Services().ScreensController().CurrentScreenState() != ScreensState::Game) PlayMusicFlight();
         }).SetUnscaled();
-        // TODO(kitchen): PhotographerView::Show(trip.idCountry, trip.isNextGrandCruise, [trip] { Air(trip); }).
+        auto* photographer = Services().SceneController().Controller<meta::PhotographerView>();
+        if (!photographer) return Air(trip);
+        photographer->Show(trip.idCountry, trip.isNextGrandCruise, [trip] { Air(trip); });
       });
 }
 

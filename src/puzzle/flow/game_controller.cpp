@@ -7,12 +7,15 @@
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/load_controller.h"
 #include "frame/localization/language_controller.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
+#include "meta/map/map_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
+#include "puzzle/flow/scenery_town.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/screen/game_screen.h"
@@ -143,10 +146,12 @@ void GameController::KitchenOnClick(bool isActiveBtnVisitor) {
 
 void GameController::ShowMapOnClick() {
   AudioManager::Play(SoundType::BSettingsOther, true);
-  Services().ScreensController().SetState(frame::ScreensState::Map, {}, [](Action done) {
-    // TODO(map): with the town SceneryTown(*_levelState->CurrentTownGame), MapController::ShowActive(country, town,
-    // true) before done(), and ShowMapUser(country, town) after it.
+  Services().ScreensController().SetState(frame::ScreensState::Map, {}, [this](Action done) {
+    const frame::Town& town = SceneryTown(*_levelState->CurrentTownGame);
+    auto* map = Services().SceneController().Controller<meta::MapController>();
+    if (map) map->ShowActive(town.CurrentCountry().Id(), town.Id(), true);
     done();
+    if (map) map->ShowMapUser(town.CurrentCountry().Id(), town.Id());
   });
 }
 

@@ -1,5 +1,6 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/final/final_level_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
@@ -11,7 +12,9 @@
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/controls/language_game_view.h"
+#include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/flow/level_result.h"
 #include "puzzle/levels/levels_manager.h"
@@ -37,7 +40,9 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
   state.CurrentTownGame->ClearSaveState();
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
-  // TODO(map): when result.isGrandCruise, GrandTourLogicMechanic::RemoveFirstLevelAndGenerateNewLastLevel().
+  if (result.isGrandCruise) {
+    frame::Services().Get<meta::GrandTourLogicMechanic>().RemoveFirstLevelAndGenerateNewLastLevel();
+  }
   Countries::Instance().NextLevel();
   _screen->scoreView->Hide();
   _screen->languageGameView->Hide();
@@ -100,15 +105,23 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   if (result.isFlyAir) AudioManager::PreLoadMusic(AudioManager::KitchenPlace);
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
-  // TODO(dialogs): DialogController::ShowFinalLevelDialog, whose next action is this GoOn. Its isLastTown is
-  // result.isLastTownInCountry && !result.isGrandCruise.
-  GoOn(result);
+  const puzzle::LevelState& state = *_levelState;
+  dialogs::ShowFinalLevelDialog({.idCountry = result.idCountry,
+                                 .town = state.TownName,
+                                 .currentLevel = result.currentLocalLevel,
+                                 .countLevel = result.countLevel,
+                                 .farther = WhileAlive(this, [this, result] { GoOn(result); }),
+                                 .firstGame = result.firstGameTown,
+                                 .lastLevel = result.isLastLevel,
+                                 .lastTown = result.isLastTownInCountry && !result.isGrandCruise,
+                                 .currentGlobalLevel = state.CurrentSelectedLevel,
+                                 .countWords = result.countWords});
   frame::Services().StateController().SaveGameState();
 }
 
-void GameController::GoOn(const LevelResult& /*result*/) {
+void GameController::GoOn(const LevelResult& result) {
   // TODO(pizza): Pizza::Clear().
-  // TODO(map): when result.isFlyAir, FlyAir(result) from puzzle/flow/flight.h takes the place of this start.
+  if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }
 

@@ -1,10 +1,12 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
 #include "puzzle/controls/daily_level_progress.h"
@@ -40,8 +42,8 @@ bool IsVeryFirstLevel(const Town& town) {
 int LevelNumber(const Town& town) {
   switch (town.TownTypeValue()) {
     case Town::TownType::DailyLevel: return LevelsManager::GetIndexDailyLevel();
-    // TODO(map): the grand cruise plays GrandTourLogicMechanic::GetIndexCurrentLevel().
     case Town::TownType::GrandCruise:
+      return frame::Services().Get<meta::GrandTourLogicMechanic>().GetIndexCurrentLevel();
     case Town::TownType::Usual: break;
   }
   return town.CurrentGlobalLevel();
@@ -137,7 +139,7 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
   const auto isNotBlock = [this] { return IsNotBlock(); };
   co_await Until(isNotBlock);
   if (!isGiftGiven && !isDailyLevel) {
-    // TODO(dialogs): DialogHelper::ShowDialogStartGame().
+    dialogs::Host().GetDialogHelper().ShowDialogStartGame();
     co_await Until(isNotBlock);
     if (std::exchange(_cancelFinishStartProcessByDailyLevel, false)) co_return;
   }

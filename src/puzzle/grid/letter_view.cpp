@@ -1,5 +1,6 @@
 #include "puzzle/grid/letter_view.h"
 
+#include "dialogs/words/info_word_dialog.h"
 #include "engine/input/touchable.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -143,7 +144,8 @@ void LetterView::OnPointerClick() {
   if (across.empty() && down.empty()) return;
   const bool isAcross = down.empty() || (_isRightWord && !across.empty());
   _isRightWord = !isAcross;
-  // TODO(dialogs): play BSettingsOther; ShowInfoWordDialog(isAcross ? across : down, "game_screen", none, false, true).
+  presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
+  dialogs::ShowInfoWordDialog(isAcross ? across : down, "game_screen", nullptr, false, true);
 }
 
 std::string LetterView::WordIsDirection(Direction direction) const {

@@ -8,8 +8,10 @@
 #include "engine/io/resources.h"
 #include "engine/task/waits.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -28,8 +30,11 @@ std::set<int> GetNotDeleteLevels(int version) {
     if (frame::Prefs::Instance().GetMvLvlBuildVersion(town->CurrentCountry().Id(), town->Id()) != version) continue;
     levels.insert(town->CurrentGlobalLevel());
   }
-  // TODO(map): when the grand cruise's first town has this version, also
-  // GrandTourLogicMechanic::GetIndexCurrentLevel().
+  const frame::Town& cruise = *frame::Countries::Instance().GrandCruise().Towns().front();
+  auto* grandTour = frame::Services().Find<meta::GrandTourLogicMechanic>();
+  if (grandTour && frame::Prefs::Instance().GetMvLvlBuildVersion(cruise.CurrentCountry().Id(), cruise.Id()) == version) {
+    levels.insert(grandTour->GetIndexCurrentLevel());
+  }
   return levels;
 }
 

@@ -4,8 +4,10 @@
 
 #include "engine/io/http.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/levels/levels_manager.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -58,7 +60,11 @@ void LevelsLoadServer::LoadingLevelsIfNeed(int currentLevel) {
   for (int level = currentLevel; wanted > 0 && level < frame::Countries::kGameLevelCount; ++level, --wanted) {
     AddInQueueLevel({language, version, level});
   }
-  // TODO(map): queue the first `wanted` of GrandTourLogicMechanic::Levels() too.
+  // The grand tour's levels lie after the last town, and come from its queue in order.
+  auto* grandTour = frame::Services().Find<meta::GrandTourLogicMechanic>();
+  if (wanted <= 0 || !grandTour) return;
+  const std::vector<int>& tour = grandTour->Levels();
+  for (int i = 0; i < wanted && i < static_cast<int>(tour.size()); ++i) AddInQueueLevel({language, version, tour[i]});
 }
 
 void LevelsLoadServer::AddInQueueLevel(const LevelKey& key) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analytics/reports/resource_type.h"
+#include "dialogs/gifts/gift_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/gifts/gift.h"
 #include "economy/gifts/gifts_place.h"
@@ -191,9 +192,10 @@ void NotificationsManager::GetGift(std::function<void(bool)> finish, bool checkP
   }
   _notificationGift = Gift::Nothing;
   economy::Remuneration().ApplyGift(economy::GiftsPlace::ReturnGift, analytics::ResourceType::DefaultDefaultGift, gift);
-  // TODO(dialogs): switch play off, and ShowGiftDialog(ReturnGift, GiftType::Notification, finish, _nameEvent), which
-  // calls `finish` as it closes.
-  tell(true);
+  // The window tells `finish` that a gift was given once its box has been opened.
+  if (game) game->GameStateProcess().SetGameActivity(false);
+  dialogs::ShowGiftDialog(std::string(economy::GiftsPlace::ReturnGift), dialogs::GiftDialog::GiftType::Notification,
+                          std::move(finish), _nameEvent);
 }
 
 void NotificationsManager::CallbackNotification(std::string_view giftText, std::string_view nameEvent) {

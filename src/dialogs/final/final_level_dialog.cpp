@@ -1,0 +1,147 @@
+#include "dialogs/final/final_level_dialog.h"
+
+#include "dialogs/final/chef_view.h"
+#include "dialogs/host/dialog_controller.h"
+#include "engine/gfx/image.h"
+#include "engine/text/label.h"
+#include "engine/util/random.h"
+#include "frame/localization/localized.h"
+#include "presentation/audio/audio_manager.h"
+#include "ui/button.h"
+#include "ui/text.h"
+
+namespace morvane::dialogs {
+namespace {
+
+using presentation::AudioManager;
+using presentation::SoundType;
+
+constexpr float kProgressSeconds = 0.3f;
+constexpr std::string_view kFirstLevelTitle = "final_dialog_title_level_passed";
+
+}  // namespace
+
+void ShowFinalLevelDialog(FinalLevelSettings settings) {
+  Host().Open(&FinalLevelDialog::SetDialog, std::move(settings));
+}
+
+void FinalLevelDialog::Initialized() {
+  isCoinsViewOnTop = true;
+  Dialog::Initialized();
+  // TODO(piggy_bank): PiggyBankViewFinalDialog::Initialized(this).
+  // TODO(store): BottomAreaManager::Initialise with every entity allowed, for the FinalDialog placement.
+}
+
+void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
+  _lastLevel = settings.lastLevel;
+  _giftFinalHelper.ReInit(settings.lastLevel, settings.lastTown, settings.currentGlobalLevel);
+
+  _activitySoundClose = false;
+  _nextButtonActivity = true;
+  fatherButton->SetInteractable(false);
+  _isCoinsViewOnTop = false;
+  _skipType = SkipType::Skip;
+  SetTitle(settings.firstGame, settings.currentGlobalLevel);
+  SetReactionPlayer(true);
+  _father = std::move(settings.farther);
+  ui::SetText(*fatherButton->label, {"game_level_number", settings.currentGlobalLevel + 2});
+
+  // TODO(pizza): SalverFinalView::ReInit(pizzaView) moves the level's own cooked pizza in here.
+  vfxPanel->SetActive(true);
+  // TODO(piggy_bank): block its check, ReInit the panel with the level's tip, size the panel by whether it shows,
+  // and make _skipType LastStepSkip when this tip opens the piggy bank.
+  progressFinalView->ReInit(settings.idCountry, settings.town,
+                            {.currentLevel = settings.currentLevel,
+                             .countLevel = settings.countLevel,
+                             .lastLevel = settings.lastLevel,
+                             .lastTown = settings.lastTown,
+                             .firstGame = settings.firstGame});
+  _giftFinalHelper.ApplyGift();
+  // TODO(ranks): or when SkillPointsLogicMechanic::IsChangeState.
+  _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift();
+
+  EventShowFinish.Subscribe(this, [this] { OnShowFinish(); });
+  chefView->SetStateSound(true);
+  EventShowStart.Subscribe(this, [this] {
+    chefView->PlayAnimation(ChefView::ChefType::Clapping);
+    vfxPanel->SetActive(true);
+  });
+  EventCloseStart.Subscribe(this, [this] {
+    chefView->SetStateSound(false);
+    HideVfxPanel();
+    // TODO(ranks): SkillPointsLogicMechanic::HideAnimationFinalDialog().
+    // TODO(piggy_bank): PiggyBankViewFinalDialog::HideTutorial().
+  });
+  EventCloseFinish.Subscribe(this, [this] {
+    vfxPanel->SetActive(false);
+    // TODO(piggy_bank): stop the panel's video button, unblock the piggy bank's check and remove its timer.
+  });
+}
+
+void FinalLevelDialog::SetTitle(bool firstGame, int currentGlobalLevel) {
+  // Drawn even for the first level, so that chance runs the same way whichever title it is.
+  const bool isPraise = Random::Shared().Range(0, 2) == 1;
+  frame::Localized& localized = frame::Localized::Instance();
+  if (firstGame && currentGlobalLevel == 0) {
+    ui::SetText(*titleText, std::string(kFirstLevelTitle));
+  } else {
+    ui::SetText(*titleText, ui::Literal(localized.GetLanguageTextArray(isPraise ? frame::Localized::kFinalPraise
+                                                                                 : frame::Localized::kInscriptions)));
+  }
+}
+
+void FinalLevelDialog::Show() {
+  AudioManager::Play(SoundType::PopUpWin);
+  AudioManager::Vibrate();
+  Dialog::Show();
+  // TODO(ads): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
+  // TODO(store): when BottomAreaManager::Show() says it shows, hide it at close start and pass it the show finish.
+}
+
+void FinalLevelDialog::OnShowFinish() {
+  if (_skipType == SkipType::Skip && !_giftFinalHelper.IsAvailableGift()) {
+    ActivateButtons();
+    _skipType = SkipType::Ignore;
+  }
+  // TODO(ranks): ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable plays first, and then what follows.
+  _progressSequence.Kill();
+  _progressSequence =
+      Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
+        if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
+        Node& gift = progressFinalView->giftImage->GetNode();
+        _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x, WhileAlive(this, [this] { FinishAnimation(); }));
+        gift.SetActive(false);
+      });
+}
+
+void FinalLevelDialog::FinishAnimation() {
+  // TODO(piggy_bank): first PiggyBankViewFinalDialog::IncreaseCapacityAnimation, and after the Skip step its
+  // PlayAnimation, after which a LastStepSkip makes the buttons usable.
+  if (_skipType == SkipType::Skip || _skipType == SkipType::LastStepSkip) ActivateButtons();
+}
+
+void FinalLevelDialog::ActivateButtons() {
+  fatherButton->SetInteractable(_nextButtonActivity);
+  // TODO(piggy_bank): the overlay that blocks the panel's buttons shows while NextButtonActivity is false.
+}
+
+void FinalLevelDialog::Father() {
+  if (!_nextButtonActivity) return;
+  _nextButtonActivity = false;
+  fatherButton->SetInteractable(false);
+  AudioManager::Play(SoundType::BNext, true);
+  // TODO(ads): InterstitialHelper::ShowInterstitial(FullscreenCompleteLevelFurther), and what follows in its callback.
+  EventCloseFinish.Subscribe(this, std::move(_father));
+  CloseWhenIdle();
+}
+
+void FinalLevelDialog::HideVfxPanel() { vfxPanel->SetActive(false); }
+
+void FinalLevelDialog::Clear() {
+  _father = nullptr;
+  progressFinalView->Clear();
+  _progressSequence.Kill();
+  Dialog::Clear();
+}
+
+}  // namespace morvane::dialogs

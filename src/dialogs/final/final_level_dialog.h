@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "dialogs/final/gift_final_helper.h"
+#include "dialogs/final/progress_final_view.h"
+#include "dialogs/host/dialog.h"
+
+namespace morvane {
+class Label;
+}
+
+namespace morvane::ui {
+class Button;
+}
+
+namespace morvane::dialogs {
+
+class ChefView;
+
+// What a won level of a town tells the window.
+struct FinalLevelSettings {
+  int idCountry = 0;
+  std::string town;
+  // The won level's place in its town, from 0, and how many the town has.
+  int currentLevel = 0;
+  int countLevel = 1;
+  // What the next button leads to: the next level, or the flight to the next town.
+  Action farther;
+  // Not a replay of the town.
+  bool firstGame = true;
+  bool lastLevel = false;
+  // The country's last town.
+  bool lastTown = false;
+  int currentGlobalLevel = 0;
+  int countWords = 0;
+};
+
+// The window that ends every won level of a town: the praise, the cooked pizza, the town's progress and its gift, and
+// the button to go on. Its gift is credited as it is prepared. Nothing but its next button closes it: neither the back
+// key nor a host that closes everything, which leaves it on the stack.
+class FinalLevelDialog : public Dialog {
+ public:
+  // When the next button becomes usable: once nothing more animates, after the last step, or already.
+  enum class SkipType { Skip, LastStepSkip, Ignore };
+
+  void SetDialog(FinalLevelSettings settings);
+
+  // True from the opening until the next button is pressed.
+  bool NextButtonActivity() const { return _nextButtonActivity; }
+  // The layer of flying things over the window.
+  Node& VfxPanelRectTransform() const { return *vfxPanel; }
+  void HideVfxPanel();
+
+ private:
+  void Layout(ui::Window& window) override;
+  void Initialized() override;
+  void Show() override;
+  bool CanClose() const override { return !_nextButtonActivity; }
+  void Clear() override;
+  bool IsCoinsViewOnTopValue() const override { return _isCoinsViewOnTop && isCoinsViewOnTop; }
+
+  void SetTitle(bool firstGame, int currentGlobalLevel);
+  void OnShowFinish();
+  void FinishAnimation();
+  void ActivateButtons();
+  void Father();
+
+  Ref<Label> titleText;
+  Ref<ui::Button> fatherButton;
+  Ref<ProgressFinalView> progressFinalView;
+  Ref<ChefView> chefView;
+  Ref<Node> salver;
+  Ref<Node> vfxPanel;
+
+  GiftFinalHelper _giftFinalHelper;
+  Tween _progressSequence;
+  Action _father;
+  SkipType _skipType = SkipType::Skip;
+  bool _lastLevel = false;
+  bool _nextButtonActivity = false;
+  bool _isCoinsViewOnTop = false;
+};
+
+void ShowFinalLevelDialog(FinalLevelSettings settings);
+
+}  // namespace morvane::dialogs

@@ -1,0 +1,25 @@
+#include "dialogs/final/chef_view.h"
+#include "dialogs/final/final_level_dialog.h"
+#include "ui/window.h"
+
+namespace morvane::dialogs {
+
+void FinalLevelDialog::Layout(ui::Window& window) {
+  morvane::Rig& chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 420), .size = {0, 240}});
+  chefView = &chef.GetNode().Add<ChefView>(&chef);
+  window.Frame({.height = 760, .y = -30});
+  titleText = window.title;
+
+  ui::Box salverView = window.Group({.name = "Salver", .at = ui::Top(170), .size = {440, 320}});
+  salverView.Rays({.name = "Rays", .size = {480, 480}});
+  salverView.Image({.name = "Glow", .sprite = "ui/glow", .size = {400, 400}, .color = ui::Cheese.light});
+  salver = salverView.Image({.name = "Pizza", .sprite = "final/pizza", .size = {284, 284}}).GetNode();
+  salverView.Image({.name = "Sparkle", .sprite = "ui/sparkle", .at = ui::TopRight(40, 40), .size = {56, 56}, .color = ui::Cheese.light});
+  salverView.Image({.name = "Sparkle", .sprite = "ui/sparkle", .at = ui::BottomLeft(46, 70), .size = {40, 40}, .color = ui::Cheese.light});
+
+  progressFinalView = &window.Add<ProgressFinalView>({.name = "TownProgress", .at = ui::BottomBand(150, 122)});
+  fatherButton = &window.PrimaryButton({.text = {"game_level_number", 2}, .onClick = [this] { Father(); }});
+  vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
+}
+
+}  // namespace morvane::dialogs

@@ -1,0 +1,155 @@
+#include "dialogs/start/start_rules.h"
+
+#include "dialogs/gifts/gift_dialog.h"
+#include "economy/gifts/gifts_place.h"
+#include "economy/remuneration/remuneration_manager.h"
+#include "engine/util/clock.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/startup/application_controller.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/town.h"
+#include "puzzle/flow/game_controller.h"
+#include "puzzle/state/level_state.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/config/remote_values.h"
+#include "remote/documents/level_flow_documents.h"
+
+namespace morvane::dialogs {
+namespace {
+
+using frame::Prefs;
+using remote::TypeDialogs;
+
+const puzzle::LevelState& State() { return frame::Services().GameController().LevelState(); }
+
+class WelcomeGiftHelper : public IShowIfAvailable {
+ public:
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+    auto& received = frame::GameSettings::Instance().LocaleDataBase.ReceivedWelcomeGift;
+    if (State().CurrentLevel != remote::Config().MvWelcomeGiftLvl.Value() || received.Value()) return false;
+    received.SetValue(true);
+    economy::Remuneration().ApplyGift(economy::GiftsPlace::WelcomeGift, analytics::ResourceType::DefaultDefaultGift);
+    ShowGiftDialog(std::string(economy::GiftsPlace::WelcomeGift), GiftDialog::GiftType::WelcomeGift);
+    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true).
+    return true;
+  }
+};
+
+class AssessmentHelper : public IShowIfAvailable {
+ public:
+  static constexpr std::string_view Key = "AssessmentHelper";
+  static constexpr int LevelLocaleGroundTour = 0;
+
+  void Activate() override {
+    AvailableNextLevelLogic::ActivateDialogIfAvailable(Key, remote::Config().MvFirstAssessmentDialogLvl.Value(),
+                                                       remote::Config().MvNextLevelAskingRate.Data().get());
+  }
+
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+    // TODO(ads): false, with the arming kept, when an interstitial was shown at the end of the previous level.
+    Prefs& prefs = Prefs::Instance();
+    const bool logic = prefs.BeggarDialogShow() && prefs.BeggarDateTime() < Clock::Now();
+    if (!AvailableNextLevelLogic::IsAvailable(Key, remote::Config().MvFirstAssessmentDialogLvl.Value(), logic,
+                                              LevelLocaleGroundTour, 1)) {
+      return false;
+    }
+    prefs.SetBeggarDateTime(Clock::Now() +
+                            TimeSpan::FromMinutes(remote::Config().MvAssessmentDialogCoolDown.Value()));
+    frame::ApplicationController::ShowBeggar(analytics::OpenDialogRateUsReportEvent::RateType::Game, nullptr);
+    return true;
+  }
+};
+
+// A rule whose window belongs to a feature that the game does not have yet: it never takes the turn.
+class AbsentHelper : public IShowIfAvailable {
+ public:
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
+  switch (type) {
+    case TypeDialogs::WelcomeGift:
+      return std::make_unique<WelcomeGiftHelper>();
+    case TypeDialogs::Assessment:
+      return std::make_unique<AssessmentHelper>();
+    case TypeDialogs::Events:
+      // TODO(events): EventsDialogHelper claims the turn for the weekly event's window, which the events track opens.
+    case TypeDialogs::DailyLevelSuggest:
+      // TODO(daily): DailyLevelSuggestDialogHelper opens ShowDailyLevelSuggestDialog once per order, after its
+      // cool-downs, unless IsBlockedByTutorSession().
+    case TypeDialogs::DailyBonus:
+      // TODO(wheel): WheelFortuneDialogHelper opens the wheel once a day.
+    case TypeDialogs::AppStorePlayMarketAuthorization:
+    case TypeDialogs::SocialNetworkAuthorization:
+      // TODO(social): the two sign-in offers, armed by MvFirstAppStorePlayMarketAuthorizationLvl and
+      // MvFirstSocialNetworkAuthorizationLvl with their patterns, shown at grand-tour levels 4 and 9, through
+      // ShowSocialLoginDialog while Prefs::IsActivityCloudDialog or IsActivitySocialNetworkDialog holds.
+    case TypeDialogs::Promo:
+      // TODO(promo): PromoHelper starts a sale if none runs and opens its offer, never in the grand tour.
+    case TypeDialogs::PromoDisableAds:
+      break;
+  }
+  return std::make_unique<AbsentHelper>();
+}
+
+namespace AvailableNextLevelLogic {
+namespace {
+
+constexpr std::string_view kGrandTourSuffix = ":GrandTour";
+
+bool IsGrandCruise(const frame::Town& town) { return town.TownTypeValue() == frame::Town::TownType::GrandCruise; }
+
+}  // namespace
+
+void ActivateDialogIfAvailable(std::string_view key, int startLevel, const remote::NextLevelData* nextLevel) {
+  Prefs& prefs = Prefs::Instance();
+  const puzzle::LevelState& state = State();
+  const frame::Town& town = *state.CurrentTownGame;
+  if (prefs.IsActivateDialog(key, false) || state.CurrentSelectedLevel < startLevel || IsGrandCruise(town)) return;
+  prefs.SetActivateDialog(
+      key, nextLevel && nextLevel->IsAvailable(town.CurrentCountry().Id(), town.Id(), town.LocalCurrentLevel()));
+}
+
+bool IsAvailable(std::string_view key, int startLevel, bool isAvailableLogic, int localLevelGrandTour,
+                 int countLevelCompleteSession) {
+  Prefs& prefs = Prefs::Instance();
+  if (!isAvailableLogic) {
+    prefs.SetActivateDialog(key, false);
+    return false;
+  }
+  const puzzle::LevelState& state = State();
+  const frame::Town& town = *state.CurrentTownGame;
+  if (town.MinGlobalLevel() + town.LocalCurrentLevel() < startLevel ||
+      state.CountLevelCompleteSession < countLevelCompleteSession) {
+    return false;
+  }
+  if (IsGrandCruise(town)) {
+    if (localLevelGrandTour == kNeverInGrandTour || localLevelGrandTour != town.LocalCurrentLevel()) return false;
+    const std::string grandTourKey = std::string(key) + std::string(kGrandTourSuffix);
+    if (!prefs.IsActivateDialog(grandTourKey, true)) return false;
+    prefs.SetActivateDialog(grandTourKey, false);
+    return true;
+  }
+  if (!prefs.IsActivateDialog(key, false)) return false;
+  prefs.SetActivateDialog(key, false);
+  return true;
+}
+
+}  // namespace AvailableNextLevelLogic
+
+namespace DailyLevelSuggestDialogHelper {
+namespace {
+
+bool isBlockedByTutorSession = false;
+
+}  // namespace
+
+void BlockCurrentSession() { isBlockedByTutorSession = true; }
+bool IsBlockedByTutorSession() { return isBlockedByTutorSession; }
+
+}  // namespace DailyLevelSuggestDialogHelper
+
+}  // namespace morvane::dialogs

@@ -1,0 +1,189 @@
+#include "meta/map/map_controller.h"
+
+#include "analytics/reports/map_reports.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "engine/util/random.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/scene_controller.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "meta/map/map_data.h"
+#include "meta/map/zoom_view.h"
+#include "meta/travel/transports_view.h"
+#include "presentation/audio/audio_manager.h"
+#include "puzzle/controls/flag_view.h"
+#include "ui/button.h"
+
+namespace morvane::meta {
+namespace {
+
+using frame::Countries;
+using frame::Services;
+using presentation::AudioManager;
+
+// Zoomed out this far, the towns are dots without names.
+constexpr float kMinScaleForPointEmpty = 1.1f;
+// Stamps lie at a slant, each at its own.
+constexpr Vec2 kStampAngles{-18, 18};
+// From this zoom in, a stamp has its full size; zoomed far out, it has this share of it.
+constexpr float kStampFullFromScale = 1.2f;
+constexpr float kStampSmallest = 0.5f;
+// Clouds show over a map that is zoomed out, and clear away as it zooms in.
+constexpr Vec2 kCloudScales{0.35f, 1.3f};
+constexpr float kCloudAlpha = 0.85f;
+constexpr Vec2 kCloudDriftX{-160, 160};
+constexpr Vec2 kCloudDriftY{-40, 40};
+constexpr float kCloudSeconds = 24;
+// The shore shows below the land by this much of the screen.
+constexpr float kShoreDepth = 4;
+// Flying back to the town in play: seconds for each unit of the way and of the zoom, and at most.
+constexpr Vec2 kFlyBackMove{0.0004f, 0.8f};
+constexpr Vec2 kFlyBackScale{0.25f, 0.6f};
+
+float Limited(Vec2 setting, float value) { return std::min(setting.x * value, setting.y); }
+
+}  // namespace
+
+Vec2 TownViewMap::Position() const { return node->Position(); }
+
+void TownViewMap::SetFlag(Node& flag, bool isActivity) const {
+  flag.SetParent(*node, Keep::LocalPlace);
+  flag.SetPosition({});
+  flag.SetScale(isActivity ? 1.f : 0.f);
+  if (auto* cloth = flag.GetInChildren<puzzle::FlagView>()) cloth->ShowAndPlayIdle(countryId);
+}
+
+void MapController::OnCreate() {
+  Layout();
+  auto& view = GetNode().Add<frame::ScreenView>();
+  view.SetInterface(this);
+  Services().ScreensController().SetScreenView(frame::ScreensState::Map, view);
+  Services().SceneController().SetControllerScene(*this);
+  ReInitStamps();
+  DriftClouds();
+}
+
+void MapController::OnDestroy() { input::SetMultiTouch(false); }
+
+void MapController::HideStartScreen() { input::SetMultiTouch(false); }
+
+TownViewMap* MapController::FindTown(int countryId, int townId) {
+  for (TownViewMap& town : _towns) {
+    if (town.countryId == countryId && town.townId == townId) return &town;
+  }
+  return nullptr;
+}
+
+void MapController::ShowActive(int currentCountryId, int currentTownId, bool isActivityBack) {
+  _isActivityBack = isActivityBack;
+  input::SetMultiTouch(isActivityBack);
+  backButton->GetNode().SetActive(isActivityBack);
+  travelPlanButton->GetNode().SetActive(isActivityBack);
+  _currentTown = FindTown(currentCountryId, currentTownId);
+  marker->SetActive(isActivityBack && _currentTown);
+  if (_currentTown) {
+    _currentTown->SetFlag(*flag, isActivityBack);
+    marker->SetParent(*_currentTown->node, Keep::LocalPlace);
+    // Under the point and its name, which stay readable inside the ring.
+    marker->SetSiblingIndex(0);
+    marker->SetPosition({});
+    CenterOn(*_currentTown);
+  }
+  zoomView->SetEnabled(isActivityBack);
+  zoomView->SetButtons({currentPointButton.Get()});
+}
+
+void MapController::ShowMap(int idCountryStart, int idTownStart, int idCountryFinish, int idTownFinish, Action finish) {
+  TownViewMap* start = FindTown(idCountryStart, idTownStart);
+  TownViewMap* end = FindTown(idCountryFinish, idTownFinish);
+  if (!start || !end) return Call(finish);
+  transportsView->MoveTransport(*start, *end, std::move(finish));
+}
+
+void MapController::ShowMapUser(int currentCountryId, int idTown) {
+  const frame::Country& country = *Countries::Instance().CountriesGame().at(currentCountryId);
+  analytics::MapScreenUserReportEvent::Send(country.Code(), country.Towns().at(idTown)->Key());
+}
+
+void MapController::CenterOn(const TownViewMap& town) {
+  content->SetPosition(-town.Position());
+  zoom->SetScale(zoomView->MaxScale());
+}
+
+void MapController::ReInitStamps() {
+  const int level = frame::Prefs::Instance().CurrentLevel();
+  const auto& countries = Countries::Instance().CountriesGame();
+  for (size_t i = 0; i < countries.size() && i < stamps.size(); ++i) {
+    const bool finished = countries[i]->MaxGlobalLevel() < level;
+    stamps[i]->SetActive(finished);
+    if (finished) stamps[i]->SetRotation(Random::Shared().Range(kStampAngles.x, kStampAngles.y));
+  }
+}
+
+void MapController::DriftClouds() {
+  Timeline round(this);
+  for (const Ref<Node>& cloud : clouds) {
+    const Vec2 at = cloud->Position();
+    const Vec2 by{Random::Shared().Range(kCloudDriftX.x, kCloudDriftX.y),
+                  Random::Shared().Range(kCloudDriftY.x, kCloudDriftY.y)};
+    round.Insert(0, tween::Move(cloud, at + by, kCloudSeconds).SetEase(Ease::Linear));
+    round.Insert(kCloudSeconds, tween::Move(cloud, at, kCloudSeconds).SetEase(Ease::Linear));
+  }
+  round.AppendCallback([this] { DriftClouds(); });
+  _clouds = round;
+}
+
+void MapController::RenderPoints(bool isEmpty) {
+  for (const TownViewMap& town : _towns) {
+    town.full->SetActive(!isEmpty);
+    town.empty->SetActive(isEmpty);
+  }
+}
+
+void MapController::LateUpdate() {
+  const float scale = zoom->Scale().x;
+  if (scale <= 0) return;
+  for (const Ref<Node>& node : counterScaled) node->SetScale(1 / scale);
+  // Stamps keep their size on the screen too, but shrink as the map pulls far back, where countries crowd together.
+  const float stampShare = std::clamp(scale / kStampFullFromScale, kStampSmallest, 1.f);
+  for (const Ref<Node>& stamp : stamps) stamp->SetScale(stampShare / scale);
+  if (const bool isEmpty = scale <= kMinScaleForPointEmpty; static_cast<int>(isEmpty) != _isEmptyLastState) {
+    _isEmptyLastState = isEmpty;
+    RenderPoints(isEmpty);
+  }
+  const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
+  for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
+  if (Node* shore = content->Find("Shore")) shore->SetPosition({0, -kShoreDepth / scale});
+}
+
+void MapController::OnClickBack() { Services().ScreensController().Back(); }
+
+void MapController::OnClickTravelPlan() {
+  Services().ScreensController().SetState(frame::ScreensState::Progress);
+  analytics::TravelPlanButtonClickReportEvent::Send();
+}
+
+void MapController::OnClickCurrentPoint() {
+  if (!_currentTown) return;
+  AudioManager::Play(presentation::SoundType::BSettingsOther, true);
+  zoomView->SetEnabled(false);
+  currentPointButton->SetInteractable(false);
+  input::SetMultiTouch(false);
+  const Vec2 target = -_currentTown->Position();
+  const float moveSeconds = Limited(kFlyBackMove, glm::distance(target, content->Position()));
+  const float scaleSeconds = Limited(kFlyBackScale, std::abs(zoomView->MaxScale() - zoom->Scale().x));
+  _flyBack.Kill();
+  _flyBack = Timeline(this)
+                 .Append(tween::Move(content, target, moveSeconds).SetEase(Ease::InOutSine))
+                 .Append(tween::Scale(zoom, zoomView->MaxScale(), scaleSeconds).SetEase(Ease::InOutSine))
+                 .AppendCallback([this] {
+                   zoomView->SetEnabled(true);
+                   currentPointButton->SetInteractable(true);
+                   input::SetMultiTouch(true);
+                   zoomView->Centering();
+                 });
+}
+
+}  // namespace morvane::meta

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "frame/screens/screen_view.h"
+
+namespace morvane {
+class Label;
+class Node;
+}  // namespace morvane
+
+namespace morvane::ui {
+class Button;
+}
+
+namespace morvane::meta {
+
+class TransportsView;
+class ZoomView;
+
+// A town's point on the map: full and named when the map is zoomed in, a small dot when it is zoomed out. Its node
+// stands at the town's place and keeps the same size on the screen at any zoom.
+struct TownViewMap {
+  std::string key;
+  int countryId = 0;
+  int townId = 0;
+  Ref<Node> node;
+  Ref<Node> full;
+  Ref<Node> empty;
+
+  Vec2 Position() const;
+  // Puts the flag onto this point, standing or not yet risen.
+  void SetFlag(Node& flag, bool isActivity) const;
+};
+
+// The world map. In flight mode it shows the vehicle that travels from a finished town to the next, and the player can
+// do nothing but skip; in player mode the map can be moved and zoomed, and leads back to the level or on to the
+// travel plan.
+class MapController : public Component, public frame::IScreen {
+ public:
+  void ShowActive(int currentCountryId, int currentTownId, bool isActivityBack);
+  // `finish` comes once the vehicle has landed and the flag stands on the new town.
+  void ShowMap(int idCountryStart, int idTownStart, int idCountryFinish, int idTownFinish, Action finish);
+  void ShowMapUser(int currentCountryId, int idTown);
+
+  TownViewMap* FindTown(int countryId, int townId);
+  const std::vector<TownViewMap>& AllTowns() const { return _towns; }
+
+  bool LetHide() override { return _isActivityBack; }
+  void HideStartScreen() override;
+
+  // What the layout makes.
+  Ref<Node> zoom;
+  Ref<Node> content;
+  Ref<Node> flag;
+  Ref<Node> marker;
+  ZoomView* zoomView = nullptr;
+  TransportsView* transportsView = nullptr;
+  Ref<ui::Button> backButton;
+  Ref<ui::Button> travelPlanButton;
+  Ref<ui::Button> currentPointButton;
+  std::vector<Ref<Node>> stamps;
+  std::vector<Ref<Node>> clouds;
+  std::vector<Ref<Node>> counterScaled;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+  void Layout();
+  void LayOutTowns(Node& parent);
+  void LayOutStamps(Node& parent);
+  void LayOutClouds(Node& parent);
+  void LayOutButtons(Node& screen);
+
+  void ReInitStamps();
+  void DriftClouds();
+  void RenderPoints(bool isEmpty);
+  // Centres the map on the town at the largest zoom.
+  void CenterOn(const TownViewMap& town);
+  void OnClickBack();
+  void OnClickTravelPlan();
+  void OnClickCurrentPoint();
+
+  std::vector<TownViewMap> _towns;
+  const TownViewMap* _currentTown = nullptr;
+  bool _isActivityBack = false;
+  int _isEmptyLastState = -1;
+  Tween _clouds;
+  Tween _flyBack;
+};
+
+}  // namespace morvane::meta

@@ -1,0 +1,145 @@
+#include "engine/scene/world.h"
+#include "engine/util/random.h"
+#include "frame/world/countries.h"
+#include "meta/map/land_view.h"
+#include "meta/map/map_controller.h"
+#include "meta/map/map_data.h"
+#include "meta/map/map_places.h"
+#include "meta/map/zoom_view.h"
+#include "meta/travel/transports_view.h"
+#include "puzzle/controls/flag_view.h"
+#include "ui/box.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr Color kLand = Color::Hex(0xB5DB85);
+constexpr Color kShore = Color::Hex(0x6FA54C);
+constexpr Color kLake = Color::Hex(0x4BAEE6);
+constexpr float kPointSize = 34;
+constexpr float kDotSize = 14;
+constexpr float kStampSize = 84;
+constexpr float kMarkerSize = 96;
+constexpr Vec2 kLabelSize{190, 30};
+constexpr TextStyle kTownName = ui::Outlined(ui::Ink, 21);
+// In map units, so that they cover a sea or a continent.
+constexpr Vec2 kCloudSizes{420, 760};
+constexpr int kCloudCount = 14;
+// The drawn logo lies in the South Pacific.
+constexpr Vec2 kLogoAt{-2500, -700};
+constexpr Vec2 kLogoSize{620, 0};
+
+ZoomView::Settings Zooming(const MapData& data) {
+  return {.maxScale = 3, .minScale = world::CanvasSize().y / data.bounds.Height()};
+}
+
+}  // namespace
+
+void MapController::Layout() {
+  const MapData& data = MapData::Get();
+  ui::Box screen(this);
+  screen.Image({.name = "Sea", .sprite = "map/sea", .at = ui::Fill(), .mode = Image::Mode::Cover});
+  Node& surface = screen.Group({.name = "Surface", .at = ui::Fill()}).GetNode();
+  zoom = ui::Box(surface).Group({.name = "Zoom", .at = ui::Fill()});
+  content = ui::Box(zoom).Group({.name = "Content", .at = MapContent(data)});
+  zoomView = &surface.Add<ZoomView>(*zoom, *content, surface, data.bounds.Size(), Zooming(data));
+
+  ui::Box map(content);
+  map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
+  map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
+  map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
+  // TODO(dialogs): a tap on the logo, one that does not turn into a pan, opens AboutAuthorsDialogShow with the zoom
+  // view disabled until it closes.
+  LayOutStamps(map.Group({.name = "Stamps", .at = MapLayer(data)}).GetNode());
+  Node& towns = map.Group({.name = "Towns", .at = MapLayer(data)}).GetNode();
+  LayOutTowns(towns);
+  // The vehicle flies above the clouds, so that it is never lost from sight.
+  LayOutClouds(map.Group({.name = "Clouds", .at = MapLayer(data)}).GetNode());
+  transportsView = &map.Group({.name = "Transports", .at = MapLayer(data)}).GetNode().Add<TransportsView>(*this);
+  LayOutButtons(GetNode());
+}
+
+void MapController::LayOutTowns(Node& parent) {
+  const MapData& data = MapData::Get();
+  ui::Box layer(parent);
+  for (const frame::Country* country : frame::Countries::Instance().CountriesGame()) {
+    for (const frame::Town* town : country->Towns()) {
+      TownViewMap& view = _towns.emplace_back();
+      view.key = town->Key();
+      view.countryId = country->Id();
+      view.townId = town->Id();
+      ui::Box point = layer.Group({.name = town->Key(), .at = AtMap(data, data.TownPosition(town->Key()))});
+      view.node = point;
+      counterScaled.push_back(view.node);
+      ui::Box full = point.Group({.name = "Full", .at = ui::Center()});
+      full.Image({.name = "Point", .sprite = "map/point_red", .size = Vec2(kPointSize)});
+      full.Label(
+          {.name = "Name", .text = town->Key(), .style = kTownName, .at = ui::Center(0, -32), .size = kLabelSize});
+      view.full = full;
+      view.empty = point.Image({.name = "Dot", .sprite = "map/point_dot", .size = Vec2(kDotSize)}).GetNode();
+    }
+  }
+  flag = layer.Group({.name = "Flag", .at = ui::Center()});
+  flag->SetPivot({0.15f, 0});
+  ui::Box(flag).Image({.name = "Pole", .sprite = "flags/pole", .at = ui::Center(-18, 36), .size = {10, 78}});
+  ui::Box(flag).Add<puzzle::FlagView>({.name = "Cloth", .at = ui::Center(10, 56), .size = {52, 50}});
+  marker = layer.Group({.name = "Marker", .at = ui::Center()});
+  currentPointButton = &ui::Box(marker).BareButton(
+      {.name = "CurrentTown", .size = Vec2(kMarkerSize), .onClick = [this] { OnClickCurrentPoint(); }});
+  ui::Box(currentPointButton->Face()).Image({.name = "Ring", .sprite = "map/marker_ring", .at = ui::Fill()});
+}
+
+void MapController::LayOutStamps(Node& parent) {
+  const MapData& data = MapData::Get();
+  ui::Box layer(parent);
+  for (const frame::Country* country : frame::Countries::Instance().CountriesGame()) {
+    ui::Box stamp = layer.Group(
+        {.name = "Stamp_" + country->Code(), .at = AtMap(data, StampPlace(data, *country)), .size = Vec2(kStampSize)});
+    stamp.Image({.name = "Paper", .sprite = "map/stamp", .at = ui::Fill()});
+    stamp.Image({.name = "Flag",
+                 .sprite = puzzle::FlagView::CountrySprite(country->Id()),
+                 .at = ui::Center(0, 4),
+                 .size = {48, 36}});
+    stamp.Image({.name = "Ink", .sprite = "map/stamp_ink", .at = ui::Fill()});
+    stamps.push_back(stamp);
+  }
+}
+
+void MapController::LayOutClouds(Node& parent) {
+  const MapData& data = MapData::Get();
+  ui::Box layer(parent);
+  Random& random = Random::Shared();
+  for (int i = 0; i < kCloudCount; ++i) {
+    const Vec2 at{random.Range(data.bounds.min.x, data.bounds.max.x),
+                  random.Range(data.bounds.min.y, data.bounds.max.y)};
+    Node& cloud = layer
+                      .Image({.name = "Cloud",
+                              .sprite = "map/cloud",
+                              .at = AtMap(data, at),
+                              .size = {random.Range(kCloudSizes.x, kCloudSizes.y), 0}})
+                      .GetNode();
+    // Half of them face the other way, so that no two look alike.
+    if (i % 2) cloud.SetScale({-1, 1});
+    clouds.push_back(cloud);
+  }
+}
+
+void MapController::LayOutButtons(Node& parent) {
+  ui::Box screen(parent);
+  ui::Box bar = screen.Group({.name = "Bar", .at = ui::TopBand(ui::kRoundButtonSize, ui::kMargin, ui::kMargin)});
+  backButton = &bar.RoundButton(
+      {.name = "Close", .icon = "ui/icon_back", .at = ui::Left(ui::kRoundButtonSize / 2), .onClick = [this] {
+         OnClickBack();
+       }});
+  travelPlanButton = &bar.RoundButton(
+      {.name = "TravelPlan", .icon = "map/icon_plan", .at = ui::Right(ui::kRoundButtonSize / 2), .onClick = [this] {
+         OnClickTravelPlan();
+       }});
+  transportsView->skipButton = &screen.Button(
+      {.name = "Skip", .text = "map_skip", .icon = "ui/icon_next", .at = ui::Bottom(120), .onClick = [this] {
+         transportsView->OnClickSkipAnimation();
+       }});
+  transportsView->skipButton->GetNode().SetActive(false);
+}
+
+}  // namespace morvane::meta
