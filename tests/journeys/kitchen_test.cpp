@@ -146,6 +146,21 @@ TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
   EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
 }
 
+TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
+  Player player{{.offline = true}};
+  player.SetPref("_adwardsLastIdEn", 0);
+  player.SetPref("_currentAdwardShowIdEn", 0);
+  EnterKitchen(player);
+  // Holding the right arrow brings the shelf in.
+  const SeenNode arrow = *player.Find("Kitchen/ArrowRight");
+  player.Do("down", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
+  player.Wait(3);
+  player.Do("up", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
+  player.Tap("Shelf/Souvenir/Souvenir");
+  player.WaitForWindow("DescriptionRewardDialog");
+  EXPECT_EQ(player.Screen(), "Kitchen");
+}
+
 TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {
   Player player{{.offline = true}};
   OpenOrders(player);

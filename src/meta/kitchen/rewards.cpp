@@ -5,6 +5,7 @@
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
 #include "meta/kitchen/firework.h"
 #include "meta/kitchen/kitchen_controller.h"
@@ -77,8 +78,7 @@ void Reward::ShowDialog() {
   _kitchen.SetBlock(true);
   tween::After(this, kShareOfActionBeforeStory * rig->ClipLength("action"), [this] {
     _kitchen.SetBlock(false);
-    AudioManager::Play(SoundType::BSettingsOther, true);
-    // TODO(dialogs): open the souvenir's description window, DialogController::ShowDescriptionRewardDialog.
+    frame::ApplicationController::ShowDialogReward(_rewardType);
   }).SetUnscaled();
 }
 
