@@ -16,6 +16,7 @@ namespace {
 constexpr int kLevels = 12;
 constexpr int kColumns = 6;
 constexpr int kShrink = 3;
+constexpr float kSettleSeconds = 2.5f;
 
 // The buttons whose windows the way through the levels does not open by itself.
 constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City", "Language", "Coins", "KitchenButton"};
@@ -67,20 +68,27 @@ class Photographer {
  public:
   Photographer(std::filesystem::path folder, Player& player) : _folder(std::move(folder)), _player(player) {}
 
-  // Pictures what is showing, once for each screen and set of windows.
+  // Pictures what is showing, once for each screen and set of windows, after the doors and windows have settled.
   void Look() {
-    const Json state = _player.State();
-    std::string seen = state["screen"].Text();
-    for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
-    for (const SeenNode& node : _player.Tree()) {
-      if (node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger")) seen += "+tutorial";
-    }
+    if (_seen.contains(Showing())) return;
+    _player.Wait(kSettleSeconds);
+    const std::string seen = Showing();
     if (!_seen.insert(seen).second) return;
     const std::filesystem::path file = _folder / fmt::format("{:02}-{}.png", _seen.size(), seen);
     _player.Screenshot(file);
     if (std::optional<Picture> shot = Picture::Decode(files::Read(file).value_or(""))) {
       _shots.push_back(Shrunk(*shot));
     }
+  }
+
+  std::string Showing() {
+    const Json state = _player.State();
+    std::string seen = state["screen"].Text();
+    for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
+    for (const SeenNode& node : _player.Tree()) {
+      if (node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger")) return seen + "+tutorial";
+    }
+    return seen;
   }
 
   void WriteSheet(const std::filesystem::path& file) const {

@@ -41,5 +41,28 @@ TEST(GameScreenCounters, TheScoreLineFitsInGermanAndRussianOnATablet) {
   }
 }
 
+TEST(InfoBanner, TheTipOfTappingComesDownAndLeavesWithTheTapMode) {
+  Player player{{.offline = true}};
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  const Json letter = player.State()["letters"][size_t{0}];
+  player.Do("down", {{"x", letter["x"]}, {"y", letter["y"]}});
+  player.Do("up", {{"x", letter["x"]}, {"y", letter["y"]}});
+  player.Tap("TapModeInfo");
+  player.Wait(0.5f);
+  EXPECT_THAT(player.Text("InfoHeader/Banner/Body"), StartsWith("Tap the letters one by one"));
+  const std::vector<Json> reports = player.Reports("info_message");
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back()["place"].Text(), "alternate_lettering");
+  EXPECT_EQ(reports.back()["type"].Text(), "click_selection_mode_tutorial");
+
+  player.Tap("DropWord");
+  player.Wait(0.4f);
+  EXPECT_FALSE(player.Sees("InfoHeader/Banner")) << "Leaving the tap mode takes its tip away at once.";
+}
+
 }  // namespace
 }  // namespace morvane::test

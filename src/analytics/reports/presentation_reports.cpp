@@ -11,8 +11,7 @@ void InfoMessageReportEvent::Send(std::string_view placement, std::string_view t
 }
 
 void DropPercentMainLevelsReportEvent::Send(int level, float percent) {
-  Report("drop_percent_main_lvls", {{"lvl", level}, {"total_percent_solved_lvl", percent}},
-         SendType::ProfileAnalytics);
+  Report("drop_percent_main_lvls", {{"lvl", level}, {"total_percent_solved_lvl", percent}}, SendType::ProfileAnalytics);
 }
 
 void DropPlayersGrandTourReportEvent::Send(int level, int totalPlayers) {

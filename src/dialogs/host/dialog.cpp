@@ -3,10 +3,10 @@
 #include "dialogs/host/dialog_controller.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
-#include "presentation/audio/audio_manager.h"
-#include "ui/window.h"
 #include "frame/registry/manager_singletons.h"
+#include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "ui/window.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -40,10 +40,13 @@ bool BaseFlySetting::IsSemicircleLeft(const ICurrencyView* /*currencyView*/) con
 void BaseFlySetting::DoMove(Timeline& sequence, float atPosition, PrizeVfx& prizeVfx,
                             const std::vector<Vec2>& positions, float durationAllAnimation,
                             float /*durationBaseAnimation*/, bool /*isRebound*/) const {
-  sequence.Insert(atPosition, PathThrough(prizeVfx, std::span(positions).subspan(1), durationAllAnimation, Ease::OutQuad));
+  sequence.Insert(atPosition,
+                  PathThrough(prizeVfx, std::span(positions).subspan(1), durationAllAnimation, Ease::OutQuad));
 }
 
-float BaseFlySetting::CoefficientDeviation() const { return Draw(coefficientDeviation.first, coefficientDeviation.second); }
+float BaseFlySetting::CoefficientDeviation() const {
+  return Draw(coefficientDeviation.first, coefficientDeviation.second);
+}
 
 Vec2 UnderDialogFlySetting::GetStartPositionRandom(Vec2 centre, StartRange range) {
   return centre + Vec2(Draw(range.xFrom, range.xTo), Draw(range.yFrom, range.yTo)) * kWorldUnit;
@@ -132,7 +135,8 @@ Vec2 AddStarFlySettings::GetStartPosition(Vec2 centerPosition, bool /*isOneCoin*
 void AddStarFlySettings::DoMove(Timeline& sequence, float atPosition, PrizeVfx& prizeVfx,
                                 const std::vector<Vec2>& positions, float durationAllAnimation,
                                 float /*durationBaseAnimation*/, bool /*isRebound*/) const {
-  sequence.Insert(atPosition, PathThrough(prizeVfx, std::span(positions).subspan(1), durationAllAnimation, Ease::InCubic));
+  sequence.Insert(atPosition,
+                  PathThrough(prizeVfx, std::span(positions).subspan(1), durationAllAnimation, Ease::InCubic));
 }
 
 FlySettingsMap MakeFlySettings() {

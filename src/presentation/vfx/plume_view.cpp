@@ -50,7 +50,9 @@ void PlumeView::Play(PlumeType plumeType) {
   particleSystem->Play();
 }
 
-void PlumeView::ReInitLayout(SortingType sortingType, int sortingOrder) { GetNode().SetSorting(sortingType, sortingOrder); }
+void PlumeView::ReInitLayout(SortingType sortingType, int sortingOrder) {
+  GetNode().SetSorting(sortingType, sortingOrder);
+}
 
 void PlumeView::Clear() {
   particleSystem->Clear();

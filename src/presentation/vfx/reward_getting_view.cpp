@@ -28,20 +28,13 @@ constexpr Color kWheelFortuneColors[] = {ui::Tomato.lip, ui::Basil.lip, ui::Sky.
 // Coins show as one, a few or a heap.
 Sprite IconOf(VfxType type, int amount) {
   switch (type) {
-    case VfxType::Coins:
-      return amount < 2 ? "prizes/coins" : amount < 50 ? "prizes/coins_few" : "prizes/coins_many";
-    case VfxType::Hint:
-      return "prizes/hint";
-    case VfxType::Lightning:
-      return "prizes/lightning";
-    case VfxType::Pointer:
-      return "prizes/pointer";
-    case VfxType::Train:
-      return "prizes/train";
-    case VfxType::Star:
-      return "prizes/star";
-    default:
-      return {};
+    case VfxType::Coins: return amount < 2 ? "prizes/coins" : amount < 50 ? "prizes/coins_few" : "prizes/coins_many";
+    case VfxType::Hint: return "prizes/hint";
+    case VfxType::Lightning: return "prizes/lightning";
+    case VfxType::Pointer: return "prizes/pointer";
+    case VfxType::Train: return "prizes/train";
+    case VfxType::Star: return "prizes/star";
+    default: return {};
   }
 }
 
@@ -107,8 +100,8 @@ void RewardGettingView::PlayAnimation(float atPosition, RewardGettingData dataVa
                                       bool isToShowAnchoredPosition) {
   RewardElementView& element = frame::SharedPool<RewardElementView>().Pop(*panelRectTransform);
   element.GetNode().SetWorldPosition(startPosition);
-  Reveal(element, atPosition, dataValue, std::move(finishAnimation), showAnchoredPosition, isBackground,
-         flySettingType, currencyView, isUnderDialog, isToShowAnchoredPosition);
+  Reveal(element, atPosition, dataValue, std::move(finishAnimation), showAnchoredPosition, isBackground, flySettingType,
+         currencyView, isUnderDialog, isToShowAnchoredPosition);
 }
 
 void RewardGettingView::PlayAnimationAnchored(float atPosition, RewardGettingData dataValue,
@@ -118,8 +111,8 @@ void RewardGettingView::PlayAnimationAnchored(float atPosition, RewardGettingDat
                                               bool isUnderDialog, bool isToShowAnchoredPosition) {
   RewardElementView& element = frame::SharedPool<RewardElementView>().Pop(*panelRectTransform);
   element.GetNode().SetPosition(startAnchoredPosition);
-  Reveal(element, atPosition, dataValue, std::move(finishAnimation), showAnchoredPosition, isBackground,
-         flySettingType, currencyView, isUnderDialog, isToShowAnchoredPosition);
+  Reveal(element, atPosition, dataValue, std::move(finishAnimation), showAnchoredPosition, isBackground, flySettingType,
+         currencyView, isUnderDialog, isToShowAnchoredPosition);
 }
 
 void RewardGettingView::Reveal(RewardElementView& element, float atPosition, RewardGettingData dataValue,
@@ -174,17 +167,12 @@ Vec2 RewardGettingView::TransformToAnchoredPosition(Vec2 position) const {
 void RewardGettingView::PlaySoundShow(VfxType vfxType) {
   switch (vfxType) {
     case VfxType::Coins:
-    case VfxType::Star:
-      return AudioManager::Play(SoundType::RouletteCoins);
+    case VfxType::Star: return AudioManager::Play(SoundType::RouletteCoins);
     case VfxType::Hint:
-    case VfxType::Train:
-      return AudioManager::Play(SoundType::RouletteCap);
-    case VfxType::Lightning:
-      return AudioManager::Play(SoundType::RouletteEnergy);
-    case VfxType::Pointer:
-      return AudioManager::Play(SoundType::RouletteFinger);
-    default:
-      return;
+    case VfxType::Train: return AudioManager::Play(SoundType::RouletteCap);
+    case VfxType::Lightning: return AudioManager::Play(SoundType::RouletteEnergy);
+    case VfxType::Pointer: return AudioManager::Play(SoundType::RouletteFinger);
+    default: return;
   }
 }
 

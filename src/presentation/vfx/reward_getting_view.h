@@ -62,8 +62,8 @@ class RewardGettingView : public Component {
   using FinishAnimation = std::function<void(float)>;
 
   // `startPosition` in world space; the show position inside the view's panel, from its middle.
-  void PlayAnimation(float atPosition, RewardGettingData dataValue, FinishAnimation finishAnimation,
-                     Vec2 startPosition, Vec2 showAnchoredPosition, bool isBackground = true,
+  void PlayAnimation(float atPosition, RewardGettingData dataValue, FinishAnimation finishAnimation, Vec2 startPosition,
+                     Vec2 showAnchoredPosition, bool isBackground = true,
                      FlySettingType flySettingType = FlySettingType::RewardGetting,
                      ICurrencyView* currencyView = nullptr, bool isUnderDialog = false,
                      bool isToShowAnchoredPosition = true);

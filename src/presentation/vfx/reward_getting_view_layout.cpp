@@ -25,8 +25,8 @@ ParticleSettings Sparkle() {
 
 void RewardGettingView::OnCreate() {
   ui::Box view(this);
-  panelCanvasGroup = view.Image({.name = "Dimmer", .at = ui::Fill(-200), .mode = Image::Mode::Solid, .color = ui::Dimmer})
-                         .GetNode();
+  panelCanvasGroup =
+      view.Image({.name = "Dimmer", .at = ui::Fill(-200), .mode = Image::Mode::Solid, .color = ui::Dimmer}).GetNode();
   panelRectTransform = view.Group({.name = "Panel", .at = ui::Fill()}).GetNode();
   GetNode().SetTakesInput(false);
   ReInit();
@@ -37,7 +37,8 @@ void RewardElementView::OnCreate() {
   GetNode().SetTakesInput(false);
   ui::Box element(this);
   element.Rays({.name = "Rays", .at = ui::Center(), .size = kElementSize * 1.7f}).GetNode().SetAlpha(0.7f);
-  iconImage = &element.Image({.name = "Icon", .at = ui::Center(), .size = kElementSize * 0.8f, .mode = Image::Mode::Fit});
+  iconImage =
+      &element.Image({.name = "Icon", .at = ui::Center(), .size = kElementSize * 0.8f, .mode = Image::Mode::Fit});
   anchoredPositions = {Vec2(0, -kAmountBelow), Vec2(kElementSize.x * 0.1f, -kAmountBelow)};
   amountText = &element.Label({.name = "Amount",
                                .style = ui::Outlined(ui::Cheese.lip, 46),

@@ -36,10 +36,8 @@ bool CountsUp(bool isCoin, FlySettingType type) {
     case FlySettingType::SkillPoints:
     case FlySettingType::SkillPointsFinalDialog:
     case FlySettingType::Gift:
-    case FlySettingType::Banner:
-      return true;
-    default:
-      return isCoin;
+    case FlySettingType::Banner: return true;
+    default: return isCoin;
   }
 }
 
@@ -80,8 +78,8 @@ Task<> VfxManager::AwakeCall(frame::BreakerHelper& /*breakerHelper*/) {
   co_return;
 }
 
-std::optional<Timeline> VfxManager::Play(VfxType vfxType, int amount, Vec2 startPosition,
-                                         FlySettingType flySettingType, ICurrencyView* currencyView) {
+std::optional<Timeline> VfxManager::Play(VfxType vfxType, int amount, Vec2 startPosition, FlySettingType flySettingType,
+                                         ICurrencyView* currencyView) {
   if (amount < 1 || vfxType == VfxType::Ignore || IsTravelPlanShown()) return std::nullopt;
   ICurrencyView* target = currencyView ? currencyView : GetCurrencyView();
   if (!target) return std::nullopt;
@@ -162,10 +160,11 @@ void VfxManager::AddIcon(Timeline& fly, int index, float atPosition, const FlyPl
   if (!plan.isRebound) {
     fly.Insert(flyAt, tween::Scale(prize, 0, plan.durationAll).SetEase(Ease::InExpo));
     const float burstAt = flyAt + plan.durationAll - kBurstBeforeLanding;
-    fly.InsertCallback(burstAt, [this, icon, finish, panel = Ref<Node>(plan.panel), layer = plan.sortingType,
-                                 customOrder] {
-      if (IsAlive(icon) && panel) Effects::Play(Effects::TypeEffects::Two, *panel, finish, layer, sortingOrder + customOrder);
-    });
+    fly.InsertCallback(burstAt,
+                       [this, icon, finish, panel = Ref<Node>(plan.panel), layer = plan.sortingType, customOrder] {
+                         if (IsAlive(icon) && panel)
+                           Effects::Play(Effects::TypeEffects::Two, *panel, finish, layer, sortingOrder + customOrder);
+                       });
     if (plan.isCoin) {
       fly.InsertCallback(burstAt + kMoneyBoxSoundDelay, [icon] {
         if (IsAlive(icon)) AudioManager::Play(SoundType::SfxCoinsMoneyBox);
@@ -232,12 +231,9 @@ economy::RemunerationManager& VfxManager::RemunerationManager() const { return e
 SoundType VfxManager::GetSoundType(bool isCoinType, VfxType vfxType) {
   if (isCoinType) return SoundType::SfxCoinsFly;
   switch (vfxType) {
-    case VfxType::Hint:
-      return SoundType::RouletteCapFly;
-    case VfxType::Pointer:
-      return SoundType::RouletteFingerFly;
-    default:
-      return SoundType::RouletteEnergyFly;
+    case VfxType::Hint: return SoundType::RouletteCapFly;
+    case VfxType::Pointer: return SoundType::RouletteFingerFly;
+    default: return SoundType::RouletteEnergyFly;
   }
 }
 

@@ -10,9 +10,20 @@
 namespace morvane::presentation {
 
 void CoinsView::OnClick() {
-  if (_tutorialAction) return std::exchange(_tutorialAction, {})();
+  if (_tutorialAction) {
+    const Action action = std::exchange(_tutorialAction, {});
+    RefreshTappable();
+    return action();
+  }
   OnClickEvent.Raise();
 }
+
+void CoinsView::SetTutorialAction(Action action) {
+  _tutorialAction = std::move(action);
+  RefreshTappable();
+}
+
+void CoinsView::OnEnable() { RefreshTappable(); }
 
 void CoinsView::UpdateStateAvailable(bool isAvailable) {
   _isAvailable = isAvailable;
@@ -31,8 +42,9 @@ void CoinsView::SetDefaultLayerAndOrder() {
 }
 
 void CoinsView::RefreshTappable() {
-  // Lifted above a window, it is only there to be looked at.
-  touchable->SetInteractable(_isAvailable && GetNode().OwnSorting() == _defaultSorting);
+  // Lifted above a window it is only there to be looked at, and it answers a tap only when someone listens.
+  const bool listened = _tutorialAction || OnClickEvent.HasSubscribers();
+  touchable->SetInteractable(listened && _isAvailable && GetNode().OwnSorting() == _defaultSorting);
 }
 
 std::pair<float, float> CoinsView::RangeXFinishPosition() const {

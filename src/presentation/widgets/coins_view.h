@@ -21,11 +21,11 @@ class CoinsView : public Component, public ICurrencyView {
   // Its place in the drawing order when nothing lifts it; by default its place in the tree.
   explicit CoinsView(std::optional<Sorting> defaultSorting = std::nullopt) : _defaultSorting(defaultSorting) {}
 
-  // Raised at a tap, unless a tutorial waits for that tap.
+  // Raised at a tap, unless a tutorial waits for that tap. Call UpdateStateAvailable after subscribing.
   Event<> OnClickEvent;
   void OnClick();
   // The next tap runs this, once, in place of the event.
-  void SetTutorialAction(Action action) { _tutorialAction = std::move(action); }
+  void SetTutorialAction(Action action);
   void UpdateStateAvailable(bool isAvailable);
 
   presentation::CoinsText& CoinsText() const { return *coinsText; }
@@ -46,6 +46,7 @@ class CoinsView : public Component, public ICurrencyView {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
   void RefreshTappable();
 
   std::optional<Sorting> _defaultSorting;

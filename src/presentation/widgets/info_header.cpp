@@ -19,12 +19,9 @@ constexpr float kStayAfterReading = 0.9f;
 
 std::string_view KeyOf(InfoHeader::InfoType infoType) {
   switch (infoType) {
-    case InfoHeader::InfoType::NotInternet:
-      return "info_header_not_internet";
-    case InfoHeader::InfoType::NotAvailableAds:
-      return "info_header_not_available_ads";
-    case InfoHeader::InfoType::InfoCollections:
-      return "info_header_info_collections";
+    case InfoHeader::InfoType::NotInternet: return "info_header_not_internet";
+    case InfoHeader::InfoType::NotAvailableAds: return "info_header_not_available_ads";
+    case InfoHeader::InfoType::InfoCollections: return "info_header_info_collections";
   }
   return {};
 }

@@ -18,7 +18,8 @@ std::string ValueText(int level, bool isGrandCruise, const remote::PlayerDropRan
   if (isGrandCruise) {
     const auto gamers = drops.GrandTourLevels().GetNumberOfGamers(level);
     analytics::DropPlayersGrandTourReportEvent::Send(level, gamers.Count);
-    if (gamers.SkipDays > 0) analytics::GrandTourLeaderAddPlayersReportEvent::Send(gamers.AddedPlayers, gamers.SkipDays);
+    if (gamers.SkipDays > 0)
+      analytics::GrandTourLeaderAddPlayersReportEvent::Send(gamers.AddedPlayers, gamers.SkipDays);
     return ScoreView::ScoreToString(gamers.Count);
   }
   const float percent = drops.MainLevels().GetPercentageOfGamers(level);

@@ -10,7 +10,8 @@ void ScoreView::OnCreate() {
   backgroundRectTransform = &plate.GetNode();
   TextStyle style = ui::Caption.Sized(19);
   style.wrap = false;
-  scoreText = &line.Label({.name = "Score", .style = style, .at = ui::Fill({offSetLeftRight / 2, 0, offSetLeftRight / 2, 0})});
+  scoreText =
+      &line.Label({.name = "Score", .style = style, .at = ui::Fill({offSetLeftRight / 2, 0, offSetLeftRight / 2, 0})});
   GetNode().SetAlpha(0);
 }
 

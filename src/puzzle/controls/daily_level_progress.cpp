@@ -4,11 +4,11 @@
 #include "engine/text/label.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/effects.h"
 #include "puzzle/controls/star_progress.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/daily_order_documents.h"
 #include "ui/widgets.h"
-#include "presentation/vfx/effects.h"
 
 namespace morvane::puzzle {
 namespace {

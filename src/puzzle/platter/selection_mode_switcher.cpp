@@ -4,8 +4,8 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
-#include "puzzle/platter/platter.h"
 #include "presentation/widgets/info_header.h"
+#include "puzzle/platter/platter.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {

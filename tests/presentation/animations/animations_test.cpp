@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/rig/rig.h"
+#include "frame/pools/pool_manager.h"
 #include "presentation/animations/curved_text.h"
 #include "presentation/animations/loop_animations.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "support/world_test.h"
 
 namespace morvane::presentation {
@@ -74,6 +77,38 @@ TEST_F(Animations, StoppingTheStarsAtOnceLeavesEachExactlyAtItsStart) {
   stars.Stop(true);
   Seconds(0.5f);
   for (const Ref<Node>& star : stars.startsRectTransforms) EXPECT_EQ(star->Position().y, 4);
+}
+
+TEST_F(Animations, AFingerTellsItsOwnerAtTheEndOfEveryTap) {
+  Node& hand = scene.AddChild("Finger", Placement{}.Sized(112, 150));
+  hand.Add<Rig>("finger");
+  auto& finger = hand.Add<FingerAnimation>();
+  int taps = 0;
+  finger.SetCompleteAnimation([&taps] { ++taps; });
+  Frames(1);
+  hand.SetAlpha(0);
+  finger.PlayAnimation();
+  Seconds(0.4f);
+  EXPECT_EQ(hand.Alpha(), 1);
+  Seconds(1);
+  EXPECT_EQ(taps, 1);
+  finger.PlayAnimation();
+  Seconds(1.3f);
+  EXPECT_EQ(taps, 2);
+  finger.Hide();
+  Seconds(0.4f);
+  EXPECT_EQ(hand.Alpha(), 0);
+}
+
+TEST_F(Animations, AFireworkBangsOnceAndGoesBackToItsPool) {
+  auto& pools = frame::Services().Register(scene.AddChild<frame::PoolManager>("Pools"));
+  FireworkAnimation& firework = pools.Pool<FireworkAnimation>().Pop(scene);
+  firework.PlayAnimation();
+  Seconds(0.5f);
+  EXPECT_TRUE(firework.GetNode().IsActive());
+  Seconds(1);
+  EXPECT_FALSE(firework.GetNode().IsActive());
+  EXPECT_EQ(&pools.Pool<FireworkAnimation>().Pop(scene), &firework) << "The next firework is the same one again.";
 }
 
 TEST(CurvedText, GlyphsRideTheCurveAndLeanWithIt) {

@@ -1,5 +1,7 @@
 #include "presentation/audio/audio_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/host/device.h"
@@ -84,10 +86,12 @@ class Mix : public test::FreshStores {
     return mix;
   }
 
-  // The loudest moment once a change has had time to take effect.
-  static float Heard() {
+  // The loudest moment once a change has had time to take effect, kept in the test's report under `what`.
+  static float Heard(std::string_view what = {}) {
     Listen(0.1f);
-    return Peak(Listen(1));
+    const float peak = Peak(Listen(1));
+    if (!what.empty()) RecordProperty(std::string(what), fmt::format("{:.6f}", peak));
+    return peak;
   }
 
   static frame::Town& FirstTown() { return *frame::Countries::Instance().Towns().front(); }
@@ -107,32 +111,36 @@ TEST_F(Mix, CrossFadesFromTheKitchenToTheCountry) {
   EXPECT_THAT(audio::TakePlayed(), ElementsAre("kitchen", "italy.ogg"));
   const Samples kitchen = Decode("audio/music/kitchen.ogg", 4), italy = Decode("content/music/italy.ogg", 2);
   for (const auto [time, faded] : {std::pair{0.05f, 0.2f}, {0.2f, 0.5f}, {0.35f, 0.8f}, {0.7f, 1.f}}) {
-    EXPECT_NEAR(ShareOf(mix, time, kitchen, 2 + time), 1 - faded, 0.2) << time;
-    EXPECT_NEAR(ShareOf(mix, time, italy, time), faded, 0.2) << time;
+    const float old = ShareOf(mix, time, kitchen, 2 + time), next = ShareOf(mix, time, italy, time);
+    EXPECT_NEAR(old, 1 - faded, 0.2) << time;
+    EXPECT_NEAR(next, faded, 0.2) << time;
+    RecordProperty(fmt::format("at_{:.2f}s", time), fmt::format("kitchen {:.2f} italy {:.2f}", old, next));
   }
 }
 
 TEST_F(Mix, ALoneTrackLoopsWithoutAGap) {
   AudioManager::PlayKitchenMusic();
   const Samples mix = Listen(72);
-  EXPECT_NEAR(ShareOf(mix, 71, Decode("audio/music/kitchen.ogg", 72), 71), 1, 0.02);
+  const float share = ShareOf(mix, 71, Decode("audio/music/kitchen.ogg", 72), 71);
+  EXPECT_NEAR(share, 1, 0.02);
+  RecordProperty("share_after_the_seam", fmt::format("{:.3f}", share));
 }
 
 TEST_F(Mix, EachSwitchSilencesItsOwnGroupAlsoAfterARestart) {
   AudioManager::PlayKitchenMusic();
-  EXPECT_GT(Heard(), kAudible);
+  EXPECT_GT(Heard("music"), kAudible);
   switches.MusicData.SetValue(false);
-  EXPECT_LT(Heard(), kSilent);
+  EXPECT_LT(Heard("music_off"), kSilent);
   const SoundHandle train = AudioManager::PlaySound(SoundType::SfxTrainLoop);
-  EXPECT_GT(Heard(), kAudible);
+  EXPECT_GT(Heard("music_off_train"), kAudible);
   switches.SoundData.SetValue(false);
-  EXPECT_LT(Heard(), kSilent);
+  EXPECT_LT(Heard("both_off"), kSilent);
 
   // A new process finds the mixer wide open.
   audio::SetGroupOn(MixerGroup::Music, true);
   audio::SetGroupOn(MixerGroup::Effects, true);
   StartManager();
-  EXPECT_LT(Heard(), kSilent);
+  EXPECT_LT(Heard("both_off_after_restart"), kSilent);
 
   switches.MusicData.SetValue(true);
   switches.SoundData.SetValue(true);
@@ -140,6 +148,31 @@ TEST_F(Mix, EachSwitchSilencesItsOwnGroupAlsoAfterARestart) {
   EXPECT_LT(Heard(), kSilent);
   AudioManager::OnMusic();
   EXPECT_GT(Heard(), kAudible);
+}
+
+// The sounds of 25 coins won in a window, timed as their eleven icons fly six world units to the counter.
+TEST_F(Mix, TheCoinsOfARewardLandWithRoomToSpare) {
+  constexpr int kIcons = 11;
+  constexpr float kInterval = 0.05f, kFlight = 0.9f;
+  std::vector<std::pair<float, SoundType>> cues{{0, SoundType::PopUpWin}};
+  for (int i = 0; i < kIcons; ++i) {
+    cues.emplace_back(kInterval * i, SoundType::SfxCoinsFly);
+    cues.emplace_back(kInterval * i + kFlight + 0.3f, SoundType::SfxCoinsMoneyBox);
+  }
+  AudioManager::PlayKitchenMusic();
+  Listen(1);
+  Samples mix;
+  for (int step = 0; step < 150; ++step) {
+    for (const auto& [at, type] : cues) {
+      if (std::lround(at * 60) == step) AudioManager::Play(type);
+    }
+    const Samples part = Listen(1 / 60.f);
+    mix.insert(mix.end(), part.begin(), part.end());
+  }
+  const float peak = Peak(mix);
+  EXPECT_GT(peak, 0.2f);
+  EXPECT_LT(peak, 0.9f) << "the limiter is not needed";
+  RecordProperty("peak", fmt::format("{:.3f}", peak));
 }
 
 TEST_F(Mix, AShowerOfCoinsOverMusicAndFanfaresDoesNotClip) {
@@ -154,6 +187,7 @@ TEST_F(Mix, AShowerOfCoinsOverMusicAndFanfaresDoesNotClip) {
   }
   EXPECT_GT(peak, 0.4f);
   EXPECT_LE(peak, 1.f);
+  RecordProperty("peak", fmt::format("{:.3f}", peak));
 }
 
 TEST_F(Mix, ALoopEndsWithItsHandle) {

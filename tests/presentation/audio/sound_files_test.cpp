@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/ogg_reader.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
@@ -60,14 +62,18 @@ TEST(SoundFiles, NoneIsSilentClippedOrOutOfLevelAndLoopsJoinWithoutAClick) {
     std::string folder;
     size_t files;
     double quietest, loudest;
-  } kinds[] = {{"audio/effects", 163, -42, -13}, {"audio/music", 3, -24, -15}, {"content/music", 15, -24, -15}};
+  } kinds[] = {{"audio/effects", 163, -39, -15}, {"audio/music", 3, -25, -16}, {"content/music", 15, -25, -16}};
   for (const auto& kind : kinds) {
     const auto paths = files::List(resources::Root() / kind.folder);
     EXPECT_GE(paths.size(), kind.files);
+    double highestPeak = -100, quietest = 0, loudest = -100;
     for (const files::Path& path : paths) {
       SCOPED_TRACE(path.filename());
       const Recording recording(path);
       const auto [peak, level] = recording.Levels();
+      highestPeak = std::max(highestPeak, peak);
+      quietest = std::min(quietest, level);
+      loudest = std::max(loudest, level);
       EXPECT_LT(peak, -2);
       EXPECT_GT(level, kind.quietest);
       EXPECT_LT(level, kind.loudest);
@@ -76,6 +82,8 @@ TEST(SoundFiles, NoneIsSilentClippedOrOutOfLevelAndLoopsJoinWithoutAClick) {
                          name == "SfxAirPlaneFly";
       EXPECT_FALSE(loops && recording.ClicksAtSeam());
     }
+    RecordProperty(kind.folder, fmt::format("{} files, loudest moments {:.1f} to {:.1f} dB, highest peak {:.1f} dB",
+                                            paths.size(), quietest, loudest, highestPeak));
   }
 }
 

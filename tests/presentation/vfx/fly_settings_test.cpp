@@ -53,8 +53,8 @@ TEST(FlySettings, StartsAreExactOrScatteredInWorldUnitsAroundThePoint) {
     EXPECT_LE(std::abs(piggy.x - point.x), 50.f);
     EXPECT_LE(std::abs(piggy.y - point.y), 50.f);
   }
-  for (const FlySettingType exact : {FlySettingType::Mechanic, FlySettingType::HintTv, FlySettingType::SkillPoints,
-                                     FlySettingType::AddStar}) {
+  for (const FlySettingType exact :
+       {FlySettingType::Mechanic, FlySettingType::HintTv, FlySettingType::SkillPoints, FlySettingType::AddStar}) {
     EXPECT_EQ(settings.at(exact)->GetStartPosition(point, false), point);
   }
   // A single revealed prize flies from where it was shown, larger than it lands.

@@ -88,7 +88,8 @@ TEST_F(Flying, TwentyFiveCoinsFromAWindowCountFromJustBeforeTheFirstLanding) {
   EXPECT_NEAR(counter->countings[0].duration, 11 * 0.05f + 0.2f, 1e-4f);
   EXPECT_EQ(counter->countings[0].finish, 125);
   EXPECT_FLOAT_EQ(vfx->AtPositionFlyAfterFirstPrizeVfx(*counter, from, FlySettingType::Dialog), flight + 0.1f);
-  EXPECT_FLOAT_EQ(vfx->AtPositionFlyAfterLastPrizeVfx(*counter, from, FlySettingType::Dialog, 25), flight + 0.1f + 0.5f);
+  EXPECT_FLOAT_EQ(vfx->AtPositionFlyAfterLastPrizeVfx(*counter, from, FlySettingType::Dialog, 25),
+                  flight + 0.1f + 0.5f);
 
   RunFor(fly->Duration() + 0.1f);
   EXPECT_EQ(counter->finalRefreshes, 1);
@@ -101,9 +102,9 @@ TEST_F(Flying, OnlyCoinsAndTheRewardContextsCountButEveryFlyRefreshesAtItsEnd) {
     vfx->Play(VfxType::Hint, 3, {0, 0}, type, counter);
   }
   EXPECT_THAT(counter->countings, IsEmpty());
-  for (const FlySettingType type : {FlySettingType::RewardGetting, FlySettingType::SkillPoints,
-                                    FlySettingType::SkillPointsFinalDialog, FlySettingType::Gift,
-                                    FlySettingType::Banner}) {
+  for (const FlySettingType type :
+       {FlySettingType::RewardGetting, FlySettingType::SkillPoints, FlySettingType::SkillPointsFinalDialog,
+        FlySettingType::Gift, FlySettingType::Banner}) {
     vfx->Play(VfxType::Hint, 3, {0, 0}, type, counter);
   }
   EXPECT_EQ(counter->countings.size(), 5u);

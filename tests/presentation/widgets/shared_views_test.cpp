@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/http.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "frame/localization/localized.h"
 #include "presentation/widgets/info_header.h"
 #include "presentation/widgets/score_view.h"
 #include "support/fresh_stores.h"
@@ -10,9 +12,13 @@ namespace morvane::presentation {
 namespace {
 
 TEST(ScoreLine, GroupsDigitsInThreesWithSingleBlanks) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "0"}, {5, "5"}, {999, "999"}, {1000, "1 000"}, {12345, "12 345"}, {1234567, "1 234 567"},
-      {100000000, "100 000 000"}};
+  const std::pair<int, const char*> cases[] = {{0, "0"},
+                                               {5, "5"},
+                                               {999, "999"},
+                                               {1000, "1 000"},
+                                               {12345, "12 345"},
+                                               {1234567, "1 234 567"},
+                                               {100000000, "100 000 000"}};
   for (const auto& [score, shown] : cases) EXPECT_EQ(ScoreView::ScoreToString(score), shown);
 }
 
@@ -49,6 +55,16 @@ TEST_F(Banner, ANewMessageTakesOverAndAReturnFromThePauseSendsItAway) {
   world::SetPaused(false);
   RunFor(0.35f);
   EXPECT_FALSE(IsThere());
+}
+
+TEST_F(Banner, AMissedAdvertisementBlamesTheNetworkOnlyWhenItIsGone) {
+  http::SetReachable(false);
+  header.Show("hint_video");
+  EXPECT_EQ(header.BodyText().Text(), frame::Localized::Instance().GetLanguageText("info_header_not_internet"));
+  http::SetReachable(true);
+  header.Show("hint_video");
+  EXPECT_EQ(header.BodyText().Text(), frame::Localized::Instance().GetLanguageText("info_header_not_available_ads"));
+  EXPECT_TRUE(IsThere());
 }
 
 }  // namespace
