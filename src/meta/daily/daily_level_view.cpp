@@ -151,7 +151,7 @@ void DailyLevelView::OnTimer(int64_t secondsLeft) {
   _timer = nullptr;
   if (_isBlockRestart) return;
   _kitchen.SetBlock(true);
-  // TODO(windows): close the spend-confirmation window if it is on top.
+  // TODO(dialogs): close the spend-confirmation window if it is on top.
   CycleRestart(false, false);
 }
 
