@@ -161,6 +161,46 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   EXPECT_EQ(player.Screen(), "Kitchen");
 }
 
+TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderStartLvl", 1);
+  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
+  player.PlayOnward();
+  player.SolveLevel();
+  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  player.Wait(1);
+  player.ExpectNoClippedText();
+  EXPECT_THAT(player.Text("Visitor/Speech/Line"), Not(IsEmpty()));
+  EXPECT_EQ(player.Pref("ldb_is_opened_suggest_in_current_daily_order").Int(), 1);
+  EXPECT_THAT(player.Reports("daily_level_suggest_dialog_show"), SizeIs(1));
+
+  player.Tap("DailyLevelSuggestDialog/Panel/Frame/Close");
+  player.WaitUntil("the offer to go", [&] { return !player.HasWindow("DailyLevelSuggestDialog"); });
+  player.Wait(1);
+  const std::vector<Json> clicks = player.Reports("daily_level_suggest_dialog_click");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(clicks[0]["result"].Text(), "reject");
+  EXPECT_FALSE(player.Pref("_key_daily_level_suggest_dialog_cooldown").IsNull());
+  EXPECT_FALSE(player.State()["level"]["daily"].Bool());
+}
+
+TEST(KitchenJourney, CookingTheOfferedOrderStartsADailyLevel) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderStartLvl", 1);
+  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
+  player.PlayOnward();
+  player.SolveLevel();
+  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  player.Tap("DailyLevelSuggestDialog/Panel/Frame/Paper/Primary");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.Wait(1);
+  const std::vector<Json> clicks = player.Reports("daily_level_suggest_dialog_click");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(clicks[0]["result"].Text(), "agree");
+}
+
 TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {
   Player player{{.offline = true}};
   OpenOrders(player);

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/kitchen_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/dialog_helper.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -21,6 +22,7 @@ using presentation::AudioManager;
 using presentation::SoundType;
 
 constexpr float kHelloAt = 0.5f;
+constexpr Vec2 kSpeechBeside{60, 230};
 
 }  // namespace
 
@@ -35,16 +37,19 @@ void DailyLevelSuggestDialog::ReInit() {
   visitorsView->ReInit(_dailyLevelInfo, false, VisitorView::AnimationType::Idle);
   // In the window the visitor stands in its place from the start, looking over the paper.
   visitorsView->CurrentVisitor().ReInit(true, VisitorView::AnimationType::Idle);
+  // Over the window there is no room above the visitor's head, so it speaks to the side.
+  visitorsView->DialogVisitorView().GetNode().SetPosition(kSpeechBeside);
   UpdateDialogSize();
   ordersView->ReInit(true, _dailyLevelInfo);
   RestartTimer();
-  visitorsView->DialogVisitorView().PlayHello(kHelloAt);
   analytics::DailyLevelSuggestDialogShowReportEvent::Send(_dailyLevelInfo);
 }
 
 void DailyLevelSuggestDialog::Show() {
   AudioManager::Play(SoundType::MvPopUpOrderIn, true);
   Dialog::Show();
+  // The greeting waits for the window to be there.
+  visitorsView->DialogVisitorView().PlayHello(kHelloAt);
 }
 
 void DailyLevelSuggestDialog::UpdateDialogSize() {
@@ -84,8 +89,7 @@ void DailyLevelSuggestDialog::StartDailyLevel() {
 }
 
 void DailyLevelSuggestDialog::OnReject() {
-  // TODO(start_dialogs): DailyLevelSuggestDialogHelper::ClearSuggestDialogCooldown, which puts the next offer off
-  // for the remote number of days.
+  dialogs::DailyLevelSuggestDialogHelper::ClearSuggestDialogCooldown();
   analytics::DailyLevelSuggestDialogClickReportEvent::Send(_dailyLevelInfo, false);
   Close(false);
 }

@@ -22,7 +22,7 @@ class DailyLevelSuggestDialog : public dialogs::Dialog {
   void OnReject();
 
  private:
-  static constexpr float kDefaultHeight = 440;
+  static constexpr float kDefaultHeight = 530;
   static constexpr int kMinCountStartChangeHeight = 3;
 
   void Layout(ui::Window& window) override;
