@@ -4,6 +4,9 @@
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/advertising.h"
+#include "economy/ads/interstitial_helper.h"
+#include "economy/ads/native_ads.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/scene/scenes.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -65,7 +68,9 @@ void BuildMain(Node& root) {
 
   // TODO(tutorials): TutorialsManager.
 
-  // TODO(ads): Advertising, CollapseExpandGameAds and NativeAdsPlayer.
+  scene.Add<economy::Advertising>("Advertising");
+  scene.Add<economy::CollapseExpandGameAds>("AdsOnReturn");
+  scene.Add<economy::NativeAdsPlayer>("NativeAds");
 
   scene.Add<economy::RemunerationManager>("Gift");
   // TODO(promo): PromoController.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 
@@ -20,6 +22,8 @@ PublisherSettings SettingsFrom(const Json& json) {
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
       .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
       .supportMail = json["support_mail"].Text(defaults.supportMail),
+      .adsFillRate = std::clamp(json["ads_fill_rate"].Float(defaults.adsFillRate), 0.f, 1.f),
+      .adsFailureRate = std::clamp(json["ads_failure_rate"].Float(defaults.adsFailureRate), 0.f, 1.f),
       .wordInfoUrl = json["word_info_url"].Text(),
   };
 }

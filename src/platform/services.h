@@ -15,6 +15,9 @@ struct PublisherSettings {
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
   std::string supportMail = "support@morvane.invalid";
+  // The local advertising client: the share of loads that find an advertisement, and of shows that fail.
+  float adsFillRate = 1;
+  float adsFailureRate = 0;
   // Where a word's meaning is looked up, with {0} the language's code and {1} the word; empty for the built-in ones.
   std::string wordInfoUrl;
 };

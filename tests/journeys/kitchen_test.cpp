@@ -17,6 +17,13 @@ void OpenOrders(Player& player) { player.SetPref("_tutorialDialog:KitchenVisitor
 // Every pizza of an order filled, its gift not yet given; the visitor is the boy, until 16:00 on 2 March 2026.
 constexpr const char* kFullOrder = "639080640000000000;0;1,1,7:2,2,2:3,3,10";
 
+// The gift box of a finished order comes up: open it, and take what is in it.
+void TakeGift(Player& player) {
+  player.Tap("TapToOpen");
+  player.WaitUntil("the gift to open", [&] { return player.CanTap("Take/Primary") || player.CanTap("TapToCollect"); });
+  player.Tap(player.CanTap("Take/Primary") ? "Take/Primary" : "TapToCollect");
+}
+
 void EnterKitchen(Player& player) {
   player.PlayOnward();
   player.Tap("KitchenButton");
@@ -89,6 +96,7 @@ TEST(KitchenJourney, TheLastPizzaLeadsBackToTheKitchenWhereTheGiftComes) {
   EXPECT_EQ(player.Text("Paper/Primary"), "To the kitchen");
   player.Tap("Paper/Primary");
   player.WaitForScreen("Kitchen");
+  TakeGift(player);
   player.WaitFor("NextVisitor/Card/TimerPill/Timer");
   EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
   EXPECT_EQ(player.State()["errors"].Int(), 0);
@@ -99,6 +107,7 @@ TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   OpenOrders(player);
   player.SetPref("ldb_daily_level_data", kFullOrder);
   EnterKitchen(player);
+  TakeGift(player);
   player.WaitFor("NextVisitor/Card/TimerPill/Timer");
   player.Wait(2);
   EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);

@@ -46,7 +46,8 @@ TEST_F(Reminders, ComingBackAfterTwoWeeksGivesTheirGiftOnce) {
   EXPECT_FALSE(player.State()["playing"].Bool()) << "Play waits while the gift is shown.";
   player.ExpectNoClippedText();
   player.Tap("GiftDialog/Panel/Frame/Paper/Primary");
-  player.WaitUntil("play goes on after the box", [&] { return player.State()["playing"].Bool(); });
+  // The box opens, and its coins are collected, by taps.
+  player.PlayOnwardUntil("play goes on after the box", [&] { return player.State()["playing"].Bool(); });
   player.Wait(2);
   const std::vector<Json> shown = player.Reports("return_gift_show_dialog");
   ASSERT_EQ(shown.size(), 2u);

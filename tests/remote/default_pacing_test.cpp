@@ -44,5 +44,16 @@ TEST_F(DefaultPacing, EveryOfferIsMetEarlyAndInterruptionsAreThreeLevelsApart) {
   EXPECT_TRUE(crowded == levels.end()) << fmt::format("{}", fmt::join(levels, " "));
 }
 
+TEST_F(DefaultPacing, AdvertisingAsksNothingOfANewPlayerAndThenComesMinutesApart) {
+  const RemoteValues values;
+  constexpr int kFirstLevelWithAdvertising = 20;
+  EXPECT_GE(values.MvInterstitialLevelStart.Value(), kFirstLevelWithAdvertising);
+  EXPECT_GE(values.MvBannerLevelStart.Value(), kFirstLevelWithAdvertising);
+  EXPECT_GE(values.MvInterstitialDelay.Value(), 3) << "Minutes.";
+  EXPECT_GE(values.MvInterstitialBgDelay.Value(), 10 * 60) << "Seconds away.";
+  EXPECT_GE(values.MvNoFullscreenAdsStartDelay.Value(), 30 * 60) << "Seconds after the first launch.";
+  EXPECT_LT(values.MvInterstitialProb.Value(), 100);
+}
+
 }  // namespace
 }  // namespace morvane::remote

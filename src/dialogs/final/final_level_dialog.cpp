@@ -2,11 +2,17 @@
 
 #include "dialogs/final/chef_view.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/gfx/image.h"
 #include "engine/text/label.h"
 #include "engine/util/random.h"
 #include "frame/localization/localized.h"
+#include "frame/registry/manager_singletons.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
@@ -18,6 +24,10 @@ using presentation::SoundType;
 
 constexpr float kProgressSeconds = 0.3f;
 constexpr std::string_view kFirstLevelTitle = "final_dialog_title_level_passed";
+
+mechanics::SkillPointsLogicMechanic& SkillPoints() {
+  return frame::Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>();
+}
 
 }  // namespace
 
@@ -57,8 +67,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
                              .lastTown = settings.lastTown,
                              .firstGame = settings.firstGame});
   _giftFinalHelper.ApplyGift();
-  // TODO(ranks): or when SkillPointsLogicMechanic::IsChangeState.
-  _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift();
+  _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift() || SkillPoints().IsChangeState();
 
   EventShowFinish.Subscribe(this, [this] { OnShowFinish(); });
   chefView->SetStateSound(true);
@@ -69,7 +78,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   EventCloseStart.Subscribe(this, [this] {
     chefView->SetStateSound(false);
     HideVfxPanel();
-    // TODO(ranks): SkillPointsLogicMechanic::HideAnimationFinalDialog().
+    SkillPoints().HideAnimationFinalDialog();
     // TODO(piggy_bank): PiggyBankViewFinalDialog::HideTutorial().
   });
   EventCloseFinish.Subscribe(this, [this] {
@@ -86,7 +95,7 @@ void FinalLevelDialog::SetTitle(bool firstGame, int currentGlobalLevel) {
     ui::SetText(*titleText, std::string(kFirstLevelTitle));
   } else {
     ui::SetText(*titleText, ui::Literal(localized.GetLanguageTextArray(isPraise ? frame::Localized::kFinalPraise
-                                                                                 : frame::Localized::kInscriptions)));
+                                                                                : frame::Localized::kInscriptions)));
   }
 }
 
@@ -94,7 +103,7 @@ void FinalLevelDialog::Show() {
   AudioManager::Play(SoundType::PopUpWin);
   AudioManager::Vibrate();
   Dialog::Show();
-  // TODO(ads): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
+  // TODO(store): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
   // TODO(store): when BottomAreaManager::Show() says it shows, hide it at close start and pass it the show finish.
 }
 
@@ -103,15 +112,18 @@ void FinalLevelDialog::OnShowFinish() {
     ActivateButtons();
     _skipType = SkipType::Ignore;
   }
-  // TODO(ranks): ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable plays first, and then what follows.
-  _progressSequence.Kill();
-  _progressSequence =
-      Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
-        if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
-        Node& gift = progressFinalView->giftImage->GetNode();
-        _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x, WhileAlive(this, [this] { FinishAnimation(); }));
-        gift.SetActive(false);
-      });
+  // A new rank is announced first, and then the town's progress runs.
+  mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(WhileAlive(this, [this] {
+    _progressSequence.Kill();
+    _progressSequence =
+        Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
+          if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
+          Node& gift = progressFinalView->giftImage->GetNode();
+          _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x,
+                                WhileAlive(this, [this] { FinishAnimation(); }));
+          gift.SetActive(false);
+        });
+  }));
 }
 
 void FinalLevelDialog::FinishAnimation() {
@@ -130,9 +142,16 @@ void FinalLevelDialog::Father() {
   _nextButtonActivity = false;
   fatherButton->SetInteractable(false);
   AudioManager::Play(SoundType::BNext, true);
-  // TODO(ads): InterstitialHelper::ShowInterstitial(FullscreenCompleteLevelFurther), and what follows in its callback.
-  EventCloseFinish.Subscribe(this, std::move(_father));
-  CloseWhenIdle();
+  // The interstitial, when one is due here, comes first; the window goes when it has been closed.
+  const auto goOn = WhileAlive(this, [this] {
+    EventCloseFinish.Subscribe(this, std::move(_father));
+    CloseWhenIdle();
+  });
+  if (economy::AdsPresenter* ads = economy::Presenter()) {
+    ads->GetInterstitialHelper().ShowInterstitial(economy::TypePlacement::FullscreenCompleteLevelFurther, goOn);
+  } else {
+    goOn();
+  }
 }
 
 void FinalLevelDialog::HideVfxPanel() { vfxPanel->SetActive(false); }

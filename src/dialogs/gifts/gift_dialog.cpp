@@ -5,6 +5,7 @@
 #include "analytics/reports/dialog_reports.h"
 #include "dialogs/gifts/balls_view.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/banner_helper.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "presentation/audio/audio_manager.h"
@@ -59,7 +60,11 @@ void GiftDialog::EventShowStartPanel() {
 
 void GiftDialog::EventCloseFinishPanel() {
   analytics::ReturnGiftShowDialog::Send("close", _nameNotification);
-  // TODO(ads): when no window is open and play is on, BannerHelper::ShowBanner(BannerOnGameScreen).
+  auto* game = frame::Services().Find<puzzle::GameController>();
+  if (economy::BannerHelper* banner = economy::Banner();
+      banner && !Host().ActivityDialog() && game && game->GameStateProcess().GameActivity()) {
+    banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
+  }
   const Node& gift = *giftImage;
   const Rect rect = gift.WorldRect();
   economy::Remuneration().Show(

@@ -1,6 +1,8 @@
 #include "dialogs/host/dialog.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/banner_helper.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "frame/registry/manager_singletons.h"
@@ -17,6 +19,7 @@ using presentation::SoundType;
 constexpr float kHideAlpha = 0;
 constexpr float kShowAlpha = 1;
 constexpr float kFullScreenFadeSeconds = 0.2f;
+constexpr float kReceptionsSeconds = 0.3f;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void Dialog::SetPhase(Phase phase) {
 }
 
 void Dialog::Show() {
-  // TODO(ads): when IsHideBannerAd(), BannerHelper::HideBanner(false).
+  if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) banner->HideBanner(false);
   PreShow(true);
   if (_phase != Phase::Showing) return;
   _sequence = ShowAnimation().OnComplete([this] { FinishShow(); });
@@ -99,13 +102,20 @@ void Dialog::PreClose() {
 }
 
 Tween Dialog::CloseAnimation() {
-  // TODO(gifts): unless VfxManager::IsActivityRemuneration, slide the booster counters out over 0.3 s.
+  HideReceptionsView();
   constexpr float seconds = DialogController::kHideDuration;
   constexpr Ease ease = DialogController::kHideEase;
   return Timeline(this)
       .Append(tween::MoveY(panel, -background->Height(), seconds).SetEase(ease))
       .Join(tween::Fade(background, kHideAlpha, seconds).SetEase(ease))
       .Join(tween::Fade(panel, kHideAlpha, seconds).SetEase(ease));
+}
+
+// The booster counters go with the window, unless a gift still flies to them.
+void Dialog::HideReceptionsView() {
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && !vfx->IsActivityRemuneration()) {
+    vfx->ReceptionsView().Hide(kReceptionsSeconds);
+  }
 }
 
 void Dialog::CloseMoment() {
@@ -120,8 +130,10 @@ void Dialog::FinishClose() {
   if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && !vfx->IsActivityRemuneration()) {
     if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->SetDefaultLayerAndOrder();
   }
-  // TODO(gifts): on the same condition, HideReceptionsView.
-  // TODO(ads): when IsHideBannerAd(), BannerHelper::ShowBanner(BannerOnGameScreen), not forced.
+  HideReceptionsView();
+  if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) {
+    banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
+  }
   const Event<> closeFinish = EventCloseFinish;
   Clear();
   closeFinish.Raise();

@@ -77,6 +77,7 @@ class Dialog : public Component {
 
   void SetPhase(Phase phase);
   void FinishClose();
+  void HideReceptionsView();
   Task<> WaitAndClose();
 
   Ref<Node> _shield;

@@ -1,6 +1,8 @@
 #include "dialogs/start/start_rules.h"
 
 #include "dialogs/gifts/gift_dialog.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "economy/gifts/gifts_place.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/util/clock.h"
@@ -55,7 +57,10 @@ class AssessmentHelper : public IShowIfAvailable {
   }
 
   bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
-    // TODO(ads): false, with the arming kept, when an interstitial was shown at the end of the previous level.
+    // Not straight after an interstitial; the offer stays armed for a later level.
+    if (economy::AdsPresenter* ads = economy::Presenter(); ads && ads->GetInterstitialHelper().IsShowedInterstitial()) {
+      return false;
+    }
     Prefs& prefs = Prefs::Instance();
     const bool logic = prefs.BeggarDialogShow() && prefs.BeggarDateTime() < Clock::Now();
     if (!AvailableNextLevelLogic::IsAvailable(Key, remote::Config().MvFirstAssessmentDialogLvl.Value(), logic,

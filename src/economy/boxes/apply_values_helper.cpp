@@ -4,10 +4,12 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "economy/boxes/purchases_manager.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/util/strings.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/cloud/state_game_controller.h"
 
 namespace morvane::economy {
@@ -56,9 +58,10 @@ void SetMaxPaymentIndex(const BoxProduct& box) {
 
 }  // namespace
 
-void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPaymentIndex,
-                                        [[maybe_unused]] bool isRefreshReceptionsView) {
-  // TODO(gifts): refresh the booster counters.
+void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPaymentIndex, bool isRefreshReceptionsView) {
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && isRefreshReceptionsView) {
+    vfx->ReceptionsView().RefreshValuesView(true);
+  }
   CheckAds(box);
   const std::string itemId = box.ItemProduct ? box.ItemProduct->Id : "";
   for (const BoxValue& value : box.Values) Credit(value, box.ResourceType, itemId);

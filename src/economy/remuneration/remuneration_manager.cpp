@@ -1,13 +1,54 @@
 #include "economy/remuneration/remuneration_manager.h"
 
+#include "analytics/reports/gift_reports.h"
+#include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
+#include "economy/boxes/receptions_view.h"
+#include "economy/remuneration/remuneration_controls.h"
+#include "economy/remuneration/remuneration_layout_elements.h"
+#include "economy/remuneration/remuneration_view.h"
+#include "frame/device/hardware_buttons_controller.h"
 #include "frame/registry/manager_singletons.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/gift_documents.h"
 
 namespace morvane::economy {
+namespace {
+
+using presentation::AudioManager;
+using presentation::SoundType;
+
+// The free and the locked goods of as many values as a box can show.
+RemunerationManager::Entry Split(const Gift& gift, analytics::ResourceType resourceType) {
+  Gift shown = gift;
+  if (static_cast<int>(shown.GiftValues.size()) > RemunerationLayoutElements::MaxElements()) {
+    shown.GiftValues.resize(RemunerationLayoutElements::MaxElements());
+  }
+  RemunerationManager::Entry entry{.gift = shown, .freeBox = shown.ToBox(false), .lockedBox = shown.ToBox(true)};
+  entry.freeBox.ResourceType = entry.lockedBox.ResourceType = resourceType;
+  return entry;
+}
+
+void BlockBackKey(bool block) {
+  if (auto* buttons = frame::Services().Find<frame::HardwareButtonsController>()) buttons->SetBlock(block);
+}
+
+}  // namespace
 
 RemunerationManager& Remuneration() { return frame::Services().Get<RemunerationManager>(); }
+
+void RemunerationManager::OnCreate() {
+  remunerationView = GetNode().AddChild<remuneration::RemunerationView>("GiftBox", Placement::Filling(), *this);
+}
+
+bool RemunerationManager::IsActivity() const { return remunerationView && remunerationView->IsShown(); }
+
+const RemunerationManager::Entry* RemunerationManager::Kept(std::string_view giftsPlace) const {
+  const auto found = _cache.find(giftsPlace);
+  return found == _cache.end() ? nullptr : &found->second;
+}
 
 void RemunerationManager::ApplyGift(std::string_view giftsPlace, analytics::ResourceType resourceType,
                                     std::optional<Gift> gift) {
@@ -15,15 +56,80 @@ void RemunerationManager::ApplyGift(std::string_view giftsPlace, analytics::Reso
   if (gift) gift = gift->GetGiftValid();
   if (!gift) return;
 
-  _cache.insert_or_assign(std::string(giftsPlace), *gift);
-  BoxProduct freeBox = gift->ToBox(false);
-  freeBox.ResourceType = resourceType;
+  Entry& entry = _cache.insert_or_assign(std::string(giftsPlace), Split(*gift, resourceType)).first->second;
+  // The kept box stays as it was; crediting may take its NoAds away.
+  BoxProduct freeBox = entry.freeBox;
   ApplyValuesHelper::ApplyBoxProduct(freeBox, false, true);
 }
 
-void RemunerationManager::Show(BoxSkeletonType, std::string_view, Action finishCallback, std::optional<BoxOrigin>) {
-  // TODO(gifts): present the box.
-  Call(finishCallback);
+void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPlace, Action finishCallback,
+                               std::optional<BoxOrigin> origin) {
+  const auto found = _cache.find(giftsPlace);
+  if (found == _cache.end()) return Call(finishCallback);
+
+  _shown = std::move(found->second);
+  _cache.erase(found);
+  _shownPlace = std::string(giftsPlace);
+  _finishCallback = std::move(finishCallback);
+  _chainsBroken = false;
+  _isHiding = false;
+  // TODO(postcards): pick the pieces of the gift's Collection values, and pay those that cannot be found in coins.
+  BlockBackKey(true);
+  LiftCounters();
+  AudioManager::Play(SoundType::RouletteStopJackpot);
+  remunerationView->Show(boxType, _shown->gift, _shown->lockedBox, origin);
+}
+
+// The coin counter and the booster panel go over the box, so that what flies out of it lands in sight.
+void RemunerationManager::LiftCounters() {
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (!vfx) return;
+  const int order = remunerationView->GetNode().EffectiveSorting().order + 1;
+  if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->ReInit(SortingType::VfxOverDialog, order);
+  vfx->ReceptionsView().ReInit();
+  vfx->ReceptionsView().SetSortingOrder(order);
+}
+
+// Back where they were: over the window that is open, if one is.
+void RemunerationManager::LowerCounters() {
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (!vfx) return;
+  presentation::ICurrencyView* coins = vfx->GetCurrencyView();
+  if (coins && dialogs::Host().ActivityDialog()) {
+    coins->ReInit(SortingType::VfxOverDialog, 0);
+  } else if (coins) {
+    coins->SetDefaultLayerAndOrder();
+  }
+  vfx->ReceptionsView().SetSortingOrder(coins ? coins->GetSortingOrder() : 0);
+  vfx->ReceptionsView().RefreshValuesView(false);
+}
+
+void RemunerationManager::SendShowGiftReportEvent() {
+  analytics::ShowGiftReportEvent::Send(_shownPlace, remunerationView->Elements().Seen(),
+                                       remunerationView->AutoOpen().IsUserClick());
+}
+
+void RemunerationManager::OnClickGetPaymentButton() {
+  _chainsBroken = true;
+  // TODO(postcards): mark the pieces of the locked values opened.
+  remunerationView->DisableChains();
+}
+
+void RemunerationManager::Hide() {
+  if (!_shown || std::exchange(_isHiding, true)) return;
+  AudioManager::Play(SoundType::BSettingsOther);
+  remunerationView->Hide(WhileAlive(this, [this] { AfterFlight(); }));
+  const auto seen = remunerationView->Elements().Seen();
+  const bool isUserClick = remunerationView->AutoOpen().IsUserClick();
+  analytics::GetGiftReportEvent::Send(_shownPlace, seen, isUserClick);
+  analytics::GiftLockedElementsReportEvent::Send(_shownPlace, _shown->gift, seen);
+}
+
+void RemunerationManager::AfterFlight() {
+  LowerCounters();
+  BlockBackKey(false);
+  _shown.reset();
+  Call(std::exchange(_finishCallback, {}));
 }
 
 }  // namespace morvane::economy

@@ -85,12 +85,16 @@ void SetTimeScale(float scale) { state.timeScale = scale; }
 
 void SetPaused(bool paused) {
   if (std::exchange(state.paused, paused) == paused) return;
+  NotifyPause(paused);
+}
+
+bool IsPaused() { return state.paused; }
+
+void NotifyPause(bool paused) {
   if (paused) input::CancelPointers();
   Lifecycle::Instance().NotifyPause(Root(), paused);
   Shielded("A pause handler", [paused] { Paused().Raise(paused); });
 }
-
-bool IsPaused() { return state.paused; }
 
 Event<bool>& Paused() {
   static Event<bool> event;

@@ -51,6 +51,9 @@ void SetTimeScale(float scale);
 // The application goes away or comes back: lifts all fingers, then tells the components and Paused's subscribers.
 void SetPaused(bool paused);
 bool IsPaused();
+// The application hands the screen to one of its own, an advertisement for one, and keeps its frames running: the
+// components and Paused's subscribers hear a pause or a resume all the same.
+void NotifyPause(bool paused);
 Event<bool>& Paused();
 
 // Asks the main loop to end after this frame.

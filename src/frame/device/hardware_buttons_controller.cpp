@@ -9,7 +9,7 @@ namespace morvane::frame {
 
 void HardwareButtonsController::Update() {
   if (!input::WasBackPressed()) return;
-  // TODO(gifts): while BoxRemunerationManager::IsActivity, the key goes to its OnClickGetBackgroundButton instead.
+  // TODO(store): while BoxRemunerationManager::IsActivity, the key goes to its OnClickGetBackgroundButton instead.
   // TODO(postcards): a busy postcard view swallows the key, and an open one closes.
   auto& host = Services().DialogController();
   auto& screens = Services().ScreensController();

@@ -9,6 +9,7 @@
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/backend/profile_analytics_manager.h"
+#include "economy/ads/advertising.h"
 #include "remote/notifications/notifications_manager.h"
 
 namespace morvane::frame {
@@ -45,7 +46,7 @@ void LoadController::OnStart() {
 
 void LoadController::StartLoadScene() {
   Spawn(this, LoadScene());
-  // TODO(ads): AdMediationInitializer::Initialize.
+  economy::AdMediationInitializer::Initialize();
   presentation::AudioManager::ActualizeMusic();
 }
 

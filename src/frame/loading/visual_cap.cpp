@@ -1,5 +1,6 @@
 #include "frame/loading/visual_cap.h"
 
+#include "economy/ads/banner_helper.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/loading_picture.h"
 #include "frame/loading/loading_progress.h"
@@ -18,7 +19,7 @@ void VisualCap::OnCreate() {
 }
 
 void VisualCap::Show() {
-  // TODO(ads): hide the banner, forced.
+  if (economy::BannerHelper* banner = economy::Banner()) banner->HideBanner(true);
   Services().HardwareButtonsController().SetBlock(true);
   GetNode().SetActive(true);
   loadingProgress->StartLoadingProgress();
@@ -28,7 +29,7 @@ void VisualCap::Hide() {
   loadingProgress->StopLoadingProgress({}, true);
   GetNode().SetActive(false);
   Services().HardwareButtonsController().SetBlock(false);
-  // TODO(ads): show the banner again for its current placement, not forced.
+  if (economy::BannerHelper* banner = economy::Banner()) banner->ShowBanner(banner->CurrentTypePlacement(), false);
 }
 
 }  // namespace morvane::frame

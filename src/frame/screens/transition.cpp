@@ -1,5 +1,6 @@
 #include "frame/screens/transition.h"
 
+#include "economy/ads/banner_helper.h"
 #include "engine/input/touchable.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
@@ -52,7 +53,7 @@ void TransitionScreenDoorsBetweenScreens::StartInit() {
   left->SetX(-OpenGap());
   right->SetX(OpenGap());
   AudioManager::Play(SoundType::SfxDoorClose);
-  // TODO(ads): hide the banner here, not forced.
+  if (economy::BannerHelper* banner = economy::Banner()) banner->HideBanner(false);
 }
 
 Tween TransitionScreenDoorsBetweenScreens::ShowAnimation(float duration) { return Slide(0, duration); }

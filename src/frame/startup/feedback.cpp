@@ -1,8 +1,10 @@
 #include "frame/startup/feedback.h"
 
+#include "economy/ads/interstitial_helper.h"
 #include "engine/host/device.h"
 #include "engine/scene/world.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/settings/build_settings.h"
 #include "frame/storage/prefs.h"
 #include "platform/services.h"
@@ -51,7 +53,8 @@ std::string Body() {
 
 void OnRated(int starIndex) {
   Prefs::Instance().SetBeggarDialogShow(false);
-  // TODO(ads): CollapseExpandGameAds::SetBlock, so that coming back shows no interstitial.
+  // Coming back from the store or the mail shows no interstitial.
+  if (auto* ads = Services().Find<economy::CollapseExpandGameAds>()) ads->SetBlock();
   const platform::PublisherSettings& publisher = platform::Settings();
   if (starIndex >= remote::Config().MvMobileStoreRedirectMark.Value()) {
     device::OpenLink(fmt::format("{}{}", publisher.storeUrlPrefix, Settings::kIdentifier));

@@ -1,8 +1,10 @@
 #include "frame/storage/skill_points_data.h"
 
 #include "analytics/reports/user_properties.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/counters.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
@@ -41,7 +43,8 @@ void SkillPointsData::UpdateState(int allAmountSkillPoints, int minSkillPoints, 
   SetCurrentIndexSkillPoints(currentIndexSkillPoints);
   SetMinSkillPoints(minSkillPoints);
   SetAllAmount(allAmountSkillPoints);
-  // TODO(ranks): SkillPointsLogicMechanic::UpdateState().
+  // Before the game screen wakes, its own start-up walks the ranks.
+  if (auto* mechanic = Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
 }
 
 std::string SkillPointsData::GetKeyLevelAmount() {

@@ -5,6 +5,7 @@
 #include "analytics/reports/resource_type.h"
 #include "analytics/reports/social_reports.h"
 #include "dialogs/messages/universal_dialog.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/core/action.h"
 #include "engine/gfx/image.h"
 #include "engine/scene/node.h"
@@ -148,7 +149,8 @@ void ProgressController::SetFriend(TownView* town) {
 
 void ProgressController::SocialInOnClick() {
   presentation::AudioManager::Play(presentation::SoundType::BSocial, true);
-  // TODO(ads): CollapseExpandGameAds::SetBlock, so that coming back from signing in shows no interstitial.
+  // Signing in sends the game to the background; coming back from it is no return from afar.
+  if (auto* ads = Services().Find<economy::CollapseExpandGameAds>()) ads->SetBlock();
   socialIn->SetInteractable(false);
   remote::CurrentSocialPlatform().LogIn(WhileAlive(this, [this] {
     socialIn->SetInteractable(true);

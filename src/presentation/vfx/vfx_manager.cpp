@@ -1,5 +1,7 @@
 #include "presentation/vfx/vfx_manager.h"
 
+#include "economy/boxes/receptions_view.h"
+
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/tween/tweens.h"
 #include "frame/pools/pool_manager.h"
@@ -70,6 +72,7 @@ struct VfxManager::FlyPlan {
 void VfxManager::OnCreate() {
   vfxPanelRectTransform = GetNode().AddChild("FlyingPrizes", Placement::Filling());
   rewardGettingView = GetNode().AddChild<presentation::RewardGettingView>("RewardGetting", Placement::Filling());
+  receptionsView = GetNode().AddChild<economy::ReceptionsView>("Boosters", Placement::Filling());
 }
 
 Task<> VfxManager::AwakeCall(frame::BreakerHelper& /*breakerHelper*/) {

@@ -11,8 +11,9 @@
 #include "presentation/vfx/vfx_type.h"
 
 namespace morvane::economy {
+class ReceptionsView;
 class RemunerationManager;
-}
+}  // namespace morvane::economy
 
 namespace morvane::presentation {
 
@@ -63,6 +64,8 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   bool IsActivityRemuneration() const;
 
   presentation::RewardGettingView& RewardGettingView() const { return *rewardGettingView; }
+  // The booster counter panel that gifts and boxes show while their goods fly.
+  economy::ReceptionsView& ReceptionsView() const { return *receptionsView; }
   economy::RemunerationManager& RemunerationManager() const;
   // TODO(piggy_bank): PiggyBankView, the piggy bank's effect view.
   // TODO(store): BoxRemunerationManager, the presentation of a bought box.
@@ -80,6 +83,7 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   // Where icons go when their counter names no panel of its own.
   Ref<Node> vfxPanelRectTransform;
   Ref<presentation::RewardGettingView> rewardGettingView;
+  Ref<economy::ReceptionsView> receptionsView;
   // The kitchen's counter, then the game screen's.
   mutable Ref<CoinsView> coinsViews[2];
 

@@ -2,8 +2,10 @@
 
 #include "analytics/reports/level_reports.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "puzzle/combo/combo_vfx.h"
 #include "puzzle/combo/inscriptions.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::puzzle {
@@ -22,9 +24,10 @@ void ComboLogicMechanic::ReInit() {
   _vfx.Stop();
 }
 
-void ComboLogicMechanic::Use(float& /*finishDelay*/) {
+void ComboLogicMechanic::Use(float& finishDelay) {
   ++_positionInscription;
-  // TODO(ranks): SkillPointsLogicMechanic::Use(std::min(_positionInscription, _maxComboValue), finishDelay).
+  frame::Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>().Use(
+      std::min(_positionInscription, _maxComboValue), finishDelay);
   if (!_isActivity || _positionInscription < kFirstPraisedWord) return;
 
   const int index = _positionInscription - kFirstPraisedWord;

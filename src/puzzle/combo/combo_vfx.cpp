@@ -1,5 +1,6 @@
 #include "puzzle/combo/combo_vfx.h"
 
+#include "economy/ads/banner_helper.h"
 #include "engine/gfx/image.h"
 #include "engine/particles/particles.h"
 #include "engine/scene/world.h"
@@ -83,7 +84,9 @@ void ComboVfx::OnCreate() {
   starsBottom =
       &area->AddChild<Particles>("BottomStars", {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}}, RisingStars());
   ReInit(0);
-  // TODO(ads): on BannerHelper::BannerStateEvent, ReInit with the banner's height, or with 0 when it hides.
+  if (economy::BannerHelper* banner = economy::Banner()) {
+    banner->BannerStateEvent.Subscribe(this, [this](bool shown) { ReInit(shown ? economy::BannerHelper::Height : 0); });
+  }
 }
 
 void ComboVfx::ReInit(float bannerHeight) {

@@ -7,6 +7,8 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
 #include "meta/daily/daily_level_logic_mechanic.h"
+#include "mechanics/book/book_dialog.h"
+#include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
 #include "puzzle/flow/game_controller.h"
@@ -62,7 +64,8 @@ void BookButtonView::ReInit(frame::Town& /*town*/) {
 
 void BookButtonView::Init() {
   remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { ChangeStateCountBonus(); });
-  // TODO(book): subscribe OnChangeCountBonusWords to BookManager::ChangeCountBonusWords.
+  mechanics::BookManager::Instance().ChangeCountBonusWords.Subscribe(
+      this, [this](bool isFoundWord) { OnChangeCountBonusWords(isFoundWord); });
   ChangeStateCountBonus();
   PlayIdle();
 }
@@ -71,7 +74,7 @@ void BookButtonView::OnClick() {
   BaseButtonView::OnClick();
   DelayHideTutorial([] {
     presentation::AudioManager::Play(presentation::SoundType::BSettingsOther, true);
-    // TODO(book): unless a window is open, ShowBookDialog(false).
+    if (!dialogs::Host().ActivityDialog()) mechanics::ShowBookDialog(false);
   });
 }
 

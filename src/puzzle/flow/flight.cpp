@@ -6,11 +6,13 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "meta/celebration/photographer_view.h"
 #include "meta/map/map_controller.h"
 #include "meta/travel/choice_town_dialog.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/cloud/achievement_controller.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -82,7 +84,7 @@ void Celebrate(const LevelResult& trip) {
   remote::AchievementController& achievements = remote::AchievementController::Instance();
   achievements.ReportProgress(achievements.Achievements.at(trip.idCountry), kFullProgress);
   frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
-  // TODO(ranks): SkillPointsLogicMechanic::HideSkillPointsGameViewMoment().
+  Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>().HideSkillPointsGameViewMoment();
   Services().ScreensController().SetState(
       ScreensState::Photographer, {},
       [](Action done) {

@@ -10,6 +10,9 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
 #include "meta/map/map_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
@@ -21,6 +24,7 @@
 #include "puzzle/screen/game_screen.h"
 #include "remote/links/dynamic_link_manager.h"
 #include "remote/notifications/notifications_manager.h"
+#include "ui/place.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -44,6 +48,9 @@ void BehindTheDoors(Action work) {
 
 }  // namespace
 
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
 void GameController::OnCreate() {
   auto& view = GetNode().Add<frame::ScreenView>();
   view.SetInterface(this);
@@ -52,8 +59,13 @@ void GameController::OnCreate() {
 }
 
 Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
-  // TODO(pizza): make the Pizza on its view, for the level state.
-  _levelState.emplace(*_screen->salverWords, *_screen->platter, Countries::Instance().CurrentTown());
+  Platter& platter = *_screen->platter;
+  _pizzaView = &platter.PizzaRectTransform().AddChild<mechanics::PizzaView>("PizzaView", Placement::Filling());
+  _pepperView = &platter.GetNode().AddChild<mechanics::PepperView>("Pepper", ui::Center());
+  _hands = &platter.GetNode().Parent()->AddChild<mechanics::Hands>("Hands", platter.GetNode().GetPlacement(),
+                                                                   platter.GetNode());
+  _pizza = std::make_unique<mechanics::Pizza>(_pizzaView);
+  _levelState.emplace(*_screen->salverWords, platter, *_pizza, Countries::Instance().CurrentTown());
   // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
   // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
@@ -89,6 +101,12 @@ void GameController::OnDynamicLinkApply() {
 LevelDescription& GameController::CurrentLevelDescription() const {
   if (!_levelState || !_levelState->LevelDescription) throw std::logic_error("No level has been started yet.");
   return *_levelState->LevelDescription;
+}
+
+void GameController::PlaySpicesShow() const {
+  _pepperView->Play([view = Ref<mechanics::PizzaView>(_pizzaView)](mechanics::TypeSpice type) {
+    if (view) view->PlaySpicesShow(type);
+  });
 }
 
 bool GameController::IsNotBlock() const {
@@ -132,7 +150,8 @@ void GameController::HideStartScreen() {
 void GameController::Clear() {
   // TODO(tutorials): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true);
   // TutorialPizzaLetters::StopTutorial().
-  // TODO(pizza): Pizza::Clear() and Hands::Clear().
+  _pizza->Clear();
+  _hands->Clear();
   _screen->platter->ClearCommonLetters();
   _screen->scoreView->Clear();
   Countries::Instance().UpdateLevels(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/action.h"
@@ -10,6 +11,13 @@
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
 
+namespace morvane::mechanics {
+class Hands;
+class PepperView;
+class Pizza;
+class PizzaView;
+}  // namespace morvane::mechanics
+
 namespace morvane::puzzle {
 
 class GameScreen;
@@ -18,12 +26,21 @@ struct LevelResult;
 // The controller of the game screen. It turns a town into a level on screen, and a won level into the next one.
 class GameController : public Component, public frame::IScreen, public frame::IAsyncAwake, public frame::IAsyncStart {
  public:
+  GameController();
+  ~GameController() override;
+
   puzzle::LevelState& LevelState() { return *_levelState; }
   puzzle::GameStateProcess& GameStateProcess() { return _gameStateProcess; }
   // Throws before the first level.
   LevelDescription& CurrentLevelDescription() const;
   // The views of the screen, and the places that it keeps for those of other features.
   GameScreen& Screen() const { return *_screen; }
+  // The level's pizza, under the letters, and the chef's hands and pepper shaker that go with it.
+  mechanics::Pizza& Pizza() const { return *_pizza; }
+  mechanics::PizzaView& PizzaView() const { return *_pizzaView; }
+  mechanics::Hands& Hands() const { return *_hands; }
+  // A bonus word was found: the shaker seasons the pizza.
+  void PlaySpicesShow() const;
 
   // No window is open or moving, and no reward is being presented.
   bool IsNotBlock() const;
@@ -77,6 +94,10 @@ class GameController : public Component, public frame::IScreen, public frame::IA
   void GoOn(const LevelResult& result);
 
   GameScreen* _screen = nullptr;
+  std::unique_ptr<mechanics::Pizza> _pizza;
+  mechanics::PizzaView* _pizzaView = nullptr;
+  mechanics::PepperView* _pepperView = nullptr;
+  mechanics::Hands* _hands = nullptr;
   std::optional<puzzle::LevelState> _levelState;
   puzzle::GameStateProcess _gameStateProcess;
   bool _isIgnoreWheelFortuneDialog = false;

@@ -6,13 +6,18 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/pizza/pepper_view.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/pizza/pizza_view.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "meta/daily/daily_level_data.h"
 #include "meta/daily/final_daily_level_dialog.h"
+#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/controls/daily_level_progress.h"
-#include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/flight.h"
 #include "puzzle/flow/game_controller.h"
@@ -67,11 +72,13 @@ void GameController::CompleteDailyLevel() {
 
   tween::After(this, 0, [this, order, starsCount] {
     dialogs::Host().CloseAll();
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza, after PizzaView::CookingMoment.
-    _levelState->Platter.ClearCommonLetters();
-    // TODO(ads): the FullscreenCompleteLevel interstitial comes before the window.
-    meta::ShowFinalDailyLevelDialog(order, starsCount, WhileAlive(this, [this] { GoToKitchenAfterDailyLevel(); }),
-                                    WhileAlive(this, [this] { StartDailyLevelFromGameScreen(); }));
+    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
+    _hands->PickUpPizza([this, order, starsCount] {
+      _pizzaView->CookingMoment();
+      _levelState->Platter.ClearCommonLetters();
+      meta::ShowFinalDailyLevelDialog(order, starsCount, WhileAlive(this, [this] { GoToKitchenAfterDailyLevel(); }),
+                                      WhileAlive(this, [this] { StartDailyLevelFromGameScreen(); }));
+    });
   }).SetUnscaled();
 }
 
@@ -95,10 +102,12 @@ void GameController::CompleteUsualLevel(LevelResult result) {
 
   tween::After(this, 0, [this, result] {
     dialogs::Host().CloseAll();
-    // TODO(pizza): the rest is the finish of Hands::PickUpPizza(finish, result.isLastLevel); add
-    // PizzaView::CookingMoment().
-    _levelState->Platter.ClearCommonLetters();
-    ShowFinalLevelDialog(result);
+    // TODO(ads): before the hands come, the FullscreenCompleteLevel interstitial of Hands::PickUpPizza.
+    _hands->PickUpPizza([this, result] {
+      _pizzaView->CookingMoment();
+      _levelState->Platter.ClearCommonLetters();
+      ShowFinalLevelDialog(result);
+    });
   }).SetUnscaled();
 }
 
@@ -120,7 +129,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
 }
 
 void GameController::GoOn(const LevelResult& result) {
-  // TODO(pizza): Pizza::Clear().
+  _pizza->Clear();
   if (result.isFlyAir) return FlyAir(result);
   StartCurrentTown(false, false);
 }

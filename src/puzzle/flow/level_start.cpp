@@ -1,11 +1,15 @@
 // How a level starts: it is chosen, laid out and brought in; then windows and tutorials get their turn.
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/banner_helper.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "mechanics/book/book_logic_mechanic.h"
+#include "mechanics/book/book_manager.h"
+#include "mechanics/pizza/pepper_view.h"
 #include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/city_view.h"
@@ -52,7 +56,7 @@ int LevelNumber(const Town& town) {
 }  // namespace
 
 void GameController::StartGame(Town& town, bool isMoment, bool isIgnoreWheelFortuneDialog) {
-  // TODO(pizza): Hands::Clear().
+  _hands->Clear();
   Countries::Instance().CurrentPositionTown(town);
   StartCurrentTown(isMoment, isIgnoreWheelFortuneDialog);
 }
@@ -79,7 +83,7 @@ void GameController::StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDi
   state.ReInitStartDateTimeNew();
   state.ReInit(level, isDaily ? Countries::Instance().GetLastTown() : town, isMoment);
   _screen->dailyLevelProgress->ReInit(isDaily, level->CountWords());
-  // TODO(book): BookManager::ReInit(state).
+  mechanics::BookManager::Instance().ReInit(state);
   ShowLevel(isMoment);
 
   analytics::StartLevelReportEvent::Send(state);
@@ -111,7 +115,7 @@ void GameController::ShowLevel(bool isMoment) {
       _screen->scoreView->Show(_levelState->CurrentLevel + 1,
                                _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
     }
-    // TODO(ads): VideoView::PlayStrap(-1).
+    // TODO(hints): VideoView::PlayStrap(-1).
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {
@@ -121,17 +125,18 @@ void GameController::ShowLevel(bool isMoment) {
   };
 
   if (isMoment) {
-    // TODO(pizza): Hands::MakePizzaMoment().
+    _hands->MakePizzaMoment();
     _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
     // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
     finish();
     showLevelLine();
   } else {
-    // TODO(pizza): the rest is the middle step of Hands::MakePizzaDuration.
-    _screen->platter->ShowLetters(finish);
-    showLevelLine();
-    _screen->languageGameView->Show();
+    _hands->MakePizzaDuration([this, finish, showLevelLine] {
+      _screen->platter->ShowLetters(finish);
+      showLevelLine();
+      _screen->languageGameView->Show();
+    });
   }
 }
 
@@ -146,7 +151,10 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   _gameStateProcess.SetGameActivity(true);
   Town& town = *_levelState->CurrentTownGame;
-  // TODO(book): for a Usual town, BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(level, switch play on again).
+  if (town.TownTypeValue() == Town::TownType::Usual) {
+    Services().MechanicsManager().GetMechanic<mechanics::BoardWithRopeLogicMechanic>().UseComplicatedLevelWarning(
+        *_levelState->LevelDescription, WhileAlive(this, [this] { _gameStateProcess.SetGameActivity(true); }));
+  }
   _screen->kitchenButtonView->ReInit(town);
   // TODO(tutorials): note DialogHelper::IsIgnoreTutorial here.
   co_await Until([this] { return _gameStateProcess.GameActivity(); });
@@ -161,7 +169,8 @@ Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
 
   co_await NextFrame();
   co_await Until([this] { return IsNotBlockWithNotProcessingScreen(); });
-  // TODO(ads): BannerHelper::ShowBanner(BannerOnGameScreen, false).
+  if (economy::BannerHelper* banner = economy::Banner())
+    banner->ShowBanner(economy::BannerPlacement::BannerOnGameScreen, false);
 }
 
 }  // namespace morvane::puzzle

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "analytics/reports/level_reports.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
 #include "meta/daily/daily_level_logic_mechanic.h"
+#include "mechanics/pizza/pizza.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/arrangement_letters.h"
@@ -184,8 +187,8 @@ void SalverWords::Duplicate(int indexWord, float degrees) const {
   SalverWordsAnimation::Duplicate(degrees, GetLetterViews(indexWord));
 }
 
-void SalverWords::PreCheckSuccessGame(bool /*isSuccessWord*/) {
-  // TODO(pizza): when isSuccessWord and not IsSuccessGame(), Pizza::NextOpen(false, none).
+void SalverWords::PreCheckSuccessGame(bool isSuccessWord) {
+  if (isSuccessWord && !IsSuccessGame()) Game().Pizza().NextOpen(false);
 }
 
 void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 /*position*/, float delay,
@@ -208,15 +211,20 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   _isActivityGame = false;
   Game().GameStateProcess().SetGameActivity(false);
   Mechanics().CloseLevel(delay, true);
-  // TODO(ads): InterstitialHelper::InitFullscreenCompleteLevel().
+  if (economy::AdsPresenter* ads = economy::Presenter()) ads->GetInterstitialHelper().InitFullscreenCompleteLevel();
   // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
   finishDelay = std::max(finishDelay, delay + 1);
 
-  // TODO(ranks): unless it is a daily level, the skill points are those of SkillPointsLogicMechanic::PreShowFinalDialog
-  // for the town's CurrentGlobalLevel.
-  int skillPoints = 0;
-  // TODO(pizza): wait for Pizza::NextOpen(true, finish) before this delay.
-  tween::After(this, finishDelay, [skillPoints] { Game().SuccessGame(skillPoints); }).SetUnscaled();
+  const LevelState& state = Game().LevelState();
+  const int skillPoints = state.IsDailyLevel()
+                              ? 0
+                              : Mechanics().GetMechanic<mechanics::SkillPointsLogicMechanic>().PreShowFinalDialog(
+                                    state.CurrentTownGame->CurrentGlobalLevel());
+  // The last toppings land first.
+  Game().Pizza().NextOpen(
+      true, WhileAlive(this, [this, finishDelay, skillPoints] {
+        tween::After(this, finishDelay, [skillPoints] { Game().SuccessGame(skillPoints); }).SetUnscaled();
+      }));
 }
 
 }  // namespace morvane::puzzle

@@ -2,6 +2,8 @@
 
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
+#include "mechanics/book/book_logic_mechanic.h"
+#include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"
@@ -34,7 +36,7 @@ SalverWords::Match WordCheck::FindRow() const {
 }
 
 void WordCheck::Accept(int indexWord) {
-  // TODO(book): BookManager.AddWord(_word, false).
+  mechanics::BookManager::Instance().AddWord(_word, false);
   _finding = _grid.SuccessWord(indexWord, _platter.RecruitedPanel().LettersForSalver());
   _platter.FirstLevelTutorialView().SuccessWord();
 }
@@ -42,10 +44,16 @@ void WordCheck::Accept(int indexWord) {
 void WordCheck::NotFindWord(int indexWord) {
   Look look = indexWord < 0 ? Look::Error : Look::Duplicate;
   bool isTaken = false;
-  // TODO(book): when indexWord < 0, isTaken = BookLogicMechanic.IsActivityBookToUse(_word, look, the strip's tiles).
+  MechanicsManager& manager = frame::Services().MechanicsManager();
+  if (indexWord < 0) {
+    isTaken = manager.GetMechanic<mechanics::BookLogicMechanic>().IsActivityBookToUse(
+        _word, look, _platter.RecruitedPanel().LettersForSalver());
+  }
   _state = isTaken ? StateWord::Extra : look == Look::Error ? StateWord::Wrong : StateWord::Duplicate;
   if (!isTaken) Refuse(indexWord, look);
-  // TODO(book): unless the guided level runs, BoardWithRopeLogicMechanic.Use(_word, _state).
+  if (!_platter.FirstLevelTutorialView().IsActivity()) {
+    manager.GetMechanic<mechanics::BoardWithRopeLogicMechanic>().Use(_word, _state);
+  }
   // TODO(tutorials): TutorialPizzaLetters.Play.
 }
 

@@ -6,6 +6,7 @@
 #include "frame/storage/counters.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
+#include "mechanics/pizza/pizza.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/state/board_text.h"
@@ -14,17 +15,18 @@ namespace morvane::puzzle {
 
 using frame::Prefs;
 
-LevelState::LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, frame::Town& town)
-    : SalverWords(salverWords), Platter(platter), CurrentTownGame(&town), _startDateTime(Clock::Now()) {}
+LevelState::LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, mechanics::Pizza& pizza,
+                       frame::Town& town)
+    : SalverWords(salverWords), Platter(platter), Pizza(pizza), CurrentTownGame(&town), _startDateTime(Clock::Now()) {}
 
 void LevelState::ReInit(std::shared_ptr<puzzle::LevelDescription> level, frame::Town& baseTown, bool isMoment) {
   LevelDescription = std::move(level);
   BaseCurrentTownGame = &baseTown;
-  // TODO(pizza): Pizza::SetPizza(Prefs::GetPizza(country, town, version), CountWords()).
+  const frame::Town& town = *CurrentTownGame;
+  Pizza.SetPizza(Prefs::Instance().GetPizza(town.CurrentCountry().Id(), town.Id(), LevelDescription->Version),
+                 LevelDescription->CountWords());
   Platter.ReInit();
-  Platter.FillCommonLetters(LevelDescription->CommonLetters);
-  // TODO(pizza): ReInitPizzaView(offSetRadius): scale the view by s = (width - offSetRadius) / width, and put it at s
-  // times its game position.
+  ReInitPizzaView(Platter.FillCommonLetters(LevelDescription->CommonLetters));
   SalverWords.ReInit(isMoment);
 }
 
@@ -33,11 +35,19 @@ void LevelState::Save() {
   Prefs::Instance().SetCountSecondsGame(CurrentTownGame->DescriptionLevel(), LevelDescription->Version, PlayingTime());
   // Only whole seconds were stored, so the fraction stays for the next time.
   _startDateTime = std::min(_startDateTime.AddSeconds(SecondsSinceStart()), Clock::Now());
-  // TODO(pizza): store Pizza::ToString() with Prefs::SetPizza(country, town, version).
+  const frame::Town& town = *CurrentTownGame;
+  Prefs::Instance().SetPizza(town.CurrentCountry().Id(), town.Id(), LevelDescription->Version, Pizza.ToString());
 
   std::string board;
   for (const LetterView* cell : SalverWords.LetterViews()) BoardText::Append(board, *cell);
   StoreBoard(board);
+}
+
+void LevelState::ReInitPizzaView(float offSetRadius) const {
+  // Letters that reach further out get a smaller pizza under them, so that the crust stays outside their ring.
+  Node& view = Platter.PizzaRectTransform();
+  const float width = std::max(view.Width(), 1.f);
+  view.SetScale(std::clamp((width - offSetRadius) / width, 0.5f, 1.f));
 }
 
 void LevelState::ReInitStartDateTimeNew() {

@@ -10,6 +10,10 @@ namespace morvane::frame {
 class Town;
 }
 
+namespace morvane::mechanics {
+class Pizza;
+}
+
 namespace morvane::puzzle {
 
 class Platter;
@@ -18,7 +22,7 @@ class SalverWords;
 // The level being played. There is one for the whole run, which every level start fills again.
 class LevelState {
  public:
-  LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, frame::Town& town);
+  LevelState(puzzle::SalverWords& salverWords, puzzle::Platter& platter, mechanics::Pizza& pizza, frame::Town& town);
 
   // Sets the pizza, the letters and the grid up for a level of CurrentTownGame.
   void ReInit(std::shared_ptr<puzzle::LevelDescription> level, frame::Town& baseTown, bool isMoment);
@@ -38,9 +42,9 @@ class LevelState {
   std::string StoredBoard() const;
   void StoreBoard(std::string_view text) const;
 
-  // TODO(pizza): hold the Pizza here.
   puzzle::SalverWords& SalverWords;
   puzzle::Platter& Platter;
+  mechanics::Pizza& Pizza;
   // Never null.
   frame::Town* CurrentTownGame;
   // The town that the surroundings follow: for a daily level, where the player has come to. Null before the first
@@ -58,6 +62,7 @@ class LevelState {
 
  private:
   int SecondsSinceStart() const;
+  void ReInitPizzaView(float offSetRadius) const;
 
   DateTime _startDateTime;
 };

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/user_properties.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/interstitial_helper.h"
 #include "engine/task/waits.h"
 #include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
@@ -9,6 +10,7 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/book/book_manager.h"
 #include "platform/game_services/game_services.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/cloud/achievement_controller.h"
@@ -60,9 +62,7 @@ void GameStatePlatform::Save(const GameState& state) {
 
 Task<> StateGameController::AwakeCall(frame::BreakerHelper& breakerHelper) {
   InSocial(
-      [] {
-        // TODO(ads): CollapseExpandGameAds::StartActivity().
-      },
+      [] { frame::Services().CollapseExpandGameAds().StartActivity(); },
       false);
   co_await breakerHelper.Await();
 }
@@ -73,7 +73,8 @@ void StateGameController::InSocial(Action finish, bool isButton) {
     if (finish) finish();
     return;
   }
-  // TODO(ads): CollapseExpandGameAds::SetBlock(), since signing in sends the game to the background.
+  // Signing in sends the game to the background.
+  frame::Services().CollapseExpandGameAds().SetBlock();
   platform::GameServices().Authenticate(WhileAlive(this, [this, finish = std::move(finish)](bool signedIn) {
     frame::Prefs::Instance().SetIsSocialIn(signedIn);
     if (finish) finish();
@@ -141,7 +142,7 @@ void StateGameController::UpdateGame(const GameState& state, bool isCheatPanel) 
   const int levelBefore = local.GetLevelLanguage(language);
   local.UpdateCurrentGame(state);
   frame::Services().ApplicationController().UpdateStateGame(isCheatPanel);
-  // TODO(book): BookManager::UpdateChangeCountBonusWords(false).
+  mechanics::BookManager::Instance().UpdateChangeCountBonusWords(false);
   // Whole at last, the progress may go to the cloud again.
   _stateGame.BlockShutdown();
   SaveGameState();

@@ -10,6 +10,7 @@
 #include "remote/documents/music_list_data.h"
 #include "remote/documents/player_drop_range_config_data.h"
 #include "remote/documents/retention_documents.h"
+#include "remote/documents/rewarded_ads_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
 namespace morvane::remote {
@@ -202,6 +203,7 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvVideoShowMoney), 25, kAmount);
   add(KEYED(MvEcpmMultiplier), 1.0f);
   add(KEYED(MvAdMediationKeywords), "");
+  add(KEYED(MvRewardedAdsNotAvailableLogic));
 
   // Level downloads.
   add(KEYED(MvLvlBuildUrl), "");

@@ -159,6 +159,7 @@ class RemoteValues {
   IntShellRemoteConfig MvVideoShowMoney;
   FloatShellRemoteConfig MvEcpmMultiplier;
   TextShellRemoteConfig MvAdMediationKeywords;
+  DataShellRemoteConfig<class MvRewardedAdsNotAvailableLogicData> MvRewardedAdsNotAvailableLogic;
 
   // Level downloads.
   TextShellRemoteConfig MvLvlBuildUrl;

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/link_reports.h"
 #include "analytics/reports/resource_type.h"
+#include "economy/boxes/receptions_view.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/io/json.h"
@@ -9,12 +10,16 @@
 #include "engine/util/crypto.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/data_encrypt.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "mechanics/book/book_manager.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "platform/services.h"
+#include "presentation/vfx/vfx_manager.h"
 #include "remote/backend/backend_manager.h"
 
 namespace morvane::remote {
@@ -66,7 +71,7 @@ void AddGoods(const Json& grant) {
   }
   if (const int points = grant["skill_points"].Int(); points > 0) {
     live.SkillPointsData.SetAllAmount(points);
-    // TODO(ranks): SkillPointsLogicMechanic::UpdateState().
+    if (auto* mechanic = frame::Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
   }
   if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
   // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"].
@@ -84,15 +89,15 @@ void AddGoods(const Json& grant) {
   if (const int words = grant["extra_words"].Int(); words > 0) {
     frame::Prefs& prefs = frame::Prefs::Instance();
     prefs.SetCountBonusWords(std::max(0, prefs.CountBonusWords()) + words);
-    // TODO(book): BookManager::UpdateChangeCountBonusWords(false).
+    mechanics::BookManager::Instance().UpdateChangeCountBonusWords(false);
   }
   add(live.AvailableTrainsData, grant["trains"].Int());
   if (const int minutes = grant["trains_unlimit_min"].Int(); minutes > 0) {
     live.AvailableTrainsData.AddTime(minutes * kSecondsPerMinute);
     boosters = true;
   }
-  if (boosters) {
-    // TODO(gifts): ReceptionsView::RefreshValuesView without animation.
+  if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && boosters) {
+    vfx->ReceptionsView().RefreshValuesView(false);
   }
 }
 

@@ -1,0 +1,67 @@
+#include "economy/ads/ad_card.h"
+
+#include "engine/rig/rig.h"
+#include "engine/task/waits.h"
+#include "engine/text/label.h"
+#include "presentation/audio/audio_manager.h"
+#include "ui/text.h"
+#include "ui/box.h"
+
+namespace morvane::economy {
+namespace {
+
+constexpr int kTips = 6;
+
+ui::Text Tip(int index) { return fmt::format("ad_tip_{}", index % kTips + 1); }
+
+}  // namespace
+
+void AdCard::OnCreate() {
+  GetNode().SetSorting(SortingType::AdsScreen);
+  LayoutCard();
+  LayoutBanner();
+  card->SetActive(false);
+  banner->SetActive(false);
+}
+
+void AdCard::ShowCard(platform::AdFormat format, std::string_view, std::function<void(bool)> closed,
+                      std::function<void()> clicked) {
+  _closed = std::move(closed);
+  _clicked = std::move(clicked);
+  _watched = format != platform::AdFormat::Rewarded;
+  ui::SetText(*body, Tip(_tip++));
+  chef->Play("idle_ads", Rig::Repeat::Loop);
+  progress->GetNode().SetActive(!_watched);
+  take->GetNode().SetActive(_watched);
+  card->SetActive(true);
+  if (!_watched) _countDown = Spawn(this, CountDown());
+}
+
+Task<> AdCard::CountDown() {
+  for (int left = static_cast<int>(kRewardedSeconds); left > 0; --left) {
+    progress->SetText(ui::Text("ad_reward_in", left));
+    progress->AnimateTo(1 - (left - 1) / kRewardedSeconds, 1);
+    co_await Delay(1, TimeBase::Unscaled);
+  }
+  _watched = true;
+  progress->SetText("ad_reward_earned");
+  take->GetNode().SetActive(true);
+  presentation::AudioManager::Play(presentation::SoundType::RouletteStopJackpot);
+}
+
+void AdCard::Close() {
+  _countDown.Cancel();
+  card->SetActive(false);
+  progress->SetValue(0);
+  Call(std::exchange(_closed, {}), _watched);
+}
+
+void AdCard::ShowBanner(std::string_view, std::function<void()> clicked) {
+  _bannerClicked = std::move(clicked);
+  ui::SetText(*bannerText, Tip(_tip++));
+  banner->SetActive(true);
+}
+
+void AdCard::HideBanner() { banner->SetActive(false); }
+
+}  // namespace morvane::economy

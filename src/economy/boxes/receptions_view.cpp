@@ -1,0 +1,165 @@
+#include "economy/boxes/receptions_view.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "engine/util/strings.h"
+#include "frame/device/safe_area_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/game_settings.h"
+#include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/vfx_manager.h"
+
+namespace morvane::economy {
+namespace {
+
+using presentation::VfxType;
+
+std::string AmountText(int amount) { return fmt::format("x{}", std::max(0, amount)); }
+
+// The size of the first entry long enough for the text, else of the last.
+float ForLength(std::span<const ReceptionsAmountAutoSize::ResizeParams> params, int length) {
+  const auto fits = std::ranges::find_if(params, [length](const auto& entry) { return entry.maxLength >= length; });
+  return fits == params.end() ? params.back().fontsize : fits->fontsize;
+}
+
+}  // namespace
+
+float ReceptionsAmountAutoSize::SizeFor(std::span<const ResizeParams> params, std::span<const int> lengths) {
+  if (params.empty()) return 0;
+  float size = params.front().fontsize;
+  for (const int length : lengths) size = std::min(size, ForLength(params, length));
+  return size;
+}
+
+float ReceptionsAmountAutoSize::GetFontSizeByLenght(int length) const {
+  return resizeParams.empty() ? 0 : ForLength(resizeParams, length);
+}
+
+void ReceptionsAmountAutoSize::RefreshLabelSizes() {
+  std::vector<int> lengths;
+  for (const Ref<Label>& label : amountLabels) {
+    if (label) lengths.push_back(static_cast<int>(label->Text().size()));
+  }
+  SetFontSizes(SizeFor(resizeParams, lengths));
+}
+
+void ReceptionsAmountAutoSize::SetFontSizes(float size) {
+  if (size <= 0) return;
+  for (const Ref<Label>& label : amountLabels) {
+    if (!label) continue;
+    TextStyle style = label->Style();
+    style.size = size;
+    label->SetStyle(style);
+  }
+}
+
+// One counter.
+
+void ReceptionView::ReInit(SortingType sortingType, int sortingOrder) {
+  _sortingType = sortingType;
+  GetNode().SetSorting(sortingType, sortingOrder);
+}
+
+std::pair<float, float> ReceptionView::RangeXFinishPosition() const {
+  const float x = GetNode().WorldPosition().x;
+  return {x, x};
+}
+
+Vec2 ReceptionView::GetFinishPosition() const { return GetNode().WorldPosition(); }
+
+int ReceptionView::GetSortingOrder() const { return GetNode().EffectiveSorting().order; }
+
+int ReceptionView::GetCurrentAmount() const {
+  frame::LocaleData& data = frame::GameSettings::Instance().LocaleData;
+  switch (receptionType) {
+    case VfxType::Hint: return data.HintLetterData.Amount();
+    case VfxType::Lightning: return data.HintLightningData.Amount();
+    case VfxType::Pointer: return data.HintPointerData.Amount();
+    case VfxType::Spin: return data.AvailableFreeSpinsData.Amount();
+    case VfxType::Train: return data.AvailableTrainsData.Amount();
+    default: return 0;
+  }
+}
+
+void ReceptionView::UpdateAmountView() { valueText->SetText(AmountText(GetCurrentAmount())); }
+
+// TODO(train): while unlimited train runs are on, the train counter shows their time left instead.
+void ReceptionView::RefreshValuesView(bool) { UpdateAmountView(); }
+
+void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) {
+  const std::string shown = valueText->Text();
+  const int from = strings::ParseInt(shown.starts_with('x') ? shown.substr(1) : shown).value_or(0);
+  sequence.Insert(
+      atPosition,
+      tween::Value(this, static_cast<float>(from), static_cast<float>(amountFinish), duration, [this](float value) {
+        valueText->SetText(AmountText(static_cast<int>(std::lround(value))));
+      }).SetEase(Ease::Linear));
+}
+
+// The panel.
+
+void ReceptionsView::ReInit() {
+  if (!_isPositionCorrected) {
+    _isPositionCorrected = true;
+    if (auto* safeArea = frame::Services().Find<frame::SafeAreaController>()) {
+      Node& view = *viewRectTransform;
+      view.SetPosition(view.Position() - Vec2(0, std::max(0.f, safeArea->OffSetTop())));
+    }
+  }
+  for (const Ref<ReceptionView>& counter : receptionViews) counter->ReInit(SortingType::VfxOverDialog, -1);
+}
+
+void ReceptionsView::RefreshValuesView(bool isApplyBox) {
+  for (const Ref<ReceptionView>& counter : receptionViews) counter->RefreshValuesView(isApplyBox);
+  receptionsAmountAutoSize.RefreshLabelSizes();
+}
+
+void ReceptionsView::SetSortingOrder(int order) {
+  const SortingType layer =
+      receptionViews.empty() ? SortingType::VfxOverDialog : receptionViews.front()->CurrentSortingType();
+  GetNode().SetSorting(layer, order);
+  for (const Ref<ReceptionView>& counter : receptionViews) counter->ReInit(SortingType::VfxOverDialog, order);
+}
+
+presentation::ICurrencyView* ReceptionsView::GetCurrencyView(VfxType type) {
+  if (_currencyViewsMap.empty()) {
+    for (const Ref<ReceptionView>& counter : receptionViews) _currencyViewsMap[counter->ReceptionType()] = counter;
+  }
+  if (const auto found = _currencyViewsMap.find(type); found != _currencyViewsMap.end() && found->second) {
+    return found->second.Get();
+  }
+  auto* vfx = frame::Services().Find<presentation::VfxManager>();
+  return vfx ? vfx->GetCurrencyView() : nullptr;
+}
+
+// TODO(vfx): the coin counter's DisplaceToRightAnimation and DisplaceToDefaultAnimation join these slides, once the
+// counter can make room.
+void ReceptionsView::Show(float duration) {
+  if (_isActivity) return;
+  _isActivity = true;
+  if (_sequence) _sequence->Kill();
+  receptionsAmountAutoSize.RefreshLabelSizes();
+  presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
+  GetNode().SetActive(true);
+  _sequence = Timeline(this)
+                  .Append(tween::MoveX(*viewRectTransform, 0, duration).SetEase(Ease::OutQuad))
+                  .AppendCallback([this] { _sequence.reset(); });
+}
+
+void ReceptionsView::Hide(float duration) {
+  if (!_isActivity) return;
+  _isActivity = false;
+  if (_sequence) _sequence->Kill();
+  presentation::AudioManager::Play(presentation::SoundType::PopUpPlateOut);
+  _sequence = Timeline(this)
+                  .Append(tween::MoveX(*viewRectTransform, hidePositionX, duration).SetEase(Ease::InQuad))
+                  .AppendCallback([this] {
+                    _sequence.reset();
+                    GetNode().SetActive(false);
+                  });
+}
+
+}  // namespace morvane::economy

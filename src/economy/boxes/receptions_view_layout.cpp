@@ -1,0 +1,64 @@
+#include "economy/boxes/receptions_view.h"
+#include "engine/text/label.h"
+#include "ui/box.h"
+
+namespace morvane::economy {
+namespace {
+
+using presentation::VfxType;
+
+constexpr float kRowHeight = 78;
+constexpr float kRowGap = 10;
+constexpr float kWidth = 168;
+constexpr float kIconSize = 66;
+// Below the coin counter and the score line.
+constexpr float kTop = 190;
+
+struct Counter {
+  VfxType type;
+  const char* icon;
+};
+
+constexpr Counter kCounters[] = {{VfxType::Hint, "prizes/hint"},
+                                 {VfxType::Lightning, "prizes/lightning"},
+                                 {VfxType::Pointer, "prizes/pointer"},
+                                 {VfxType::Spin, "prizes/spin"},
+                                 {VfxType::Train, "prizes/train"}};
+
+const char* IconOf(VfxType type) {
+  for (const Counter& counter : kCounters) {
+    if (counter.type == type) return counter.icon;
+  }
+  return kCounters[0].icon;
+}
+
+}  // namespace
+
+void ReceptionView::OnCreate() {
+  ui::Box view(this);
+  ui::Box pill = view.Pill({.name = "Plate", .at = ui::Fill({kIconSize / 2, 8, 0, 8})});
+  view.Image({.name = "Icon", .sprite = IconOf(receptionType), .at = ui::Left(kIconSize / 2), .size = Vec2(kIconSize)});
+  TextStyle number = ui::Light.Sized(30);
+  number.wrap = false;
+  valueText = pill.Label({.name = "Amount", .style = number, .at = ui::Fill({kIconSize / 2 + 4, 0, 12, 2})});
+}
+
+void ReceptionsView::OnCreate() {
+  Node& node = GetNode();
+  node.SetSorting(SortingType::VfxOverDialog, 0);
+  const float height = std::size(kCounters) * (kRowHeight + kRowGap);
+  viewRectTransform = node.AddChild("View", ui::TopLeft(hidePositionX, kTop).Pivoted(0, 1).Sized(kWidth, height));
+  float down = 0;
+  for (const Counter& counter : kCounters) {
+    auto& view = viewRectTransform->AddChild<ReceptionView>(
+        fmt::format("Counter{}", static_cast<int>(counter.type)),
+        ui::TopLeft(14, down).Pivoted(0, 1).Sized(kWidth - 14, kRowHeight), counter.type);
+    receptionViews.emplace_back(view);
+    receptionsAmountAutoSize.amountLabels.emplace_back(view.ValueText());
+    down += kRowHeight + kRowGap;
+  }
+  receptionsAmountAutoSize.resizeParams = {{3, 30}, {5, 26}, {7, 22}};
+  node.SetActive(false);
+}
+
+}  // namespace morvane::economy

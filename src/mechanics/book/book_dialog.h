@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "dialogs/host/dialog.h"
+
+namespace morvane {
+class Label;
+class ScrollView;
+}  // namespace morvane
+
+namespace morvane::ui {
+class Bar;
+class Button;
+}  // namespace morvane::ui
+
+namespace morvane::mechanics {
+
+struct BookWord;
+
+// The book window: every word found lately, newest first, how many words the player has found in all, and the coins
+// that the bonus words earn once there are enough of them. It pays at most once per opening.
+class BookDialog : public dialogs::Dialog {
+ public:
+  // `isRepeat` when the book comes back from another window, which is not a new opening.
+  void Set(bool isRepeat);
+
+  // The check mark: pays and closes, when its switch is on and the bonus words are enough.
+  void OnClickGetReward();
+
+ private:
+  void Layout(ui::Window& window) override;
+  void Show() override;
+  void Clear() override;
+
+  void FillWords();
+  void AddRow(const BookWord& word, bool isLarge);
+  void ShowCounter();
+  void OnClickGetRewardClose();
+  void Reward(std::string_view place, bool isMulti, bool isClose);
+
+  // Set by the layout.
+  Label* countWordsFoundText = nullptr;
+  Label* hintText = nullptr;
+  ui::Bar* bar = nullptr;
+  Node* successMark = nullptr;
+  ui::Button* takeButton = nullptr;
+  ScrollView* scroll = nullptr;
+  Node* emptyText = nullptr;
+
+  std::vector<Node*> _rows;
+  bool _isRepeat = false;
+  bool _isRewardTaken = false;
+  bool _payOnClose = false;
+  bool _payOnCheckMark = false;
+  int _threshold = 0;
+  int _multiplier = 1;
+};
+
+void ShowBookDialog(bool isRepeat);
+
+}  // namespace morvane::mechanics
