@@ -96,8 +96,9 @@ std::vector<SeenNode> Player::Tree() {
   std::vector<SeenNode> nodes;
   for (const Json& node : Do("tree")["nodes"]) {
     const std::vector<float> rect = node["rect"].Floats();
-    nodes.push_back({node["path"].Text(), node["text"].Text(), node["image"].Text(), rect[0], rect[1], rect[2], rect[3],
-                     node["tappable"].Bool(), node["primary"].Bool(), node["clipped"].Bool()});
+    nodes.push_back({node["path"].Text(), node["text"].Text(), node["image"].Text(), node["rig"].Text(),
+                     node["skin"].Text(), rect[0], rect[1], rect[2], rect[3], node["tappable"].Bool(),
+                     node["primary"].Bool(), node["clipped"].Bool()});
   }
   return nodes;
 }

@@ -17,6 +17,9 @@ struct SeenNode {
   std::string path;
   std::string text;
   std::string image;
+  // A rig's name and skin.
+  std::string rig;
+  std::string skin;
   float x = 0, y = 0, width = 0, height = 0;
   bool tappable = false;
   bool primary = false;

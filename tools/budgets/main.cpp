@@ -1,4 +1,5 @@
-// Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS]. The launches
+// Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS [LEVELS]]. The
+// launches
 // and the play each run in a process of their own, on fresh folders, under the driver's stepped clock.
 
 #include <spawn.h>
@@ -23,6 +24,9 @@ extern char** environ;
 
 namespace morvane::budgets {
 namespace {
+
+// The levels of the run that times frames as a quick player plays.
+constexpr int kPlayedLevels = 8;
 
 struct Run {
   double seconds = 0;
@@ -70,7 +74,7 @@ void Line(std::string_view what, const std::string& measured, const std::string&
   fmt::print("{:<44} {:>22}   {:<34} {}\n", what, measured, budget, met ? "met" : "MISSED");
 }
 
-int Orchestrate(int runs) {
+int Orchestrate(int runs, int levels) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
   files::Delete(root);
   int index = 0;
@@ -79,8 +83,10 @@ int Orchestrate(int runs) {
   const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}); });
   const std::filesystem::path playFolder = FreshFolder(root, ++index);
   const std::filesystem::path result = root / "play.json";
-  const Run play = Spawn({"--play", playFolder, result});
+  const Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
   const Json measured = Json::Parse(files::Read(result).value_or("{}"));
+  const Run longPlay = Spawn({"--play", FreshFolder(root, ++index), result, std::to_string(levels), "long"});
+  const Json long_ = Json::Parse(files::Read(result).value_or("{}"));
   files::Delete(root);
 
   fmt::print("{:<44} {:>22}   {:<34}\n", "What", "Measured", "Budget");
@@ -92,8 +98,9 @@ int Orchestrate(int runs) {
   Line("Launch to a level on screen (--offline)",
        fmt::format("{:.3f} s ({:.1f} x)", level.seconds, level.seconds / bare.seconds), "6 x bare",
        level.ok && level.seconds <= 6 * bare.seconds);
-  Line("Peak memory, after the levels played", fmt::format("+{:.0f} MB", play.megabytes - bare.megabytes),
-       "bare + 200 MB", play.ok && play.megabytes - bare.megabytes <= 200);
+  const double peak = std::max(play.megabytes, longPlay.megabytes) - bare.megabytes;
+  Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 200 MB",
+       play.ok && peak <= 200);
   const double p99 = measured["p99"].Double();
   Line(fmt::format("Update and batching, {} frames, {} levels", measured["frames"].Int(), measured["levels"].Int()),
        fmt::format("{:.2f} ms at p99", p99), "2 ms at the 99th percentile", p99 > 0 && p99 <= 2);
@@ -112,6 +119,18 @@ int Orchestrate(int runs) {
   const double minimised = measured["minimisedCpu"].Double();
   Line("Minimised, 10 s", fmt::format("{:.3f} s of processor", minimised), "next to no CPU", minimised < 0.1);
   Line("Errors logged", std::to_string(measured["errors"].Int()), "none", measured["errors"].Int() == 0);
+  const Json early = long_["early"];
+  const Json late = long_["late"];
+  const double growth = late["megabytes"].Double() - early["megabytes"].Double();
+  Line(fmt::format("{} levels played by the bot, undrawn", long_["levels"].Int()),
+       fmt::format("{:.0f} s", long_["seconds"].Double()), "10 minutes for all 2005",
+       longPlay.ok && long_["seconds"].Double() * 2005 / std::max(1, long_["levels"].Int()) <= 600);
+  Line("Growth after the tenth level", fmt::format("{:+.1f} MB", growth), "under 30 MB", growth < 30);
+  for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
+    Line(fmt::format("Live {}, tenth level to last", what),
+         fmt::format("{} to {}", early[what].Int(), late[what].Int()), "level off",
+         late[what].Int() <= early[what].Int() * 1.2 + 20);
+  }
   return 0;
 }
 
@@ -123,6 +142,10 @@ int main(int count, char** arguments) {
   const std::vector<std::string> given(arguments + 1, arguments + count);
   if (!given.empty() && given[0] == "--bare") return Bare();
   if (given.size() == 3 && given[0] == "--launch") return Launch(given[1] == "level", given[2]);
-  if (given.size() == 3 && given[0] == "--play") return Play(given[1], given[2]);
-  return Orchestrate(given.empty() ? 5 : std::max(1, std::stoi(given[0])));
+  if (given.size() == 5 && given[0] == "--play") {
+    return Play(given[1], given[2], std::stoi(given[3]), given[4] == "long");
+  }
+  // morvane-budgets [RUNS [LEVELS]]
+  const int runs = given.empty() ? 5 : std::max(1, std::stoi(given[0]));
+  return Orchestrate(runs, given.size() < 2 ? 2005 : std::max(1, std::stoi(given[1])));
 }

@@ -9,7 +9,8 @@ namespace morvane::budgets {
 int Bare();
 // Starts the game on a fresh data folder and stops at its first drawn frame, or once a level is on screen.
 int Launch(bool untilLevel, const std::string& folder);
-// Plays levels as a player would, and writes what it measured as JSON to `result`.
-int Play(const std::string& folder, const std::string& result);
+// Plays that many levels as a quick player would, or as fast as the game lets it, and writes what it measured as JSON
+// to `result`.
+int Play(const std::string& folder, const std::string& result, int levels, bool isLong);
 
 }  // namespace morvane::budgets

@@ -7,15 +7,20 @@
 #include <functional>
 #include <new>
 
+#include <unistd.h>
+
 #include "app/application.h"
 #include "commands.h"
+#include "engine/core/event.h"
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/renderer.h"
 #include "engine/host/window.h"
 #include "engine/io/files.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/world.h"
+#include "engine/task/task.h"
 #include "engine/task/worker.h"
+#include "engine/tween/tween.h"
 #include "engine/util/clock.h"
 #include "engine/util/strings.h"
 #include "measure.h"
@@ -43,7 +48,6 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kLevels = 8;
 constexpr int kDrawEvery = 6;
 constexpr int kFramesBetweenWords = 60;
 
@@ -72,16 +76,43 @@ double CpuSeconds() {
   return now.tv_sec + now.tv_nsec / 1e9;
 }
 
+// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
+}
+
+// What lives on in the engine: it must level off over a long run.
+Json Living() {
+  return Json::Object({{"nodes", world::LiveNodeCount()},
+                       {"tweens", tween::LiveCount()},
+                       {"tasks", tasks::LiveCount()},
+                       {"subscriptions", LiveSubscriptionCount()},
+                       {"megabytes", ResidentMegabytes()}});
+}
+
 class Session {
  public:
-  explicit Session(app::Application& application) : _application(application) {}
+  // A long run plays without pausing between words, to see how fast the game can be got through.
+  Session(app::Application& application, int levels, bool isLong)
+      : _application(application), _levelsToPlay(levels), _framesBetweenWords(isLong ? 1 : kFramesBetweenWords) {}
 
   Json Measure() {
+    const auto start = std::chrono::steady_clock::now();
     PlayOnward();
-    for (int level = 0; level < kLevels && IsPlaying(); ++level) {
+    Json early;
+    for (int level = 0; level < _levelsToPlay && IsPlaying(); ++level) {
       SolveLevel();
       PlayOnward();
+      if (level == std::min(10, _levelsToPlay - 1)) early = Living();
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Json late = Living();
     const long idle = IdleAllocations();
     const double minimised = MinimisedCpu();
     std::ranges::sort(_frames);
@@ -97,7 +128,10 @@ class Session {
                          {"answersLate", _answersLate},
                          {"idleAllocations", static_cast<int64_t>(idle)},
                          {"minimisedCpu", minimised},
-                         {"errors", State()["errors"]}});
+                         {"errors", State()["errors"]},
+                         {"seconds", seconds},
+                         {"early", early},
+                         {"late", late}});
   }
 
  private:
@@ -165,7 +199,7 @@ class Session {
         if (word["solved"].Bool()) continue;
         Trace(word["text"].Text());
         // A quick player's pause before the next word.
-        Wait(kFramesBetweenWords);
+        Wait(_framesBetweenWords);
         break;
       }
     }
@@ -193,7 +227,8 @@ class Session {
   // Allocations in a second of play in which nothing happens.
   long IdleAllocations() {
     if (!IsPlaying()) return -1;
-    Wait(180);
+    // Long enough for a gift that opens by itself to be done.
+    Wait(900);
     const long before = allocations.load();
     for (int i = 0; i < 60; ++i) Step(_application);
     return allocations.load() - before;
@@ -210,6 +245,8 @@ class Session {
   }
 
   app::Application& _application;
+  int _levelsToPlay;
+  int _framesBetweenWords;
   DrawOrder _order;
   Batcher _batcher;
   std::vector<double> _frames;
@@ -241,9 +278,9 @@ int Launch(bool untilLevel, const std::string& folder) {
   });
 }
 
-int Play(const std::string& folder, const std::string& result) {
-  return RunGame(folder, [&result](app::Application& application) {
-    files::Write(result, Session(application).Measure().Dump());
+int Play(const std::string& folder, const std::string& result, int levels, bool isLong) {
+  return RunGame(folder, [&](app::Application& application) {
+    files::Write(result, Session(application, levels, isLong).Measure().Dump());
   });
 }
 

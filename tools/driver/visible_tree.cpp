@@ -1,5 +1,6 @@
 #include "engine/gfx/image.h"
 #include "engine/input/input.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/draw_order.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -32,6 +33,10 @@ Json Describe(const Node& node, const Rect& bounds, bool tappable) {
   }
   if (const auto* image = dynamic_cast<const Image*>(node.GetGraphic()); image && image->GetSprite()) {
     members.emplace_back("image", image->GetSprite()->name);
+  }
+  if (const auto* rig = dynamic_cast<const Rig*>(node.GetGraphic())) {
+    members.emplace_back("rig", rig->RigName());
+    if (!rig->SkinName().empty()) members.emplace_back("skin", rig->SkinName());
   }
   members.emplace_back("tappable", tappable);
   if (node.IsPrimary()) members.emplace_back("primary", true);

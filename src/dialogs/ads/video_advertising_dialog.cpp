@@ -7,7 +7,10 @@
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/hints/hint_tv_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/button.h"
@@ -76,7 +79,7 @@ void VideoAdvertisingDialog::ShowVideo() {
 }
 
 void VideoAdvertisingDialog::Finished(bool earned) {
-  // TODO(hints): VideoView::PlayStrap(-1), whatever came of it.
+  if (auto* tv = frame::Services().Find<mechanics::HintTvLogicMechanic>()) tv->HintTvButton().videoView->PlayStrap(-1);
   if (!earned) return;
   Close(false);
   frame::Prefs::Instance().SetVideoTime(Clock::Now());

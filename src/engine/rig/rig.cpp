@@ -137,6 +137,13 @@ void Rig::SetSkin(std::string_view skin) {
   _state->skin = found == skins.end() ? nullptr : &found->second;
 }
 
+std::string_view Rig::SkinName() const {
+  for (const auto& [name, skin] : _state->skeleton->skins) {
+    if (&skin == _state->skin) return name;
+  }
+  return {};
+}
+
 void Rig::SetPartSprite(std::string_view part, Sprite sprite) {
   if (const auto index = _state->RequirePart(part)) _state->ownSprites[*index] = std::move(sprite);
 }

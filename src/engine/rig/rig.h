@@ -26,6 +26,8 @@ class Rig : public Graphic {
   Vec2 NativeSize() const;
   // An empty name takes the skin off.
   void SetSkin(std::string_view skin);
+  // Empty without a skin.
+  std::string_view SkinName() const;
   // Gives one part another picture, over the skin's.
   void SetPartSprite(std::string_view part, Sprite sprite);
   Vec2 PartWorldPosition(std::string_view part) const;

@@ -1,8 +1,8 @@
 #include "mechanics/hints/hint_use_mechanic_helper.h"
 
 #include "dialogs/ads/video_advertising_dialog.h"
-#include "economy/ads/advertising.h"
 #include "economy/ads/ads_presenter.h"
+#include "economy/ads/advertising.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/storage/prefs.h"

@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "meta/daily/daily_level_view.h"
 #include "meta/kitchen/kitchen_controller.h"
 #include "meta/kitchen/kitchen_scroller.h"
@@ -43,6 +44,8 @@ constexpr float kPlayButtonUp = 108;
 constexpr Vec2 kPlayButtonSize{380, 112};
 constexpr float kArrowUp = 660;
 constexpr float kTopBarDown = 44;
+constexpr Vec2 kRanksAt{136, -44};
+constexpr Vec2 kRanksSize{230, 60};
 constexpr float kFireFlicker = 0.9f;
 
 Placement FromFloor(float x, float up) { return ui::At({0, 0}, {x, up}); }
@@ -175,6 +178,10 @@ void KitchenController::LayOutControls() {
   // The coin counter stands in the top band, under the safe area's inset.
   Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(118, kTopBarDown), .size = {196, 64}}).GetNode();
   coinsView = &coins.Add<presentation::CoinsView>();
+  // The player's rank and total, under the top band; it keeps its own place below the safe area.
+  auto& ranks = screen.Add<mechanics::SkillPointsAllKitchenView>(
+      {.name = "SkillPoints", .at = ui::TopLeft(kRanksAt.x, -kRanksAt.y), .size = kRanksSize});
+  ranks.anchoredPositions = {kRanksAt, kRanksAt};
   // TODO(piggy_bank): the piggy-bank badge, PiggyBankViewKitchen.
   // The offer's countdown, under the coins; it shows itself only while an offer runs.
   Node& timer =

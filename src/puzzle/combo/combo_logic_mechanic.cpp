@@ -1,7 +1,9 @@
 #include "puzzle/combo/combo_logic_mechanic.h"
 
 #include "analytics/reports/level_reports.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/board/opener_logic_mechanic.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "puzzle/combo/combo_vfx.h"
 #include "puzzle/combo/inscriptions.h"
@@ -35,7 +37,7 @@ void ComboLogicMechanic::Use(float& finishDelay) {
   _vfx.Play(index);
   _inscriptions.ShowInscription(isEpic, index);
   analytics::GoodJobReportEvent::Send(isEpic, _positionInscription);
-  // TODO(mechanics): when isEpic, StandardLogicMechanic::GenerateAfterInscription().
+  if (isEpic) frame::Services().Get<mechanics::StandardLogicMechanic>().GenerateAfterInscription();
 }
 
 void ComboLogicMechanic::Stop() {

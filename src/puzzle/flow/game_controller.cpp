@@ -66,7 +66,6 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
                                                                    platter.GetNode());
   _pizza = std::make_unique<mechanics::Pizza>(_pizzaView);
   _levelState.emplace(*_screen->salverWords, platter, *_pizza, Countries::Instance().CurrentTown());
-  // TODO(hints): a tap on the VideoView calls HintTvLogicMechanic::Use.
   // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
   co_await breaker.Await();

@@ -9,6 +9,8 @@
 #include "frame/world/countries.h"
 #include "mechanics/book/book_logic_mechanic.h"
 #include "mechanics/book/book_manager.h"
+#include "mechanics/hints/hint_tv_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
 #include "mechanics/pizza/pepper_view.h"
 #include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/widgets/score_view.h"
@@ -115,7 +117,7 @@ void GameController::ShowLevel(bool isMoment) {
       _screen->scoreView->Show(_levelState->CurrentLevel + 1,
                                _levelState->CurrentTownGame->TownTypeValue() == Town::TownType::GrandCruise);
     }
-    // TODO(hints): VideoView::PlayStrap(-1).
+    if (auto* tv = Services().Find<mechanics::HintTvLogicMechanic>()) tv->HintTvButton().videoView->PlayStrap(-1);
   };
   const auto finish = [this, isMoment, isDaily = _levelState->IsDailyLevel()] {
     tween::After(this, isMoment ? kPauseAfterMoment : kPauseAfterLetters, [this, isDaily] {

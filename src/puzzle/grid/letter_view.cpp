@@ -107,8 +107,11 @@ void LetterView::ReInitBaseMechanicView(puzzle::BaseMechanicView& view, bool use
 
 void LetterView::ReturnMechanicPool(bool isUse) {
   puzzle::BaseMechanicView* view = BaseMechanicView;
-  if (!view) return;
   BaseMechanic* mechanic = isUse ? frame::Services().MechanicsManager().Find(IndexTypeMechanic) : nullptr;
+  if (!view) {
+    if (mechanic) mechanic->UseCellWithoutView(*this);
+    return;
+  }
   if (mechanic) {
     mechanic->UseCell(*this, *view);
   } else {

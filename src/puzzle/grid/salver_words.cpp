@@ -9,6 +9,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
 #include "meta/daily/daily_level_logic_mechanic.h"
+#include "mechanics/board/level_end_mechanics.h"
 #include "mechanics/pizza/pizza.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
@@ -200,7 +201,7 @@ void SalverWords::CheckSuccessGame(bool isAnySuccessWord, Vec2 /*position*/, flo
 
   // TODO(tutorials): when isAnySuccessWord, playTutorialInfoWord and the first-level tutorial is not running,
   // TutorialHand::PlayTutorial(position, GetNode()).
-  // TODO(mechanics): LastWordLogicMechanic::UseIfLastWord().
+  frame::Services().Get<mechanics::LastWordLogicMechanic>().UseIfLastWord();
   if (Mechanics().IsActivityBlockingMechanic) return;
   Game().GameStateProcess().SetGameActivity(true);
   Game().LevelState().Save();
@@ -212,8 +213,8 @@ void SalverWords::FinishLevel(float delay, float finishDelay) {
   Game().GameStateProcess().SetGameActivity(false);
   Mechanics().CloseLevel(delay, true);
   if (economy::AdsPresenter* ads = economy::Presenter()) ads->GetInterstitialHelper().InitFullscreenCompleteLevel();
-  // TODO(mechanics): take FinishLevelAnimationLogicMechanic::PlayAnimation(delay) in place of this pause.
-  finishDelay = std::max(finishDelay, delay + 1);
+  finishDelay =
+      std::max(finishDelay, frame::Services().Get<mechanics::FinishLevelAnimationLogicMechanic>().PlayAnimation(delay));
 
   const LevelState& state = Game().LevelState();
   const int skillPoints = state.IsDailyLevel()

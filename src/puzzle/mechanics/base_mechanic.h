@@ -34,6 +34,8 @@ class BaseMechanic : public Component {
   // That cell has been opened. The view is now the mechanic's, to fly somewhere or to return to its pool; the cell
   // forgets it after this call.
   virtual void UseCell(LetterView& cell, BaseMechanicView& view);
+  // A cell that carries this mechanic has been opened, but showed no view for it.
+  virtual void UseCellWithoutView(LetterView& /*cell*/) {}
 };
 
 }  // namespace morvane::puzzle
