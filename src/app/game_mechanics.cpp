@@ -1,5 +1,6 @@
 #include "app/game_mechanics.h"
 
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "mechanics/board/level_end_mechanics.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/board/opener_logic_mechanic.h"
@@ -50,7 +51,8 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
   manager.Add<mechanics::SkillPointsLogicMechanic>(Mechanic::SkillPoints, *screen.places.rightCorner,
                                                    screen.platter->RecruitedPanel().GetNode(), *screen.places.overlay);
 
-  // TODO(daily): DailyLevel and DailyLevelHelp.
+  manager.Add<meta::DailyLevelLogicMechanic>(Mechanic::DailyLevel);
+  manager.Add<meta::DailyLevelHelpLogicMechanic>(Mechanic::DailyLevelHelp);
 
   manager.Add<meta::GrandTourLogicMechanic>(Mechanic::GrandTour);
 

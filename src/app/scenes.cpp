@@ -19,6 +19,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/shared_models.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "meta/celebration/photographer_view.h"
 #include "meta/map/map_controller.h"
 #include "meta/travel/progress_controller.h"
@@ -97,7 +98,8 @@ void OpenScenes() {
   scenes::Register("Start", BuildLoading);
   scenes::Register(frame::LoadController::kMainScene, BuildMain);
 
-  // TODO(kitchen): the scene "Kitchen".
+  scenes::Register("Kitchen",
+                   [](Node& scene) { scene.AddChild<meta::KitchenController>("Kitchen", Placement::Filling()); });
 
   scenes::Register("Progress", [](Node& scene) { scene.Add<meta::ProgressController>(); });
   scenes::Register("Map", [](Node& scene) { scene.Add<meta::MapController>(); });

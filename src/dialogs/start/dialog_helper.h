@@ -57,8 +57,13 @@ bool IsAvailable(std::string_view key, int startLevel, bool isAvailableLogic, in
 
 // No daily-order suggestion for the rest of this run.
 namespace DailyLevelSuggestDialogHelper {
+// Until when a refused offer waits.
+inline constexpr std::string_view KeyDailyLevelSuggestDialogCooldown = "_key_daily_level_suggest_dialog_cooldown";
+
 void BlockCurrentSession();
 bool IsBlockedByTutorSession();
+// A refusal puts the next offer off for the remote number of days.
+void ClearSuggestDialogCooldown();
 }  // namespace DailyLevelSuggestDialogHelper
 
 }  // namespace morvane::dialogs

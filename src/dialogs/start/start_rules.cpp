@@ -9,11 +9,19 @@
 #include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/application_controller.h"
+#include "frame/startup/session_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/storage/storage.h"
+#include "frame/world/countries.h"
 #include "frame/world/town.h"
+#include "meta/daily/daily_level_data.h"
+#include "meta/daily/daily_level_suggest_dialog.h"
 #include "platform/game_services/game_services.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/letter_view.h"
+#include "puzzle/grid/salver_words.h"
+#include "puzzle/screen/game_screen.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/config/remote_values.h"
@@ -96,6 +104,52 @@ class AbsentHelper : public IShowIfAvailable {
   bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override { return false; }
 };
 
+// Offers the current daily order between ordinary levels, once per order, and not too soon after a refusal.
+class DailyLevelSuggestHelper : public IShowIfAvailable {
+ public:
+  static constexpr int kMinMinutesLeft = 60;
+
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+    frame::LocaleDataBase& settings = frame::GameSettings::Instance().LocaleDataBase;
+    if (DailyLevelSuggestDialogHelper::IsBlockedByTutorSession() || IsUnavailableLevel() || IsNotFinishedCooldown() ||
+        IsUnavailableCurrentDailyOrder() || settings.IsOpenedSuggestInCurrentDailyOrder.Value()) {
+      return false;
+    }
+    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer.
+    settings.IsOpenedSuggestInCurrentDailyOrder.SetValue(true);
+    meta::ShowDailyLevelSuggestDialog();
+    return true;
+  }
+
+ private:
+  static bool IsUnavailableLevel() {
+    const puzzle::GameController& game = frame::Services().GameController();
+    const auto& cells = game.Screen().salverWords->LetterViews();
+    if (cells.empty()) return true;
+    // A board that was resumed has been played already.
+    if (std::ranges::any_of(cells, [](const puzzle::LetterView* cell) { return cell->IsSuccessLetter; })) return true;
+    if (game.IsStartedLevelFromKitchen()) return true;
+    if (Prefs::Instance().CurrentLevel() < remote::Config().MvDailyOrderStartLvl.Value() - 1) return true;
+    const frame::Town& town = frame::Countries::Instance().CurrentTown();
+    return town.IsFirstLevel() || town.LocalCurrentLevel() + 1 >= town.CountLevel() - 1;
+  }
+
+  static bool IsNotFinishedCooldown() {
+    const DateTime now = Clock::Now();
+    const double sinceStart = (now - frame::SessionManager::Instance().StartSession()).TotalSeconds();
+    if (sinceStart < remote::Config().MvDailyLevelSuggestDialogStartCooldownSec.Value()) return true;
+    return frame::Storage::GetDateTime(DailyLevelSuggestDialogHelper::KeyDailyLevelSuggestDialogCooldown) > now;
+  }
+
+  static bool IsUnavailableCurrentDailyOrder() {
+    if (Prefs::Instance().IsActivityTutorialDialog("KitchenVisitorGameScreenButton")) return true;
+    const meta::DailyLevelInfo order = meta::DailyLevelData::Instance().GenerateTasksIfNeed();
+    if (order.IsSuccessComplete()) return true;
+    if ((order.FinishDateTime - Clock::Now()).TotalMinutes() < kMinMinutesLeft) return true;
+    return frame::GameSettings::Instance().LocaleDataBase.IsEnteredCurrentDailyOrder.Value();
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
@@ -104,9 +158,7 @@ std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
     case TypeDialogs::Assessment: return std::make_unique<AssessmentHelper>();
     case TypeDialogs::Events:
       // TODO(events): EventsDialogHelper claims the turn for the weekly event's window, which the events track opens.
-    case TypeDialogs::DailyLevelSuggest:
-      // TODO(daily): DailyLevelSuggestDialogHelper opens ShowDailyLevelSuggestDialog once per order, after its
-      // cool-downs, unless IsBlockedByTutorSession().
+    case TypeDialogs::DailyLevelSuggest: return std::make_unique<DailyLevelSuggestHelper>();
     case TypeDialogs::DailyBonus:
       // TODO(wheel): WheelFortuneDialogHelper opens the wheel once a day.
     case TypeDialogs::AppStorePlayMarketAuthorization: return std::make_unique<AppStorePlayMarketAuthorizationHelper>();
@@ -174,6 +226,11 @@ bool isBlockedByTutorSession = false;
 
 void BlockCurrentSession() { isBlockedByTutorSession = true; }
 bool IsBlockedByTutorSession() { return isBlockedByTutorSession; }
+
+void ClearSuggestDialogCooldown() {
+  frame::Storage::SetDateTime(KeyDailyLevelSuggestDialogCooldown,
+                              Clock::Now().AddDays(remote::Config().MvDailyLevelSuggestDialogCooldownDays.Value()));
+}
 
 }  // namespace DailyLevelSuggestDialogHelper
 

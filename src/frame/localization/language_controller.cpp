@@ -7,6 +7,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/world/countries.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "meta/travel/progress_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
@@ -64,7 +65,7 @@ void LanguageController::ChangeState() {
   if (auto* scenes = Services().Find<SceneController>()) {
     if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
   }
-  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateStateView.
+  if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateStateView();
   ChangeLanguageEvent.Raise();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/notifications/notifications_manager.h"
@@ -62,8 +63,11 @@ void ScreensController::ChangeScreen(ScreensState state, MiddleStep middle, Acti
 void ScreensController::ShowLoadedScreen(const MiddleStep& middle, const Action& actionFinish) {
   if (ScreenView* view = View(_currentScreenState)) view->Show();
   if (middle) return middle(actionFinish);
+  // Without a middle step this is the session's first screen, opened without the doors.
+  if (auto* kitchen = meta::KitchenController::Loaded()) {
+    kitchen->StartSessionFromKitchen();
+  }
   Call(actionFinish);
-  // TODO(kitchen): when the kitchen is current now, call its StartSessionFromKitchen.
 }
 
 void ScreensController::PlayTransitionBetweenScreens(Action start, MiddleStep middle, Action finish) {

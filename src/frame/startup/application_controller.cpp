@@ -8,6 +8,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/found_words.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "meta/travel/progress_controller.h"
 #include "remote/social/social_platform.h"
 
@@ -64,7 +65,7 @@ void ApplicationController::UpdateStateGame(bool isCheatPanel) {
   if (auto* scenes = Services().Find<SceneController>()) {
     if (auto* plan = scenes->Controller<meta::ProgressController>()) plan->UpdateState(false);
   }
-  // TODO(kitchen): when the kitchen is loaded, KitchenController::UpdateState.
+  if (auto* kitchen = meta::KitchenController::Loaded()) kitchen->UpdateState();
 }
 
 }  // namespace morvane::frame

@@ -13,10 +13,12 @@
 #include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/grid/cell_effects.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/grid/table_panels.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -154,7 +156,8 @@ void HintLogicMechanic::Arrive(std::shared_ptr<Group> group, LetterView& cell, V
 }
 
 float HintLogicMechanic::PlayWordAnimation(const Views& cells) {
-  // TODO(daily): DailyLevelLogicMechanic::BiasMechanic() first.
+  // A hint moves the daily pizza along its word, as a found word does.
+  frame::Services().MechanicsManager().GetMechanic<meta::DailyLevelLogicMechanic>().BiasMechanic();
   Timeline timeline(this);
   bool isFirst = true;
   for (LetterView* cell : cells) {

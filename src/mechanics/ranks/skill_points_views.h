@@ -160,8 +160,6 @@ class SkillPointsAllGameView : public Component, public SkillPointsCurrencyView 
 };
 
 // The kitchen's panel of the player's total and rank; a tap opens the ranks window. It follows every walk of the ranks.
-//
-//   TODO(kitchen): the kitchen lays this panel out under its top bar.
 class SkillPointsAllKitchenView : public Component {
  public:
   void OnClick();

@@ -10,9 +10,11 @@
 #include "frame/storage/prefs.h"
 #include "mechanics/book/book_dialog.h"
 #include "mechanics/book/book_manager.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
 
@@ -136,9 +138,14 @@ void BookButtonView::ShowTutorials() {
     Prefs::Instance().SetBookTutorialFindBonusWordActivity(false);
     Spawn(this, ExplainFirstBonusWord());
   } else if (IsEnough() && IsOnGameScreen()) {
-    if (dialogs::IsPending(dialogs::TutorialTypeDialog::Dictionary) && IsPlayUndisturbed())
+    if (dialogs::IsPending(dialogs::TutorialTypeDialog::Dictionary) && IsPlayUndisturbed()) {
       dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::Dictionary);
-    // TODO(daily): once it is over, DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(false).
+    } else {
+      frame::Services()
+          .MechanicsManager()
+          .GetMechanic<meta::DailyLevelHelpLogicMechanic>()
+          .FoundWordWithObjectDailyLevel(false);
+    }
   }
 }
 

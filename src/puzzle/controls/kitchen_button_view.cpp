@@ -2,7 +2,10 @@
 
 #include "engine/tween/tweens.h"
 #include "frame/storage/prefs.h"
+#include "frame/timers/timer_controller.h"
 #include "frame/world/town.h"
+#include "meta/daily/daily_level_data.h"
+#include "meta/kitchen/button_visitors_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "ui/box.h"
 
@@ -13,6 +16,7 @@ constexpr float kBadgeSeconds = 0.3f;
 constexpr float kWobbleDelay = 0.5f;
 constexpr float kWobbleDegrees = -15;
 constexpr float kWobbleSeconds = 1;
+constexpr float kIconFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -24,13 +28,28 @@ void KitchenButtonView::OnCreate() {
            .GetNode();
   attention->SetScale(0);
   attention->SetActive(false);
-  // TODO(kitchen): add the ButtonVisitorsView. While it shows a visitor, set _isActiveVisitor and, unless it is a daily
-  // level, fade the icon and the badge out over 0.5 s.
+  buttonVisitorsView = &ui::Box(Face()).Add<meta::ButtonVisitorsView>({.name = "Reminder", .at = ui::Fill()});
+  buttonVisitorsView->Initialize();
+}
+
+void KitchenButtonView::OnVisitorChange(bool isShown) {
+  _isActiveVisitor = isShown;
+  _fadeIcon.Kill();
+  // The visitor takes the icon's place while it looks out.
+  _fadeIcon = Timeline(this)
+                  .Append(tween::Fade(icon->GetNode(), isShown ? 0 : 1, kIconFadeSeconds))
+                  .Join(tween::Fade(*attention, isShown ? 0 : 1, kIconFadeSeconds));
 }
 
 void KitchenButtonView::ReInit(frame::Town& town) {
   const bool isDaily = town.TownTypeValue() == frame::Town::TownType::DailyLevel;
-  // TODO(kitchen): ButtonVisitorsView::CancelReminderAnim(isDaily) and DisableAll(isDaily); unless isDaily, its ReInit.
+  buttonVisitorsView->CancelReminderAnim(isDaily);
+  buttonVisitorsView->DisableAll(isDaily);
+  if (isDaily) {
+    OnVisitorChange(false);
+  } else {
+    buttonVisitorsView->ReInit(WhileAlive(this, [this](bool isShown) { OnVisitorChange(isShown); }));
+  }
   const bool isWanted = !isDaily && IsAttentionWanted();
   ShowOrHideAttention(isWanted);
   if (!isWanted) return;
@@ -41,9 +60,19 @@ void KitchenButtonView::ReInit(frame::Town& town) {
 
 bool KitchenButtonView::IsAttentionWanted() {
   const frame::Prefs& prefs = frame::Prefs::Instance();
-  // TODO(daily): once the tutorial KitchenVisitorGameScreenButton is over, also while the daily order is unfinished.
-  // When it is finished, run the timer "attention_daily_level" to its end, and show the badge at -1.
-  return prefs.CurrentAdwardShowId() < prefs.AdwardsLastId();
+  if (prefs.CurrentAdwardShowId() < prefs.AdwardsLastId()) return true;
+  if (prefs.IsActivityTutorialDialog("KitchenVisitorGameScreenButton") || !meta::DailyLevelData::IsOpen()) return false;
+  const meta::DailyLevelInfo order = meta::DailyLevelData::Instance().GenerateTasksIfNeed();
+  if (order.IsAvailableNextStep()) return true;
+  // A finished order brings the badge back once the next visitor is due.
+  frame::TimerController::Instance().RemoveTimer(_attentionTimer);
+  _attentionTimer = frame::TimerController::Instance().PlayTimer(this, "attention_daily_level", order.FinishDateTime,
+                                                                 [this](int64_t left) {
+                                                                   if (left >= 0) return;
+                                                                   _attentionTimer = nullptr;
+                                                                   ShowOrHideAttention(true);
+                                                                 });
+  return false;
 }
 
 void KitchenButtonView::ShowOrHideAttention(bool isShown) {
@@ -61,7 +90,8 @@ void KitchenButtonView::OnClick() {
 }
 
 void KitchenButtonView::DisableCurrentReminderVisitor() {
-  // TODO(kitchen): ButtonVisitorsView::DisableCurrentReminderVisitor().
+  buttonVisitorsView->DisableCurrentReminderVisitor();
+  _isActiveVisitor = false;
 }
 
 }  // namespace morvane::puzzle

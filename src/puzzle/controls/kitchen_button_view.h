@@ -2,6 +2,14 @@
 
 #include "puzzle/controls/base_button_view.h"
 
+namespace morvane::frame {
+class Timer;
+}
+
+namespace morvane::meta {
+class ButtonVisitorsView;
+}
+
 namespace morvane::puzzle {
 
 // Leads to the kitchen, and shows a badge while something waits there.
@@ -19,7 +27,12 @@ class KitchenButtonView : public BaseButtonView {
   bool IsAttentionWanted();
   void ShowOrHideAttention(bool isShown);
 
+  void OnVisitorChange(bool isShown);
+
   Node* attention = nullptr;
+  meta::ButtonVisitorsView* buttonVisitorsView = nullptr;
+  Tween _fadeIcon;
+  Ref<frame::Timer> _attentionTimer;
 
   Tween _sequence;
   Tween _sequenceRotation;

@@ -134,7 +134,7 @@ void GameController::ScheduleNotification(bool onlyNotPattern) const {
 }
 
 bool GameController::LetHide() {
-  // TODO(kitchen): while play is on, KitchenOnClick(false).
+  if (_gameStateProcess.GameActivity()) KitchenOnClick(false);
   return false;
 }
 

@@ -88,6 +88,7 @@ class GameController : public Component, public frame::IScreen, public frame::IA
   Task<> FinishStartGame(bool isGiftGiven, bool isDailyLevel);
 
   void CompleteDailyLevel();
+  void GoToKitchenAfterDailyLevel();
   void CompleteUsualLevel(LevelResult result);
   void ShowFinalLevelDialog(const LevelResult& result);
   void GoOn(const LevelResult& result);

@@ -3,6 +3,7 @@
 #include "dialogs/final/final_level_dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorials_manager.h"
+#include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -11,6 +12,8 @@
 #include "mechanics/pizza/pizza_view.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "mechanics/ranks/skill_points_views.h"
+#include "meta/daily/daily_level_data.h"
+#include "meta/daily/final_daily_level_dialog.h"
 #include "meta/travel/grand_tour_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/widgets/score_view.h"
@@ -65,10 +68,32 @@ void GameController::CompleteDailyLevel() {
   LevelsManager::ClearIndexDailyLevel();
   frame::GameSettings::Instance().LocaleDataBase.StarsDailyLevelData.SetValue(
       _screen->dailyLevelProgress->AmountStars());
-  // TODO(daily): get the order from DailyLevelData::GenerateTasksIfNeed and book the stars with
-  // FinalDailyLevelDialog::MarkCompletedDailyLevel. Then close all windows, Hands::PickUpPizza, and FinalDailyLevel:
-  // PizzaView::CookingMoment, the FullscreenCompleteLevel interstitial, and the result window, which leads to the
-  // kitchen or to StartDailyLevelFromGameScreen().
+  bool isNewOrder = false;
+  meta::DailyLevelInfo order = meta::DailyLevelData::Instance().GenerateTasksIfNeed(isNewOrder);
+  int starsCount = 0;
+  meta::FinalDailyLevelDialog::MarkCompletedDailyLevel(isNewOrder, starsCount);
+
+  tween::After(this, 0, [this, order, starsCount] {
+    dialogs::Host().CloseAll();
+    // A daily level ends no town.
+    _hands->PickUpPizza(
+        [this, order, starsCount] {
+          _pizzaView->CookingMoment();
+          _levelState->Platter.ClearCommonLetters();
+          meta::ShowFinalDailyLevelDialog(order, starsCount, WhileAlive(this, [this] { GoToKitchenAfterDailyLevel(); }),
+                                          WhileAlive(this, [this] { StartDailyLevelFromGameScreen(); }));
+        },
+        false);
+  }).SetUnscaled();
+}
+
+void GameController::GoToKitchenAfterDailyLevel() {
+  frame::Services().ScreensController().SetState(frame::ScreensState::Kitchen, {}, [this](Action done) {
+    dialogs::Host().CloseAllMoment();
+    AudioManager::PlayKitchenMusic();
+    Clear();
+    done();
+  });
 }
 
 void GameController::CompleteUsualLevel(LevelResult result) {

@@ -9,6 +9,7 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/world/countries.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "mechanics/board/level_end_mechanics.h"
 #include "mechanics/pizza/pizza.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
@@ -177,9 +178,12 @@ SalverWords::Finding SalverWords::SuccessWord(int indexWord, std::span<LetterVie
       std::ranges::copy(GetLetterViews(crossing), std::back_inserter(cells));
     }
   }
-  // TODO(daily): as the finish, DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(whether one of `opened`
-  // carries Mechanic::DailyLevel now).
-  SalverWordsAnimation::Success(*this, cells, letters, {});
+  const bool isObjectDailyLevel = std::ranges::any_of(
+      opened, [](const LetterView* cell) { return cell->IndexTypeMechanic == Mechanic::DailyLevel; });
+  SalverWordsAnimation::Success(*this, cells, letters, [isObjectDailyLevel] {
+    frame::Services().MechanicsManager().GetMechanic<meta::DailyLevelHelpLogicMechanic>().FoundWordWithObjectDailyLevel(
+        isObjectDailyLevel);
+  });
 
   PreCheckSuccessGame(true);
   CheckSuccessGame(true, cells[(cells.size() - 1) / 2]->GetNode().WorldPosition(), kLandingSeconds, true);

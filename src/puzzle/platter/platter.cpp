@@ -9,8 +9,10 @@
 #include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/util/common_util.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/platter/first_level_tutorial_view.h"
 #include "puzzle/platter/letter_select_view.h"
 #include "puzzle/platter/path_drawer.h"
@@ -188,7 +190,7 @@ void Platter::CheckWord(bool alternateLettering) {
       Level());
   if (check.State() == WordCheck::StateWord::Accepted || check.State() == WordCheck::StateWord::Extra) {
     ReInitLastAcceptOrExtraDateTime();
-    // TODO(daily): DailyLevelLogicMechanic.BiasMechanic.
+    frame::Services().MechanicsManager().GetMechanic<meta::DailyLevelLogicMechanic>().BiasMechanic();
   }
   CloseSelection(check.Shake());
   // TODO(visitors): let the ladybug go on.

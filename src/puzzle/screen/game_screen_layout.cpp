@@ -116,8 +116,6 @@ void GameScreen::LayOutTopBar() {
 
   _play.AddButton(*kitchenButtonView);
   _play.AddButton(settings);
-  // TODO(kitchen): remove this line once there is a kitchen to go to.
-  kitchenButtonView->GetNode().SetActive(false);
 }
 
 }  // namespace morvane::puzzle

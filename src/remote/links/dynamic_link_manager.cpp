@@ -14,6 +14,8 @@
 #include "frame/storage/data_encrypt.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "mechanics/book/book_manager.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
 #include "platform/services.h"
@@ -54,7 +56,10 @@ bool RaiseLevels(const Json& levels) {
     if (prefs.GetCurrentLevel(*language) < level) prefs.SetCurrentLevel(*language, level);
   }
   if (levels.Size() > 0) {
-    // TODO(kitchen): when the kitchen is loaded, Countries::UpdateLevels(true) and KitchenController::UpdateStateView.
+    if (auto* kitchen = meta::KitchenController::Loaded()) {
+      frame::Countries::Instance().UpdateLevels(true);
+      kitchen->UpdateStateView();
+    }
   }
   return true;
 }

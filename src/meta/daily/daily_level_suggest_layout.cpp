@@ -1,0 +1,28 @@
+#include "engine/gfx/image.h"
+#include "frame/timers/timer_text_view.h"
+#include "meta/daily/daily_level_suggest_dialog.h"
+#include "meta/daily/order_views.h"
+#include "meta/kitchen/visitors_view.h"
+#include "ui/window.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr float kListTop = 40;
+
+}  // namespace
+
+void DailyLevelSuggestDialog::Layout(ui::Window& window) {
+  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 370), .size = {640, 360}});
+  window.Frame(
+      {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
+  frame = window.frame;
+
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
+
+  timerTextView = &ordersView->Timer();
+
+  window.PrimaryButton({.text = "kitchen_cook", .onClick = [this] { OnClickCook(); }});
+}
+
+}  // namespace morvane::meta

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/action.h"
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "meta/daily/daily_level_info.h"
+
+namespace morvane::frame {
+class Timer;
+class TimerTextView;
+}  // namespace morvane::frame
+
+namespace morvane::presentation {
+class CoinsButtonView;
+}
+
+namespace morvane::ui {
+class Button;
+}
+
+namespace morvane::meta {
+
+class KitchenController;
+class OrderList;
+class VisitorsView;
+
+// The card that waits for the next order once this one is done and paid, with a button that may skip the wait.
+class DailyLevelDelayView : public Component {
+ public:
+  static constexpr Vec2 kSize{340, 170};
+  static constexpr Vec2 kSizeWithSkip{340, 250};
+
+  // The skip was paid; true when by a video.
+  using SkipAction = std::function<void(bool isRewarded)>;
+
+  void ReInit(bool isActivity, SkipAction onSkipAction);
+  frame::TimerTextView& Timer() const { return *timerTextView; }
+  Tween Show();
+  Tween Hide();
+
+ private:
+  void OnCreate() override;
+  void ReInitSkipView();
+  // Draws how the skip may be paid and shows that button; false when none shows.
+  bool ActivateIfAvailable();
+  void ResetView();
+
+  frame::TimerTextView* timerTextView = nullptr;
+  ui::Button* skipButton = nullptr;
+  presentation::CoinsButtonView* coinsButton = nullptr;
+  SkipAction _onSkipAction;
+  Tween _sequence;
+};
+
+// The kitchen's daily order: the visitor who brought it, the list of pizzas with a countdown and the cook button,
+// the reward when every pizza is filled, and the next visitor when the order ends.
+class DailyLevelView : public Component {
+ public:
+  explicit DailyLevelView(KitchenController& kitchen) : _kitchen(kitchen) {}
+
+  // Reads the order and lays the panel out at once. Nothing shows before the player has reached the orders.
+  void ReInit();
+  // The entrance of a new visitor, or the restart of an expired order; then `finishCallback`.
+  void ShowAfterFinishStart(Action finishCallback, bool isStartSessionFromKitchen);
+  // The reward of a full order whose gift was not granted yet; then `finishAction`.
+  void ShowAddStars(Action finishAction);
+  void ResetBlockRestart() { _isBlockRestart = false; }
+  void Stop() { _isStop = true; }
+  void UpdateLanguage();
+  void HideFinishScreen();
+
+  const DailyLevelInfo& GetDailyLevelInfo() const { return _dailyLevelInfo; }
+  meta::VisitorsView& VisitorsView() const { return *visitors; }
+  bool IsProcessingRestartAfterGetReward() const { return _isProcessingRestartAfterGetReward; }
+  // Where in the kitchen's content the panel stands.
+  float ContentX() const;
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override;
+
+  void RestartTimer();
+  void OnTimer(int64_t secondsLeft);
+  void OnSkip(bool isRewarded);
+  void GetReward(Action finishAction);
+  Tween ShowDelayViewOrRestart();
+  void CycleRestart(bool isSkip, bool forceShowVisitorFinishAnim);
+  void Restart(Action finishCallback, bool isSkip, bool forceShowVisitorFinishAnim);
+  void ShowAnimation(float atPosition, Action finishCallback);
+  void ShowAtOnce();
+  Tween FlyPizzaBoxes(Vec2 to);
+
+  KitchenController& _kitchen;
+  meta::VisitorsView* visitors = nullptr;
+  OrderList* orderList = nullptr;
+  DailyLevelDelayView* delayView = nullptr;
+  Node* pizzaBoxes = nullptr;
+
+  Ref<frame::Timer> _timer;
+  DailyLevelInfo _dailyLevelInfo;
+  bool _isOpen = false;
+  bool _isFirstStepVisitor = false;
+  bool _isBlockRestart = true;
+  bool _isStop = false;
+  bool _isProcessingRestartAfterGetReward = false;
+  Tween _visitorAnimSequence;
+  Tween _dailyLevelTasksWindowAnimSequence;
+  Tween _animationAfterRemunerationSequence;
+  Tween _getRewardSequence;
+};
+
+}  // namespace morvane::meta

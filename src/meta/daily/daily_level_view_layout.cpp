@@ -1,0 +1,57 @@
+#include "engine/gfx/image.h"
+#include "engine/text/label.h"
+#include "frame/timers/timer_text_view.h"
+#include "meta/daily/daily_level_view.h"
+#include "meta/daily/order_views.h"
+#include "meta/kitchen/visitors_view.h"
+#include "presentation/widgets/coins_button_view.h"
+#include "ui/box.h"
+#include "ui/button.h"
+
+namespace morvane::meta {
+namespace {
+
+// From the middle of the panel, whose bottom stands on the counter.
+constexpr float kOrderX = 122;
+constexpr float kOrderBottom = 30;
+constexpr Vec2 kBoxesSize{150, 120};
+// The visitors stand behind the counter, up to their waists.
+constexpr float kVisitorsSink = 150;
+
+constexpr TextStyle kDelayTitleStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
+constexpr TextStyle kDelayTimerStyle = ui::Outlined(ui::Tomato.lip, 34);
+
+}  // namespace
+
+void DailyLevelDelayView::OnCreate() {
+  ui::Box card = ui::Box(this).Card({.name = "Card", .at = ui::Fill()});
+  card.Label({.name = "Title",
+              .text = "kitchen_next_visitor",
+              .style = kDelayTitleStyle,
+              .at = ui::Top(52),
+              .size = {300, 70}});
+  ui::Box pill = card.Pill({.name = "TimerPill", .sprite = "ui/pill_dark", .at = ui::Top(122), .size = {210, 56}});
+  pill.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(30), .size = {30, 30}});
+  Label& timer = pill.Label({.name = "Timer", .style = kDelayTimerStyle, .at = ui::Center(16, 0), .size = {150, 50}});
+  timerTextView = &timer.GetNode().Add<frame::TimerTextView>(
+      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+  skipButton = &card.Button({.name = "SkipCoins", .tone = ui::Cheese, .at = ui::Bottom(48), .size = {210, 64}});
+  coinsButton = &skipButton->GetNode().Add<presentation::CoinsButtonView>(*skipButton);
+}
+
+void DailyLevelView::OnCreate() {
+  ui::Box panel(this);
+  visitors = &panel.Add<meta::VisitorsView>({.name = "Visitors", .at = ui::Fill()}, kVisitorsSink);
+  orderList = &panel.Add<OrderList>({.name = "Order", .at = ui::Bottom(kOrderBottom, kOrderX).Pivoted(0.5f, 0)}, true);
+  delayView = &panel.Add<DailyLevelDelayView>({.name = "NextVisitor",
+                                               .at = ui::Bottom(kOrderBottom + 55, kOrderX).Pivoted(0.5f, 0),
+                                               .size = DailyLevelDelayView::kSize});
+  pizzaBoxes =
+      &panel
+           .Image(
+               {.name = "PizzaBoxes", .sprite = "kitchen/pizza_boxes", .at = ui::Bottom(60, -10), .size = kBoxesSize})
+           .GetNode();
+  pizzaBoxes->SetActive(false);
+}
+
+}  // namespace morvane::meta

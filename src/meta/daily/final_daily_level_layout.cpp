@@ -1,0 +1,56 @@
+#include "engine/gfx/image.h"
+#include "frame/timers/timer_text_view.h"
+#include "meta/daily/empty_star_currency_view.h"
+#include "meta/daily/final_daily_level_dialog.h"
+#include "meta/daily/order_views.h"
+#include "meta/kitchen/visitors_view.h"
+#include "presentation/widgets/coins_button_view.h"
+#include "ui/button.h"
+#include "ui/window.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr float kPizzaSize = 160;
+constexpr float kListTop = 236;
+constexpr float kStarSize = 70;
+// The stars stand in an arc over the pizza.
+constexpr std::array<Vec2, DailyLevelInfo::kMaxStars> kStarPlaces{{{-98, -30}, {0, -6}, {98, -30}}};
+constexpr Vec2 kAddStarSize{190, 100};
+constexpr float kAddStarX = -175;
+
+}  // namespace
+
+void FinalDailyLevelDialog::Layout(ui::Window& window) {
+  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 430), .size = {640, 360}});
+  window.Frame(
+      {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
+  frame = window.frame;
+  titleText = window.title;
+
+  ui::Box pizza = window.Group({.name = "Pizza", .at = ui::Top(128), .size = {420, 200}});
+  pizza.Rays({.name = "Rays", .at = ui::Center(0, -20), .size = {380, 380}});
+  pizza.Image({.name = "Pizza", .sprite = "kitchen/pizza", .at = ui::Center(0, -24), .size = Vec2(kPizzaSize)});
+  for (int i = 0; i < DailyLevelInfo::kMaxStars; ++i) {
+    const Placement at = ui::Top(-kStarPlaces[i].y, kStarPlaces[i].x);
+    Image& slot = pizza.Image({.name = "StarEmpty", .sprite = "ui/star_empty", .at = at, .size = Vec2(kStarSize)});
+    emptyStars[i] = &slot.GetNode().Add<EmptyStarCurrencyView>();
+    stars[i] = &pizza.Image({.name = "Star", .sprite = "ui/star", .at = at, .size = Vec2(kStarSize)});
+  }
+
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
+
+  // The list's own countdown is the window's.
+  timerGroup = *ordersView->Timer().GetNode().Parent();
+  timerTextView = &ordersView->Timer();
+
+  nextButton = &window.PrimaryButton({.text = "daily_result_next", .onClick = [this] { OnClickNext(); }});
+  addStarButton = &window.Button({.name = "AddStar",
+                                  .tone = ui::Cheese,
+                                  .at = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX),
+                                  .size = kAddStarSize});
+  addStarButtonCoins = &addStarButton->GetNode().Add<presentation::CoinsButtonView>(*addStarButton);
+  addStarButton->GetNode().SetActive(false);
+}
+
+}  // namespace morvane::meta

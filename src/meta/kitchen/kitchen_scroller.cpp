@@ -1,0 +1,85 @@
+#include "meta/kitchen/kitchen_scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analytics/reports/kitchen_reports.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/button.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr float kArrowSeconds = 0.2f;
+
+}  // namespace
+
+KitchenScroller::KitchenScroller(ScrollView& scrollView, ui::Button& left, ui::Button& right)
+    : _scrollView(scrollView), _left{left}, _right{right} {}
+
+void KitchenScroller::OnCreate() {
+  HookUp(_left);
+  HookUp(_right);
+  _scrollView.Down.Subscribe(this, [this](const Pointer&) { _isSend = true; });
+  _scrollView.Up.Subscribe(this, [this](const Pointer&) { _isSend = false; });
+  _scrollView.BeginDrag.Subscribe(this, [this](const Pointer&) {
+    _move.Kill();
+    if (!std::exchange(_isSend, false)) return;
+    analytics::KitchenSwipeReportEvent::Send(true);
+  });
+}
+
+void KitchenScroller::HookUp(Arrow& arrow) {
+  arrow.button.Down.Subscribe(this, [this, &arrow](const Pointer&) {
+    _move.Kill();
+    arrow.isHeld = true;
+    analytics::KitchenSwipeReportEvent::Send(false);
+  });
+  arrow.button.Up.Subscribe(this, [&arrow](const Pointer&) { arrow.isHeld = false; });
+  arrow.button.Exit.Subscribe(this, [&arrow](const Pointer&) { arrow.isHeld = false; });
+}
+
+void KitchenScroller::LateUpdate() {
+  float position = _scrollView.NormalizedPosition();
+  if (_left.isHeld || _right.isHeld) {
+    const float direction = _right.isHeld ? 1.f : -1.f;
+    position += direction * world::DeltaTime() * kStepMove;
+    _scrollView.SetNormalizedPosition(std::clamp(position, 0.f, 1.f));
+  }
+  UpdateState(_left, position > kDistanceHideArrow);
+  UpdateState(_right, position < 1 - kDistanceHideArrow);
+}
+
+void KitchenScroller::UpdateState(Arrow& arrow, bool isShown) {
+  if (arrow.isShown == isShown) return;
+  arrow.isShown = isShown;
+  arrow.isHeld = false;
+  arrow.button.SetInteractable(isShown);
+  tween::Fade(arrow.button, isShown ? 1.f : 0.f, kArrowSeconds);
+}
+
+float KitchenScroller::NormalizedGoal(float position) const {
+  const Node& content = _scrollView.Content();
+  const float window = _scrollView.GetNode().Width();
+  const float half = window / 2;
+  if (position <= half) return 0;
+  if (position >= content.Width() - half) return 1;
+  return (position - half) / (content.Width() - window);
+}
+
+void KitchenScroller::MoveHorizontal(float position, Action finish) {
+  // A kitchen that fits the screen has nowhere to go, and the chain that waits for the move goes on.
+  if (_scrollView.MaxOffset() <= 0) return Call(finish);
+  const float goal = NormalizedGoal(position);
+  const float from = _scrollView.NormalizedPosition();
+  _move.Kill();
+  _move = tween::Value(this, from, goal, std::abs(from - goal) * kTimeMovingLeftToRight,
+                       [this](float value) { _scrollView.SetNormalizedPosition(value); })
+              .SetEase(Ease::InOutCirc)
+              .OnComplete([finish] { Call(finish); });
+}
+
+}  // namespace morvane::meta

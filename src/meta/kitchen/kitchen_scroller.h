@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace morvane {
+class ScrollView;
+}
+
+namespace morvane::ui {
+class Button;
+}
+
+namespace morvane::meta {
+
+// Moves the kitchen sideways: by a finger, by holding one of the two arrows, or by the kitchen itself to show a
+// souvenir or a visitor.
+class KitchenScroller : public Component {
+ public:
+  // Normalised units per second while an arrow is held.
+  static constexpr float kStepMove = 0.45f;
+  // Inside this normalised distance from an end, that end's arrow hides.
+  static constexpr float kDistanceHideArrow = 0.02f;
+  // Seconds of an automatic move across the whole kitchen.
+  static constexpr float kTimeMovingLeftToRight = 1.4f;
+
+  KitchenScroller(ScrollView& scrollView, ui::Button& left, ui::Button& right);
+
+  // Centres the content's x, then calls `finish`; the kitchen always scrolls, so `finish` always comes.
+  void MoveHorizontal(float position, Action finish = {});
+  // Where a move to the content's x would end, from 0 to 1.
+  float NormalizedGoal(float position) const;
+  ScrollView& GetScrollView() const { return _scrollView; }
+
+ private:
+  void OnCreate() override;
+  void LateUpdate() override;
+
+  struct Arrow {
+    ui::Button& button;
+    bool isHeld = false;
+    bool isShown = true;
+  };
+  void HookUp(Arrow& arrow);
+  static void UpdateState(Arrow& arrow, bool isShown);
+
+  ScrollView& _scrollView;
+  Arrow _left;
+  Arrow _right;
+  Tween _move;
+  // A finger is down and has not dragged yet.
+  bool _isSend = false;
+};
+
+}  // namespace morvane::meta

@@ -1,0 +1,123 @@
+#include "meta/kitchen/rewards.h"
+
+#include "dialogs/host/dialog_controller.h"
+#include "engine/rig/rig.h"
+#include "engine/task/waits.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/scroll_view.h"
+#include "frame/startup/application_controller.h"
+#include "frame/storage/prefs.h"
+#include "meta/kitchen/firework.h"
+#include "meta/kitchen/kitchen_controller.h"
+#include "meta/kitchen/kitchen_scroller.h"
+#include "presentation/audio/audio_manager.h"
+#include "ui/box.h"
+
+namespace morvane::meta {
+namespace {
+
+using presentation::AudioManager;
+using presentation::SoundType;
+
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kFireworkAt = 0.1f;
+constexpr float kFinishAt = 1;
+constexpr Vec2 kFireworkPosition{0, 30};
+// The share of its dance after which a tapped souvenir tells its story.
+constexpr float kShareOfActionBeforeStory = 0.8f;
+
+}  // namespace
+
+void Reward::OnCreate() {
+  ui::Box box(this);
+  button = &box.BareButton({.name = "Souvenir", .at = ui::Fill(), .onClick = [this] { ShowDialog(); }});
+  rig = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = RewardRig(_rewardType), .at = ui::Fill()});
+}
+
+float Reward::XContentPosition() const {
+  const Node& content = _kitchen.Scroller().GetScrollView().Content();
+  return GetNode().WorldPosition().x - content.WorldRect().min.x;
+}
+
+void Reward::ShowMoment() {
+  if (_placeholder) _placeholder->SetActive(false);
+  GetNode().SetActive(true);
+  GetNode().SetAlpha(1);
+  rig->Loop("idle");
+}
+
+void Reward::Hide() {
+  if (_placeholder) _placeholder->SetActive(true);
+  GetNode().SetScale(1);
+  GetNode().SetActive(false);
+}
+
+// A souvenir keeps its colours while the kitchen is busy; it only stops answering taps.
+void Reward::SetButtonState(bool isActivity) { button->GetNode().SetTakesInput(isActivity); }
+
+void Reward::ShowPlayReward(Action finish) {
+  if (_placeholder) tween::Fade(*_placeholder, 0, kFadeSeconds).OnComplete([this] { _placeholder->SetActive(false); });
+  GetNode().SetAlpha(0);
+  AudioManager::Play(SoundType::SfxRewardInKitchen);
+  _sequence.Kill();
+  _sequence = Timeline(this)
+                  .Append(tween::Fade(GetNode(), 1, kFadeSeconds))
+                  .InsertCallback(kFireworkAt,
+                                  [this] {
+                                    PlayFirework(*GetNode().Parent(), GetNode().Position() + kFireworkPosition,
+                                                 FireworkKind::Large);
+                                  })
+                  .InsertCallback(kFinishAt, [finish] { Call(finish); });
+  GetNode().SetActive(true);
+  rig->Play("show");
+}
+
+void Reward::ShowDialog() {
+  rig->Play("action");
+  rig->Queue("idle", Rig::Repeat::Loop);
+  _kitchen.SetBlock(true);
+  tween::After(this, kShareOfActionBeforeStory * rig->ClipLength("action"), [this] {
+    _kitchen.SetBlock(false);
+    frame::ApplicationController::ShowDialogReward(_rewardType);
+  }).SetUnscaled();
+}
+
+void Rewards::UpdateState() {
+  const frame::Prefs& prefs = frame::Prefs::Instance();
+  const int shown = std::min(prefs.CurrentAdwardShowId(), prefs.AdwardsLastId());
+  for (int i = 0; i < static_cast<int>(_rewards.size()); ++i) {
+    if (i > shown) {
+      _rewards[i]->Hide();
+    } else {
+      _rewards[i]->ShowMoment();
+    }
+  }
+}
+
+Task<> Rewards::ShowRewards(Action finish) {
+  co_await NextFrame();
+  co_await While([] { return dialogs::Host().ActivityDialog(); });
+  frame::Prefs& prefs = frame::Prefs::Instance();
+  const int shown = prefs.CurrentAdwardShowId();
+  if (shown >= prefs.AdwardsLastId() || shown + 1 >= static_cast<int>(_rewards.size())) {
+    Call(finish);
+    co_return;
+  }
+  prefs.SetCurrentAdwardShowId(shown + 1);
+  ShowReward(shown + 1, [this, finish] {
+    // TODO(tutorials): after the very first souvenir, while the kitchen is the screen, the tutorial window
+    // KitchenGetReward opens, and the next pass waits for its close.
+    Spawn(this, ShowRewards(finish));
+  });
+}
+
+void Rewards::ShowReward(int index, Action finish) {
+  Reward& reward = *_rewards.at(index);
+  _kitchen.Scroller().MoveHorizontal(reward.XContentPosition(), [&reward, finish] { reward.ShowPlayReward(finish); });
+}
+
+void Rewards::SetStateRewardedButtons(bool isActivity) {
+  for (Reward* reward : _rewards) reward->SetButtonState(isActivity);
+}
+
+}  // namespace morvane::meta

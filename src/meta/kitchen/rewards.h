@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/event.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+#include "engine/tween/tween.h"
+#include "meta/souvenirs/reward_type.h"
+
+namespace morvane {
+class Rig;
+}
+
+namespace morvane::ui {
+class Button;
+}
+
+namespace morvane::meta {
+
+class KitchenController;
+class KitchenScroller;
+
+// One souvenir on the shelf. It stands there at rest, or plays its reveal, or answers a tap with a little dance.
+class Reward : public Component {
+ public:
+  Reward(KitchenController& kitchen, RewardType rewardType) : _kitchen(kitchen), _rewardType(rewardType) {}
+
+  RewardType GetRewardType() const { return _rewardType; }
+  // Where the shelf scrolls to show it, in the kitchen's content.
+  float XContentPosition() const;
+
+  void ShowPlayReward(Action finish);
+  void ShowMoment();
+  void Hide();
+  void SetButtonState(bool isActivity);
+  // What stands in the souvenir's place while it is hidden.
+  void SetPlaceholder(Node& placeholder) { _placeholder = &placeholder; }
+
+ private:
+  void OnCreate() override;
+  void ShowDialog();
+
+  KitchenController& _kitchen;
+  RewardType _rewardType;
+  Rig* rig = nullptr;
+  ui::Button* button = nullptr;
+  Ref<Node> _placeholder;
+  Tween _sequence;
+};
+
+// The shelf of souvenirs. It shows those up to the last revealed one, and reveals, one at a time, every souvenir
+// earned since: the stored index moves before the reveal plays, so no souvenir is ever revealed twice.
+class Rewards : public Component {
+ public:
+  explicit Rewards(KitchenController& kitchen) : _kitchen(kitchen) {}
+
+  // The shelf's souvenirs in country order; the layout adds them.
+  void AddReward(Reward& reward) { _rewards.push_back(&reward); }
+
+  void UpdateState();
+  // Always waits at least a frame, and while a window is open, before each reveal.
+  Task<> ShowRewards(Action finish);
+  void ShowReward(int index, Action finish);
+  void SetStateRewardedButtons(bool isActivity);
+
+ private:
+  KitchenController& _kitchen;
+  std::vector<Reward*> _rewards;
+};
+
+}  // namespace morvane::meta

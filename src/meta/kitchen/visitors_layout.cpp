@@ -1,0 +1,105 @@
+#include "engine/rig/rig.h"
+#include "engine/text/label.h"
+#include "frame/timers/timer_text_view.h"
+#include "meta/kitchen/button_visitors_view.h"
+#include "meta/kitchen/visitors_view.h"
+#include "ui/box.h"
+
+namespace morvane::meta {
+namespace {
+
+constexpr Vec2 kVisitorSize{300, 420};
+constexpr Vec2 kBubbleSize{300, 112};
+constexpr Vec2 kGiftPoint{40, 210};
+constexpr TextStyle kLineStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
+
+// Each visitor's rig, the ending of its lines' keys and where its bubble stands beside its head. The order is the
+// one that stored orders and the reports count in: the boy, the girl with the camera, the Italian, the old man and
+// the granny.
+using presentation::SoundType;
+const std::array<VisitorView::Character, DailyLevelInfo::kCountVisitors> kCharacters{{
+    {"visitor_student",
+     "student",
+     {-90, 386},
+     SoundType::CBoyDailySad,
+     SoundType::CBoyDailyHappy01,
+     SoundType::CBoyDailyHappy02},
+    {"visitor_artist",
+     "artist",
+     {-90, 414},
+     SoundType::CWomanDailySad,
+     SoundType::CWomanDailyHappy01,
+     SoundType::CWomanDailyHappy02},
+    {"visitor_guard",
+     "guard",
+     {-90, 440},
+     SoundType::CMachoDailySad,
+     SoundType::CMachoDailyHappy01,
+     SoundType::CMachoDailyHappy02},
+    {"visitor_captain",
+     "captain",
+     {-90, 410},
+     SoundType::CGrandfatherDailySad,
+     SoundType::CGrandfatherDailyHappy01,
+     SoundType::CGrandfatherDailyHappy02Shaker},
+    {"visitor_nonna",
+     "nonna",
+     {-90, 392},
+     SoundType::CGrandmotherDailySad,
+     SoundType::CGrandmotherDailyHappy01,
+     SoundType::CGrandmotherDailyHappy02},
+}};
+
+// The faces that look out of the game screen's kitchen button, in the visitors' order.
+constexpr std::array<const char*, DailyLevelInfo::kCountVisitors> kReminderFaces{
+    "visitors/student_head", "visitors/artist_head", "visitors/guard_head", "visitors/captain_head",
+    "visitors/nonna_head"};
+constexpr Vec2 kReminderFaceSize{70, 70};
+constexpr Vec2 kReminderTimerSize{92, 30};
+
+}  // namespace
+
+void ButtonVisitorsView::OnCreate() {
+  ui::Box reminder = ui::Box(this).Group({.name = "Visitors", .at = ui::Fill()});
+  visitorsCanvasGroup = &reminder.GetNode();
+  for (size_t i = 0; i < visitors.size(); ++i) {
+    visitors[i] =
+        &reminder
+             .Image({.name = "Face", .sprite = kReminderFaces[i], .at = ui::Center(0, 6), .size = kReminderFaceSize})
+             .GetNode();
+  }
+  ui::Box timer =
+      reminder.Pill({.name = "Countdown", .sprite = "game/badge", .at = ui::Bottom(-14), .size = kReminderTimerSize});
+  timerTextView =
+      &timer.Label({.name = "Time", .style = ui::Light.Sized(18), .at = ui::Fill()})
+           .GetNode()
+           .Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+  DisableAll(true);
+}
+
+void VisitorView::OnCreate() {
+  ui::Box box(this);
+  _groundY = GetNode().Position().y;
+  rig = &box.Rig({.name = "Rig", .rig = _character.rig, .at = ui::Fill()});
+  box.Group({.name = "GiftPoint", .at = ui::Bottom(kGiftPoint.y, kGiftPoint.x)});
+}
+
+void DialogVisitorView::OnCreate() {
+  ui::Box bubble(this);
+  bubble.Image({.name = "Bubble", .sprite = "kitchen/bubble", .at = ui::Fill()});
+  bodyText = &bubble.Label({.name = "Line", .style = kLineStyle, .at = ui::Center(6, 4), .size = {256, 86}});
+  GetNode().SetAlpha(0);
+}
+
+void VisitorsView::OnCreate() {
+  ui::Box stage(this);
+  for (int i = 0; i < DailyLevelInfo::kCountVisitors; ++i) {
+    visitorViews[i] = &stage.Add<VisitorView>(
+        {.name = "Visitor", .at = ui::Bottom(-_sink).Pivoted(0.5f, 0), .size = kVisitorSize}, kCharacters[i]);
+    visitorViews[i]->GetNode().SetActive(false);
+  }
+  dialogVisitorView = &stage.Add<meta::DialogVisitorView>(
+      {.name = "Speech", .at = ui::Bottom(0).Pivoted(0.3f, 0), .size = kBubbleSize});
+}
+
+}  // namespace morvane::meta

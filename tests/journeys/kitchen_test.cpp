@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::SizeIs;
+
+// Orders come once the visitors have been met; these journeys let the game believe they were.
+void OpenOrders(Player& player) { player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0); }
+
+// Every pizza of an order filled, its gift not yet given; the visitor is the boy, until 16:00 on 2 March 2026.
+constexpr const char* kFullOrder = "639080640000000000;0;1,1,7:2,2,2:3,3,10";
+
+// The gift box of a finished order comes up: open it, and take what is in it.
+void TakeGift(Player& player) {
+  player.Tap("TapToOpen");
+  player.WaitUntil("the gift to open", [&] { return player.CanTap("Take/Primary") || player.CanTap("TapToCollect"); });
+  player.Tap(player.CanTap("Take/Primary") ? "Take/Primary" : "TapToCollect");
+}
+
+void EnterKitchen(Player& player) {
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+}
+
+TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+
+  // The visitor walks in, says hello, and the list comes with its cook button.
+  player.WaitFor("Card/Cook");
+  EXPECT_THAT(player.Reports("kitchen_screen"), SizeIs(1));
+  EXPECT_THAT(player.Text("DailyOrder/Visitors/Speech/Line"), Not(IsEmpty()));
+  EXPECT_EQ(player.Text("Kitchen/Primary"), "Level 1");
+  const std::string order = player.Pref("ldb_daily_level_data").Text();
+  ASSERT_FALSE(order.empty());
+
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.Sounds();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  player.Wait(3);
+  player.ExpectNoClippedText();
+  // The visitor's voice comes with its mood.
+  EXPECT_THAT(player.Sounds(), Contains(MatchesRegex("C[A-Za-z]+Daily(Sad|Happy0[12])")));
+
+  // The stars were booked once, on the stored order.
+  EXPECT_EQ(player.Pref("ldb_stars_daily_level_data").Int(), -1);
+  EXPECT_EQ(player.Pref("ldb_completed_daily_levels_count").Int(), 1);
+  EXPECT_THAT(player.Reports("complete_daily_level"), SizeIs(1));
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), order);
+}
+
+TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  // Two pizzas of three stars each, which this level's stars do not reach.
+  player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  EXPECT_EQ(player.Text("Ribbon/Title"), "Not enough stars");
+  EXPECT_EQ(player.Pref("ldb_is_failed_last_part_of_daily_order").Int(), 1);
+
+  player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStar");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), "639080640000000000;1;3,3,1:3,0,2");
+  EXPECT_EQ(player.Text("Paper/Primary"), "Next pizza");
+  EXPECT_FALSE(player.Sees("Paper/AddStar"));
+  EXPECT_THAT(player.Reports("daily_lvl_add_star_get"), SizeIs(1));
+}
+
+TEST(KitchenJourney, TheLastPizzaLeadsBackToTheKitchenWhereTheGiftComes) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetPref("ldb_daily_level_data", "639080640000000000;2;1,0,4");
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  player.Wait(2);
+  // The gift waits for the kitchen.
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 0);
+  EXPECT_EQ(player.Text("Paper/Primary"), "To the kitchen");
+  player.Tap("Paper/Primary");
+  player.WaitForScreen("Kitchen");
+  TakeGift(player);
+  player.WaitFor("NextVisitor/Card/TimerPill/Timer");
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+  EXPECT_EQ(player.State()["errors"].Int(), 0);
+}
+
+TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  EnterKitchen(player);
+  TakeGift(player);
+  player.WaitFor("NextVisitor/Card/TimerPill/Timer");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+  const auto paid = [&] {
+    int count = 0;
+    for (const Json& report : player.Reports("earn_virtual_currency")) {
+      count += report["item_name"].Text() == "daily_pizza_gratitude";
+    }
+    return count;
+  };
+  EXPECT_EQ(paid(), 1);
+
+  // Back from a level, the order is still done and paid: the card waits for the next guest.
+  player.Tap("Kitchen/Primary");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.Wait(3);
+  EXPECT_EQ(paid(), 1);
+  EXPECT_FALSE(player.Sees("Card/Cook"));
+  // The back key never leaves the kitchen.
+  player.Back();
+  player.Wait(1);
+  EXPECT_EQ(player.Screen(), "Kitchen");
+
+  // When the clock passes the order's mark, the next visitor comes with a new order.
+  player.StayAway(4 * 3600);
+  player.WaitFor("Card/Cook");
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
+  EXPECT_THAT(player.Reports("daily_order_finish"), SizeIs(1));
+}
+
+TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderReminderShowSec", 4);
+  player.PlayOnward();
+  player.WaitFor("Reminder/Visitors/Face");
+  EXPECT_THAT(player.Text("Reminder/Visitors/Countdown/Time"), MatchesRegex("03:5[0-9]:[0-9][0-9]"));
+  // It goes after its seconds, and the cooldown keeps it away.
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
+  player.Wait(20);
+  EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
+}
+
+TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
+  Player player{{.offline = true}};
+  player.SetPref("_adwardsLastIdEn", 0);
+  player.SetPref("_currentAdwardShowIdEn", 0);
+  EnterKitchen(player);
+  // Holding the right arrow brings the shelf in.
+  const SeenNode arrow = *player.Find("Kitchen/ArrowRight");
+  player.Do("down", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
+  player.Wait(3);
+  player.Do("up", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
+  player.Tap("Shelf/Souvenir/Souvenir");
+  player.WaitForWindow("DescriptionRewardDialog");
+  EXPECT_EQ(player.Screen(), "Kitchen");
+}
+
+TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderStartLvl", 1);
+  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
+  player.PlayOnward();
+  player.SolveLevel();
+  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  player.Wait(1);
+  player.ExpectNoClippedText();
+  EXPECT_THAT(player.Text("Visitor/Speech/Line"), Not(IsEmpty()));
+  EXPECT_EQ(player.Pref("ldb_is_opened_suggest_in_current_daily_order").Int(), 1);
+  EXPECT_THAT(player.Reports("daily_level_suggest_dialog_show"), SizeIs(1));
+
+  player.Tap("DailyLevelSuggestDialog/Panel/Frame/Close");
+  player.WaitUntil("the offer to go", [&] { return !player.HasWindow("DailyLevelSuggestDialog"); });
+  player.Wait(1);
+  const std::vector<Json> clicks = player.Reports("daily_level_suggest_dialog_click");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(clicks[0]["result"].Text(), "reject");
+  EXPECT_FALSE(player.Pref("_key_daily_level_suggest_dialog_cooldown").IsNull());
+  EXPECT_FALSE(player.State()["level"]["daily"].Bool());
+}
+
+TEST(KitchenJourney, CookingTheOfferedOrderStartsADailyLevel) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderStartLvl", 1);
+  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
+  player.PlayOnward();
+  player.SolveLevel();
+  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  player.Tap("DailyLevelSuggestDialog/Panel/Frame/Paper/Primary");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.Wait(1);
+  const std::vector<Json> clicks = player.Reports("daily_level_suggest_dialog_click");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(clicks[0]["result"].Text(), "agree");
+}
+
+TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+  // The visitor is still walking in when the game closes.
+  player.Wait(0.5f);
+  player.Quit();
+
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  player.WaitUntil("the first screen",
+                   [&] { return player.Screen() == "Kitchen" || player.State()["playing"].Bool(); });
+  if (player.Screen() != "Kitchen") {
+    // The guided first level comes back at every start until it is solved, and holds the kitchen button meanwhile.
+    if (player.HasWindow("TutorialDialog")) {
+      player.SolveLevel();
+      player.PlayOnward();
+    }
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+  }
+  // The boxes are flying to the visitor when the game goes away, and when it closes.
+  player.Wait(1.5f);
+  player.StayAway(60);
+  player.Wait(0.3f);
+  player.Quit();
+  EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
+}
+
+}  // namespace
+}  // namespace morvane::test
