@@ -1,6 +1,5 @@
 #include "app/game_mechanics.h"
 
-#include "meta/daily/daily_level_logic_mechanic.h"
 #include "mechanics/board/level_end_mechanics.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/board/opener_logic_mechanic.h"
@@ -14,6 +13,7 @@
 #include "mechanics/hints/hint_tv_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
 #include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "meta/daily/daily_level_logic_mechanic.h"
 #include "meta/travel/grand_tour_logic_mechanic.h"
 #include "puzzle/combo/combo_logic_mechanic.h"
 #include "puzzle/mechanics/mechanics_manager.h"

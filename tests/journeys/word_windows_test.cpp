@@ -44,7 +44,8 @@ TEST_F(WordWindows, ASolvedWordShowsItsMeaningAndAReportEndsWithThanks) {
   TapSolvedCell();
   player.WaitForWindow("InfoWordDialog");
   EXPECT_EQ(player.Text("Ribbon/Title"), "CAT");
-  player.WaitUntil("the page has come", [&] { return player.Text("Content/Text").find("mammal") != std::string::npos; });
+  player.WaitUntil("the page has come",
+                   [&] { return player.Text("Content/Text").find("mammal") != std::string::npos; });
   EXPECT_EQ(player.Text("Content/Text"), "Noun\nA small domesticated mammal.");
   EXPECT_THAT(server.Requests(), testing::Contains("/en/cat.html"));
   EXPECT_EQ(player.Reports("info_word_dialog_game_screen").size(), 1u);

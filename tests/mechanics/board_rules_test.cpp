@@ -140,7 +140,8 @@ TEST(LastWord, IsTheOnlyUnfinishedWordInReadingOrder) {
 
   for (Cell& cell : board.cells) cell.IsSuccessLetter = true;
   board.At(2, 0).IsSuccessLetter = false;
-  EXPECT_THAT(BoardRules::LastWord(board.All()), testing::ElementsAre(&board.At(0, 0), &board.At(1, 0), &board.At(2, 0)))
+  EXPECT_THAT(BoardRules::LastWord(board.All()),
+              testing::ElementsAre(&board.At(0, 0), &board.At(1, 0), &board.At(2, 0)))
       << "A crossing that is left shows its word across.";
 }
 

@@ -37,9 +37,7 @@ struct Board {
     std::erase_if(closed, [](const Cell* cell) { return cell->IsSuccessLetter; });
     return closed;
   }
-  Cell& At(int x, int y) {
-    return *std::ranges::find(cells, puzzle::GridPoint{x, y}, &Cell::Position);
-  }
+  Cell& At(int x, int y) { return *std::ranges::find(cells, puzzle::GridPoint{x, y}, &Cell::Position); }
 
   const LevelDescription& level;
   std::vector<Cell> cells;
@@ -88,7 +86,8 @@ TEST(HintChoice, RandomLettersReachEveryCellAndOneCellIsAlwaysTheOne) {
   const std::vector<Type> random{Type::RandomLetter, Type::EarliestLetter};
   std::set<Cell*> seen;
   Random chance(11);
-  for (int draw = 0; draw < 200; ++draw) seen.insert(HintRules::Choose(random, board.Closed(), kCrossword, chance).cell);
+  for (int draw = 0; draw < 200; ++draw)
+    seen.insert(HintRules::Choose(random, board.Closed(), kCrossword, chance).cell);
   EXPECT_EQ(seen.size(), 5u);
 
   for (Cell& cell : board.cells) cell.IsSuccessLetter = true;

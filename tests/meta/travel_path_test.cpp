@@ -11,9 +11,7 @@ using testing::FloatNear;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-Curve Straight() {
-  return {{{.time = 0, .value = 0, .outTangent = 1}, {.time = 1, .value = 1, .inTangent = 1}}};
-}
+Curve Straight() { return {{{.time = 0, .value = 0, .outTangent = 1}, {.time = 1, .value = 1, .inTangent = 1}}}; }
 
 // One vehicle at 100 units a second that speeds up over 50 units and slows down over 50.
 PathSettingsMap Map() {

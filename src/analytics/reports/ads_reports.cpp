@@ -56,7 +56,8 @@ void AdRevenueReportEvent::Send(double ecpm, std::string_view eventName) {
 }
 
 void AdRevenueReportEvent::SendRevenueReports(double value, const std::string& eventName) {
-  Report(eventName, {{"value", value}, {"currency", "USD"}}, SendType::EventsAnalytics | SendType::AttributionAnalytics);
+  Report(eventName, {{"value", value}, {"currency", "USD"}},
+         SendType::EventsAnalytics | SendType::AttributionAnalytics);
   std::string format = eventName.starts_with("ad_revenue_") ? eventName.substr(11) : eventName;
   for (char& letter : format) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   BackendAdRevenueReportEvent::Send(format, value);
@@ -64,7 +65,9 @@ void AdRevenueReportEvent::SendRevenueReports(double value, const std::string& e
   BackendAdImpressionReportEvent::Send("ad_impression", format, value);
 }
 
-void AdRevenueInterstitialReportEvent::Send(double ecpm) { AdRevenueReportEvent::Send(ecpm, "ad_revenue_interstitial"); }
+void AdRevenueInterstitialReportEvent::Send(double ecpm) {
+  AdRevenueReportEvent::Send(ecpm, "ad_revenue_interstitial");
+}
 
 void AdRevenueRewardedReportEvent::Send(double ecpm) { AdRevenueReportEvent::Send(ecpm, "ad_revenue_rewarded"); }
 
@@ -103,7 +106,9 @@ void ads::AdShowInterstitialReportEvent::Send(std::string_view placement) {
   Report("ad_show_interstitial", {{"placement", placement}}, kAdsAnalytics);
 }
 
-void AdClickBannerReportEvent::Send(std::string_view type) { Report("ad_click_banner", {{"type", type}}, kAdsAnalytics); }
+void AdClickBannerReportEvent::Send(std::string_view type) {
+  Report("ad_click_banner", {{"type", type}}, kAdsAnalytics);
+}
 
 void AdClickInterstitialReportEvent::Send(std::string_view placement) {
   Report("ad_click_interstitial", {{"placement", placement}}, kAdsAnalytics);

@@ -53,8 +53,7 @@ AnalyticalData Opening(std::string_view place, bool isUserClick) {
 
 }  // namespace
 
-void ShowGiftReportEvent::Send(std::string_view place, const std::vector<GiftElementSeen>& elements,
-                               bool isUserClick) {
+void ShowGiftReportEvent::Send(std::string_view place, const std::vector<GiftElementSeen>& elements, bool isUserClick) {
   AnalyticalData data = Opening(place, isUserClick);
   AddAmounts(data, elements, false, [](const GiftElementSeen& element) { return !element.value->Locked; });
   AddAmounts(data, elements, true, [](const GiftElementSeen& element) { return element.value->Locked; });

@@ -34,7 +34,8 @@ void ClickHintReportEvent::Send(const Click& click, const puzzle::LevelState& st
   AnalyticalData data(std::string(name), {{"enough_coins", YesNo(click.enoughCoins)}, {"video", YesNo(click.isVideo)}});
   if (!click.target.empty()) data.AddOrChangeValue("target", click.target);
   if (click.amountFree >= 0) data.AddOrChangeValue("amount_free", click.amountFree);
-  if (click.mechanic == Mechanic::HintPointer) data.AddOrChangeValue("result", click.isCancel ? "cancel" : "open_letter");
+  if (click.mechanic == Mechanic::HintPointer)
+    data.AddOrChangeValue("result", click.isCancel ? "cancel" : "open_letter");
   if (click.mechanic == Mechanic::Lightning) data.AddOrChangeValue("lightning_type", click.lightningType);
   LevelsInfoReportEvent::Send(std::move(data), state);
 }

@@ -49,9 +49,8 @@ void BadWordDialog::SwitchToggle(int typeIndex) {
 void BadWordDialog::ComplaintAboutBadWord() {
   complaintButton->SetInteractable(false);
   EventCloseFinish.Unsubscribe(_finishSubscription);
-  EventCloseFinish.Subscribe(this, [closeAction = std::exchange(_closeAction, nullptr)] {
-    ShowThanksForTheHelpDialog(closeAction);
-  });
+  EventCloseFinish.Subscribe(
+      this, [closeAction = std::exchange(_closeAction, nullptr)] { ShowThanksForTheHelpDialog(closeAction); });
   analytics::BadWordMessageReportEvent::Send(_word, kBadWordTypes.at(static_cast<size_t>(_complaintTypeIndex)),
                                              commentField->Value());
   frame::Prefs::Instance().SetBadWord(_word);

@@ -56,8 +56,7 @@ void InfoWordDialog::ReInit(std::string word, std::string place, Action finish) 
   _finish = std::move(finish);
   _finishSubscription = EventCloseFinish.Subscribe(this, [this] { Call(std::exchange(_finish, nullptr)); });
 
-  const std::string address =
-      WordAddress(Prefs::Instance().CurrentLanguage(), _word, platform::Settings().wordInfoUrl);
+  const std::string address = WordAddress(Prefs::Instance().CurrentLanguage(), _word, platform::Settings().wordInfoUrl);
   pageText->GetNode().SetAlpha(0);
   ui::SetText(*pageText, ui::Literal(""));
   webViewPanel->SetOffset(0);
@@ -79,11 +78,14 @@ void InfoWordDialog::ReInit(std::string word, std::string place, Action finish) 
 
 void InfoWordDialog::LoadPage(std::string address) {
   const int request = ++_request;
-  http::Get(this, std::move(address), [this, request](const http::Response& response) {
-    if (request != _request) return;
-    std::string text = response.Ok() ? html::ReadableText(response.body) : std::string();
-    OnPageFinished(std::move(text));
-  }, kPageLimits);
+  http::Get(
+      this, std::move(address),
+      [this, request](const http::Response& response) {
+        if (request != _request) return;
+        std::string text = response.Ok() ? html::ReadableText(response.body) : std::string();
+        OnPageFinished(std::move(text));
+      },
+      kPageLimits);
 }
 
 void InfoWordDialog::OnPageFinished(std::string text) {
@@ -113,9 +115,8 @@ void InfoWordDialog::ShowBadWordDialog() {
   bandWordButton->SetInteractable(false);
   Prefs::Instance().SetActivityTutorialDialog(kBadWordTutorial, false);
   EventCloseFinish.Unsubscribe(_finishSubscription);
-  EventCloseFinish.Subscribe(this, [word = _word, finish = std::exchange(_finish, nullptr)] {
-    dialogs::ShowBadWordDialog(word, finish);
-  });
+  EventCloseFinish.Subscribe(
+      this, [word = _word, finish = std::exchange(_finish, nullptr)] { dialogs::ShowBadWordDialog(word, finish); });
   CloseByButton(SoundType::BSettings, false);
 }
 

@@ -13,9 +13,8 @@ namespace {
 
 // By language. English and German take only the word; the others their code first.
 constexpr std::array<std::string_view, 7> kUrlsForDescriptionWord{
-    "https://en.wiktionary.org/wiki/{0}",     "https://de.wiktionary.org/wiki/{0}",
-    "https://{0}.wiktionary.org/wiki/{1}",    "https://{0}.wiktionary.org/wiki/{1}",
-    "https://{0}.wiktionary.org/wiki/{1}",    "https://{0}.wiktionary.org/wiki/{1}",
+    "https://en.wiktionary.org/wiki/{0}",  "https://de.wiktionary.org/wiki/{0}",  "https://{0}.wiktionary.org/wiki/{1}",
+    "https://{0}.wiktionary.org/wiki/{1}", "https://{0}.wiktionary.org/wiki/{1}", "https://{0}.wiktionary.org/wiki/{1}",
     "https://{0}.wiktionary.org/wiki/{1}",
 };
 

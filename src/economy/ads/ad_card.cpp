@@ -4,8 +4,8 @@
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "presentation/audio/audio_manager.h"
-#include "ui/text.h"
 #include "ui/box.h"
+#include "ui/text.h"
 
 namespace morvane::economy {
 namespace {

@@ -83,7 +83,8 @@ bool AdsSplashScreenView::IsShown() const { return GetNode().IsActive(); }
 Advertising::Advertising() = default;
 Advertising::~Advertising() {
   platform::Ads().SetStage(nullptr);
-  for (const auto format : {platform::AdFormat::Interstitial, platform::AdFormat::Banner, platform::AdFormat::Rewarded}) {
+  for (const auto format :
+       {platform::AdFormat::Interstitial, platform::AdFormat::Banner, platform::AdFormat::Rewarded}) {
     platform::Ads().SetListener(format, nullptr);
   }
 }
@@ -103,7 +104,7 @@ Task<> Advertising::AwakeCall(frame::BreakerHelper& breakerHelper) {
   remote::RemoteConfigsManager& config = remote::Config();
   platform::Ads().SetVerboseLog(config.MvCheatPanel.Value());
   MvAdMediationLogger::SetLogLevel(frame::Prefs::Instance().TestAdsLogging() ? MvAdMediationLogger::LogLevel::Info
-                                                                            : MvAdMediationLogger::LogLevel::None);
+                                                                             : MvAdMediationLogger::LogLevel::None);
   _ecpmMultiplier = config.MvEcpmMultiplier.Value();
   config.SubscribeEventUpdateChangeStateValuesEvent(this, [this] {
     UpdateMvAdMediationKeywords();

@@ -57,8 +57,8 @@ bool InterstitialHelper::ShowInterstitialFinishLevel(TypePlacement placement, Ac
 }
 
 bool InterstitialHelper::IsAvailableInterstitial() const {
-  const DateTime calm = frame::Prefs::Instance().DateFirstLoad().AddSeconds(
-      remote::Config().MvNoFullscreenAdsStartDelay.Value());
+  const DateTime calm =
+      frame::Prefs::Instance().DateFirstLoad().AddSeconds(remote::Config().MvNoFullscreenAdsStartDelay.Value());
   return Advertising::IsActivityAds() && RewardedCheckAvailable::Instance().IsLoaded(AdFormat::Interstitial) &&
          calm < Clock::Now();
 }

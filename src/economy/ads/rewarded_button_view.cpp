@@ -21,7 +21,8 @@ bool IsAvailable() {
 
 }  // namespace
 
-RewardedStateButtonView::RewardedStateButtonView(ui::Button& button, Label& reason) : button(&button), reason(&reason) {}
+RewardedStateButtonView::RewardedStateButtonView(ui::Button& button, Label& reason)
+    : button(&button), reason(&reason) {}
 
 void RewardedStateButtonView::ShowMoment() {
   _sequence.Kill();

@@ -13,7 +13,10 @@ constexpr float kIconSize = 96;
 
 void RemunerationChainView::OnCreate() {
   ui::Box view(GetNode());
-  glow = view.Image({.name = "Glow", .sprite = "ui/glow", .at = ui::Center(), .size = Vec2(170),
+  glow = view.Image({.name = "Glow",
+                     .sprite = "ui/glow",
+                     .at = ui::Center(),
+                     .size = Vec2(170),
                      .color = Color::Hex(0xFFDB5E)})
              .GetNode();
   chain = view.Group({.name = "Chain", .at = ui::Fill()});
@@ -32,7 +35,8 @@ namespace remuneration {
 
 void RemunerationElement::OnCreate() {
   ui::Box prize(GetNode());
-  prize.Image({.name = "Glow", .sprite = "ui/glow", .at = ui::Center(), .size = Vec2(kSize), .color = Color::Hex(0xFFF3C4)});
+  prize.Image(
+      {.name = "Glow", .sprite = "ui/glow", .at = ui::Center(), .size = Vec2(kSize), .color = Color::Hex(0xFFF3C4)});
   icon = &prize.Image({.name = "Icon", .at = ui::Center(0, 10), .size = Vec2(kIconSize), .mode = Image::Mode::Fit});
   amountText = prize.Label({.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 34), .at = ui::BottomBand(44, -6)});
   remunerationChainView = prize.Add<RemunerationChainView>({.name = "ChainView", .at = ui::Fill()});
@@ -49,19 +53,21 @@ void RemunerationView::Layout() {
 
   boxHolder = view.Group({.name = "Box", .at = ui::Center(0, -40), .size = kBoxSize});
   box = ui::Box(boxHolder).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
-  remunerationElements = view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Center(0, 250), .size = {600, 320}});
+  remunerationElements =
+      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Center(0, 250), .size = {600, 320}});
 
   getPaymentButton = view.Add<RemunerationButton>({.name = "Payment", .at = ui::Bottom(300), .size = ui::kButtonSize});
   ui::Box payment(getPaymentButton->GetNode());
   auto& iap = payment.Add<RemunerationIAPButton>({.name = "Iap", .at = ui::Fill()}, *remunerationManager);
-  auto& rewarded = payment.Add<RemunerationRewardedButton>({.name = "Rewarded", .at = ui::Fill()}, *remunerationManager);
+  auto& rewarded =
+      payment.Add<RemunerationRewardedButton>({.name = "Rewarded", .at = ui::Fill()}, *remunerationManager);
   remunerationPaymentButton = &getPaymentButton->GetNode().Add<RemunerationPaymentButton>();
   remunerationPaymentButton->Set(iap, rewarded);
 
   getButton = view.Add<RemunerationButton>({.name = "Take", .at = ui::Bottom(150), .size = ui::kPrimaryButtonSize});
   ui::Box(getButton->GetNode()).PrimaryButton({.text = "gift_collect", .at = ui::Fill(), .onClick = [this] {
-    remunerationManager->OnClickGetButton();
-  }});
+                                                 remunerationManager->OnClickGetButton();
+                                               }});
   bottomTextButton = view.Add<RemunerationButton>({.name = "TapToCollect", .at = ui::Bottom(150), .size = {520, 80}});
   Node& tapToCollect = bottomTextButton->GetNode();
   tapToCollect.SetPrimary(true);
@@ -71,7 +77,8 @@ void RemunerationView::Layout() {
   remunerationAutoOpen = view.Add<RemunerationAutoOpen>({.name = "TapToOpen", .at = ui::Fill()});
   Node& tapToOpen = remunerationAutoOpen->GetNode();
   tapToOpen.SetPrimary(true);
-  ui::Box(tapToOpen).Label({.name = "Text", .text = "gift_tap_to_open", .style = ui::Light, .at = ui::BottomBand(60, 170)});
+  ui::Box(tapToOpen).Label(
+      {.name = "Text", .text = "gift_tap_to_open", .style = ui::Light, .at = ui::BottomBand(60, 170)});
 }
 
 }  // namespace remuneration

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/lifecycle_reports.h"
 #include "dialogs/account/term_use_dialog.h"
+#include "economy/ads/advertising.h"
 #include "engine/io/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/task/waits.h"
@@ -10,7 +11,6 @@
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
 #include "remote/backend/profile_analytics_manager.h"
-#include "economy/ads/advertising.h"
 #include "remote/notifications/notifications_manager.h"
 
 namespace morvane::frame {

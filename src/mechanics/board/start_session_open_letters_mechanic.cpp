@@ -1,6 +1,6 @@
 #include "mechanics/board/start_session_open_letters_mechanic.h"
-#include "puzzle/grid/letter_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "puzzle/grid/letter_view.h"
 
 #include "analytics/reports/hint_reports.h"
 #include "engine/task/waits.h"
@@ -83,11 +83,12 @@ void StartSessionOpenLettersMechanic::OpenLetters(int count, bool onlyEmptyLette
     timeline.InsertCallback(kFirstLetter + kBetweenLetters * static_cast<float>(i), [onlyEmptyLetters] {
       Views cells = ClosedCells();
       if (onlyEmptyLetters) {
-        std::erase_if(cells, [](const puzzle::LetterView* c) { return c->IndexTypeMechanic != puzzle::Mechanic::None; });
+        std::erase_if(cells,
+                      [](const puzzle::LetterView* c) { return c->IndexTypeMechanic != puzzle::Mechanic::None; });
       }
       if (cells.empty()) return;
       frame::Services().Get<HintLogicMechanic>().UseHint(true, std::move(cells), std::nullopt, 0, true,
-                                                          HintLogicMechanic::HintType::Hint);
+                                                         HintLogicMechanic::HintType::Hint);
     });
   }
   timeline.InsertCallback(kFirstLetter + kBetweenLetters * static_cast<float>(count),

@@ -32,7 +32,8 @@ std::set<int> GetNotDeleteLevels(int version) {
   }
   const frame::Town& cruise = *frame::Countries::Instance().GrandCruise().Towns().front();
   auto* grandTour = frame::Services().Find<meta::GrandTourLogicMechanic>();
-  if (grandTour && frame::Prefs::Instance().GetMvLvlBuildVersion(cruise.CurrentCountry().Id(), cruise.Id()) == version) {
+  if (grandTour &&
+      frame::Prefs::Instance().GetMvLvlBuildVersion(cruise.CurrentCountry().Id(), cruise.Id()) == version) {
     levels.insert(grandTour->GetIndexCurrentLevel());
   }
   return levels;

@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"the wiki's content is preferred to the rest of the page, and a heading gets an empty line above it",
              "<body><p>Jump</p><div id=\"mw-content-text\"><p>First</p><h2>Noun</h2><p>Second</p></div></body>",
              "First\n\nNoun\nSecond"},
-        Page{"entities are decoded and broken mark-up is still read", "<p>Caf&eacute; &amp; <i>cr&egrave;me", "Café & crème"},
+        Page{"entities are decoded and broken mark-up is still read", "<p>Caf&eacute; &amp; <i>cr&egrave;me",
+             "Café & crème"},
         Page{"a page with nothing to read gives nothing", "<html><body><script>x</script></body></html>", ""}));
 
 TEST(ReadableText, ALongPageIsCutAtTheEndOfALine) {
