@@ -51,12 +51,13 @@ void VideoButtonView::CloseFinish() {
 Task<> VideoButtonView::Check() {
   bool available = IsLoaded();
   look->SetMomentChangeState(available);
-  // TODO(hints): VideoAnimationView::PlayAnimation(available).
+  videoAnimationView->PlayAnimation(available);
   while (true) {
     co_await Delay(kCheckSeconds);
     if (IsLoaded() == available) continue;
     available = !available;
     look->SetAnimationChangeState(available);
+    videoAnimationView->PlayAnimation(available);
   }
 }
 

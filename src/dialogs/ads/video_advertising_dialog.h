@@ -16,6 +16,10 @@ namespace morvane::ui {
 class Button;
 }
 
+namespace morvane::mechanics {
+class VideoAnimationView;
+}
+
 namespace morvane::dialogs {
 
 // The offer's button, which follows every half second whether a video can be had.
@@ -33,6 +37,7 @@ class VideoButtonView : public Component {
 
   Ref<ui::Button> button;
   Ref<economy::RewardedStateButtonView> look;
+  Ref<mechanics::VideoAnimationView> videoAnimationView;
   TaskHandle _check;
   bool _enabled = false;
 };

@@ -2,6 +2,7 @@
 
 #include "economy/ads/ads_presenter.h"
 #include "engine/task/waits.h"
+#include "mechanics/hints/video_view.h"
 #include "ui/box.h"
 #include "ui/button.h"
 
@@ -16,6 +17,7 @@ void BookVideoView::OnCreate() {
   ui::Box box(GetNode());
   button = &box.Button(
       {.name = "Button", .icon = "ui/icon_video", .tone = ui::Sky, .at = ui::Fill(), .onClick = [this] { OnClick(); }});
+  videoAnimationView = &mechanics::VideoAnimationView::OnButton(*button);
 }
 
 bool BookVideoView::IsLoadRewardedVideo() const {
@@ -40,14 +42,16 @@ void BookVideoView::Stop() {
 void BookVideoView::OnClick() { OnClickEvent.Raise(); }
 
 // Grey while no video can be had; it still answers, so that a tap can say why.
-void BookVideoView::SetReady(bool ready) { button->SetGrey(!ready); }
+void BookVideoView::SetReady(bool ready) {
+  button->SetGrey(!ready);
+  videoAnimationView->PlayAnimation(ready);
+}
 
 Task<> BookVideoView::Check() {
   // Not before the button is on the screen.
   while (!GetNode().IsActiveInTree()) co_await NextFrame();
   bool ready = IsLoadRewardedVideo();
   SetReady(ready);
-  // TODO(hints): VideoAnimationView::PlayAnimation(ready) on the little television.
   while (true) {
     co_await Delay(kCheckSeconds);
     if (!_isCheck || IsLoadRewardedVideo() == ready) continue;

@@ -9,6 +9,10 @@ namespace morvane::ui {
 class Button;
 }
 
+namespace morvane::mechanics {
+class VideoAnimationView;
+}
+
 namespace morvane::dialogs {
 
 // The book's watch-a-video button. Every half second it looks whether a video can be had, and is grey while none can;
@@ -35,6 +39,7 @@ class BookVideoView : public Component {
   Task<> Check();
 
   Ref<ui::Button> button;
+  Ref<mechanics::VideoAnimationView> videoAnimationView;
   TaskHandle _check;
   bool _isCheck = false;
 };

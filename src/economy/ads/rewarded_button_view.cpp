@@ -5,6 +5,7 @@
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "mechanics/hints/video_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/box.h"
 
@@ -63,6 +64,7 @@ void RewardedButtonView::OnCreate() {
                              .style = ui::Caption,
                              .at = ui::BottomBand(kReasonHeight, -kReasonHeight - ui::kGap / 2, -40)});
   rewardedStateButtonView = &GetNode().Add<RewardedStateButtonView>(*button, reason);
+  videoAnimationView = &mechanics::VideoAnimationView::OnButton(*button);
 }
 
 void RewardedButtonView::ReInit(TypePlacement placement, int valueRewardedVideo, IResultRewardedButton& owner) {
@@ -82,13 +84,14 @@ void RewardedButtonView::StartCheck() {
 Task<> RewardedButtonView::CheckAvailable() {
   bool available = IsAvailable();
   rewardedStateButtonView->SetMomentChangeState(available);
-  // TODO(hints): VideoAnimationView::PlayAnimation(available) on the little television.
+  videoAnimationView->PlayAnimation(available);
   while (true) {
     co_await NextFrame();
     if (_isCanceled) co_return;
     if (!GetNode().IsActiveInTree() || !_isCheckState || IsAvailable() == available) continue;
     available = !available;
     rewardedStateButtonView->SetAnimationChangeState(available);
+    videoAnimationView->PlayAnimation(available);
   }
 }
 

@@ -14,6 +14,10 @@ namespace morvane::ui {
 class Button;
 }
 
+namespace morvane::mechanics {
+class VideoAnimationView;
+}
+
 namespace morvane::economy {
 
 // The owner of a watch-a-video button, told what came of a tap.
@@ -73,6 +77,7 @@ class RewardedButtonView : public Component {
   ui::Text _text;
   Ref<ui::Button> button;
   Ref<RewardedStateButtonView> rewardedStateButtonView;
+  Ref<mechanics::VideoAnimationView> videoAnimationView;
   TypePlacement _typePlacement{};
   int _valueRewardedVideo = 0;
   IResultRewardedButton* _resultRewardedButton = nullptr;

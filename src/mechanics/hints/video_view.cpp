@@ -4,6 +4,7 @@
 
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/type_placement.h"
+#include "engine/gfx/image.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
@@ -18,6 +19,7 @@
 #include "presentation/widgets/info_header.h"
 #include "remote/config/remote_configs_manager.h"
 #include "ui/box.h"
+#include "ui/button.h"
 #include "ui/theme.h"
 
 namespace morvane::mechanics {
@@ -49,6 +51,9 @@ const Animation& Of(AnimationType type) { return kAnimations[static_cast<size_t>
 
 constexpr Vec2 kOfferSize{82, 34};
 
+// How far a button's television reaches past the icon it stands in for, as a share of the icon's side.
+constexpr float kButtonTelevisionGrowth = 0.18f;
+
 // Seconds between two waggles of the antennas.
 constexpr float kAntennaMin = 3;
 constexpr float kAntennaMax = 6;
@@ -66,6 +71,16 @@ void VideoAnimationView::OnCreate() {
     const Animation& playing = Of(_current);
     if (clip == playing.key && playing.next) Play(*playing.next);
   });
+}
+
+VideoAnimationView& VideoAnimationView::OnButton(ui::Button& button) {
+  Image& icon = *button.icon;
+  icon.SetEnabled(false);
+  const float grow = icon.GetNode().Height() * kButtonTelevisionGrowth;
+  return ui::Box(icon.GetNode())
+      .Group({.name = "Television", .at = ui::Fill(-grow)})
+      .GetNode()
+      .Add<VideoAnimationView>();
 }
 
 void VideoAnimationView::PlayAnimation(bool isActivity) {

@@ -15,6 +15,10 @@ class Particles;
 class Rig;
 }  // namespace morvane
 
+namespace morvane::ui {
+class Button;
+}
+
 namespace morvane::mechanics {
 
 // The little television of the video offers: static while no video can be watched, a play button on a blue screen
@@ -22,6 +26,9 @@ namespace morvane::mechanics {
 class VideoAnimationView : public Component {
  public:
   enum class AnimationType { IdleNoise = 0, NoiseToPlay = 1, IdlePlay = 2, PlayToNoise = 3, PlayAction = 4 };
+
+  // Sets a television in place of a watch-a-video button's icon; it sinks and greys with the button.
+  static VideoAnimationView& OnButton(ui::Button& button);
 
   // The first call shows the state at once; later ones play the change, and nothing when the state is the same.
   void PlayAnimation(bool isActivity);

@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -254,12 +255,15 @@ TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
   button.ReInit(TypePlacement::RewardedUnlockGift, 40, owner);
   RunFor(0.5f);
   const Node& reason = *button.GetNode().Find("Reason");
+  const Rig& television = *button.GetNode().GetInChildren<Rig>();
   EXPECT_EQ(reason.Alpha(), 0) << "Lit while a video is to be had.";
+  EXPECT_EQ(television.SkinName(), "play");
 
   http::SetReachable(false);
   RunFor(0.5f);
   EXPECT_EQ(reason.Alpha(), 1);
   EXPECT_EQ(reason.Get<Label>()->Text(), "No connection");
+  EXPECT_EQ(television.SkinName(), "noise") << "The television turns to static.";
   button.GetNode().Find("Button")->GetTouchable()->Click.Raise();
   RunFor(0.5f);
   EXPECT_EQ(owner.failures, 1);
@@ -269,6 +273,7 @@ TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
   http::SetReachable(true);
   RunFor(0.5f);
   EXPECT_EQ(reason.Alpha(), 0) << "Back online, it lights up again.";
+  EXPECT_EQ(television.SkinName(), "play");
 }
 
 // A town's gift: its free part is credited at once, its locked part by a watched video or not at all.
