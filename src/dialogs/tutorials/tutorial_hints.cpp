@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view kGlove = "effects/finger";
 constexpr Vec2 kGloveSize{84, 105};
-constexpr Vec2 kTipOffset{30, -50};
+// The hint buttons stand at the right edge, so the glove comes from the left and below.
+constexpr Vec2 kTipOffset{-30, -50};
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kSoundSeconds = 0.35f;
 constexpr float kPressSeconds = 0.4f;
