@@ -104,6 +104,22 @@ TEST(PizzaLetters, ATraceVisitsEachLetterOnceAndSkipsWhatThePizzaLacks) {
   EXPECT_THAT(order("грибы", "ыбигр"), testing::ElementsAre(3, 4, 2, 1, 0));
 }
 
+TEST(IdleHintGlove, GoesToTheCheapestHintOwnedAndTheEarlierKindOnATie) {
+  using enum HintTutorialsHelper::HintType;
+  const struct {
+    std::array<int, 3> stocks;
+    std::array<int, 3> costs;
+    std::optional<HintTutorialsHelper::HintType> glove;
+  } cases[] = {
+      {{1, 1, 1}, {10, 10, 10}, HintLetter},  {{-1, 2, 2}, {10, 30, 20}, HintLightning},
+      {{0, 1, 0}, {5, 50, 5}, HintPointer},   {{3, 1, 0}, {25, 10, 1}, HintPointer},
+      {{-1, 0, -1}, {1, 1, 1}, std::nullopt},
+  };
+  for (const auto& [stocks, costs, glove] : cases) {
+    EXPECT_EQ(HintTutorialsHelper::CheapestOwned(stocks, costs), glove) << stocks[0] << stocks[1] << stocks[2];
+  }
+}
+
 TEST(WordMeaningHand, PointsAtTheMiddleLetterOrTheOneBeforeIt) {
   for (const auto [length, index] : {std::pair(3, 1), {4, 1}, {5, 2}, {6, 2}, {2, 0}}) {
     EXPECT_EQ(TutorialHand::IndexLetter(length), index) << length;

@@ -23,6 +23,8 @@ struct DeepLinks : testing::Test {
     player.SetSetting("deep_link_password", std::string(kPassword));
     player.SetSetting("deep_link_salt", std::string(kSalt));
     player.SetPref("_uniqueIdPlayer", "player-one");
+    // The granted level is the hint tutorial's, whose free hints would blur the granted ones.
+    player.SetPref("_tutorialDialog:Hint", false);
   }
 
   int Coins() { return player.Pref("_hint").Int(); }

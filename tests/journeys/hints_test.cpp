@@ -20,6 +20,9 @@ class Hints : public testing::Test {
     player.SetRemote("MvLightningHintStart", 1);
     player.SetRemote("MvPointerHintStart", 1);
     player.SetRemote("MvHintCashBackSettingsData", kNoCashBack);
+    // Their tutorials were seen already; they have a journey of their own.
+    for (const char* kind : {"Hint", "Lightning", "Pointer"})
+      player.SetPref(std::string("_tutorialDialog:") + kind, false);
     // The daily gift would open letters of its own at each restart.
     player.SetRemote("MvStartSessionOpenLetters", 0);
     player.SolveLevel();
@@ -198,6 +201,45 @@ TEST(VideoHint, AWatchedVideoOpensTheLettersOnOfferAndTheOfferWaitsAgain) {
   const auto reports = player.Reports("hint_tv_rewarded");
   ASSERT_THAT(reports, SizeIs(1));
   EXPECT_EQ(reports[0]["type"].Text(), "double_hint");
+}
+
+TEST(HintTutorial, ComesOnceAtItsLevelAndItsLiftedButtonTakesTheHint) {
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetRemote("MvHintStartLvl", 1);
+  player.SetRemote("MvHintCashBackSettingsData", kNoCashBack);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SolveLevel();
+  player.Wait(1);
+  player.PlayOnwardToWindow("TutorialDialog");
+  player.Wait(0.5f);
+  ASSERT_EQ(player.LevelNumber(), 1);
+  EXPECT_FALSE(player.Sees("TutorialDialog/Panel/Close")) << "Only the hint button closes it.";
+  ASSERT_TRUE(player.CanTap("HintButton"));
+  EXPECT_NE(player.Find("HintButton")->path.find("TutorialDialog"), std::string::npos)
+      << "The button is lifted above the dimmer.";
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 3) << "The tutorial gives the free hints that it teaches.";
+
+  const auto openCells = [&] {
+    int open = 0;
+    for (const SeenNode& node : player.Tree()) {
+      open += node.path.find("Cells/LetterView") != node.path.npos && !node.text.empty();
+    }
+    return open;
+  };
+  ASSERT_EQ(openCells(), 0);
+  player.Tap("HintButton");
+  player.Wait(3);
+  EXPECT_TRUE(player.Windows().empty());
+  EXPECT_EQ(openCells(), 1) << "The tap that closes the tutorial also takes the hint.";
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 2);
+  EXPECT_EQ(player.Pref(kBalance).Int(), kStartingCoins) << "A free hint costs no coins.";
+  EXPECT_EQ(player.Reports("tutorial_hint").back()["close"].Text(), "use");
+
+  player.Kill();
+  player.Wait(3);
+  EXPECT_EQ(player.LevelNumber(), 1);
+  EXPECT_FALSE(player.HasWindow("TutorialDialog")) << "It does not come again.";
 }
 
 }  // namespace

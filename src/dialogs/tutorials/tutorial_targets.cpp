@@ -1,6 +1,13 @@
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/registry/manager_singletons.h"
+#include "mechanics/board/mix_platter_letters_logic_mechanic.h"
+#include "mechanics/hints/hint_button_view.h"
+#include "mechanics/hints/hint_logic_mechanic.h"
+#include "mechanics/hints/hint_pointer_logic_mechanic.h"
+#include "mechanics/hints/hint_tv_logic_mechanic.h"
+#include "mechanics/hints/lightning_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
 #include "puzzle/controls/book_button_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -19,6 +26,13 @@ namespace {
 using enum TutorialTypeDialog;
 
 puzzle::GameScreen& Screen() { return frame::Services().GameController().Screen(); }
+
+// The button of a mechanic that this game screen has, or null.
+template <typename Mechanic, typename Pick>
+ITutorial* Find(Pick pick) {
+  Mechanic* mechanic = frame::Services().Find<Mechanic>();
+  return mechanic ? static_cast<ITutorial*>(pick(*mechanic)) : nullptr;
+}
 
 bool IsShown(ITutorial& target) { return target.GetRectTransform().IsActiveInTree(); }
 
@@ -40,7 +54,13 @@ void TutorialDialog::FillTargets() {
       _targets.push_back(&frame::Services().TutorialsManager().GetTutorialPizzaLetters());
       break;
     }
-    // TODO(hints): the letter, pointer and lightning hint buttons, the shuffle button and the video hint.
+    case Hint: add(Find<mechanics::HintLogicMechanic>([](auto& m) { return &m.HintLetterButton(); })); break;
+    case Pointer: add(Find<mechanics::HintPointerLogicMechanic>([](auto& m) { return &m.HintPointerButton(); })); break;
+    case Lightning:
+      add(Find<mechanics::LightningLogicMechanic>([](auto& m) { return &m.HintLightningButton(); }));
+      break;
+    case Shuffle: add(Find<mechanics::MixPlatterLettersLogicMechanic>([](auto& m) { return &m.Button(); })); break;
+    case TvRewarded: add(Find<mechanics::HintTvLogicMechanic>([](auto& m) { return &m.HintTvButton(); })); break;
     case Dictionary: add(screen.bookButtonView); break;
     // TODO(book): the video button of the book window, for DictionaryDoubleReward.
     case KitchenVisitorGameScreenButton:

@@ -6,6 +6,8 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
+#include "mechanics/board/mix_platter_letters_logic_mechanic.h"
+#include "mechanics/hints/hint_logic_mechanic.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/screen/game_screen.h"
@@ -27,10 +29,8 @@ TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
       .playerLevel = prefs.CurrentLevel(),
       .awardsLastId = prefs.AdwardsLastId(),
       .currentAwardShowId = prefs.CurrentAdwardShowId(),
-      // TODO(hints): true once the hint buttons stand in their places on the game screen.
-      .hasHintButtons = false,
-      // TODO(hints): true once the shuffle button stands in its place.
-      .hasShuffleButton = false,
+      .hasHintButtons = frame::Services().Find<mechanics::HintLogicMechanic>() != nullptr,
+      .hasShuffleButton = frame::Services().Find<mechanics::MixPlatterLettersLogicMechanic>() != nullptr,
       // TODO(ads): VideoView::IsActivity, a rewarded video is loaded for the video hint.
       .isVideoHintLoaded = false,
       .hasKitchenButton = screen.kitchenButtonView && IsShown(&screen.kitchenButtonView->GetNode()),
@@ -85,6 +85,7 @@ void TutorialsManager::OnCreate() {
   tutorialPizzaLetters = GetNode().AddChild<TutorialPizzaLetters>("PizzaLetters", Placement::Filling());
   tutorialHand = GetNode().AddChild<TutorialHand>("Hand", Placement::Filling());
   tutorialAlternateLettering = GetNode().AddChild<TutorialAlternateLettering>("AlternateLettering");
+  hintTutorialsHelper = GetNode().AddChild<HintTutorialsHelper>("HintTutorials");
 }
 
 bool TutorialsManager::ShowTutorialDialogIfAvailable(frame::Town& town, TutorialTypeDialog& tutorialTypeDialog) {
@@ -117,8 +118,6 @@ void TutorialsManager::GiveFreeHints(TutorialTypeDialog type) {
     give(owned.HintPointerData, ResourceType::DefaultDefaultPointer, config.MvPointerHintCost.Value());
 }
 
-void TutorialsManager::StartGame(int /*idCountry*/) {
-  // TODO(hints): HintTutorialsHelper::PlayTimeTutorial(idCountry > 0), the idle glove on the cheapest hint owned.
-}
+void TutorialsManager::StartGame(int idCountry) { hintTutorialsHelper->PlayTimeTutorial(idCountry > 0); }
 
 }  // namespace morvane::dialogs

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,56 @@ class TutorialAlternateLettering : public Component {
   Tween _fade;
 };
 
+// A glove that presses one hint button after a while without a touch.
+class TutorialHint : public Component {
+ public:
+  // The button is looked up when the glove is due, since the buttons come and go with the levels.
+  void SetButton(std::function<Node*()> button) { _button = std::move(button); }
+  void PlayTimeTutorial();
+  void StopTutorialTime();
+  void StopTutorial(bool moment);
+  // Starts the idle timer again when the glove is on.
+  void Reset();
+  bool Enable() const { return _enable; }
+  void SetEnable(bool enable) { _enable = enable; }
+  // A fade that is still running jumps to its end and is forgotten.
+  static void ClearSequenceCanvasGroup(Tween& sequence);
+
+ private:
+  void OnCreate() override;
+  void Play();
+
+  std::function<Node*()> _button;
+  Ref<Node> _finger;
+  Tween _idle;
+  Tween _sequence;
+  Tween _fade;
+  bool _enable = false;
+};
+
+// The idle glove on the cheapest hint that the player owns.
+class HintTutorialsHelper : public Component {
+ public:
+  enum class HintType { HintLetter = 0, HintPointer = 1, HintLightning = 2 };
+
+  // The kind whose glove shows for these stocks and costs, by kind: the cheapest one owned, the earlier on a tie.
+  // None when nothing is owned.
+  static std::optional<HintType> CheapestOwned(const std::array<int, 3>& stocks, const std::array<int, 3>& costs);
+
+  void PlayTimeTutorial(bool isEnabled);
+  void StopTutorials(bool moment = false);
+  void StopTutorialsTime();
+  TutorialHint* GetCheapestAvailableHintTutorial();
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void ResetTutorials();
+
+  std::array<Ref<TutorialHint>, 3> tutorials;
+  bool _listening = false;
+};
+
 // Owns the small guides of the game screen and picks the tutorial window of each level start.
 class TutorialsManager : public Component {
  public:
@@ -130,6 +182,7 @@ class TutorialsManager : public Component {
   TutorialHand& GetTutorialHand() const { return *tutorialHand; }
   TutorialPizzaLetters& GetTutorialPizzaLetters() const { return *tutorialPizzaLetters; }
   TutorialAlternateLettering& GetTutorialAlternateLettering() const { return *tutorialAlternateLettering; }
+  HintTutorialsHelper& GetHintTutorialsHelper() const { return *hintTutorialsHelper; }
 
  private:
   void OnCreate() override;
@@ -138,6 +191,7 @@ class TutorialsManager : public Component {
   Ref<TutorialHand> tutorialHand;
   Ref<TutorialPizzaLetters> tutorialPizzaLetters;
   Ref<TutorialAlternateLettering> tutorialAlternateLettering;
+  Ref<HintTutorialsHelper> hintTutorialsHelper;
 };
 
 }  // namespace morvane::dialogs

@@ -2,6 +2,7 @@
 #include "frame/registry/manager_singletons.h"
 
 #include "analytics/reports/hint_reports.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -62,7 +63,13 @@ void MixPlatterLettersLogicMechanic::UseIfAvailable(Action finish) {
   if (!Play().GameActivity() || _platter.BlockMix) return Call(finish);
   _button.PlayClickAnimation();
   _platter.BlockMix = true;
-  // TODO(tutorials): while TutorialPizzaLetters is on, turn it off now and play it again at the end.
+  // The plume would trace letters that are on their way elsewhere; it starts again on the new places.
+  dialogs::TutorialPizzaLetters& plume = frame::Services().TutorialsManager().GetTutorialPizzaLetters();
+  const bool isPlume = plume.Enable();
+  if (isPlume) {
+    plume.PauseTutorial();
+    plume.SetEnable(false);
+  }
   analytics::ClickShuffleReportEvent::Send(Level());
   AudioManager::Play(SoundType::BMix);
   AudioManager::Play(SoundType::SfxMix);
@@ -82,8 +89,9 @@ void MixPlatterLettersLogicMechanic::UseIfAvailable(Action finish) {
         .Insert(kSpreadAt, tween::Move(letter, _platter.CommonLettersVectors[i], kGatherSeconds))
         .Insert(kSettleAt, tween::Rotate(letter, tilt, kWobbleSeconds));
   }
-  timeline.AppendCallback([this, finish = std::move(finish)] {
+  timeline.AppendCallback([this, isPlume, finish = std::move(finish)] {
     _platter.BlockMix = false;
+    if (isPlume) frame::Services().TutorialsManager().GetTutorialPizzaLetters().Play();
     Call(finish);
   });
   // TODO(visitors): LadyBugLogicMechanic::Restart(true).

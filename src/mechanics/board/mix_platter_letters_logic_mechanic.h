@@ -35,6 +35,7 @@ class MixPlatterLettersLogicMechanic : public puzzle::BaseMechanic {
   void OpenLevel(frame::Town& town) override { _button.ReInit(town); }
   // `finish` runs when the letters have settled, or at once when play is off or a shuffle is running.
   void UseIfAvailable(Action finish);
+  MixPlatterLettersButtonView& Button() const { return _button; }
 
  private:
   puzzle::Platter& _platter;

@@ -3,6 +3,7 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/hint_reports.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/tween/tweens.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -111,8 +112,22 @@ void BaseHintButtonView::ShowFree(int amount) {
 }
 
 void BaseHintButtonView::OnClick() {
+  // A tutorial that lifted this button hears of the tap and closes; the hint is taken once it has gone.
+  const bool isTutorial = OnClickAction.HasSubscribers() && dialogs::OpenTutorialDialog();
   BaseButtonView::OnClick();
-  HintUseMechanicHelper::UseIfAvailable(*this);
+  if (isTutorial) {
+    UseOnceTutorialGone(kTutorialWaitTries);
+  } else {
+    HintUseMechanicHelper::UseIfAvailable(*this);
+  }
+}
+
+void BaseHintButtonView::UseOnceTutorialGone(int tries) {
+  if (!dialogs::OpenTutorialDialog() || tries <= 0) {
+    HintUseMechanicHelper::UseIfAvailable(*this);
+    return;
+  }
+  DelayHideTutorial([this, tries] { UseOnceTutorialGone(tries - 1); });
 }
 
 void BaseHintButtonView::PlayClickAnimation() {

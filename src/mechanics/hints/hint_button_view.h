@@ -61,7 +61,11 @@ class BaseHintButtonView : public puzzle::BaseButtonView {
   virtual void UseMechanic(Views cells, bool isVideo) = 0;
 
  private:
+  // A tutorial window closes a little after the tap that it waited for, and until then a window is open.
+  static constexpr int kTutorialWaitTries = 10;
+
   void OnCreate() override;
+  void UseOnceTutorialGone(int tries);
   void ShowFree(int amount);
   void ApplyScale();
 

@@ -1,4 +1,5 @@
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "puzzle/grid/letter_view.h"
 
@@ -19,7 +20,7 @@ void HintPointerLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(tow
 
 void HintPointerLogicMechanic::Use(Views cells) {
   frame::Services().Get<HintLogicMechanic>().ShowDialog(std::move(cells));
-  // TODO(tutorials): HintTutorialsHelper::StopTutorials().
+  frame::Services().TutorialsManager().GetHintTutorialsHelper().StopTutorials();
 }
 
 void HintPointerLogicMechanic::Use(puzzle::LetterView* cell, bool isCancel) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/ads/video_advertising_dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/ads_presenter.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -30,7 +31,7 @@ void UseIfAvailable(BaseHintButtonView& button) {
 
   const int cost = button.Cost();
   const int amountFree = button.AmountFree();
-  // TODO(tutorials): HintTutorialsHelper::StopTutorials().
+  frame::Services().TutorialsManager().GetHintTutorialsHelper().StopTutorials();
   if (amountFree <= 0 && frame::GameSettings::Instance().LocaleData.CoinsData.Amount() - cost < 0) {
     // TODO(store): ShowStoreDialog(), without a callback.
     return;

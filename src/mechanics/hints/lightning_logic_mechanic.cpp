@@ -1,4 +1,5 @@
 #include "mechanics/hints/lightning_logic_mechanic.h"
+#include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "puzzle/grid/letter_view.h"
 
@@ -40,7 +41,7 @@ void LightningLogicMechanic::Use(Views cells, std::optional<Vec2> from, bool isV
                                          .lightningType = EnumName(openType->LightningOpenTypeValue())},
                                         Level());
   if (isDecreaseAmountOrCoins && !isVideo) _button.DecreaseFreeOrCoins();
-  // TODO(tutorials): HintTutorialsHelper::StopTutorials().
+  frame::Services().TutorialsManager().GetHintTutorialsHelper().StopTutorials();
   int count = openType->LightningOpenTypeValue() == LightningOpenTypeConfigData::LightningOpenType::Random
                   ? openType->CountRandom()
                   : -1;

@@ -148,8 +148,10 @@ void GameController::HideStartScreen() {
 }
 
 void GameController::Clear() {
-  // TODO(hints): HintTutorialsHelper::StopTutorialsTime() and StopTutorials(true).
-  Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial();
+  dialogs::TutorialsManager& tutorials = Services().TutorialsManager();
+  tutorials.GetHintTutorialsHelper().StopTutorialsTime();
+  tutorials.GetHintTutorialsHelper().StopTutorials(true);
+  tutorials.GetTutorialPizzaLetters().StopTutorial();
   _pizza->Clear();
   _hands->Clear();
   _screen->platter->ClearCommonLetters();

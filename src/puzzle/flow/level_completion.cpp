@@ -40,8 +40,8 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
   analytics::CompleteLevelReportEvent::Send(state, skillPointsPerLvl);
   analytics::LevelEndReportEvent::Send(state);
   analytics::ChapterEndReportEvent::Send(state);
-  // TODO(hints): HintTutorialsHelper::StopTutorialsTime().
   dialogs::TutorialsManager& tutorials = frame::Services().TutorialsManager();
+  tutorials.GetHintTutorialsHelper().StopTutorialsTime();
   tutorials.GetTutorialPizzaLetters().StopTutorial();
   tutorials.GetTutorialHand().SetAvailable(true);
   ++state.CountLevelCompleteSession;
