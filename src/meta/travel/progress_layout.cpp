@@ -89,9 +89,12 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
     view.towns.push_back({town, &button, check, lock, &progress, &letters, friends});
   }
   ui::Box reward = block.Group({.name = "Reward", .at = ui::BottomBand(kRewardHeight)});
+  // The grand tour comes after the fifteen countries and has no souvenir of its own.
+  const bool hasSouvenir = country.Id() >= 0 && country.Id() < kRewardCount;
+  reward.GetNode().SetActive(hasSouvenir);
   reward.Label(
       {.name = "YourReward", .text = "your_andward", .style = ui::Caption, .at = ui::Left(170), .size = {300, 40}});
-  const auto souvenir = static_cast<RewardType>(country.Id());
+  const auto souvenir = static_cast<RewardType>(hasSouvenir ? country.Id() : 0);
   view.reward =
       reward.Image({.name = "Souvenir", .sprite = RewardSprite(souvenir), .at = ui::Right(110), .size = {110, 110}})
           .GetNode();

@@ -82,7 +82,10 @@ void Air(LevelResult trip) {
 
 void Celebrate(const LevelResult& trip) {
   remote::AchievementController& achievements = remote::AchievementController::Instance();
-  achievements.ReportProgress(achievements.Achievements.at(trip.idCountry), kFullProgress);
+  // The grand tour and the daily country come after the fifteen countries, and have no achievement.
+  if (trip.idCountry >= 0 && static_cast<size_t>(trip.idCountry) < achievements.Achievements.size()) {
+    achievements.ReportProgress(achievements.Achievements[trip.idCountry], kFullProgress);
+  }
   frame::Prefs::Instance().SetAdwardsLastId(trip.idCountry);
   Services().MechanicsManager().GetMechanic<mechanics::SkillPointsLogicMechanic>().HideSkillPointsGameViewMoment();
   Services().ScreensController().SetState(
