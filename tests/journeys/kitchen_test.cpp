@@ -30,6 +30,15 @@ void EnterKitchen(Player& player) {
   player.WaitForScreen("Kitchen");
 }
 
+// Cooks the order's next pizza: its daily level, played to its result window.
+void CookThePizza(Player& player) {
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.Sounds();
+  player.WaitForWindow("FinalDailyLevelDialog");
+}
+
 TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   Player player{{.offline = true}};
   OpenOrders(player);
@@ -43,11 +52,7 @@ TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   const std::string order = player.Pref("ldb_daily_level_data").Text();
   ASSERT_FALSE(order.empty());
 
-  player.Tap("Card/Cook");
-  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
-  player.SolveLevel();
-  player.Sounds();
-  player.WaitForWindow("FinalDailyLevelDialog");
+  CookThePizza(player);
   player.Wait(3);
   player.ExpectNoClippedText();
   // The visitor's voice comes with its mood.
@@ -66,10 +71,7 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   // Two pizzas of three stars each, which this level's stars do not reach.
   player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
   EnterKitchen(player);
-  player.Tap("Card/Cook");
-  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
-  player.SolveLevel();
-  player.WaitForWindow("FinalDailyLevelDialog");
+  CookThePizza(player);
   EXPECT_EQ(player.Text("Ribbon/Title"), "Not enough stars");
   EXPECT_EQ(player.Pref("ldb_is_failed_last_part_of_daily_order").Int(), 1);
 
@@ -86,10 +88,7 @@ TEST(KitchenJourney, TheLastPizzaLeadsBackToTheKitchenWhereTheGiftComes) {
   OpenOrders(player);
   player.SetPref("ldb_daily_level_data", "639080640000000000;2;1,0,4");
   EnterKitchen(player);
-  player.Tap("Card/Cook");
-  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
-  player.SolveLevel();
-  player.WaitForWindow("FinalDailyLevelDialog");
+  CookThePizza(player);
   player.Wait(2);
   // The gift waits for the kitchen.
   EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 0);

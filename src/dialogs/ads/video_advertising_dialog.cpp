@@ -28,11 +28,6 @@ constexpr float kBlinkIn = 0.3f;
 constexpr float kBlinkOut = 0.1f;
 constexpr float kBlinkPause = 2;
 
-bool IsLoaded() {
-  const economy::AdsPresenter* presenter = economy::Presenter();
-  return presenter && presenter->IsLoaded();
-}
-
 }  // namespace
 
 void ShowVideoAdversingDialog(Action showVideoSuccess, Action closeFinish) {
@@ -49,12 +44,12 @@ void VideoButtonView::CloseFinish() {
 }
 
 Task<> VideoButtonView::Check() {
-  bool available = IsLoaded();
+  bool available = economy::IsRewardedLoaded();
   look->SetMomentChangeState(available);
   videoAnimationView->PlayAnimation(available);
   while (true) {
     co_await Delay(kCheckSeconds);
-    if (IsLoaded() == available) continue;
+    if (economy::IsRewardedLoaded() == available) continue;
     available = !available;
     look->SetAnimationChangeState(available);
     videoAnimationView->PlayAnimation(available);

@@ -20,10 +20,7 @@ void BookVideoView::OnCreate() {
   videoAnimationView = &mechanics::VideoAnimationView::OnButton(*button);
 }
 
-bool BookVideoView::IsLoadRewardedVideo() const {
-  const economy::AdsPresenter* presenter = economy::Presenter();
-  return presenter && presenter->IsLoaded();
-}
+bool BookVideoView::IsLoadRewardedVideo() const { return economy::IsRewardedLoaded(); }
 
 void BookVideoView::ReInit(ui::Text videoTextValue) {
   button->SetText(std::move(videoTextValue));

@@ -40,6 +40,11 @@ AdsPresenter* Presenter() {
   return advertising ? &advertising->GetAdsPresenter() : nullptr;
 }
 
+bool IsRewardedLoaded() {
+  const AdsPresenter* presenter = Presenter();
+  return presenter && presenter->IsLoaded();
+}
+
 // The polling.
 
 void RewardedCheckAvailable::StartCheckAvailable(AdFormat format) {

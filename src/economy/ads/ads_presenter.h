@@ -109,5 +109,7 @@ class AdsPresenter {
 
 // The main scene's, or null before it exists.
 AdsPresenter* Presenter();
+// Whether a rewarded video could be shown now; false before the advertising exists.
+bool IsRewardedLoaded();
 
 }  // namespace morvane::economy

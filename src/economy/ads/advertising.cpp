@@ -47,7 +47,7 @@ bool AdMediationInitializer::IsActivityAds() {
 void AdMediationInitializer::DisableNetworks() {
   platform::AdsClient& client = platform::Ads();
   for (const char* network : kDisableNetworks) client.DisableNetwork(network);
-  // TODO(testpanel): with IsTestAdsNetworks and MvCheatPanel, also the networks that the tester switched off.
+  // TODO(test_panel): with IsTestAdsNetworks and MvCheatPanel, also the networks that the tester switched off.
 }
 
 void AdMediationInitializer::Initialize() {

@@ -15,11 +15,6 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kReasonHeight = 30;
 
-bool IsAvailable() {
-  const AdsPresenter* presenter = Presenter();
-  return presenter && presenter->IsLoaded();
-}
-
 }  // namespace
 
 RewardedStateButtonView::RewardedStateButtonView(ui::Button& button, Label& reason)
@@ -82,13 +77,13 @@ void RewardedButtonView::StartCheck() {
 }
 
 Task<> RewardedButtonView::CheckAvailable() {
-  bool available = IsAvailable();
+  bool available = IsRewardedLoaded();
   rewardedStateButtonView->SetMomentChangeState(available);
   videoAnimationView->PlayAnimation(available);
   while (true) {
     co_await NextFrame();
     if (_isCanceled) co_return;
-    if (!GetNode().IsActiveInTree() || !_isCheckState || IsAvailable() == available) continue;
+    if (!GetNode().IsActiveInTree() || !_isCheckState || IsRewardedLoaded() == available) continue;
     available = !available;
     rewardedStateButtonView->SetAnimationChangeState(available);
     videoAnimationView->PlayAnimation(available);

@@ -86,7 +86,7 @@ int ReceptionView::GetCurrentAmount() const {
 
 void ReceptionView::UpdateAmountView() { valueText->SetText(AmountText(GetCurrentAmount())); }
 
-// TODO(train): while unlimited train runs are on, the train counter shows their time left instead.
+// TODO(trains): while unlimited train runs are on, the train counter shows their time left instead.
 void ReceptionView::RefreshValuesView(bool) { UpdateAmountView(); }
 
 void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) {

@@ -43,8 +43,7 @@ void UseIfAvailable(BaseHintButtonView& button) {
 }
 
 void ShowVideoAdsDialog() {
-  const economy::AdsPresenter* ads = economy::Presenter();
-  if (!ads || !ads->IsLoaded()) return;
+  if (!economy::IsRewardedLoaded()) return;
   const auto pause = TimeSpan::FromMinutes(remote::Config().MvPauseStoreVideo.Value());
   if (Clock::Now() < frame::Prefs::Instance().VideoTime() + pause) return;
   const bool isActivityAds = frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds();

@@ -58,11 +58,6 @@ constexpr float kButtonTelevisionGrowth = 0.18f;
 constexpr float kAntennaMin = 3;
 constexpr float kAntennaMax = 6;
 
-bool IsRewardedLoaded() {
-  const economy::AdsPresenter* ads = economy::Presenter();
-  return ads && ads->IsLoaded();
-}
-
 }  // namespace
 
 void VideoAnimationView::OnCreate() {
@@ -111,7 +106,7 @@ void VideoView::OnDisable() {
 }
 
 void VideoView::UpdateState() {
-  const bool isLoaded = IsRewardedLoaded();
+  const bool isLoaded = economy::IsRewardedLoaded();
   if (isLoaded != _isActivity && _currentTime <= 0) ShowAndHide(isLoaded, true);
   if (_currentTime > 0) _currentTime -= kUpdateSeconds;
 }

@@ -44,7 +44,7 @@ class SkillPointsLogicMechanic : public puzzle::BaseMechanic {
   // The level's points fly from its counter into the total; `finish` follows once the rank's bar has moved.
   void ShowAnimationFinalDialog(Action finish);
   void HideAnimationFinalDialog();
-  // TODO(testpanel): ApplyButton, the developer's entry that sets the total from a text (an integer, else nothing),
+  // TODO(test_panel): ApplyButton, the developer's entry that sets the total from a text (an integer, else nothing),
   // then walks the ranks and refreshes the total panel at once.
   void SetSortingLayer(SortingType type);
 
