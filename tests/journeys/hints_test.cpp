@@ -242,5 +242,31 @@ TEST(HintTutorial, ComesOnceAtItsLevelAndItsLiftedButtonTakesTheHint) {
   EXPECT_FALSE(player.HasWindow("TutorialDialog")) << "It does not come again.";
 }
 
+// The video tutorial comes at its level only when a video can be watched, and brings the offer up at once.
+TEST(VideoHintTutorial, ComesAtItsLevelWithAVideoLoadedAndShowsTheOfferAtOnce) {
+  for (const bool offline : {false, true}) {
+    SCOPED_TRACE(offline ? "offline" : "online");
+    Player player{{.offline = offline}};
+    player.SetPref("_firstLoading", false);
+    player.SetRemote("MvRewardedHintStart", 1);
+    player.SetRemote("MvRewardedHintTutorialLvl", 1);
+    player.SetRemote("MvRewardedHintDelay", 60);
+    player.SetRemote("MvStartSessionOpenLetters", 0);
+    player.SolveLevel();
+    player.Wait(1);
+    if (offline) {
+      player.PlayOnward();
+      player.Wait(2);
+      EXPECT_EQ(player.LevelNumber(), 1);
+      EXPECT_FALSE(player.HasWindow("TutorialDialog")) << "Without a video there is nothing to teach.";
+      continue;
+    }
+    player.PlayOnwardToWindow("TutorialDialog");
+    player.Wait(1);
+    EXPECT_EQ(player.LevelNumber(), 1);
+    EXPECT_TRUE(player.Sees("VideoButton/Offer")) << "The offer does not wait out its minute under the tutorial.";
+  }
+}
+
 }  // namespace
 }  // namespace morvane::test

@@ -2,12 +2,16 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
+#include "mechanics/hints/hint_tv_logic_mechanic.h"
+#include "mechanics/hints/video_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/screen/game_screen.h"
@@ -20,6 +24,26 @@ using enum TutorialTypeDialog;
 
 bool IsShown(const Node* node) { return node && node->IsActiveInTree(); }
 
+// The video hint's offer, while its button is on the screen.
+mechanics::VideoView* VideoHintView() {
+  auto* tv = frame::Services().Find<mechanics::HintTvLogicMechanic>();
+  return tv && IsShown(&tv->HintTvButton().GetNode()) ? tv->HintTvButton().videoView : nullptr;
+}
+
+bool IsRewardedLoaded() {
+  const economy::AdsPresenter* ads = economy::Presenter();
+  return ads && ads->IsLoaded();
+}
+
+// Enough interstitials seen, one of them in this run, and advertisements still on.
+bool IsAdDisableDue() {
+  economy::AdsPresenter* ads = economy::Presenter();
+  const frame::GameSettings& settings = frame::GameSettings::Instance();
+  return ads &&
+         settings.LocaleDataBase.CountInterstitialData.Value() >= remote::Config().MvAdCountForTutorial.Value() &&
+         settings.LocaleData.ActivityAdsData.IsActivityAds() && ads->GetInterstitialHelper().IsShowedInterstitial();
+}
+
 TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
   const frame::Prefs& prefs = frame::Prefs::Instance();
   const puzzle::GameScreen& screen = frame::Services().GameController().Screen();
@@ -31,11 +55,10 @@ TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
       .currentAwardShowId = prefs.CurrentAdwardShowId(),
       .hasHintButtons = frame::Services().Find<mechanics::HintLogicMechanic>() != nullptr,
       .hasShuffleButton = frame::Services().Find<mechanics::MixPlatterLettersLogicMechanic>() != nullptr,
-      // TODO(ads): VideoView::IsActivity, a rewarded video is loaded for the video hint.
-      .isVideoHintLoaded = false,
+      // The offer itself is hidden at every level start, so ask the advertisements whether it could show.
+      .isVideoHintLoaded = VideoHintView() && IsRewardedLoaded(),
       .hasKitchenButton = screen.kitchenButtonView && IsShown(&screen.kitchenButtonView->GetNode()),
-      // TODO(ads): CountInterstitialData >= MvAdCountForTutorial, ads on, and an interstitial shown in this run.
-      .isAdDisableDue = false,
+      .isAdDisableDue = IsAdDisableDue(),
       // TODO(postcards): MvCollectionsData::IsAvailableTutorial and Collections::IsAnyVisible.
       .isPostcardsDue = false,
   };
@@ -98,7 +121,13 @@ bool TutorialsManager::ShowTutorialDialogIfAvailable(frame::Town& town, Tutorial
 bool TutorialsManager::CurrentTutorial(int level, TutorialTypeDialog& tutorialTypeDialog, frame::Town& town) {
   tutorialTypeDialog = ChooseLevelStartTutorial(LevelStartFacts(level, town), IsPending);
   GiveFreeHints(tutorialTypeDialog);
-  // TODO(ads): for TvRewarded, VideoView::PlayStrap(0) and VideoView::UpdateState.
+  // The offer shows at once, so the tutorial has something to point at.
+  if (tutorialTypeDialog == TvRewarded) {
+    if (mechanics::VideoView* video = VideoHintView()) {
+      video->PlayStrap(0);
+      video->UpdateState();
+    }
+  }
   return tutorialTypeDialog != Ignore;
 }
 

@@ -61,6 +61,9 @@ class VideoView : public Component {
   // Stops the antennas.
   void ClearAntennas();
 
+  // Shows or hides the offer by whether a video can be watched, once the countdown has run out.
+  void UpdateState();
+
   bool IsActivity() const { return _isActivity; }
   float CurrentTime() const { return _currentTime; }
 
@@ -75,7 +78,6 @@ class VideoView : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void UpdateState();
   void ShowAndHide(bool show, bool animate);
   void PlayAntenna();
 

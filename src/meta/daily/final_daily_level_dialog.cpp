@@ -228,7 +228,6 @@ void FinalDailyLevelDialog::UpdateTitleText() {
 }
 
 void FinalDailyLevelDialog::Show() {
-  // TODO(ads): hide the bottom banner, BannerHelper::HideBanner.
   AudioManager::Play(_pizzaIndex < 0 ? SoundType::MvPopUpOrderTryAgain : SoundType::PopUpWin, true);
   Dialog::Show();
 

@@ -50,6 +50,8 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
   static constexpr int kMinCountStartChangeHeight = 3;
 
   void Layout(ui::Window& window) override;
+  // The bottom banner goes while the result shows, and is asked for again when it closes.
+  bool IsHideBannerAd() const override { return true; }
   void Show() override;
   void Clear() override;
 
