@@ -168,5 +168,65 @@ TEST(WelcomeGift, NeitherTapsNorTheBackKeyGiveItTwiceOrLeaveItStuck) {
   EXPECT_EQ(player.Pref("_hint"), scout.Pref("_hint")) << "The gift is credited once.";
 }
 
+// The social network's offer, at the start of the second level: its coins come with the first sign-in only, and the
+// settings can sign out again.
+TEST(SocialOffer, SigningInFromItGivesItsCoinsOnceAndTheSettingsSignOut) {
+  Player player{{.offline = true}};
+  player.SetRemote("MvFirstSocialNetworkAuthorizationLvl", 0);
+  player.SetRemote("MvNextLevelSocialNetworkAuthorizationLvl",
+                   Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+  player.SetRemote("MvCountMoneyInSocial", 77);
+  const auto coins = [&] { return player.Pref("_hint").Int(0); };
+  OnToTheSecondLevel(player);
+  player.WaitForWindow("SocialLoginDialog");
+  player.Wait(1);
+  EXPECT_THAT(player.Text("SocialLoginDialog/Panel/Frame/Paper/Body"), testing::HasSubstr("friends network"));
+  EXPECT_THAT(player.Text("SocialLoginDialog/Panel/Frame/Paper/CountMoney"), testing::EndsWith("+77"));
+  player.ExpectNoClippedText();
+  const std::vector<Json> opened = player.Reports("open_dialog_social_login");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0]["social_type"].Text(), "app_store");
+
+  const int before = coins();
+  player.Tap("SocialLoginDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("UniversalDialog");
+  EXPECT_FALSE(player.HasWindow("SocialLoginDialog"));
+  EXPECT_EQ(coins(), before + 77);
+  EXPECT_TRUE(player.Pref("_inSocial").Bool());
+  const std::vector<Json> auth = player.Reports("social_auth");
+  ASSERT_EQ(auth.size(), 1u);
+  EXPECT_EQ(auth[0]["from"].Text(), "reminder_dialog");
+  player.PlayOnwardUntil("the message to close", [&] { return player.Windows().empty(); });
+  player.PlayOnward();
+
+  // Signed in, the settings offer to sign out; once out, the button goes.
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+  player.Wait(0.6f);
+  ASSERT_TRUE(player.CanTap("SocialOut"));
+  EXPECT_EQ(player.Text("SocialOut"), "Sign out");
+  player.Tap("SocialOut");
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("SocialOut"));
+  const std::vector<Json> clicks = player.Reports("settings_click");
+  ASSERT_FALSE(clicks.empty());
+  EXPECT_EQ(clicks.back()["action"].Text(), "social_logout");
+  player.Tap("SettingsDialog/Panel/Frame/Close");
+  player.Wait(1);
+
+  // Signed out, the offer comes again, but signing in a second time gives no more coins and no message.
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("SocialLoginDialog");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("SocialLoginDialog/Panel/Frame/Paper/CountMoney"));
+  const int beforeAgain = coins();
+  player.Tap("SocialLoginDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1);
+  EXPECT_TRUE(player.Windows().empty());
+  EXPECT_EQ(coins(), beforeAgain);
+}
+
 }  // namespace
 }  // namespace morvane::test

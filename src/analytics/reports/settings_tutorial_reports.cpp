@@ -3,6 +3,7 @@
 #include "analytics/core/report.h"
 #include "engine/util/enums.h"
 #include "frame/localization/language.h"
+#include "remote/social/social_platform.h"
 
 namespace morvane::analytics {
 
@@ -39,9 +40,11 @@ void OpenDialogGameStateReportEvent::Send() { Report("open_dialog_game_state"); 
 void GameStateSelectionReportEvent::Send(bool isLocal) { Report("game_state_selection", {{"is_locale", isLocal}}); }
 
 void OpenDialogSocialLoginEvent::Send(int socialType) {
-  // TODO(social): for the social network's offer, the network's short code. Other platforms than Android say
-  // "app_store".
-  Report("open_dialog_social_login", {{"social_type", socialType == 0 ? "social_network" : "app_store"}});
+  // The cloud's offer names the store of the platform; this desktop build stands in for a phone without Android.
+  const std::string type =
+      socialType == 0 ? remote::SocialNetworkExtension::StringValue(remote::CurrentSocialPlatform().SocialPlatform())
+                      : "app_store";
+  Report("open_dialog_social_login", {{"social_type", type}});
 }
 
 void LeadBoardClickSettingDialogReportEvent::Send() { Report("lead_board_click_setting_dialog"); }

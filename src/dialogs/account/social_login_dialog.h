@@ -3,8 +3,9 @@
 #include "dialogs/host/dialog.h"
 
 namespace morvane {
+class Image;
 class Label;
-}
+}  // namespace morvane
 
 namespace morvane::ui {
 class Button;
@@ -14,8 +15,9 @@ namespace morvane::dialogs {
 
 class CheckBoxView;
 
-// Offers to sign in. The cloud's offer keeps the player's progress in the game services, so that another device can
-// take it up; a box stops the offer from coming again.
+// Offers to sign in. The social network's offer gives coins for the first sign-in ever; the cloud's offer keeps the
+// player's progress in the game services, so that another device can take it up. A box stops either offer from coming
+// again.
 class SocialLoginDialog : public Dialog {
  public:
   enum class ShowSocialType { SocialNetwork, SocialCloud };
@@ -31,13 +33,21 @@ class SocialLoginDialog : public Dialog {
   void OnClickIn();
   void ActionFinish();
 
+  void OnClickInSocialNetwork();
+  void OnClickInCloud();
+
+  Ref<Label> _title;
+  Ref<Image> _icon;
   Ref<Label> _bodyText;
+  // The one-time coins for the social network's first sign-in.
+  Ref<Label> _countMoneyText;
   Ref<CheckBoxView> _checkBoxView;
   Ref<ui::Button> _signInButton;
   Action _finish;
+  ShowSocialType _socialType = ShowSocialType::SocialCloud;
 };
 
-// The social network's offer has no network to sign in to here, so it only runs `finish`.
+// `finish` runs once: after the reward's message when the first sign-in earned coins, else when the offer has closed.
 void ShowSocialLoginDialog(SocialLoginDialog::ShowSocialType socialType, Action finish = {});
 
 }  // namespace morvane::dialogs

@@ -11,7 +11,10 @@ constexpr Vec2 kBoxSize{58, 58};
 
 void SocialLoginDialog::Layout(ui::Window& window) {
   window.Frame({.title = "cloud_in_title", .height = 680, .onClose = [this] { Close(false); }});
-  window.Image({.name = "Icon", .sprite = "ui/icon_cloud", .at = ui::Top(110), .size = {0, 150}});
+  _title = window.title;
+  _icon = &window.Image({.name = "Icon", .sprite = "ui/icon_cloud", .at = ui::Top(110), .size = {0, 150}});
+  _countMoneyText =
+      &window.Label({.name = "CountMoney", .style = ui::Body.Sized(34), .at = ui::Top(150, 150), .size = {160, 60}});
   _bodyText = &window.Label(
       {.name = "Body", .style = ui::Body.Sized(26), .at = ui::Top(270), .size = {470, 150}, .grow = Label::Grow::No});
   ui::Box again = window.Inset({.name = "DoNotOffer", .at = ui::Top(395), .size = {470, 80}});

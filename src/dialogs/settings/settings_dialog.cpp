@@ -17,8 +17,10 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/widgets/social_button_view.h"
 #include "puzzle/controls/flag_view.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/social/social_platform.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
 
@@ -56,6 +58,7 @@ void SettingsDialog::Initialized() {
   frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(this, showLanguage);
   showLanguage();
   clickSelectionRow->SetActive(remote::Config().MvAlternateLetteringIsActive.Value());
+  socialNetworkButtonExit->SetKey("social_out");
 }
 
 void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
@@ -73,9 +76,28 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
     if (Action finish = std::exchange(_finishStayHere, {})) finish();
   });
   RefreshSwitches();
-  // TODO(social): the sign-out button, shown while signed in to the social network, and the panel sized for it.
+  SocialUpdate(true);
   playServiceView->ReInit();
   // TODO(test_panel): the test-panel button, enabled after the show while MvCheatPanel is on.
+}
+
+void SettingsDialog::SocialUpdate(bool moment) {
+  const bool signedIn = remote::CurrentSocialPlatform().IsLoggedIn();
+  socialNetworkButtonExit->GetNode().SetActive(signedIn);
+  _changeSize.Kill();
+  const float target = signedIn ? kPanelHeightSignedIn : kPanelHeightSignedOut;
+  if (moment) return _frame->SetHeight(target);
+  _changeSize = tween::Value(this, _frame->Height(), target, kCopyFadeSeconds,
+                             [this](float height) { _frame->SetHeight(height); });
+}
+
+void SettingsDialog::InOrOutSocial() {
+  SettingsClickReportEvent::Send(TypeSettingsClick::SocialLogout);
+  AudioManager::Play(SoundType::BSocial, true);
+  remote::BaseSocialPlatform& social = remote::CurrentSocialPlatform();
+  if (!social.IsLoggedIn()) return;
+  social.LogOut();
+  tween::After(this, kCopyFadeSeconds, [this] { SocialUpdate(false); }).SetUnscaled();
 }
 
 void SettingsDialog::Show() {

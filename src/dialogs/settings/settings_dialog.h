@@ -10,6 +10,10 @@ namespace morvane::puzzle {
 class FlagView;
 }
 
+namespace morvane::presentation {
+class SocialButtonView;
+}
+
 namespace morvane::ui {
 class Toggle;
 }
@@ -39,6 +43,13 @@ class SettingsDialog : public Dialog {
   void Rs();
   void CopyUniqueId();
   void RefreshSwitches();
+  // Shows the sign-out button exactly while signed in to the social network, and sizes the panel for it.
+  void SocialUpdate(bool moment);
+  void InOrOutSocial();
+
+  // The panel's height with the sign-out button, and without it.
+  static constexpr float kPanelHeightSignedIn = 1040;
+  static constexpr float kPanelHeightSignedOut = 950;
 
   Ref<ui::Toggle> music;
   Ref<ui::Toggle> sound;
@@ -52,8 +63,11 @@ class SettingsDialog : public Dialog {
   Ref<Touchable> uniqueIdButton;
   Ref<Label> versionText;
   Ref<PlayServiceView> playServiceView;
+  Ref<presentation::SocialButtonView> socialNetworkButtonExit;
 
   Tween _copySequence;
+  Tween _changeSize;
+  Ref<Node> _frame;
   Action _finishStayHere;
   bool _isGameScreen = false;
 };

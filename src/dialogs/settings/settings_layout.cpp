@@ -1,7 +1,9 @@
 #include "dialogs/settings/play_service_view.h"
 #include "dialogs/settings/settings_dialog.h"
 #include "engine/scene/world.h"
+#include "presentation/widgets/social_button_view.h"
 #include "puzzle/controls/flag_view.h"
+#include "ui/button.h"
 #include "ui/window.h"
 
 namespace morvane::dialogs {
@@ -15,7 +17,8 @@ constexpr Vec2 kFlagSize{52, 50};
 }  // namespace
 
 void SettingsDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "settings_title", .height = 1040, .onClose = [this] { Close(false); }});
+  window.Frame({.title = "settings_title", .height = kPanelHeightSignedIn, .onClose = [this] { Close(false); }});
+  _frame = window.frame;
 
   ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
   const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
@@ -59,6 +62,12 @@ void SettingsDialog::Layout(ui::Window& window) {
                  .at = ui::Top(805),
                  .size = {236, 80},
                  .onClick = [] { world::RequestQuit(); }});
+
+  ui::Button& signOut =
+      window.Button({.name = "SocialOut", .tone = ui::Sky, .at = ui::Top(900), .size = {300, 76}, .onClick = [this] {
+                       InOrOutSocial();
+                     }});
+  socialNetworkButtonExit = &signOut.GetNode().Add<presentation::SocialButtonView>(*signOut.label);
 
   versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(30)});
 }

@@ -26,6 +26,7 @@
 #include "remote/config/remote_configs_manager.h"
 #include "remote/config/remote_values.h"
 #include "remote/documents/level_flow_documents.h"
+#include "remote/social/social_platform.h"
 
 namespace morvane::dialogs {
 namespace {
@@ -98,6 +99,30 @@ class AppStorePlayMarketAuthorizationHelper : public IShowIfAvailable {
   }
 };
 
+// Offers the social network's sign-in (with its one-time coins) to a player who is not signed in to it.
+class SocialNetworkAuthorizationHelper : public IShowIfAvailable {
+ public:
+  static constexpr std::string_view Key = "SocialNetworkAuthorizationHelper";
+  static constexpr int LevelLocaleGroundTour = 9;
+
+  void Activate() override {
+    AvailableNextLevelLogic::ActivateDialogIfAvailable(
+        Key, remote::Config().MvFirstSocialNetworkAuthorizationLvl.Value(),
+        remote::Config().MvNextLevelSocialNetworkAuthorizationLvl.Data().get());
+  }
+
+  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+    const bool logic =
+        Prefs::Instance().IsActivitySocialNetworkDialog() && !remote::CurrentSocialPlatform().IsLoggedIn();
+    if (!AvailableNextLevelLogic::IsAvailable(Key, remote::Config().MvFirstSocialNetworkAuthorizationLvl.Value(), logic,
+                                              LevelLocaleGroundTour, 1)) {
+      return false;
+    }
+    ShowSocialLoginDialog(SocialLoginDialog::ShowSocialType::SocialNetwork);
+    return true;
+  }
+};
+
 // A rule whose window belongs to a feature that the game does not have yet: it never takes the turn.
 class AbsentHelper : public IShowIfAvailable {
  public:
@@ -162,9 +187,7 @@ std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
     case TypeDialogs::DailyBonus:
       // TODO(wheel): WheelFortuneDialogHelper opens the wheel once a day.
     case TypeDialogs::AppStorePlayMarketAuthorization: return std::make_unique<AppStorePlayMarketAuthorizationHelper>();
-    case TypeDialogs::SocialNetworkAuthorization:
-      // TODO(social): the social network's sign-in offer, armed by MvFirstSocialNetworkAuthorizationLvl and its
-      // pattern, shown at grand-tour level 9, through ShowSocialLoginDialog while IsActivitySocialNetworkDialog holds.
+    case TypeDialogs::SocialNetworkAuthorization: return std::make_unique<SocialNetworkAuthorizationHelper>();
     case TypeDialogs::Promo:
       // TODO(promo): PromoHelper starts a sale if none runs and opens its offer, never in the grand tour.
     case TypeDialogs::PromoDisableAds: break;
