@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/player.h"
@@ -81,6 +82,45 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   EXPECT_EQ(player.Text("Paper/Primary"), "Next pizza");
   EXPECT_FALSE(player.Sees("Paper/AddStar"));
   EXPECT_THAT(player.Reports("daily_lvl_add_star_get"), SizeIs(1));
+}
+
+TEST(KitchenJourney, AfterAnUnfilledPizzaTheChefOpensLettersAtTheNextDailyLevelWhenTheSettingAsksForThem) {
+  const struct {
+    int letters;
+    int failedAfter;
+  } cases[] = {{3, 0}, {0, 1}};
+  for (const auto& [letters, failedAfter] : cases) {
+    SCOPED_TRACE(letters);
+    Player player{{.offline = true}};
+    OpenOrders(player);
+    player.SetRemote("MvStartSessionOpenLetters", 0);
+    player.SetRemote("MvDailyLevelDifficultyExtraSettingsData",
+                     Json::Parse(fmt::format(R"({{"mv_daily_level_difficulty_extra_settings": {{
+                       "jump_to_earliest_letter": true, "open_letter_after_jump": false,
+                       "jump_to_partly_opened_word": true, "open_letters_after_fail_lvl": {},
+                       "jump_after_wrong_word_letters": 1}}}})",
+                                             letters)));
+    // The second pizza of an order whose first one was left unfilled.
+    player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
+    player.SetPref("ldb_is_failed_last_part_of_daily_order", 1);
+    EnterKitchen(player);
+    player.Tap("Card/Cook");
+    player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+    if (letters > 0) {
+      player.PlayOnwardUntil("the chef's letters",
+                             [&] { return !player.Reports("start_session_open_letters").empty(); });
+    }
+    player.Wait(3);
+    const std::vector<Json> opened = player.Reports("start_session_open_letters");
+    if (letters > 0) {
+      ASSERT_THAT(opened, SizeIs(1));
+      EXPECT_EQ(opened[0]["count"].Int(), letters);
+    } else {
+      EXPECT_THAT(opened, IsEmpty());
+    }
+    EXPECT_EQ(player.Pref("ldb_is_failed_last_part_of_daily_order").Int(), failedAfter);
+    EXPECT_EQ(player.State()["errors"].Int(), 0);
+  }
 }
 
 TEST(KitchenJourney, TheLastPizzaLeadsBackToTheKitchenWhereTheGiftComes) {

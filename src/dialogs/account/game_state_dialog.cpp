@@ -11,8 +11,11 @@
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
+#include "mechanics/ranks/skill_ranks.h"
 #include "remote/cloud/game_state.h"
 #include "remote/cloud/state_game_controller.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/documents/skill_points_ranges_data.h"
 #include "ui/button.h"
 #include "ui/text.h"
 
@@ -49,7 +52,13 @@ std::string GameStateDialog::Describe(const remote::GameState& state, Language c
   for (const auto& [sprite, count] : hints) {
     if (count > 0) text += fmt::format("\n<sprite name=\"{}\"><space=0.3em>{}", sprite, count);
   }
-  // TODO(ranks): the skill points, after the sprite of the player's rank.
+  const auto document = remote::Config().MvSkillPointsRanges.Data();
+  const std::vector<remote::SkillPoint>& ranks = document->SkillPoints();
+  if (state.AmountSkillPoint() > 0 && !ranks.empty()) {
+    const int rank = std::clamp(state.CurrentIndexSkillPoints(), 0, static_cast<int>(ranks.size()) - 1);
+    text += fmt::format("\n<sprite name=\"{}\"><space=0.3em>{}",
+                        mechanics::RankSprite(ranks[static_cast<size_t>(rank)].Index()), state.AmountSkillPoint());
+  }
   // TODO(wheel): the spins. TODO(postcards): the collection pictures. TODO(trains): the trains.
   if (state.BonusWords() > 0) text += "\n" + ui::Text("game_state_bonus_words", state.BonusWords()).Resolve();
 

@@ -69,7 +69,8 @@ void Paragraph::Shape() {
       while (end < CharacterCount() && TypefaceFor(_characters[end].code, _style.font) == typeface) ++end;
       ShapeRun(*typeface, begin, end);
     } else if (first.code == kInlineSprite) {
-      const Sprite sprite("inline/" + first.sprite);
+      // A bare name is one of the text pictures; a name with a folder is any picture of the game.
+      const Sprite sprite(first.sprite.find('/') != std::string::npos ? first.sprite : "inline/" + first.sprite);
       _advances[begin] = (InlineRect(sprite).max.x + kInlineMargin) * first.size;
       _glyphs.push_back({.sprite = sprite,
                          .character = begin,

@@ -66,7 +66,7 @@ void StatusSkillPointsView::UpdateState(const SkillPointsLogicMechanic& mechanic
 
 void StatusSkillPointsView::UpdateState(int rankIndex) {
   const int look = LookOf(rankIndex);
-  iconImage->SetSprite(fmt::format("ranks/rank_{}", look));
+  iconImage->SetSprite(RankSprite(rankIndex));
   indexText->GetNode().SetActive(false);
   const int stars = kAmountStars[look];
   const float width = GetNode().Width();

@@ -8,6 +8,11 @@
 #include "remote/documents/skill_points_ranges_data.h"
 
 namespace morvane::mechanics {
+
+std::string RankSprite(int rankIndex) {
+  constexpr int kRankLooks = 10;
+  return fmt::format("ranks/rank_{}", std::clamp(rankIndex, 0, kRankLooks - 1));
+}
 namespace {
 
 using Reached = std::function<void(std::string_view)>;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ void WalkRanks(std::span<const remote::SkillPoint> ranks, frame::SkillPointsData
 
 // The share of the current rank's range that the total has covered, from 0 to 1.
 float CurrentProgress(const RankState& state, const frame::SkillPointsData& data);
+
+// The badge of the rank at this index in the ranks document; ranks past the last look share it.
+std::string RankSprite(int rankIndex);
 
 // Once, on the first start of a version with ranks: a player who has already come this far gets a head start, and a
 // rank stored without its points gets them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -10,12 +11,15 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/town.h"
+#include "mechanics/board/start_session_open_letters_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/letter_view.h"
 #include "puzzle/grid/salver_words.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
+#include "puzzle/state/game_state_process.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/daily_level_documents.h"
 
@@ -115,8 +119,10 @@ void DailyLevelLogicMechanic::Apply() {
   _lastLetterView = nullptr;
   _firstApplyLetterView = nullptr;
   _isOpenedLetterOnStart = true;
-  // TODO(mechanics): after a daily level that filled no pizza, the chef opens OpenLettersAfterFailLvl letters at the
-  // start through StartSessionOpenLettersMechanic, and clears the failed flag.
+  // After a daily level that filled no pizza the chef lends a hand at the start: play waits for his letters.
+  _isActivityTaviscoHelp = Difficulty().OpenLettersAfterFailLvl > 0 &&
+                           frame::GameSettings::Instance().LocaleDataBase.IsFailedLastPartOfDailyOrder.Value();
+  if (_isActivityTaviscoHelp) frame::Services().GameController().GameStateProcess().SetGameActivity(false);
   if (PizzaCell()) return;
   Screen().dailyLevelProgress->ResetProgress();
 
@@ -138,6 +144,19 @@ void DailyLevelLogicMechanic::Apply() {
 
 void DailyLevelLogicMechanic::StartLevelLastStep() {
   if (!IsDailyLevel()) return;
+  if (!std::exchange(_isActivityTaviscoHelp, false)) {
+    FinishStart();
+    return;
+  }
+  frame::GameSettings::Instance().LocaleDataBase.IsFailedLastPartOfDailyOrder.SetValue(false);
+  frame::Services().GameController().GameStateProcess().SetGameActivity(true);
+  const int count = Difficulty().OpenLettersAfterFailLvl;
+  if (std::ssize(FreeCells(Cells())) < count) return;
+  frame::Services().MechanicsManager().GetMechanic<mechanics::StartSessionOpenLettersMechanic>().OpenLetters(
+      count, true, WhileAlive(this, [this] { FinishStart(); }));
+}
+
+void DailyLevelLogicMechanic::FinishStart() {
   if (_isFirstDailyLevel || _isOpenedLetterOnStart || !Difficulty().OpenLetterAfterJump) return;
   if (_firstApplyLetterView && PizzaCell() == _firstApplyLetterView) OpenLetterAndJumpToNext(*_firstApplyLetterView);
 }

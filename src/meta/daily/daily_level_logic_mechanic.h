@@ -36,6 +36,8 @@ class DailyLevelLogicMechanic : public puzzle::BaseMechanicWithPool {
   const std::vector<puzzle::LetterView*>& Cells() const;
   puzzle::LetterView* PizzaCell() const;
   bool IsDailyLevel() const;
+  // The open-and-jump of the first pizza, once any letters of the chef's help are open.
+  void FinishStart();
   void GenerateNewPosition(puzzle::LetterView* fromCell);
   void OpenLetterAndJumpToNext(puzzle::LetterView& cell);
   void BiasAnimation(puzzle::LetterView& from, puzzle::LetterView& to, bool openStartLetter, bool isUse);
@@ -45,6 +47,7 @@ class DailyLevelLogicMechanic : public puzzle::BaseMechanicWithPool {
   puzzle::LetterView* _firstApplyLetterView = nullptr;
   bool _isFirstDailyLevel = false;
   bool _isOpenedLetterOnStart = true;
+  bool _isActivityTaviscoHelp = false;
 };
 
 // Counts the words in a row that leave the pizza hidden, and offers help after three.
