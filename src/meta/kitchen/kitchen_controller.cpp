@@ -10,6 +10,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/new_year_state.h"
 #include "meta/daily/daily_level_view.h"
@@ -53,7 +54,8 @@ void KitchenController::OnDestroy() { _isDestroyed = true; }
 float KitchenController::Scale() const { return 1; }
 
 bool KitchenController::LetHide() {
-  // TODO(dialogs): open the settings window as from the kitchen, ApplicationController::ShowSettingDialog.
+  // The back key never leaves the kitchen: it opens the settings instead.
+  SettingOnClick();
   return false;
 }
 
@@ -147,6 +149,8 @@ void KitchenController::SetSafeArea() {
 }
 
 void KitchenController::SetPlayButtonState(bool isBlock) { playButton->SetInteractable(!isBlock); }
+
+void KitchenController::SettingOnClick() { frame::ApplicationController::ShowSettingDialog(false); }
 
 void KitchenController::PlayButtonOnClick() {
   dailyLevelView->Stop();
