@@ -3,6 +3,7 @@
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/navigation_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/dialog_helper.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -99,8 +100,8 @@ void KitchenController::ShowAfterFinishStart(bool isSessionStart) {
   // TODO(postcards): PostcardsButton::PlayTutorialIfNeed and ReminderAnimation; when no postcards tutorial opened,
   // TODO(wheel): WheelFortuneButton::StartTutorialIfNeed.
   // TODO(events): the event button's reminder, while EventsMechanicView::IsActivityLight.
-  // TODO(dialogs): at a session's start, the start-of-level window chooser, DialogHelper::ShowDialogStartGame.
-  static_cast<void>(isSessionStart);
+  // A session that opens on the kitchen lets the window chooser show its one window here, as a level start would.
+  if (isSessionStart) dialogs::Host().GetDialogHelper().ShowDialogStartGame();
 }
 
 void KitchenController::UpdateState() {
