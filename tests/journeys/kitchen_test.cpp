@@ -277,5 +277,17 @@ TEST(KitchenJourney, ClosingInTheMiddleOfAnEntranceOrAGiftIsClean) {
   EXPECT_EQ(player.Pref("ldb_is_daily_order_reward_collected").Int(), 1);
 }
 
+// The kitchen's settings button opens the settings, with their sound, and the kitchen stays.
+TEST(KitchenJourney, TheSettingsOpenFromTheKitchensButton) {
+  Player player{{.offline = true}};
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Settings"); });
+  player.Sounds();
+  player.Tap("Kitchen/Settings");
+  player.WaitForWindow("SettingsDialog");
+  EXPECT_THAT(player.Sounds(), Contains("BSettings"));
+  EXPECT_EQ(player.Screen(), "Kitchen");
+}
+
 }  // namespace
 }  // namespace morvane::test

@@ -29,7 +29,12 @@ class ApplicationController : public Component, public IAsyncAwake {
   static void ShowFlyMoneyDialog(int countMoney, Action finish, dialogs::UniversalDialogTypesConfig::TypeDialog type);
   // The story of a country's souvenir.
   static void ShowDialogReward(meta::RewardType rewardType);
-  // TODO(dialogs): the commands AboutAuthorsDialogShow and ShowSettingDialog.
+  // Who made the game, opened without a follow-up.
+  static void AboutAuthorsDialog();
+  // Who made the game; `finish` runs when the window closes.
+  static void AboutAuthorsDialogShow(Action finish);
+  // The settings window, from the game screen when `isGameScreen` and from the kitchen otherwise.
+  static void ShowSettingDialog(bool isGameScreen, Action finishStayHere = {});
   // TODO(store): StoreOnClick.
   // TODO(promo): ShowPromo.
 

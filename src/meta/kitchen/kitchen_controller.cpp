@@ -3,6 +3,7 @@
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/navigation_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/dialog_helper.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
 #include "frame/device/hardware_buttons_controller.h"
@@ -10,6 +11,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/new_year_state.h"
 #include "meta/daily/daily_level_view.h"
@@ -53,7 +55,8 @@ void KitchenController::OnDestroy() { _isDestroyed = true; }
 float KitchenController::Scale() const { return 1; }
 
 bool KitchenController::LetHide() {
-  // TODO(dialogs): open the settings window as from the kitchen, ApplicationController::ShowSettingDialog.
+  // The back key never leaves the kitchen: it opens the settings instead.
+  SettingOnClick();
   return false;
 }
 
@@ -97,8 +100,8 @@ void KitchenController::ShowAfterFinishStart(bool isSessionStart) {
   // TODO(postcards): PostcardsButton::PlayTutorialIfNeed and ReminderAnimation; when no postcards tutorial opened,
   // TODO(wheel): WheelFortuneButton::StartTutorialIfNeed.
   // TODO(events): the event button's reminder, while EventsMechanicView::IsActivityLight.
-  // TODO(dialogs): at a session's start, the start-of-level window chooser, DialogHelper::ShowDialogStartGame.
-  static_cast<void>(isSessionStart);
+  // A session that opens on the kitchen lets the window chooser show its one window here, as a level start would.
+  if (isSessionStart) dialogs::Host().GetDialogHelper().ShowDialogStartGame();
 }
 
 void KitchenController::UpdateState() {
@@ -147,6 +150,8 @@ void KitchenController::SetSafeArea() {
 }
 
 void KitchenController::SetPlayButtonState(bool isBlock) { playButton->SetInteractable(!isBlock); }
+
+void KitchenController::SettingOnClick() { frame::ApplicationController::ShowSettingDialog(false); }
 
 void KitchenController::PlayButtonOnClick() {
   dailyLevelView->Stop();

@@ -76,6 +76,7 @@ class KitchenController : public Component, public frame::IScreen {
   void SetSafeArea();
   void UpdateLanguage();
   void PlayButtonOnClick();
+  void SettingOnClick();
 
   Ref<ScrollView> scrollView;
   KitchenScroller* scroller = nullptr;

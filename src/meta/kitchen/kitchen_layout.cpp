@@ -172,8 +172,13 @@ void KitchenController::LayOutControls() {
                                       .size = kPlayButtonSize,
                                       .onClick = [this] { PlayButtonOnClick(); }});
   playButton->GetNode().Add<PunchStartButton>();
-  buttons = {left, right, *playButton};
-  // TODO(dialogs): the settings button, SettingOnClick.
+  // The settings stand under the player's rank, clear of the coin counter's band.
+  auto& settings = screen.RoundButton({.name = "Settings",
+                                       .icon = "game/icon_settings",
+                                       .at = ui::TopLeft(52, kTopBarDown + 84),
+                                       .size = {72, 72},
+                                       .onClick = [this] { SettingOnClick(); }});
+  buttons = {left, right, *playButton, settings};
   // TODO(map): the map button.
   // The coin counter stands in the top band, under the safe area's inset.
   Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(118, kTopBarDown), .size = {196, 64}}).GetNode();
@@ -187,7 +192,7 @@ void KitchenController::LayOutControls() {
   Node& timer =
       screen.Group({.name = "OfferTimer", .at = ui::TopRight(98, kTopBarDown + 64), .size = {150, 52}}).GetNode();
   timerView = &timer.Add<TimerView>();
-  rectTransformsForSafeArea = {coins, timer};
+  rectTransformsForSafeArea = {coins, timer, settings.GetNode()};
   // TODO(postcards): the postcards button. TODO(wheel): the wheel-of-fortune button. TODO(events): the event button.
 }
 

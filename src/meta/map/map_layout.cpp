@@ -1,5 +1,7 @@
+#include "engine/input/touchable.h"
 #include "engine/scene/world.h"
 #include "engine/util/random.h"
+#include "frame/startup/application_controller.h"
 #include "frame/world/countries.h"
 #include "meta/map/land_view.h"
 #include "meta/map/map_controller.h"
@@ -47,9 +49,14 @@ void MapController::Layout() {
   ui::Box map(content);
   map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
   map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
-  map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
-  // TODO(dialogs): a tap on the logo, one that does not turn into a pan, opens AboutAuthorsDialogShow with the zoom
-  // view disabled until it closes.
+  auto& logo = map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
+  // A tap on the logo tells who made the game; a press that turns into a pan goes on to the zoom view instead, since
+  // the logo takes no drag. The map holds still while the window is open.
+  logo.GetNode().Add<Touchable>().Click.Subscribe(this, [this] {
+    if (!zoomView->IsEnabled()) return;
+    zoomView->SetEnabled(false);
+    frame::ApplicationController::AboutAuthorsDialogShow(WhileAlive(this, [this] { zoomView->SetEnabled(true); }));
+  });
   LayOutStamps(map.Group({.name = "Stamps", .at = MapLayer(data)}).GetNode());
   Node& towns = map.Group({.name = "Towns", .at = MapLayer(data)}).GetNode();
   LayOutTowns(towns);
