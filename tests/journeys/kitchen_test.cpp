@@ -40,6 +40,16 @@ void CookThePizza(Player& player) {
   player.WaitForWindow("FinalDailyLevelDialog");
 }
 
+// Plays the first level with orders due at once, on to the offer of one between levels.
+void ReachTheOffer(Player& player) {
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderStartLvl", 1);
+  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
+  player.PlayOnward();
+  player.SolveLevel();
+  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+}
+
 TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   Player player{{.offline = true}};
   OpenOrders(player);
@@ -211,12 +221,7 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
 
 TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
   Player player{{.offline = true}};
-  OpenOrders(player);
-  player.SetRemote("MvDailyOrderStartLvl", 1);
-  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
-  player.PlayOnward();
-  player.SolveLevel();
-  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  ReachTheOffer(player);
   player.Wait(1);
   player.ExpectNoClippedText();
   EXPECT_THAT(player.Text("Visitor/Speech/Line"), Not(IsEmpty()));
@@ -235,12 +240,7 @@ TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
 
 TEST(KitchenJourney, CookingTheOfferedOrderStartsADailyLevel) {
   Player player{{.offline = true}};
-  OpenOrders(player);
-  player.SetRemote("MvDailyOrderStartLvl", 1);
-  player.SetRemote("MvDailyLevelSuggestDialogStartCooldownSec", 0);
-  player.PlayOnward();
-  player.SolveLevel();
-  player.PlayOnwardToWindow("DailyLevelSuggestDialog");
+  ReachTheOffer(player);
   player.Tap("DailyLevelSuggestDialog/Panel/Frame/Paper/Primary");
   player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
   player.Wait(1);
