@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
@@ -55,6 +57,12 @@ const remote::MvDailyLevelDifficultyExtraSettingsData& Difficulty() {
 }
 
 puzzle::GameScreen& Screen() { return frame::Services().GameController().Screen(); }
+
+bool HasPizzaOnBoard() {
+  return std::ranges::any_of(Screen().salverWords->LetterViews(), [](const LetterView* cell) {
+    return IsHidden(cell) && cell->IndexTypeMechanic == Mechanic::DailyLevel;
+  });
+}
 
 // Down when the cell stands earlier in its down word than in its across word.
 Direction WayOf(const LetterView& cell) {
@@ -328,8 +336,9 @@ void DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(bool isObjectDai
   }
   if (++_currentIndexFounded < AmountFounded) return;
   _currentIndexFounded = 0;
-  // TODO(tutorials): unless a window is open or play is off, while the pizza is on the board, open the tutorial
-  // window DailyLevelHelp.
+  if (dialogs::Host().IsBusy() || !frame::Services().GameController().GameStateProcess().GameActivity()) return;
+  if (!HasPizzaOnBoard() || !dialogs::IsPending(dialogs::TutorialTypeDialog::DailyLevelHelp)) return;
+  dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::DailyLevelHelp);
 }
 
 }  // namespace morvane::meta
