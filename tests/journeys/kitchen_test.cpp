@@ -209,6 +209,52 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   EXPECT_EQ(player.Screen(), "Kitchen");
 }
 
+// Both kitchen tutorials lift what they speak of, that thing answers its tap, and neither comes back.
+TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
+  Player player{{.offline = true}};
+  player.SetPref("_adwardsLastIdEn", 0);
+  player.SetPref("_currentAdwardShowIdEn", -1);
+  EnterKitchen(player);
+  player.WaitForWindow("TutorialDialog");
+  EXPECT_EQ(player.Pref("_currentAdwardShowIdEn").Int(), 0);
+  player.ExpectNoClippedText();
+  player.Tap("TutorialDialog/Panel/View/Souvenir/Souvenir");
+  player.WaitForWindow("DescriptionRewardDialog");
+  const std::vector<Json> closes = player.Reports("tutorial_kitchen_get_reward");
+  ASSERT_THAT(closes, SizeIs(2));
+  EXPECT_EQ(closes[1]["close"].Text(), "use");
+  // Back on the shelf, where it stays.
+  EXPECT_TRUE(player.Sees("Kitchen/Scroller/Content/Shelf/Souvenir/Souvenir"));
+
+  player.Restart();
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Settings"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_THAT(player.Reports("tutorial_kitchen_get_reward"), SizeIs(2));
+}
+
+TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAfter) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+  player.WaitForWindow("TutorialDialog");
+  // The list with its cook button, the bubble and the visitor stand above the dimmer.
+  EXPECT_TRUE(player.CanTap("TutorialDialog/Panel/View/Order/Card/Cook"));
+  EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Speech/Line"));
+  EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Visitors/Visitor"));
+  player.ExpectNoClippedText();
+  player.Tap("TutorialDialog/Panel/Primary");
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Primary"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_TRUE(player.CanTap("Kitchen/Scroller/Content/DailyOrder/Order/Card/Cook"));
+
+  player.Restart();
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Primary"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_THAT(player.Reports("tutorial_kitchen_tasks"), SizeIs(2));
+}
+
 TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
   Player player{{.offline = true}};
   OpenOrders(player);
