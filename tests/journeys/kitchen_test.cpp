@@ -12,8 +12,12 @@ using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 
-// Orders come once the visitors have been met; these journeys let the game believe they were.
-void OpenOrders(Player& player) { player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0); }
+// Orders come once the visitors have been met; these journeys let the game believe they were, and that the first
+// order was explained.
+void OpenOrders(Player& player) {
+  player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0);
+  player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", 0);
+}
 
 // Every pizza of an order filled, its gift not yet given; the visitor is the boy, until 16:00 on 2 March 2026.
 constexpr const char* kFullOrder = "639080640000000000;0;1,1,7:2,2,2:3,3,10";
@@ -236,6 +240,7 @@ TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
 TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAfter) {
   Player player{{.offline = true}};
   OpenOrders(player);
+  player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", 1);
   EnterKitchen(player);
   player.WaitForWindow("TutorialDialog");
   // The list with its cook button, the bubble and the visitor stand above the dimmer.
