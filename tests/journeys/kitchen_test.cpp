@@ -244,6 +244,7 @@ TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAf
   EnterKitchen(player);
   player.WaitForWindow("TutorialDialog");
   // The list with its cook button, the bubble and the visitor stand above the dimmer.
+  player.WaitUntil("the tutorial to come in", [&] { return player.CanTap("TutorialDialog/Panel/Primary"); });
   EXPECT_TRUE(player.CanTap("TutorialDialog/Panel/View/Order/Card/Cook"));
   EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Speech/Line"));
   EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Visitors/Visitor"));
