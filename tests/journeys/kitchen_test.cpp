@@ -222,7 +222,7 @@ TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
   player.WaitForWindow("TutorialDialog");
   EXPECT_EQ(player.Pref("_currentAdwardShowIdEn").Int(), 0);
   player.ExpectNoClippedText();
-  player.Tap("TutorialDialog/Panel/View/Souvenir/Souvenir");
+  player.Tap("TutorialDialog/Panel/View/Souvenir");
   player.WaitForWindow("DescriptionRewardDialog");
   const std::vector<Json> closes = player.Reports("tutorial_kitchen_get_reward");
   ASSERT_THAT(closes, SizeIs(2));

@@ -44,6 +44,8 @@ void Reward::OnCreate() {
   rig = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = RewardRig(_rewardType), .at = ui::Fill()});
 }
 
+Node& Reward::GetRectTransform() { return button->GetNode(); }
+
 float Reward::XContentPosition() const {
   const Node& content = _kitchen.Scroller().GetScrollView().Content();
   return GetNode().WorldPosition().x - content.WorldRect().min.x;

@@ -41,7 +41,8 @@ class Reward : public Component, public dialogs::ITutorial {
   // What stands in the souvenir's place while it is hidden.
   void SetPlaceholder(Node& placeholder) { _placeholder = &placeholder; }
 
-  Node& GetRectTransform() override { return GetNode(); }
+  // What a tutorial lifts is the tap target itself, which carries the picture, so that a finger or a bot finds it.
+  Node& GetRectTransform() override;
   void AddOnClick(Owner owner, Action onClick) override { OnClickEvent.Subscribe(owner, std::move(onClick)); }
   void RemoveOnClick(Owner owner) override { OnClickEvent.Unsubscribe(owner); }
 
