@@ -261,6 +261,29 @@ TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAf
   EXPECT_THAT(player.Reports("tutorial_kitchen_tasks"), SizeIs(2));
 }
 
+// The first German daily level holds its pizza past its first three words, so they bring the help, and only once.
+TEST(KitchenJourney, ThreeWordsInARowWithoutThePizzaBringTheDailyHelpOnce) {
+  Player player{{.locale = "de", .offline = true}};
+  OpenOrders(player);
+  player.SetPref("_tutorialDialog:DailyLevelFirstStartExplanation", 0);
+  player.SetPref("_tutorialDialog:DailyLevelSecondStartExplanation", 0);
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.PlayOnward();
+  int traced = 0;
+  for (const std::string& word : player.UnsolvedWords()) {
+    player.Trace(word);
+    ++traced;
+    player.Wait(3);
+    if (player.HasWindow("TutorialDialog")) break;
+  }
+  ASSERT_TRUE(player.HasWindow("TutorialDialog"));
+  EXPECT_EQ(traced, 3);
+  EXPECT_THAT(player.Reports("tutorial_daily_help"), SizeIs(1));
+  EXPECT_EQ(player.Pref("_tutorialDialog:DailyLevelHelp").Int(), 0);
+}
+
 TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
   Player player{{.offline = true}};
   OpenOrders(player);
