@@ -12,8 +12,12 @@ using testing::MatchesRegex;
 using testing::Not;
 using testing::SizeIs;
 
-// Orders come once the visitors have been met; these journeys let the game believe they were.
-void OpenOrders(Player& player) { player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0); }
+// Orders come once the visitors have been met; these journeys let the game believe they were, and that the first
+// order was explained.
+void OpenOrders(Player& player) {
+  player.SetPref("_tutorialDialog:KitchenVisitorGameScreenButton", 0);
+  player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", 0);
+}
 
 // Every pizza of an order filled, its gift not yet given; the visitor is the boy, until 16:00 on 2 March 2026.
 constexpr const char* kFullOrder = "639080640000000000;0;1,1,7:2,2,2:3,3,10";
@@ -217,6 +221,77 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   player.Tap("Shelf/Souvenir/Souvenir");
   player.WaitForWindow("DescriptionRewardDialog");
   EXPECT_EQ(player.Screen(), "Kitchen");
+}
+
+// Both kitchen tutorials lift what they speak of, that thing answers its tap, and neither comes back.
+TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
+  Player player{{.offline = true}};
+  player.SetPref("_adwardsLastIdEn", 0);
+  player.SetPref("_currentAdwardShowIdEn", -1);
+  EnterKitchen(player);
+  player.WaitForWindow("TutorialDialog");
+  EXPECT_EQ(player.Pref("_currentAdwardShowIdEn").Int(), 0);
+  player.ExpectNoClippedText();
+  player.Tap("TutorialDialog/Panel/View/Souvenir");
+  player.WaitForWindow("DescriptionRewardDialog");
+  const std::vector<Json> closes = player.Reports("tutorial_kitchen_get_reward");
+  ASSERT_THAT(closes, SizeIs(2));
+  EXPECT_EQ(closes[1]["close"].Text(), "use");
+  // Back on the shelf, where it stays.
+  EXPECT_TRUE(player.Sees("Kitchen/Scroller/Content/Shelf/Souvenir/Souvenir"));
+
+  player.Restart();
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Settings"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_THAT(player.Reports("tutorial_kitchen_get_reward"), SizeIs(2));
+}
+
+TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAfter) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", 1);
+  EnterKitchen(player);
+  player.WaitForWindow("TutorialDialog");
+  // The list with its cook button, the bubble and the visitor stand above the dimmer.
+  player.WaitUntil("the tutorial to come in", [&] { return player.CanTap("TutorialDialog/Panel/Primary"); });
+  EXPECT_TRUE(player.CanTap("TutorialDialog/Panel/View/Order/Card/Cook"));
+  EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Speech/Line"));
+  EXPECT_TRUE(player.Sees("TutorialDialog/Panel/View/Visitors/Visitor"));
+  player.ExpectNoClippedText();
+  player.Tap("TutorialDialog/Panel/Primary");
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Primary"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_TRUE(player.CanTap("Kitchen/Scroller/Content/DailyOrder/Order/Card/Cook"));
+
+  player.Restart();
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Primary"); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_THAT(player.Reports("tutorial_kitchen_tasks"), SizeIs(2));
+}
+
+// The first German daily level holds its pizza past its first three words, so they bring the help, and only once.
+TEST(KitchenJourney, ThreeWordsInARowWithoutThePizzaBringTheDailyHelpOnce) {
+  Player player{{.locale = "de", .offline = true}};
+  OpenOrders(player);
+  player.SetPref("_tutorialDialog:DailyLevelFirstStartExplanation", 0);
+  player.SetPref("_tutorialDialog:DailyLevelSecondStartExplanation", 0);
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.PlayOnward();
+  int traced = 0;
+  for (const std::string& word : player.UnsolvedWords()) {
+    player.Trace(word);
+    ++traced;
+    player.Wait(3);
+    if (player.HasWindow("TutorialDialog")) break;
+  }
+  ASSERT_TRUE(player.HasWindow("TutorialDialog"));
+  EXPECT_EQ(traced, 3);
+  EXPECT_THAT(player.Reports("tutorial_daily_help"), SizeIs(1));
+  EXPECT_EQ(player.Pref("_tutorialDialog:DailyLevelHelp").Int(), 0);
 }
 
 TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {

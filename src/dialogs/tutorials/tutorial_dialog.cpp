@@ -113,6 +113,7 @@ void TutorialDialog::LiftTargets() {
     Node& node = target->GetRectTransform();
     _lifted.push_back({target, node.Parent(), node.SiblingIndex()});
     node.SetParent(*view, Keep::WorldPlace);
+    if (_setting->isSetAsFirstSiblingStart) node.SetSiblingIndex(0);
     target->AddOnClick(this, [] { MarkUseAndClose(); });
     target->SetOverrideSortCanvas(false);
     // A bot, like a player, is to use what the tutorial points at.
@@ -158,8 +159,10 @@ void TutorialDialog::ReInitPosition() {
     const float halfWidth = _setting->widthBodyText / 2;
     const float x = std::clamp(screen.Center().x + _setting->offSetBodyText.x, screen.min.x + halfWidth + kScreenMargin,
                                screen.max.x - halfWidth - kScreenMargin);
-    bodyCard->SetWorldPosition(
-        {x, std::clamp(y, screen.min.y + height / 2 + kScreenMargin, screen.max.y - height / 2 - kScreenMargin)});
+    // The button hangs below the text, so near the foot of the screen the text makes room for it.
+    const float below = button->GetNode().IsActive() ? button->GetNode().Height() - _setting->offSetButton.y : 0.f;
+    bodyCard->SetWorldPosition({x, std::clamp(y, screen.min.y + height / 2 + kScreenMargin + below,
+                                              screen.max.y - height / 2 - kScreenMargin)});
     start = {x, bodyCard->WorldRect().min.y};
   }
   if (button->GetNode().IsActive()) {

@@ -49,8 +49,11 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .nameEvent = "tutorial_daily_first", .closeButtonBlock = true, .isPointer = true, .isChefActive = true},
     {.bodyKey = "tutorial_daily_second", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_daily_second", .closeButtonBlock = true, .isChefActive = true},
-    {.bodyKey = "tutorial_kitchen_tasks", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",
-     .nameEvent = "tutorial_kitchen_tasks", .closeButtonBlock = true},
+    // The order list comes first, for the text, but stands in front of the visitor, as in the kitchen. The text and
+    // its button keep above the visitor's bubble, clear of the cook button.
+    {.bodyKey = "tutorial_kitchen_tasks", .offSetBodyText = {0, 250}, .buttonKey = "tutorial_got_it",
+     .offSetButton = {0, -16}, .nameEvent = "tutorial_kitchen_tasks", .closeButtonBlock = true,
+     .isSetAsFirstSiblingStart = true},
     {.bodyKey = "tutorial_ad_disable", .offSetBodyText = kBelow, .buttonKey = "tutorial_later",
      .nameEventButton = "tutorial_ad_disable_later", .nameEvent = "tutorial_ad_disable", .isPointer = true,
      .offSetFromElementForPointer = {-60, -80}},

@@ -28,6 +28,8 @@ struct TutorialSetting {
   // From the first element's middle; a negative x turns the glove round.
   Vec2 offSetFromElementForPointer{60, -70};
   float scaleForPointer = 1;
+  // The lifted elements go under one another in reverse, as they stood on their screen, rather than in lifting order.
+  bool isSetAsFirstSiblingStart = false;
   bool isChefActive = false;
   bool isChefSmallActive = false;
   Direction directionChefSmall = Direction::Center;

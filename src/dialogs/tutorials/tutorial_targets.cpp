@@ -8,6 +8,11 @@
 #include "mechanics/hints/hint_tv_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
 #include "mechanics/hints/video_view.h"
+#include "meta/daily/daily_level_view.h"
+#include "meta/daily/order_views.h"
+#include "meta/kitchen/kitchen_controller.h"
+#include "meta/kitchen/rewards.h"
+#include "meta/kitchen/visitors_view.h"
 #include "puzzle/controls/book_button_view.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/controls/kitchen_button_view.h"
@@ -66,7 +71,18 @@ void TutorialDialog::FillTargets() {
     case KitchenVisitorGameScreenButton:
     case KitchenRewardGameScreenButton:
     case PostcardsAvailableInKitchen: add(screen.kitchenButtonView); break;
-    // TODO(kitchen): the first souvenir of the shelf, and the kitchen's order list, visitor and stage.
+    case KitchenGetReward:
+      if (meta::KitchenController* kitchen = meta::KitchenController::Loaded())
+        add(&kitchen->GetRewards().GetRewardForTutorial());
+      break;
+    case KitchenDailyLevelFirstGenerateTasks:
+      if (meta::KitchenController* kitchen = meta::KitchenController::Loaded()) {
+        meta::DailyLevelView& order = kitchen->DailyLevelView();
+        add(&order.DailyLevelTasksView());
+        add(&order.VisitorsView().DialogVisitorView());
+        add(&order.VisitorsView());
+      }
+      break;
     case DailyLevelFirstStartExplanation: FillDailyLevelTargets(false); break;
     case DailyLevelSecondStartExplanation: FillDailyLevelTargets(true); break;
     case DailyLevelHelp: FillDailyLevelTargets(false); break;

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
+#include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -15,6 +18,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/daily_level_progress.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/cell_effects.h"
 #include "puzzle/grid/letter_view.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/mechanics/mechanics_manager.h"
@@ -36,6 +40,9 @@ constexpr float kJumpSpeed = 900;
 constexpr float kJumpPower = 120;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kProgressPop = 1.1f;
+// The sparkles of a letter that the pizza opens, as a hint's, sized for a cell of this width.
+constexpr float kSparklesCellWidth = 120;
+constexpr float kSparklesSeconds = 0.7f;
 constexpr std::string_view kSecondExplanation = "DailyLevelSecondStartExplanation";
 
 bool IsFree(const LetterView* cell) { return !cell->IsSuccessLetter && cell->IndexTypeMechanic == Mechanic::None; }
@@ -55,6 +62,12 @@ const remote::MvDailyLevelDifficultyExtraSettingsData& Difficulty() {
 }
 
 puzzle::GameScreen& Screen() { return frame::Services().GameController().Screen(); }
+
+bool HasPizzaOnBoard() {
+  return std::ranges::any_of(Screen().salverWords->LetterViews(), [](const LetterView* cell) {
+    return IsHidden(cell) && cell->IndexTypeMechanic == Mechanic::DailyLevel;
+  });
+}
 
 // Down when the cell stands earlier in its down word than in its across word.
 Direction WayOf(const LetterView& cell) {
@@ -309,10 +322,21 @@ void DailyLevelLogicMechanic::BiasAnimation(LetterView& from, LetterView& to, bo
     if (!finishesAWord) {
       from.IsSuccessLetter = true;
       from.AddState(LetterView::State::Hint);
-      AudioManager::Play(SoundType::SfxHint);
+      PlayOpenLetterEffect(from);
     }
   }
   tween::After(this, kPopSeconds * 2, [&play] { play.SetGameActivity(true); });
+}
+
+void DailyLevelLogicMechanic::PlayOpenLetterEffect(LetterView& cell) {
+  auto& sparkles = frame::SharedPool<puzzle::ActivateParticleSystem>().Pop();
+  sparkles.SetParentAndDefaultPosition(cell.GetNode(), cell.GetNode().Width() / kSparklesCellWidth);
+  sparkles.Play();
+  AudioManager::Play(SoundType::SfxHint);
+  const Ref<puzzle::ActivateParticleSystem> ref = sparkles;
+  tween::After(this, kSparklesSeconds, [ref] {
+    if (ref) ref->ReturnInPool();
+  });
 }
 
 void DailyLevelHelpLogicMechanic::OpenLevel(frame::Town& /*currentTown*/) {
@@ -328,8 +352,9 @@ void DailyLevelHelpLogicMechanic::FoundWordWithObjectDailyLevel(bool isObjectDai
   }
   if (++_currentIndexFounded < AmountFounded) return;
   _currentIndexFounded = 0;
-  // TODO(tutorials): unless a window is open or play is off, while the pizza is on the board, open the tutorial
-  // window DailyLevelHelp.
+  if (dialogs::Host().IsBusy() || !frame::Services().GameController().GameStateProcess().GameActivity()) return;
+  if (!HasPizzaOnBoard() || !dialogs::IsPending(dialogs::TutorialTypeDialog::DailyLevelHelp)) return;
+  dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::DailyLevelHelp);
 }
 
 }  // namespace morvane::meta

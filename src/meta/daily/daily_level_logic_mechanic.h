@@ -42,6 +42,8 @@ class DailyLevelLogicMechanic : public puzzle::BaseMechanicWithPool {
   void OpenLetterAndJumpToNext(puzzle::LetterView& cell);
   void BiasAnimation(puzzle::LetterView& from, puzzle::LetterView& to, bool openStartLetter, bool isUse);
   void Place(puzzle::LetterView& cell);
+  // Sparkles and the hint's sound where the pizza opens the letter it leaves.
+  void PlayOpenLetterEffect(puzzle::LetterView& cell);
 
   puzzle::LetterView* _lastLetterView = nullptr;
   puzzle::LetterView* _firstApplyLetterView = nullptr;

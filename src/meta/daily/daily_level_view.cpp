@@ -4,12 +4,16 @@
 
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/resource_type.h"
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "economy/remuneration/box_skeleton_type.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/timers/timer_controller.h"
@@ -174,15 +178,39 @@ void DailyLevelView::ShowAfterFinishStart(Action finishCallback, bool isStartSes
   _kitchen.SetPlayButtonState(true);
   if (std::exchange(_isFirstStepVisitor, false)) {
     frame::Prefs::Instance().SetIsShowedFirstTimeVisitor(true);
-    // TODO(tutorials): unless the player pressed play, the tutorial window KitchenDailyLevelFirstGenerateTasks opens
-    // once the visitor is in, and the chain goes on when it closes.
-    _kitchen.Scroller().MoveHorizontal(ContentX(), [this, finishCallback] { ShowAnimation(0, finishCallback); });
+    _kitchen.Scroller().MoveHorizontal(ContentX(), [this, finishCallback] {
+      ShowAnimation(0, [this, finishCallback] { ShowFirstOrderTutorial(finishCallback); });
+    });
   } else if (Clock::Now() >= _dailyLevelInfo.FinishDateTime) {
     Restart(finishCallback, false, false);
   } else {
     if (orderList->IsActivity()) visitors->DialogVisitorView().Play(false, kSpeechDelay, -1);
     Call(finishCallback);
   }
+}
+
+void DailyLevelView::ShowFirstOrderTutorial(Action finishCallback) {
+  if (!dialogs::IsPending(dialogs::TutorialTypeDialog::KitchenDailyLevelFirstGenerateTasks))
+    return Call(finishCallback);
+  // The cook button of the lifted list must work, so the kitchen is free while the tutorial is up.
+  _kitchen.SetBlock(false);
+  _kitchen.SetPlayButtonState(false);
+  if (_isStop) return;
+  dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::KitchenDailyLevelFirstGenerateTasks,
+                              WhileAlive(this,
+                                         [finishCallback] {
+                                           // Cooking from the tutorial leaves the kitchen: the chain then has nothing
+                                           // left to show.
+                                           if (!frame::Services().ScreensController().IsProcessing())
+                                             Call(finishCallback);
+                                         }),
+                              WhileAlive(this, [this] { _kitchen.SetBlock(true); }));
+}
+
+void DailyLevelView::HideTutorialIfRestart() {
+  const auto* top = dynamic_cast<const dialogs::TutorialDialog*>(dialogs::Host().StackDialogPeek());
+  if (top && top->CurrentTutorialTypeDialog() == dialogs::TutorialTypeDialog::KitchenDailyLevelFirstGenerateTasks)
+    dialogs::Host().Close();
 }
 
 void DailyLevelView::ShowAtOnce() {
@@ -273,6 +301,8 @@ void DailyLevelView::CycleRestart(bool isSkip, bool forceShowVisitorFinishAnim) 
 }
 
 void DailyLevelView::Restart(Action finishCallback, bool isSkip, bool forceShowVisitorFinishAnim) {
+  // The tutorial about this order must not stay over the next one.
+  HideTutorialIfRestart();
   _isBlockRestart = true;
   const bool wasComplete = _dailyLevelInfo.IsSuccessComplete();
   _kitchen.Scroller().MoveHorizontal(

@@ -75,6 +75,8 @@ class DailyLevelView : public Component {
 
   const DailyLevelInfo& GetDailyLevelInfo() const { return _dailyLevelInfo; }
   meta::VisitorsView& VisitorsView() const { return *visitors; }
+  // The order list, which the first order's tutorial lifts.
+  OrderList& DailyLevelTasksView() const { return *orderList; }
   bool IsProcessingRestartAfterGetReward() const { return _isProcessingRestartAfterGetReward; }
   // Where in the kitchen's content the panel stands.
   float ContentX() const;
@@ -92,6 +94,10 @@ class DailyLevelView : public Component {
   void Restart(Action finishCallback, bool isSkip, bool forceShowVisitorFinishAnim);
   void ShowAnimation(float atPosition, Action finishCallback);
   void ShowAtOnce();
+  // After the first visitor has come in: the tutorial about orders, once; the chain goes on when it closes.
+  void ShowFirstOrderTutorial(Action finishCallback);
+  // Closes that tutorial when it is on top, as its order is going.
+  static void HideTutorialIfRestart();
   Tween FlyPizzaBoxes(Vec2 to);
 
   KitchenController& _kitchen;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/tutorials/i_tutorial.h"
 #include "engine/core/action.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -51,8 +52,9 @@ class OrderView : public Component {
   bool _isAddNumber = false;
 };
 
-// The card of an order's pizzas, with the rows, a countdown and, in the kitchen, the cook button.
-class OrderList : public Component {
+// The card of an order's pizzas, with the rows, a countdown and, in the kitchen, the cook button. A tutorial may lift
+// it, and then hears of the cook button.
+class OrderList : public Component, public dialogs::ITutorial {
  public:
   explicit OrderList(bool hasCookButton) : _hasCookButton(hasCookButton) {}
 
@@ -64,6 +66,10 @@ class OrderList : public Component {
   Tween Show();
   Tween Hide();
   bool IsActivity() const { return _isActivity; }
+
+  Node& GetRectTransform() override { return GetNode(); }
+  void AddOnClick(Owner owner, Action onClick) override { OnClickAction.Subscribe(owner, std::move(onClick)); }
+  void RemoveOnClick(Owner owner) override { OnClickAction.Unsubscribe(owner); }
 
   // Raised by the cook button.
   Event<> OnClickAction;

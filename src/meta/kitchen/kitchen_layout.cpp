@@ -179,7 +179,6 @@ void KitchenController::LayOutControls() {
                                        .size = {72, 72},
                                        .onClick = [this] { SettingOnClick(); }});
   buttons = {left, right, *playButton, settings};
-  // TODO(map): the map button.
   // The coin counter stands in the top band, under the safe area's inset.
   Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(118, kTopBarDown), .size = {196, 64}}).GetNode();
   coinsView = &coins.Add<presentation::CoinsView>();

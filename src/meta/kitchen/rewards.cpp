@@ -1,10 +1,13 @@
 #include "meta/kitchen/rewards.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/rig/rig.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/prefs.h"
 #include "meta/kitchen/firework.h"
@@ -26,6 +29,13 @@ constexpr Vec2 kFireworkPosition{0, 30};
 // The share of its dance after which a tapped souvenir tells its story.
 constexpr float kShareOfActionBeforeStory = 0.8f;
 
+// The very first souvenir of this language has just been revealed, and the player is still in the kitchen to see it.
+bool IsFirstSouvenirJustShown() {
+  const frame::Prefs& prefs = frame::Prefs::Instance();
+  return prefs.CurrentAdwardShowId() == 0 && prefs.AdwardsLastId() == 0 &&
+         frame::Services().ScreensController().CurrentScreenState() == frame::ScreensState::Kitchen;
+}
+
 }  // namespace
 
 void Reward::OnCreate() {
@@ -33,6 +43,8 @@ void Reward::OnCreate() {
   button = &box.BareButton({.name = "Souvenir", .at = ui::Fill(), .onClick = [this] { ShowDialog(); }});
   rig = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = RewardRig(_rewardType), .at = ui::Fill()});
 }
+
+Node& Reward::GetRectTransform() { return button->GetNode(); }
 
 float Reward::XContentPosition() const {
   const Node& content = _kitchen.Scroller().GetScrollView().Content();
@@ -73,6 +85,7 @@ void Reward::ShowPlayReward(Action finish) {
 }
 
 void Reward::ShowDialog() {
+  OnClickEvent.Raise();
   rig->Play("action");
   rig->Queue("idle", Rig::Repeat::Loop);
   _kitchen.SetBlock(true);
@@ -105,8 +118,14 @@ Task<> Rewards::ShowRewards(Action finish) {
   }
   prefs.SetCurrentAdwardShowId(shown + 1);
   ShowReward(shown + 1, [this, finish] {
-    // TODO(tutorials): after the very first souvenir, while the kitchen is the screen, the tutorial window
-    // KitchenGetReward opens, and the next pass waits for its close.
+    if (IsFirstSouvenirJustShown() && dialogs::IsPending(dialogs::TutorialTypeDialog::KitchenGetReward)) {
+      // The lifted souvenir must take its tap, so the kitchen is free until the tutorial goes.
+      _kitchen.SetBlock(false);
+      dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::KitchenGetReward,
+                                  WhileAlive(this, [this, finish] { Spawn(this, ShowRewards(finish)); }),
+                                  WhileAlive(this, [this] { _kitchen.SetBlock(true); }));
+      return;
+    }
     Spawn(this, ShowRewards(finish));
   });
 }

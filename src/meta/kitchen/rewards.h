@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dialogs/tutorials/i_tutorial.h"
 #include "engine/core/action.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -24,7 +25,8 @@ class KitchenController;
 class KitchenScroller;
 
 // One souvenir on the shelf. It stands there at rest, or plays its reveal, or answers a tap with a little dance.
-class Reward : public Component {
+// A tutorial may lift it and hear of its tap.
+class Reward : public Component, public dialogs::ITutorial {
  public:
   Reward(KitchenController& kitchen, RewardType rewardType) : _kitchen(kitchen), _rewardType(rewardType) {}
 
@@ -38,6 +40,14 @@ class Reward : public Component {
   void SetButtonState(bool isActivity);
   // What stands in the souvenir's place while it is hidden.
   void SetPlaceholder(Node& placeholder) { _placeholder = &placeholder; }
+
+  // What a tutorial lifts is the tap target itself, which carries the picture, so that a finger or a bot finds it.
+  Node& GetRectTransform() override;
+  void AddOnClick(Owner owner, Action onClick) override { OnClickEvent.Subscribe(owner, std::move(onClick)); }
+  void RemoveOnClick(Owner owner) override { OnClickEvent.Unsubscribe(owner); }
+
+  // Raised by a tap, before the souvenir dances.
+  Event<> OnClickEvent;
 
  private:
   void OnCreate() override;
@@ -65,6 +75,8 @@ class Rewards : public Component {
   Task<> ShowRewards(Action finish);
   void ShowReward(int index, Action finish);
   void SetStateRewardedButtons(bool isActivity);
+  // The first souvenir, which the tutorial about the shelf points at.
+  Reward& GetRewardForTutorial() const { return *_rewards.at(0); }
 
  private:
   KitchenController& _kitchen;

@@ -218,6 +218,8 @@ void VisitorsView::ReInit(const DailyLevelInfo& info, bool isShow, VisitorView::
   CurrentVisitor().ReInit(isShow, animationType);
 }
 
+void VisitorsView::SetOverrideSortCanvas(bool isOverride) { GetNode().SetClipsChildren(!isOverride); }
+
 VisitorView& VisitorsView::CurrentVisitor() const { return *visitorViews.at(_dailyLevelInfo.IndexVisitor); }
 
 }  // namespace morvane::meta

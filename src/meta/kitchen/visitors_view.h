@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/tutorials/i_tutorial.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
@@ -22,8 +23,8 @@ namespace morvane::meta {
 class VisitorView;
 
 // The one speech bubble of the stage. It repeats the visitor's lines until it is stopped; the line depends on how
-// much time the order has left.
-class DialogVisitorView : public Component {
+// much time the order has left. A tutorial may lift it, though it takes no taps.
+class DialogVisitorView : public Component, public dialogs::ITutorial {
  public:
   static constexpr int64_t HourSeconds = 3600;
   static constexpr float MinShowSeconds = 1.5f;
@@ -39,6 +40,8 @@ class DialogVisitorView : public Component {
 
   // The key of the line, before the visitor's own ending.
   std::string_view GetKey(bool isFirst, int progressState) const;
+
+  Node& GetRectTransform() override { return GetNode(); }
 
  private:
   void OnCreate() override;
@@ -116,8 +119,9 @@ class VisitorView : public Component {
   bool _isSoundOn = true;
 };
 
-// The stage of the order panel, with the five visitors of whom one at a time is there.
-class VisitorsView : public Component {
+// The stage of the order panel, with the five visitors of whom one at a time is there. A tutorial may lift it; the
+// visitor's tap is not the tutorial's.
+class VisitorsView : public Component, public dialogs::ITutorial {
  public:
   // The visitors stand `sink` below the stage's bottom, behind whatever hides their legs.
   explicit VisitorsView(float sink = 0) : _sink(sink) {}
@@ -129,6 +133,10 @@ class VisitorsView : public Component {
   meta::DialogVisitorView& DialogVisitorView() const { return *dialogVisitorView; }
   Tween Show() { return CurrentVisitor().Show(); }
   Tween Hide() { return CurrentVisitor().Hide(); }
+
+  Node& GetRectTransform() override { return GetNode(); }
+  // Lifted, the stage hides what the counter hid: the visitor stands up to the waist behind it.
+  void SetOverrideSortCanvas(bool isOverride) override;
 
  private:
   void OnCreate() override;
