@@ -46,6 +46,12 @@ TEST_F(BookAndRanks, ABonusWordCountsOnceAndTheBookPaysForItOnce) {
 
   player.Tap("BookButton");
   player.WaitForWindow("BookDialog");
+  // The first time the video is on offer its tutorial comes; closed unused, the book takes the tap again.
+  player.WaitForWindow("TutorialDialog");
+  player.Tap("TutorialDialog/Panel/Close");
+  player.WaitUntil("the tutorial to close", [&] { return !player.HasWindow("TutorialDialog"); });
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Reports("tutorial_dictionary_double").back()["close"].Text(), "not_use");
   EXPECT_EQ(player.Text("BonusWord/Text"), "Set");
   player.ExpectNoClippedText();
   const int before = Coins();
@@ -55,9 +61,11 @@ TEST_F(BookAndRanks, ABonusWordCountsOnceAndTheBookPaysForItOnce) {
   EXPECT_EQ(Coins(), before + 1);
   EXPECT_EQ(player.Pref("_countBonusWords").Int(), 0);
 
-  // Opened again, it has nothing more to pay, not even on closing.
+  // Opened again, it has nothing more to pay, not even on closing, and no tutorial.
   player.Tap("BookButton");
   player.WaitForWindow("BookDialog");
+  player.Wait(1);
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
   EXPECT_FALSE(player.CanTap("Primary"));
   player.Tap("Close");
   player.Wait(1);
@@ -83,6 +91,8 @@ TEST(BookWords, AWordsMeaningOpensFromTheBookAndLeadsBackToIt) {
 
   player.Tap("BookButton");
   player.WaitForWindow("BookDialog");
+  player.WaitForWindow("TutorialDialog");
+  player.Tap("TutorialDialog/Panel/Close");
   player.WaitUntil("the rows answer", [&] { return player.CanTap("Word"); });
   player.Tap("BonusWord");
   player.WaitForWindow("InfoWordDialog");
@@ -159,10 +169,16 @@ TEST(BookWords, AWatchedVideoMultipliesTheCoins) {
 
   player.Tap("BookButton");
   player.WaitForWindow("BookDialog");
-  player.WaitUntil("the video answers", [&] { return player.CanTap("BookDialog/Panel/Frame/Paper/Video/Button"); });
+  // The video's tutorial lifts the video button itself, and the tap that uses the tutorial asks for the video.
+  player.WaitForWindow("TutorialDialog");
+  player.WaitUntil("the lifted video answers", [&] { return player.CanTap("TutorialDialog/Panel/View/Video/Button"); });
   player.ExpectNoClippedText();
-  player.Tap("BookDialog/Panel/Frame/Paper/Video/Button");
+  EXPECT_TRUE(player.CanTap("Primary")) << "A bot, like a player, uses what the tutorial points at.";
+  player.Tap("TutorialDialog/Panel/View/Video/Button");
   player.WaitFor("AdCard/Card/Panel/Marker");
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_EQ(player.Reports("tutorial_dictionary_double").back()["close"].Text(), "use");
+  EXPECT_TRUE(player.Sees("BookDialog/Panel/Frame/Paper/Video/Button")) << "The button is given back to the book.";
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
   player.Tap("AdCard/Card/Panel/Frame/Close");
   player.WaitUntil("the book to close", [&] { return !player.HasWindow("BookDialog"); });

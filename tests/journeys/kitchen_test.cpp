@@ -80,6 +80,41 @@ TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), order);
 }
 
+// The first daily level explains itself twice: the letters of a word through the hidden pizza come up with the
+// progress bar, and then that word is traced on the pizza and named.
+TEST(KitchenJourney, TheFirstDailyLevelPointsAtAWordThroughThePizzaAndTracesIt) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+  player.Tap("Card/Cook");
+  player.WaitForWindow("TutorialDialog");
+  player.Wait(1);
+  const auto lifted = [&](std::string_view part) {
+    int count = 0;
+    for (const SeenNode& node : player.Tree())
+      count += node.path.ends_with(fmt::format("TutorialDialog/Panel/View/{}", part));
+    return count;
+  };
+  EXPECT_GE(lifted("LetterView"), 2) << "A whole word comes up.";
+  EXPECT_EQ(lifted("LetterView/DailyLevel"), 1) << "The word runs through the hidden pizza.";
+  EXPECT_EQ(lifted("DailyProgress"), 1);
+  EXPECT_EQ(lifted("Platter"), 0);
+
+  player.Tap("Primary");
+  player.WaitUntil("the second explanation", [&] { return !player.Reports("tutorial_daily_second").empty(); });
+  player.Wait(1);
+  EXPECT_EQ(lifted("Platter"), 1);
+  EXPECT_EQ(lifted("PizzaLetters/Plume"), 1) << "The word is traced on the pizza.";
+  const std::string text = player.Text("TutorialDialog/Panel/Body/Text");
+  EXPECT_THAT(text, MatchesRegex("Trace \"[A-Z]+\" on the pizza.*"));
+
+  player.Tap("Primary");
+  player.WaitUntil("the explanations to end", [&] { return !player.HasWindow("TutorialDialog"); });
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("PizzaLetters/Plume")) << "The trace stops with the explanation.";
+  EXPECT_TRUE(player.Sees("Board/Panel/Cells/LetterView/DailyLevel")) << "The letters are back on the board.";
+}
+
 TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   Player player{{.offline = true}};
   OpenOrders(player);

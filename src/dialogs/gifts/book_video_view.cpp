@@ -38,6 +38,8 @@ void BookVideoView::Stop() {
 
 void BookVideoView::OnClick() { OnClickEvent.Raise(); }
 
+void BookVideoView::SetOverrideSortCanvas(bool isOverride) { button->GetNode().SetPrimary(!isOverride); }
+
 // Grey while no video can be had; it still answers, so that a tap can say why.
 void BookVideoView::SetReady(bool ready) {
   button->SetGrey(!ready);

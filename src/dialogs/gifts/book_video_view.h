@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/tutorials/i_tutorial.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -16,8 +17,8 @@ class VideoAnimationView;
 namespace morvane::dialogs {
 
 // The book's watch-a-video button. Every half second it looks whether a video can be had, and is grey while none can;
-// a tap is passed on through OnClickEvent.
-class BookVideoView : public Component {
+// a tap is passed on through OnClickEvent. A tutorial can lift it and hear of that tap.
+class BookVideoView : public Component, public ITutorial {
  public:
   Event<> OnClickEvent;
 
@@ -31,6 +32,12 @@ class BookVideoView : public Component {
   bool IsLoadRewardedVideo() const;
 
   ui::Button& Button() const { return *button; }
+
+  Node& GetRectTransform() override { return GetNode(); }
+  void AddOnClick(Owner owner, Action onClick) override { OnClickEvent.Subscribe(owner, std::move(onClick)); }
+  void RemoveOnClick(Owner owner) override { OnClickEvent.Unsubscribe(owner); }
+  // While a tutorial holds it up, its button is what carries the player on.
+  void SetOverrideSortCanvas(bool isOverride) override;
 
  private:
   void OnCreate() override;

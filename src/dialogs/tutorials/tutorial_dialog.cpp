@@ -55,6 +55,7 @@ void TutorialDialog::ReInit(TutorialTypeDialog tutorialTypeDialog, Action action
 
   _setting = &TutorialSettingOf(_type);
   _viewCloseAction = {};
+  _ownBodyText.reset();
   FillTargets();
   // A tutorial that may not be closed must still leave the player something to tap: without its elements on screen
   // and without a button of its own, the close button stays.
@@ -70,7 +71,11 @@ void TutorialDialog::ReInit(TutorialTypeDialog tutorialTypeDialog, Action action
     };
     actionCloseFinish = {};
   }
-  UpdateBodyText(_setting->bodyKey.empty() ? ui::Text() : ui::Text(std::string(_setting->bodyKey)));
+  if (_ownBodyText) {
+    UpdateBodyText(*std::exchange(_ownBodyText, std::nullopt));
+  } else {
+    UpdateBodyText(_setting->bodyKey.empty() ? ui::Text() : ui::Text(std::string(_setting->bodyKey)));
+  }
   button->GetNode().SetActive(!_setting->buttonKey.empty());
   if (!_setting->buttonKey.empty()) button->SetText(std::string(_setting->buttonKey));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class TutorialDialog : public FullScreenDialog {
 
   void Layout(ui::Window& window) override;
   void FillTargets();
-  void FillDailyLevelTargets(bool withPizza);
+  void FillDailyLevelTargets();
   void LiftTargets();
   void GiveTargetsBack();
   void ReInitPosition();
@@ -69,6 +70,8 @@ class TutorialDialog : public FullScreenDialog {
   std::vector<Lifted> _lifted;
   // A kind may have a step of its own to run when it closes, before the caller's.
   Action _viewCloseAction;
+  // A kind that words its text itself, after its targets are known.
+  std::optional<ui::Text> _ownBodyText;
   Tween _pointerBounce;
   bool _isMarkUse = false;
 };

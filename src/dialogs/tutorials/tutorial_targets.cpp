@@ -1,7 +1,11 @@
+#include "dialogs/gifts/book_video_view.h"
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/daily_level_letters.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
+#include "mechanics/book/book_dialog.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
@@ -18,6 +22,8 @@
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/letter_view.h"
+#include "puzzle/grid/salver_words.h"
 #include "puzzle/platter/first_level_tutorial_view.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/platter/recruited_panel.h"
@@ -67,7 +73,9 @@ void TutorialDialog::FillTargets() {
     case Shuffle: add(Find<mechanics::MixPlatterLettersLogicMechanic>([](auto& m) { return &m.Button(); })); break;
     case TvRewarded: add(Find<mechanics::HintTvLogicMechanic>([](auto& m) { return &m.HintTvButton(); })); break;
     case Dictionary: add(screen.bookButtonView); break;
-    // TODO(book): the video button of the book window, for DictionaryDoubleReward.
+    case DictionaryDoubleReward:
+      if (auto* book = Host().Find<mechanics::BookDialog>(); book && book->ActivityDialog()) add(&book->VideoView());
+      break;
     case KitchenVisitorGameScreenButton:
     case KitchenRewardGameScreenButton:
     case PostcardsAvailableInKitchen: add(screen.kitchenButtonView); break;
@@ -83,9 +91,9 @@ void TutorialDialog::FillTargets() {
         add(&order.VisitorsView());
       }
       break;
-    case DailyLevelFirstStartExplanation: FillDailyLevelTargets(false); break;
-    case DailyLevelSecondStartExplanation: FillDailyLevelTargets(true); break;
-    case DailyLevelHelp: FillDailyLevelTargets(false); break;
+    case DailyLevelFirstStartExplanation:
+    case DailyLevelSecondStartExplanation:
+    case DailyLevelHelp: FillDailyLevelTargets(); break;
     // TODO(store): the coin counter of the game screen, for AdDisable.
     case LadyBug: add(screen.platter); break;
     // TODO(postcards): the postcards button and the postcards window's views.
@@ -95,13 +103,28 @@ void TutorialDialog::FillTargets() {
   }
 }
 
-void TutorialDialog::FillDailyLevelTargets(bool withPizza) {
-  // TODO(daily): first the letters of the word through the first unsolved collectible letter, with the last letter of
-  // a column in front; the second explanation then traces that word on the pizza. Without such a letter the first
-  // explanation lifts only the progress bar, and the second nothing.
-  if (withPizza) return;
-  puzzle::DailyLevelProgress* progress = Screen().dailyLevelProgress;
-  if (progress && IsShown(*progress)) _targets.push_back(progress);
+void TutorialDialog::FillDailyLevelTargets() {
+  puzzle::GameScreen& screen = Screen();
+  std::vector<puzzle::LetterView*> views;
+  if (screen.salverWords) views = screen.salverWords->LetterViews();
+  const std::vector<const puzzle::Cell*> cells(views.begin(), views.end());
+  const DailyLevelLetters letters = ChooseDailyLevelLetters(cells, _type == DailyLevelHelp);
+  const auto add = [this](ITutorial* target) {
+    if (target && IsShown(*target)) _targets.push_back(target);
+  };
+  for (const int index : letters.cells) add(views[index]);
+  add(screen.dailyLevelProgress);
+  // The second explanation traces the word on the pizza and names it; without a hidden pizza it only speaks.
+  if (_type != DailyLevelSecondStartExplanation || !letters.tracedWord) return;
+  add(screen.platter);
+  TutorialPizzaLetters& trace = frame::Services().TutorialsManager().GetTutorialPizzaLetters();
+  trace.SetWordsAndPositionsLetters(letters.tracedWord->Letters);
+  trace.Play();
+  _targets.push_back(&trace);
+  _viewCloseAction = [] { frame::Services().TutorialsManager().GetTutorialPizzaLetters().StopTutorial(); };
+  _ownBodyText =
+      ui::Text("tutorial_daily_second_word",
+               fmt::format("<color=#FCEC38><uppercase>\"{}\"</uppercase></color>", letters.tracedWord->Value));
 }
 
 }  // namespace morvane::dialogs

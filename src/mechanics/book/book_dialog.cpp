@@ -4,6 +4,8 @@
 #include "analytics/reports/resource_type.h"
 #include "dialogs/gifts/book_video_view.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
+#include "dialogs/tutorials/tutorial_setting.h"
 #include "dialogs/words/info_word_dialog.h"
 #include "economy/ads/ads_presenter.h"
 #include "engine/input/touchable.h"
@@ -64,8 +66,10 @@ void BookDialog::Set(bool isRepeat) {
   // The rows answer once the window has settled.
   EventShowFinish.Subscribe(this, [this] {
     SetEnableRows(true);
-    // TODO(tutorials): while the video shows, the DictionaryDoubleReward tutorial window once
-    // (Prefs::IsActivityTutorialDialog), through ShowTutorialDialog.
+    if (bookVideoView->GetNode().IsActive() &&
+        dialogs::IsPending(dialogs::TutorialTypeDialog::DictionaryDoubleReward)) {
+      dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::DictionaryDoubleReward);
+    }
   });
   if (!isRepeat) analytics::OpenDialogDictionaryReportEvent::Send();
 }

@@ -38,6 +38,9 @@ class BookDialog : public dialogs::Dialog {
   // A row's tap: the book makes way for the word's meaning, and comes back after it.
   void OnClickInfo(std::string word, int index);
 
+  // The watch-a-video button, which its tutorial lifts.
+  dialogs::BookVideoView& VideoView() const { return *bookVideoView; }
+
  private:
   void Layout(ui::Window& window) override;
   void Initialized() override;

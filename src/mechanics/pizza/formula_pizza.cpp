@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/util/enums.h"
+
 namespace morvane::mechanics {
 namespace {
 
+// The pictures of the kinds, in the order of each layer's kinds.
 constexpr std::string_view kBasics[] = {"dough"};
 constexpr std::string_view kSauces[] = {"mustard", "creamy", "barbecue", "tomato", "garlic"};
 constexpr std::string_view kFlesh[] = {"anchovy", "beef",   "chicken", "crab_stick", "hunting_sausage",
@@ -19,6 +22,29 @@ constexpr std::string_view kProduce[] = {
 constexpr std::string_view kCheese[] = {"blue_cheese_one", "blue_cheese_two", "cheddar",          "grated",
                                         "mozzarella_one",  "mozzarella_two",  "mozzarella_three", "mozzarella_four"};
 constexpr std::string_view kHerbs[] = {"basil_one", "basil_two", "spring_onion", "dill", "parsley"};
+
+template <class Kind, size_t Count>
+constexpr bool IsOnePicturePerKind(const std::string_view (&)[Count], Kind last) {
+  return Count == static_cast<size_t>(last) + 1;
+}
+static_assert(IsOnePicturePerKind(kBasics, ComponentsPizza::Basics::Osnova));
+static_assert(IsOnePicturePerKind(kSauces, ComponentsPizza::Sauces::Chesnock));
+static_assert(IsOnePicturePerKind(kFlesh, ComponentsPizza::Flesh::FriedEgg));
+static_assert(IsOnePicturePerKind(kProduce, ComponentsPizza::Produce::Tomato));
+static_assert(IsOnePicturePerKind(kCheese, ComponentsPizza::Cheese::MozarrellaFour));
+static_assert(IsOnePicturePerKind(kHerbs, ComponentsPizza::FragrantHerb::Parsley));
+
+std::span<const std::string_view> Pictures(ComponentsPizza::Components component) {
+  switch (component) {
+    case ComponentsPizza::Components::Basics: return kBasics;
+    case ComponentsPizza::Components::Sauces: return kSauces;
+    case ComponentsPizza::Components::Flesh: return kFlesh;
+    case ComponentsPizza::Components::Produce: return kProduce;
+    case ComponentsPizza::Components::Cheese: return kCheese;
+    case ComponentsPizza::Components::FragrantHerb: return kHerbs;
+  }
+  return {};
+}
 
 constexpr std::string_view kPrefixes[] = {"", "sauce_", "", "", "", ""};
 
@@ -49,21 +75,27 @@ int PizzaRandom::Next(int from, int to) {
 
 double PizzaRandom::NextDouble() { return static_cast<double>(Step() >> 11) * 0x1.0p-53; }
 
-std::span<const std::string_view> ComponentsPizza::Kinds(Components component) {
+int ComponentsPizza::CountKinds(Components component) { return static_cast<int>(Pictures(component).size()); }
+
+std::string_view ComponentsPizza::KindName(Components component, int kind) {
   switch (component) {
-    case ComponentsPizza::Components::Basics: return kBasics;
-    case ComponentsPizza::Components::Sauces: return kSauces;
-    case ComponentsPizza::Components::Flesh: return kFlesh;
-    case ComponentsPizza::Components::Produce: return kProduce;
-    case ComponentsPizza::Components::Cheese: return kCheese;
-    case ComponentsPizza::Components::FragrantHerb: return kHerbs;
+    case Components::Basics: return EnumName(static_cast<Basics>(kind));
+    case Components::Sauces: return EnumName(static_cast<Sauces>(kind));
+    case Components::Flesh: return EnumName(static_cast<Flesh>(kind));
+    case Components::Produce: return EnumName(static_cast<Produce>(kind));
+    case Components::Cheese: return EnumName(static_cast<Cheese>(kind));
+    case Components::FragrantHerb: return EnumName(static_cast<FragrantHerb>(kind));
   }
   return {};
 }
 
+std::string_view ComponentsPizza::Picture(Components component, int kind) {
+  return Pictures(component)[static_cast<size_t>(kind)];
+}
+
 std::string FormulaPizza::Description::Component() const {
   return fmt::format("pizza/{}{}", kPrefixes[static_cast<int>(ComponentType)],
-                     ComponentsPizza::Kinds(ComponentType)[static_cast<size_t>(Kind)]);
+                     ComponentsPizza::Picture(ComponentType, Kind));
 }
 
 std::string FormulaPizza::Description::CookingComponent() const { return Component() + "_cooked"; }
@@ -115,12 +147,12 @@ int FormulaPizza::MinCountElement(int count, PizzaRandom& random) const {
 }
 
 void FormulaPizza::CreateElement(ComponentsPizza::Components component, PizzaRandom& random, int idWord) {
-  const int kinds = static_cast<int>(ComponentsPizza::Kinds(component).size());
+  const int kinds = ComponentsPizza::CountKinds(component);
   _descriptions.push_back({.ComponentType = component, .Kind = random.Next(0, kinds), .IdWord = idWord});
 }
 
 void FormulaPizza::CreateElementsType(ComponentsPizza::Components component, int count, PizzaRandom& random) {
-  const int kinds = static_cast<int>(ComponentsPizza::Kinds(component).size());
+  const int kinds = ComponentsPizza::CountKinds(component);
   std::vector<bool> drawn(static_cast<size_t>(kinds), false);
   int left = kinds;
   // When every kind is used up before the count is met, the pizza keeps what it has.
@@ -137,7 +169,7 @@ void FormulaPizza::CreateElementsType(ComponentsPizza::Components component, int
 }
 
 int FormulaPizza::CreateElementsOneUnderType(ComponentsPizza::Components component, int count, PizzaRandom& random) {
-  const int kind = random.Next(0, static_cast<int>(ComponentsPizza::Kinds(component).size()));
+  const int kind = random.Next(0, ComponentsPizza::CountKinds(component));
   const int most = _settings.MaxCountElement(component, kind);
   for (int i = 0; i < std::min(count, most); ++i) {
     _descriptions.push_back(

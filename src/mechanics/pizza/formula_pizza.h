@@ -26,13 +26,73 @@ class PizzaRandom {
   uint64_t _state;
 };
 
-// The pictures of a pizza's pieces.
+// What a pizza is made of. A recipe holds each kind by its value within its layer, and a stored pizza is redrawn from
+// its seed, so the kinds keep their order.
 struct ComponentsPizza {
   // The layers of a pizza, from the bottom up.
   enum class Components { Basics, Sauces, Flesh, Produce, Cheese, FragrantHerb };
 
-  // The kinds of each layer, by the names of their pictures.
-  static std::span<const std::string_view> Kinds(Components component);
+  // The kinds of each layer.
+  enum class Basics { Osnova };
+  enum class Sauces { Mustard, Creamy, Barbeku, Priprava, Chesnock };
+  enum class Flesh {
+    Anchovies,
+    Beef,
+    Chicken,
+    CrabSticks,
+    HuntingSausages,
+    Kalmar,
+    Bacon,
+    Ham,
+    Salami,
+    Shrimp,
+    Mussels,
+    Salmon,
+    Sausage,
+    Tuna,
+    FriedEgg
+  };
+  enum class Produce {
+    Ananas,
+    Artichokes,
+    Asparagus,
+    BoiledEgg,
+    Broccoli,
+    Champignon,
+    Corn,
+    Cucumbe,
+    Eggplan,
+    FriesOne,
+    FriesTwo,
+    FriesThree,
+    Gherkins,
+    GreenPepper,
+    Olive,
+    OnionOne,
+    OnionTwo,
+    OnionThree,
+    Pea,
+    Pickles,
+    RedPepper,
+    Tomato
+  };
+  enum class Cheese {
+    BlueCheeseOne,
+    BlueCheeseTwo,
+    Cheddar,
+    Grated,
+    MozzarellaOne,
+    MozzarellaTwo,
+    MozzarellaThree,
+    MozarrellaFour
+  };
+  enum class FragrantHerb { BasilOne, BasilTwo, BowFeathers, Dill, Parsley };
+
+  static int CountKinds(Components component);
+  // The kind's own name, as its piece is called on the pizza: "Anchovies".
+  static std::string_view KindName(Components component, int kind);
+  // The name of its picture, raw; the cooked one adds "_cooked".
+  static std::string_view Picture(Components component, int kind);
 };
 inline constexpr int kPizzaComponents = 6;
 

@@ -135,7 +135,7 @@ void PizzaView::CreatePizza(Pizza& pizza) {
   sauce->SetDescription(recipe.at(1));
   for (size_t i = 2; i < recipe.size(); ++i) {
     auto& piece = elements->AddChild<ComponentPizza>(
-        std::string(ComponentsPizza::Kinds(recipe[i].ComponentType)[recipe[i].Kind]));
+        std::string(ComponentsPizza::KindName(recipe[i].ComponentType, recipe[i].Kind)));
     piece.SetDescription(recipe[i]);
     piece.Clear();
     _toppings.push_back(&piece);

@@ -93,13 +93,11 @@ float CurrentProgress(const RankState& state, const frame::SkillPointsData& data
   return std::clamp(static_cast<float>(total - least) / static_cast<float>(next - least), 0.f, 1.f);
 }
 
-void FirstInitialisation(std::span<const remote::SkillPoint> ranks, frame::SkillPointsData& data, int currentLevel,
-                         int levelCheck, int amountSkillPoints) {
-  if (!data.IsFirstInit()) return;
-  data.SetIsFirstInit(false);
-  if (currentLevel + 1 >= levelCheck) data.SetAllAmount(amountSkillPoints);
+namespace {
 
-  // A rank that was stored without the points that reach it gets them.
+// A rank that was stored without the points that reach it gets them: the points of the last regular rank up to the
+// stored one, with one endless step if the endless rank is among them.
+void FixBugLogicFirstInit(std::span<const remote::SkillPoint> ranks, frame::SkillPointsData& data) {
   int lastIndex = -1;
   int sum = 0;
   for (const remote::SkillPoint& rank : ranks) {
@@ -112,6 +110,16 @@ void FirstInitialisation(std::span<const remote::SkillPoint> ranks, frame::Skill
     data.SetMinSkillPoints(sum);
     data.SetAllAmount(sum);
   }
+}
+
+}  // namespace
+
+void FirstInitialisation(std::span<const remote::SkillPoint> ranks, frame::SkillPointsData& data, int currentLevel,
+                         int levelCheck, int amountSkillPoints) {
+  if (!data.IsFirstInit()) return;
+  data.SetIsFirstInit(false);
+  if (currentLevel + 1 >= levelCheck) data.SetAllAmount(amountSkillPoints);
+  FixBugLogicFirstInit(ranks, data);
 }
 
 }  // namespace morvane::mechanics
