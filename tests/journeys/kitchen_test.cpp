@@ -62,7 +62,7 @@ TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   // The visitor walks in, says hello, and the list comes with its cook button.
   player.WaitFor("Card/Cook");
   EXPECT_THAT(player.Reports("kitchen_screen"), SizeIs(1));
-  EXPECT_THAT(player.Text("DailyOrder/Visitors/Speech/Line"), Not(IsEmpty()));
+  EXPECT_THAT(player.Text("DailyOrder/Speech/Line"), Not(IsEmpty()));
   EXPECT_EQ(player.Text("Kitchen/Primary"), "Level 1");
   const std::string order = player.Pref("ldb_daily_level_data").Text();
   ASSERT_FALSE(order.empty());

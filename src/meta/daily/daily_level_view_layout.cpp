@@ -52,6 +52,8 @@ void DailyLevelView::OnCreate() {
                {.name = "PizzaBoxes", .sprite = "kitchen/pizza_boxes", .at = ui::Bottom(60, -10), .size = kBoxesSize})
            .GetNode();
   pizzaBoxes->SetActive(false);
+  // What the visitor says stands in front of the order card, which would otherwise hide its end on a narrow screen.
+  visitors->DialogVisitorView().GetNode().SetParent(GetNode(), Keep::LocalPlace);
 }
 
 }  // namespace morvane::meta
