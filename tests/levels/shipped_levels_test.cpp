@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/resources.h"
+#include "engine/text/paragraph.h"
 #include "engine/util/strings.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/prefs.h"
@@ -213,6 +214,21 @@ TEST_P(ShippedLevels, KeepTheRules) {
   ExpectEveryDrawToExist(daily);
   EXPECT_FALSE(RepeatsALetter(daily.front()));
   EXPECT_TRUE(std::ranges::all_of(daily, [](const auto& level) { return level.IsHaveMechanic(Mechanic::DailyLevel); }));
+}
+
+// Tiles and pizza letters are drawn by the font, in capitals on the tiles, so a letter without a glyph would show as an
+// empty box in every level that uses it.
+TEST(Alphabet, HasAGlyphForEveryLetterAndItsCapital) {
+  for (const Font font : {Font::Black, Font::ExtraBold}) {
+    for (const char32_t letter : kAlphabet) {
+      for (const char32_t shown : {letter, strings::ToUpper(letter)}) {
+        const std::string text = strings::ToUtf8(shown);
+        const auto glyphs = text::Paragraph(text, {.font = font}).Set({}).glyphs;
+        ASSERT_EQ(glyphs.size(), 1u) << text;
+        EXPECT_NE(glyphs.front().id, 0u) << text;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, ShippedLevels, testing::ValuesIn(frame::kLanguages),

@@ -2,6 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+
+#include "engine/util/strings.h"
+
 namespace morvane::puzzle {
 namespace {
 
@@ -54,6 +61,45 @@ TEST(LevelDescription, OrdersTheLettersSoThatTheySpellNoWord) {
   // Trying all 31! orders of positions would never end.
   const std::string many(30, 'a');
   EXPECT_EQ(List(fmt::format(R"("b{}")", many)).CommonLettersValue, "ab" + many.substr(1));
+}
+
+// The search prunes orders that repeat a letter or cannot help; it must still find what trying every order of the
+// letter positions in turn finds, or the reversed letters when each order is a word.
+TEST(LevelDescription, OrdersTheLettersAsTheFirstOrderOfPositionsThatIsNoWord) {
+  const auto everyOrder = [](const std::u32string& letters, const std::set<std::u32string>& words) {
+    std::vector<size_t> positions(letters.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::u32string order;
+    do {
+      order.clear();
+      for (const size_t position : positions) order += letters[position];
+      if (!words.contains(order)) break;
+    } while (std::ranges::next_permutation(positions).found);
+    return order;
+  };
+  std::mt19937 random(5);
+  const auto word = [&random](std::u32string_view alphabet) {
+    std::u32string letters(2 + random() % 3, U' ');
+    for (char32_t& letter : letters) letter = alphabet[random() % alphabet.size()];
+    return letters;
+  };
+  for (int round = 0; round < 400; ++round) {
+    const std::u32string alphabet = round % 2 ? U"ab" : U"abcё";
+    std::set<std::u32string> words;
+    std::vector<std::string> quoted[2];
+    for (auto& list : quoted) {
+      for (int count = 1 + random() % 4; count > 0; --count) {
+        const std::u32string letters = word(alphabet);
+        words.insert(letters);
+        list.push_back(fmt::format(R"("{}")", strings::ToUtf8(letters)));
+      }
+    }
+    const LevelDescription level =
+        List(strings::Join(quoted[0], ","), fmt::format(R"("bonusWords":[{}])", strings::Join(quoted[1], ",")));
+    ASSERT_TRUE(level.IsValid);
+    EXPECT_EQ(level.CommonLettersValue, strings::ToUtf8(everyOrder(level.CommonLetters, words)))
+        << strings::Join(quoted[0], ",") << " / " << strings::Join(quoted[1], ",");
+  }
 }
 
 TEST(LevelDescription, RefusesWhatIsNotALevel) {
