@@ -130,8 +130,21 @@ std::string Player::Text(std::string_view name) {
   return "";
 }
 
+namespace {
+// A text that shows as hashes has lost its key or its font.
+bool Misfits(const SeenNode& node) { return node.clipped || node.text.find("###") != std::string::npos; }
+}  // namespace
+
 void Player::ExpectNoClippedText() {
-  for (const SeenNode& node : Tree()) EXPECT_FALSE(node.clipped) << node.path << " does not fit: " << node.text;
+  for (const SeenNode& node : Tree()) EXPECT_FALSE(Misfits(node)) << node.path << " does not fit: " << node.text;
+}
+
+void Player::ExpectLabelsFitOnce() {
+  for (const SeenNode& node : Tree()) {
+    if (Misfits(node) && _misfits.insert(node.path + node.text).second) {
+      ADD_FAILURE() << node.path << " does not fit: " << node.text;
+    }
+  }
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& done) {
@@ -189,7 +202,10 @@ void Player::PlayOnwardUntil(std::string_view what, const std::function<bool()>&
     if (done()) return true;
     std::optional<SeenNode> onward = FindTappable("Primary");
     if (!onward) onward = FindTappable("Close");
-    if (onward) TapAt(onward->CenterX(), onward->CenterY());
+    if (onward) {
+      ExpectLabelsFitOnce();
+      TapAt(onward->CenterX(), onward->CenterY());
+    }
     return false;
   });
 }

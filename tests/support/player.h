@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ class Player : public GameFolders {
   bool CanTap(std::string_view name) { return FindTappable(name).has_value(); }
   // Waits for the node and gives its text, or that of the first label inside it. Fails the test if it does not fit.
   std::string Text(std::string_view name);
+  // Every label in sight fits and shows no "#" filler.
   void ExpectNoClippedText();
 
   void WaitUntil(std::string_view what, const std::function<bool()>& done);
@@ -101,7 +103,8 @@ class Player : public GameFolders {
   void TapAt(float x, float y);
   void Trace(std::string_view word);
 
-  // Taps whatever carries the player onward, or else dismisses, until `done`.
+  // Taps whatever carries the player onward, or else dismisses, until `done`. Before each tap it checks, as
+  // ExpectNoClippedText does, the labels in sight, and fails the test once for each that does not fit.
   void PlayOnwardUntil(std::string_view what, const std::function<bool()>& done);
   void PlayOnwardToWindow(std::string_view name);
   // Until an unfinished level takes input.
@@ -112,8 +115,10 @@ class Player : public GameFolders {
  private:
   std::optional<SeenNode> FindTappable(std::string_view name);
   bool CanTrace();
+  void ExpectLabelsFitOnce();
 
   std::unique_ptr<DriverProcess> _game;
+  std::set<std::string> _misfits;
 };
 
 }  // namespace morvane::test
