@@ -7,6 +7,7 @@ namespace morvane::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
@@ -125,12 +126,76 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   EXPECT_EQ(player.Text("Ribbon/Title"), "Not enough stars");
   EXPECT_EQ(player.Pref("ldb_is_failed_last_part_of_daily_order").Int(), 1);
 
+  // The star is bought for coins, after a yes to the window that asks.
+  const int coins = player.Pref("_hint").Int();
   player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStar");
+  player.WaitForWindow("AgreeBuyDialog");
+  EXPECT_EQ(player.Pref("_hint").Int(), coins);
+  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 20 "));
+  player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Primary");
   player.Wait(2);
+  EXPECT_EQ(player.Pref("_hint").Int(), coins - 20);
   EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), "639080640000000000;1;3,3,1:3,0,2");
   EXPECT_EQ(player.Text("Paper/Primary"), "Next pizza");
   EXPECT_FALSE(player.Sees("Paper/AddStar"));
   EXPECT_THAT(player.Reports("daily_lvl_add_star_get"), SizeIs(1));
+  EXPECT_THAT(player.Reports("daily_lvl_add_star_agree_dialog_show"), SizeIs(1));
+  const std::vector<Json> answers = player.Reports("daily_lvl_add_star_agree_dialog_click");
+  ASSERT_THAT(answers, SizeIs(1));
+  EXPECT_EQ(answers[0]["value"].Text(), "agree");
+}
+
+// The waiting card's skip for coins, with the remote settings asking first.
+void SkipForCoinsAfterAsking(Player& player) {
+  player.SetRemote("MvDailyOrderSkipTimeData", Json::Parse(R"({"min_lvl_for_skip_time": 1,
+    "agree_dialog_for_coins_button": true, "button_variants": [{"type": "Coins", "probability": 1, "amount": 50}]})"));
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  player.SetPref("ldb_is_daily_order_reward_collected", 1);
+  player.SetPref("_hint", 300);
+}
+
+TEST(KitchenJourney, TheWaitIsSkippedForCoinsOnlyAfterAYes) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  SkipForCoinsAfterAsking(player);
+  EnterKitchen(player);
+
+  player.Tap("NextVisitor/Card/SkipCoins");
+  player.WaitForWindow("AgreeBuyDialog");
+  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 50 "));
+  player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Reject");
+  player.Wait(1);
+  EXPECT_FALSE(player.HasWindow("AgreeBuyDialog"));
+  EXPECT_EQ(player.Pref("_hint").Int(), 300);
+  EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
+
+  player.Tap("NextVisitor/Card/SkipCoins");
+  player.WaitForWindow("AgreeBuyDialog");
+  player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Primary");
+  player.WaitFor("Card/Cook");
+  EXPECT_EQ(player.Pref("_hint").Int(), 250);
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
+  EXPECT_THAT(player.Reports("daily_order_skip_time_get"), SizeIs(1));
+  std::vector<std::string> answers;
+  for (const Json& report : player.Reports("daily_order_skip_time_agree_dialog_click")) {
+    answers.push_back(report["value"].Text());
+  }
+  EXPECT_THAT(answers, testing::ElementsAre("disagree", "agree"));
+}
+
+TEST(KitchenJourney, AnOrderThatEndsWhileTheSkipIsAskedForClosesTheQuestionAndSpendsNothing) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  SkipForCoinsAfterAsking(player);
+  EnterKitchen(player);
+  player.Tap("NextVisitor/Card/SkipCoins");
+  player.WaitForWindow("AgreeBuyDialog");
+  player.StayAway(4 * 3600);
+  player.WaitFor("Card/Cook");
+  EXPECT_FALSE(player.HasWindow("AgreeBuyDialog"));
+  EXPECT_EQ(player.Pref("_hint").Int(), 300);
+  EXPECT_THAT(player.Reports("daily_order_skip_time_get"), IsEmpty());
+  EXPECT_THAT(player.Reports("daily_order_skip_time_agree_dialog_click"), IsEmpty());
 }
 
 TEST(KitchenJourney, AfterAnUnfilledPizzaTheChefOpensLettersAtTheNextDailyLevelWhenTheSettingAsksForThem) {

@@ -20,6 +20,8 @@ void AddHintStocks(AnalyticalData& data) {
 
 const char* ButtonType(bool isRewarded) { return isRewarded ? "Rewarded" : "Coins"; }
 
+const char* Answer(bool isAgree) { return isAgree ? "agree" : "disagree"; }
+
 const char* SkipTypeName(remote::SkipType type) {
   switch (type) {
     case remote::SkipType::NoButton: return "NoButton";
@@ -64,6 +66,15 @@ void DailyLevelAddStarClickReportEvent::Send(bool isRewarded) {
 }
 void DailyLevelAddStarGetReportEvent::Send(bool isRewarded) {
   Report("daily_lvl_add_star_get", {{"button_type", ButtonType(isRewarded)}});
+}
+
+void DailyOrderSkipTimeAgreeDialogShowReportEvent::Send() { Report("daily_order_skip_time_agree_dialog_show"); }
+void DailyOrderSkipTimeAgreeDialogClickReportEvent::Send(bool isAgree) {
+  Report("daily_order_skip_time_agree_dialog_click", {{"value", Answer(isAgree)}});
+}
+void DailyLevelAddStarAgreeDialogShowReportEvent::Send() { Report("daily_lvl_add_star_agree_dialog_show"); }
+void DailyLevelAddStarAgreeDialogClickReportEvent::Send(bool isAgree) {
+  Report("daily_lvl_add_star_agree_dialog_click", {{"value", Answer(isAgree)}});
 }
 
 void DailyLevelSuggestDialogShowReportEvent::Send(const meta::DailyLevelInfo& order) {

@@ -56,6 +56,20 @@ struct DailyLevelAddStarGetReportEvent {
   static void Send(bool isRewarded);
 };
 
+// The window that asks before either of them spends coins: shown, and answered.
+struct DailyOrderSkipTimeAgreeDialogShowReportEvent {
+  static void Send();
+};
+struct DailyOrderSkipTimeAgreeDialogClickReportEvent {
+  static void Send(bool isAgree);
+};
+struct DailyLevelAddStarAgreeDialogShowReportEvent {
+  static void Send();
+};
+struct DailyLevelAddStarAgreeDialogClickReportEvent {
+  static void Send(bool isAgree);
+};
+
 // The window that offers a daily level at a level's start.
 struct DailyLevelSuggestDialogShowReportEvent {
   static void Send(const meta::DailyLevelInfo& order);

@@ -1,5 +1,6 @@
 #include "meta/daily/button_variants.h"
 
+#include "economy/ads/ads_presenter.h"
 #include "engine/util/random.h"
 #include "frame/storage/game_settings.h"
 
@@ -35,7 +36,7 @@ std::optional<remote::SkipTimeButtonVariantParams> ChooseButtonVariant(
 std::optional<remote::SkipTimeButtonVariantParams> ChooseButtonVariant(
     const std::vector<remote::SkipTimeButtonVariantParams>& variants, bool allowNoButton) {
   const PaymentMeans means{.coins = frame::GameSettings::Instance().LocaleData.CoinsData.Amount(),
-                           .isVideoLoaded = false};
+                           .isVideoLoaded = economy::IsRewardedLoaded()};
   return ChooseButtonVariant(variants, means, allowNoButton,
                              [](int total) { return Random::Shared().Range(0, total); });
 }

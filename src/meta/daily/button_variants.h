@@ -22,7 +22,7 @@ std::optional<remote::SkipTimeButtonVariantParams> ChooseButtonVariant(
     const std::vector<remote::SkipTimeButtonVariantParams>& variants, PaymentMeans means, bool allowNoButton,
     const std::function<int(int total)>& roll);
 
-// The same with the shared dice and the player's coins. TODO(ads): whether a rewarded video is loaded.
+// The same with the shared dice, the player's coins and whether a rewarded video is loaded.
 std::optional<remote::SkipTimeButtonVariantParams> ChooseButtonVariant(
     const std::vector<remote::SkipTimeButtonVariantParams>& variants, bool allowNoButton);
 

@@ -5,6 +5,7 @@
 #include "analytics/reports/kitchen_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/offers/agree_buy_dialog.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "economy/remuneration/box_skeleton_type.h"
 #include "economy/remuneration/remuneration_manager.h"
@@ -42,6 +43,8 @@ constexpr float kSpeechDelay = 0.5f;
 constexpr float kListAfterWalk = 0.8f;
 constexpr float kRestartShowAt = 1;
 constexpr float kDelaySeconds = 0.3f;
+// What a skip by video is worth to the advertising reports.
+constexpr int kRewardedValue = 50;
 
 // The reward: the boxes fly, the list goes, a burst, and then the gift.
 constexpr float kBoxesAt = 0.3f;
@@ -72,7 +75,10 @@ void DailyLevelDelayView::ReInitSkipView() {
   GetNode().SetSize(hasButton ? kSizeWithSkip : kSize);
 }
 
-void DailyLevelDelayView::ResetView() { skipButton->GetNode().SetActive(false); }
+void DailyLevelDelayView::ResetView() {
+  skipButton->GetNode().SetActive(false);
+  videoButton->GetNode().SetActive(false);
+}
 
 bool DailyLevelDelayView::ActivateIfAvailable() {
   ResetView();
@@ -81,21 +87,50 @@ bool DailyLevelDelayView::ActivateIfAvailable() {
   const auto variant = ChooseButtonVariant(document->SkipButtonsParams(), true);
   if (!variant || variant->SkipType == remote::SkipType::NoButton) return false;
   analytics::DailyOrderSkipTimeShowReportEvent::Send(variant->SkipType);
-  // TODO(ads): the rewarded-video variant, RewardedButtonView with RewardedDailyLevelSkipTime; no video loads here yet,
-  // so it is never drawn.
-  if (variant->SkipType != remote::SkipType::Coins) return false;
+  if (variant->SkipType == remote::SkipType::Rewarded) {
+    videoButton->GetNode().SetActive(true);
+    videoButton->ReInit(economy::TypePlacement::RewardedDailyLevelSkipTime, kRewardedValue, *this);
+    return true;
+  }
   coinsButton->ReInit(analytics::ResourceType::SinkDailyLevelSkipTime, variant->Amount, WhileAlive(this, [this] {
                         AudioManager::Play(SoundType::BOk);
                         analytics::DailyOrderSkipTimeClickReportEvent::Send(false);
                         if (_onSkipAction) _onSkipAction(false);
                       }));
-  // TODO(dialogs): with HasAgreeDialogForCoins, the spend confirmation "agree_dialog_skip_daily_order_text" first.
+  coinsButton->SetAgreeDialog(
+      document->HasAgreeDialogForCoins(),
+      dialogs::AgreeDialogSettings{
+          .ConsentText = "agree_dialog_skip_daily_order_text",
+          .AgreeBtnText = "agree_dialog_skip_daily_order_yes",
+          .RejectBtnText = "agree_dialog_skip_daily_order_no",
+          .OnClickAction = WhileAlive(this, [this](bool agreed) { OnAgreeAnswer(agreed); }),
+          .OnShowAction = [] { analytics::DailyOrderSkipTimeAgreeDialogShowReportEvent::Send(); },
+          .ImageIndex = dialogs::AgreeBuyDialog::WaitingTime,
+      });
   // On one line, as the card is low: the word, the coin and the price.
   skipButton->SetText(
       ui::Text("kitchen_skip", fmt::format("{} {}", presentation::CoinsButtonView::CoinIconTmp, variant->Amount)));
   skipButton->GetNode().SetActive(true);
   return true;
 }
+
+void DailyLevelDelayView::OnAgreeAnswer(bool agreed) {
+  analytics::DailyOrderSkipTimeClickReportEvent::Send(false);
+  analytics::DailyOrderSkipTimeAgreeDialogClickReportEvent::Send(agreed);
+  // The balance may have changed while the window asked; a skip is never paid for with coins that are not there.
+  if (!agreed || coinsButton->NotEnoughCoins()) return;
+  if (_onSkipAction) _onSkipAction(false);
+  coinsButton->SpendCoins();
+  AudioManager::Play(SoundType::BOk);
+}
+
+void DailyLevelDelayView::Success() {
+  if (_onSkipAction) _onSkipAction(true);
+  AudioManager::Play(SoundType::BOk);
+  analytics::DailyOrderSkipTimeClickReportEvent::Send(true);
+}
+
+void DailyLevelDelayView::Failure() { analytics::DailyOrderSkipTimeClickReportEvent::Send(true); }
 
 Tween DailyLevelDelayView::Show() {
   _sequence.Kill();
@@ -155,8 +190,13 @@ void DailyLevelView::OnTimer(int64_t secondsLeft) {
   _timer = nullptr;
   if (_isBlockRestart) return;
   _kitchen.SetBlock(true);
-  // TODO(dialogs): close the spend-confirmation window if it is on top.
+  CloseAgreeDialogIfNeed();
   CycleRestart(false, false);
+}
+
+void DailyLevelView::CloseAgreeDialogIfNeed() {
+  dialogs::DialogController& host = dialogs::Host();
+  if (dialogs::Dialog* top = host.StackDialogPeek(); top && top == host.Find<dialogs::AgreeBuyDialog>()) host.Close();
 }
 
 void DailyLevelView::OnSkip(bool isRewarded) {

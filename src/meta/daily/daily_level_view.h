@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/ads/rewarded_button_view.h"
 #include "engine/core/action.h"
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -28,8 +29,9 @@ class KitchenController;
 class OrderList;
 class VisitorsView;
 
-// The card that waits for the next order once this one is done and paid, with a button that may skip the wait.
-class DailyLevelDelayView : public Component {
+// The card that waits for the next order once this one is done and paid, with a button that may skip the wait, for
+// coins or for a video.
+class DailyLevelDelayView : public Component, public economy::IResultRewardedButton {
  public:
   static constexpr Vec2 kSize{340, 170};
   static constexpr Vec2 kSizeWithSkip{340, 250};
@@ -42,16 +44,23 @@ class DailyLevelDelayView : public Component {
   Tween Show();
   Tween Hide();
 
+  // The video button's outcome.
+  void Success() override;
+  void Failure() override;
+
  private:
   void OnCreate() override;
   void ReInitSkipView();
   // Draws how the skip may be paid and shows that button; false when none shows.
   bool ActivateIfAvailable();
   void ResetView();
+  // The answer of the window that asks before the coins go.
+  void OnAgreeAnswer(bool agreed);
 
   frame::TimerTextView* timerTextView = nullptr;
   ui::Button* skipButton = nullptr;
   presentation::CoinsButtonView* coinsButton = nullptr;
+  economy::RewardedButtonView* videoButton = nullptr;
   SkipAction _onSkipAction;
   Tween _sequence;
 };
@@ -80,6 +89,8 @@ class DailyLevelView : public Component {
   bool IsProcessingRestartAfterGetReward() const { return _isProcessingRestartAfterGetReward; }
   // Where in the kitchen's content the panel stands.
   float ContentX() const;
+  // Closes the window that asks before coins are spent, when it is the one in front.
+  static void CloseAgreeDialogIfNeed();
 
  private:
   void OnCreate() override;

@@ -18,6 +18,9 @@ constexpr Vec2 kBoxesSize{150, 120};
 // The visitors stand behind the counter, up to their waists.
 constexpr float kVisitorsSink = 150;
 
+const Placement kSkipAt = ui::Bottom(48);
+constexpr Vec2 kSkipSize{210, 64};
+
 constexpr TextStyle kDelayTitleStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
 constexpr TextStyle kDelayTimerStyle = ui::Outlined(ui::Tomato.lip, 34);
 
@@ -35,8 +38,10 @@ void DailyLevelDelayView::OnCreate() {
   Label& timer = pill.Label({.name = "Timer", .style = kDelayTimerStyle, .at = ui::Center(16, 0), .size = {150, 50}});
   timerTextView = &timer.GetNode().Add<frame::TimerTextView>(
       frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
-  skipButton = &card.Button({.name = "SkipCoins", .tone = ui::Cheese, .at = ui::Bottom(48), .size = {210, 64}});
+  skipButton = &card.Button({.name = "SkipCoins", .tone = ui::Cheese, .at = kSkipAt, .size = kSkipSize});
   coinsButton = &skipButton->GetNode().Add<presentation::CoinsButtonView>(*skipButton);
+  videoButton = &card.Add<economy::RewardedButtonView>({.name = "SkipVideo", .at = kSkipAt, .size = kSkipSize},
+                                                       ui::Text("kitchen_skip_by_video"));
 }
 
 void DailyLevelView::OnCreate() {

@@ -6,6 +6,7 @@
 #include "analytics/reports/resource_type.h"
 #include "analytics/reports/user_properties.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/offers/agree_buy_dialog.h"
 #include "economy/remuneration/box_skeleton_type.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/image.h"
@@ -46,6 +47,8 @@ constexpr Vec2 kSpeechBeside{10, 250};
 constexpr const char* kToKitchenKey = "daily_result_to_kitchen";
 // Where the next button moves when the add-star button stands beside it.
 constexpr float kNextBesideAddStarX = 105;
+// What a star by video is worth to the advertising reports.
+constexpr int kRewardedValue = 50;
 
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
@@ -133,8 +136,13 @@ void FinalDailyLevelDialog::ShowButtons() {
   nextButton->GetNode().SetPosition({hasAddStar ? kNextBesideAddStarX : 0, nextButton->GetNode().Position().y});
 }
 
-bool FinalDailyLevelDialog::ActivateAddStarButtonIfNeed() {
+void FinalDailyLevelDialog::HideAddStarButtons() {
   addStarButton->GetNode().SetActive(false);
+  addStarButtonRewarded->GetNode().SetActive(false);
+}
+
+bool FinalDailyLevelDialog::ActivateAddStarButtonIfNeed() {
+  HideAddStarButtons();
   if (!_dailyLevelInfo.IsAvailableNextStep()) return false;
   if (_pizzaIndex >= 0 && _dailyLevelInfo.Elements[_pizzaIndex].IsFilled()) return false;
   const auto settings = remote::Config().MvDailyLevelAddStarButtonSettingsData.Data();
@@ -154,21 +162,50 @@ bool FinalDailyLevelDialog::ActivateButton(const remote::SkipTimeButtonVariantPa
   if (variant.SkipType == remote::SkipType::NoButton) return false;
   analytics::DailyLevelAddStarShowReportEvent::Send(variant.SkipType);
   _lastVariant = variant;
-  // TODO(ads): the rewarded-video variant, RewardedButtonView with RewardedDailyFinalDialogStar; no video loads here
-  // yet, so it is never drawn.
-  if (variant.SkipType != remote::SkipType::Coins) return false;
+  if (variant.SkipType == remote::SkipType::Rewarded) {
+    addStarButtonRewarded->GetNode().SetActive(true);
+    addStarButtonRewarded->ReInit(economy::TypePlacement::RewardedDailyFinalDialogStar, kRewardedValue, *this);
+    return true;
+  }
   addStarButtonCoins->ReInit(analytics::ResourceType::SinkDailyLevelStar, variant.Amount, WhileAlive(this, [this] {
                                AudioManager::Play(SoundType::BOk);
                                analytics::DailyLevelAddStarClickReportEvent::Send(false);
                                AddStar(false);
                              }));
-  // TODO(dialogs): with HasAgreeDialogForCoins, the spend confirmation "agree_dialog_buy_star_text" first.
+  addStarButtonCoins->SetAgreeDialog(
+      remote::Config().MvDailyLevelAddStarButtonSettingsData.Data()->HasAgreeDialogForCoins(),
+      dialogs::AgreeDialogSettings{
+          .ConsentText = "agree_dialog_buy_star_text",
+          .AgreeBtnText = "buy",
+          .RejectBtnText = "vk_ios_cancel",
+          .OnClickAction = WhileAlive(this, [this](bool agreed) { OnAgreeAnswer(agreed); }),
+          .OnShowAction = [] { analytics::DailyLevelAddStarAgreeDialogShowReportEvent::Send(); },
+          .ImageIndex = dialogs::AgreeBuyDialog::Star,
+      });
   // One line: a star more, for so many coins.
   addStarButton->SetText(ui::Literal(
       fmt::format("+<sprite name=\"star\"> {}{}", presentation::CoinsButtonView::CoinIconTmp, variant.Amount)));
   addStarButton->GetNode().SetActive(true);
   return true;
 }
+
+void FinalDailyLevelDialog::OnAgreeAnswer(bool agreed) {
+  analytics::DailyLevelAddStarClickReportEvent::Send(false);
+  analytics::DailyLevelAddStarAgreeDialogClickReportEvent::Send(agreed);
+  // The balance may have changed while the window asked; a star is never paid for with coins that are not there.
+  if (!agreed || !addStarButton->GetNode().IsActive() || addStarButtonCoins->NotEnoughCoins()) return;
+  AddStar(false);
+  addStarButtonCoins->SpendCoins();
+  AudioManager::Play(SoundType::BOk);
+}
+
+void FinalDailyLevelDialog::Success() {
+  AddStar(true);
+  AudioManager::Play(SoundType::BOk);
+  analytics::DailyLevelAddStarClickReportEvent::Send(true);
+}
+
+void FinalDailyLevelDialog::Failure() { analytics::DailyLevelAddStarClickReportEvent::Send(true); }
 
 void FinalDailyLevelDialog::AddStar(bool isRewarded) {
   const bool hasEnded = Clock::Now() >= _dailyLevelInfo.FinishDateTime;
@@ -185,6 +222,7 @@ void FinalDailyLevelDialog::AddStar(bool isRewarded) {
 
   _isBlockedNext = true;
   addStarButtonCoins->SetBlock(true);
+  addStarButtonRewarded->SetBlock(true);
   _reaction.Kill();
   visitors->DialogVisitorView().Stop(true);
   _nextAction = isOpen && !hasEnded ? _continueOrderAction : _toKitchenAction;
@@ -204,6 +242,7 @@ void FinalDailyLevelDialog::AddStar(bool isRewarded) {
     if (completedOverTime) ApplyGiftIfNeed();
     _isBlockedNext = false;
     addStarButtonCoins->SetBlock(false);
+    addStarButtonRewarded->SetBlock(false);
   };
   const int slot = std::min(_starsCount, DailyLevelInfo::kMaxStars) - 1;
   presentation::VfxManager& vfx = frame::Services().VfxManager();
@@ -282,7 +321,7 @@ void FinalDailyLevelDialog::OnTimerFinished() {
       std::ranges::count_if(_dailyLevelInfo.Elements, [](const OrderElement& e) { return !e.IsFilled(); });
   if (open > 1) {
     // Two pizzas cannot be cooked in the time that is left: only the way back to the kitchen stays.
-    addStarButton->GetNode().SetActive(false);
+    HideAddStarButtons();
     nextButton->SetText(kToKitchenKey);
     nextButton->GetNode().SetPosition({0, nextButton->GetNode().Position().y});
     return;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dialogs/host/dialog.h"
+#include "economy/ads/rewarded_button_view.h"
 #include "meta/daily/daily_level_info.h"
 #include "remote/documents/daily_order_documents.h"
 
@@ -33,8 +34,8 @@ class VisitorsView;
 
 // What a won daily level did for the order: its stars, the pizza that they filled or a title saying they were not
 // enough, the visitor's reaction and the time left. Its button goes on to the next daily level while a pizza is
-// open, and otherwise back to the kitchen.
-class FinalDailyLevelDialog : public dialogs::Dialog {
+// open, and otherwise back to the kitchen. While no pizza was filled, a star more may be had for coins or a video.
+class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRewardedButton {
  public:
   // Books the stars of a won daily level onto the stored order, and gives them. `isNewOrder` says that reading the
   // order made a new one, whose visitor the kitchen then shows without the entrance.
@@ -43,6 +44,10 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
 
   // `info` is the order as it was read before the booking.
   void ReInit(DailyLevelInfo info, int starsCount, Action toKitchenAction, Action continueOrderAction);
+
+  // The add-star video's outcome.
+  void Success() override;
+  void Failure() override;
 
  private:
   static constexpr float kPreShowStarsDelay = 0.5f;
@@ -62,6 +67,9 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
   bool ActivateAddStarButtonIfNeed();
   bool ActivateButton(const remote::SkipTimeButtonVariantParams& variant);
   void AddStar(bool isRewarded);
+  // The answer of the window that asks before the coins go.
+  void OnAgreeAnswer(bool agreed);
+  void HideAddStarButtons();
   void OnTimerFinished();
   void ApplyGiftIfNeed();
   void OnClickNext();
@@ -83,6 +91,7 @@ class FinalDailyLevelDialog : public dialogs::Dialog {
   ui::Button* nextButton = nullptr;
   ui::Button* addStarButton = nullptr;
   presentation::CoinsButtonView* addStarButtonCoins = nullptr;
+  economy::RewardedButtonView* addStarButtonRewarded = nullptr;
   std::optional<remote::SkipTimeButtonVariantParams> _lastVariant;
   bool _isBlockedNext = false;
 

@@ -45,12 +45,13 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   timerTextView = &ordersView->Timer();
 
   nextButton = &window.PrimaryButton({.text = "daily_result_next", .onClick = [this] { OnClickNext(); }});
-  addStarButton = &window.Button({.name = "AddStar",
-                                  .tone = ui::Cheese,
-                                  .at = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX),
-                                  .size = kAddStarSize});
+  const Placement addStarAt = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX);
+  addStarButton = &window.Button({.name = "AddStar", .tone = ui::Cheese, .at = addStarAt, .size = kAddStarSize});
   addStarButtonCoins = &addStarButton->GetNode().Add<presentation::CoinsButtonView>(*addStarButton);
   addStarButton->GetNode().SetActive(false);
+  addStarButtonRewarded = &window.Add<economy::RewardedButtonView>(
+      {.name = "AddStarVideo", .at = addStarAt, .size = kAddStarSize}, ui::Literal("+<sprite name=\"star\">"));
+  addStarButtonRewarded->GetNode().SetActive(false);
 }
 
 }  // namespace morvane::meta

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/reports/resource_type.h"
+#include "dialogs/offers/agree_buy_dialog.h"
 #include "engine/task/waits.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
@@ -33,12 +34,12 @@ void CoinsButtonView::ReInitCost(int cost) {
   if (_button.label) _button.label->SetText(fmt::format("{}\n{}", CoinIconTmp, cost));
 }
 
-void CoinsButtonView::SetAgreeDialog(bool isActive, const dialogs::AgreeDialogSettings* settings,
+void CoinsButtonView::SetAgreeDialog(bool isActive, std::optional<dialogs::AgreeDialogSettings> settings,
                                      SoundType onClickSound) {
   if (!isActive || !settings) return;
-  _paidClick = [onClickSound] {
+  _paidClick = [this, settings = std::move(*settings), onClickSound] {
     AudioManager::Play(onClickSound);
-    // TODO(dialogs): DialogController::ShowAgreeBuyDialog(settings, priceInCoins); the window's confirmation spends.
+    dialogs::ShowAgreeBuyDialog(settings, priceInCoins);
   };
 }
 

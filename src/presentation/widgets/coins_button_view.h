@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "dialogs/offers/agree_dialog_settings.h"
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -11,10 +12,6 @@ namespace morvane::analytics {
 enum class ResourceType;
 }
 
-namespace morvane::dialogs {
-struct AgreeDialogSettings;
-}
-
 namespace morvane::ui {
 class Button;
 }
@@ -22,7 +19,8 @@ class Button;
 namespace morvane::presentation {
 
 // A button that pays a price in coins: the coin above the price, grey while the player cannot afford it. A click
-// spends the coins and then runs the caller's action, or, when a confirmation is asked for, opens that window.
+// spends the coins and then runs the caller's action, or, when a confirmation is asked for, opens that window with
+// the price; then the button spends nothing itself, and the settings' answer does the rest (with SpendCoins).
 class CoinsButtonView : public Component {
  public:
   static constexpr const char* CoinIconTmp = "<size=90%><sprite name=\"coin\"></size>";
@@ -31,7 +29,8 @@ class CoinsButtonView : public Component {
 
   void ReInit(analytics::ResourceType resourceType, int priceInCoins, Action onSuccessBuy);
   void ReInitCost(int cost);
-  void SetAgreeDialog(bool isActive, const dialogs::AgreeDialogSettings* settings = nullptr,
+  // Call after ReInit, which forgets it.
+  void SetAgreeDialog(bool isActive, std::optional<dialogs::AgreeDialogSettings> settings = std::nullopt,
                       SoundType onClickSound = SoundType::BCoinsBuy);
   void OnClick();
   void SpendCoins();
