@@ -85,7 +85,7 @@ TEST_F(AskingButton, AClickAsksWithThePriceAndSpendsNothingUntilYesWhichSpendsIt
   ASSERT_TRUE(IsOpen());
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(Coins().Amount(), 100) << "The button itself spends nothing.";
-  EXPECT_THAT(Named("Consent").Get<Label>()->Text(), HasSubstr("for 40 "));
+  EXPECT_THAT(Named("Consent").Get<Label>()->Text(), HasSubstr("for 40<sprite"));
   EXPECT_EQ(Named("Primary").Get<ui::Button>()->label->Text(), "Buy");
   EXPECT_EQ(Named("Reject").Get<ui::Button>()->label->Text(), "Cancel");
   EXPECT_TRUE(Named("Star").IsActive());

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "economy/ads/ad_card.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -131,7 +132,7 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStar");
   player.WaitForWindow("AgreeBuyDialog");
   EXPECT_EQ(player.Pref("_hint").Int(), coins);
-  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 20 "));
+  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 20?"));
   player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Primary");
   player.Wait(2);
   EXPECT_EQ(player.Pref("_hint").Int(), coins - 20);
@@ -162,7 +163,7 @@ TEST(KitchenJourney, TheWaitIsSkippedForCoinsOnlyAfterAYes) {
 
   player.Tap("NextVisitor/Card/SkipCoins");
   player.WaitForWindow("AgreeBuyDialog");
-  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 50 "));
+  EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 50?"));
   player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Reject");
   player.Wait(1);
   EXPECT_FALSE(player.HasWindow("AgreeBuyDialog"));
@@ -181,6 +182,27 @@ TEST(KitchenJourney, TheWaitIsSkippedForCoinsOnlyAfterAYes) {
     answers.push_back(report["value"].Text());
   }
   EXPECT_THAT(answers, testing::ElementsAre("disagree", "agree"));
+}
+
+TEST(KitchenJourney, AVideoWatchedToTheEndSkipsTheWait) {
+  Player player;
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderSkipTimeData", Json::Parse(R"({"min_lvl_for_skip_time": 1,
+    "agree_dialog_for_coins_button": true, "button_variants": [{"type": "Rewarded", "probability": 1, "amount": 0}]})"));
+  player.SetPref("ldb_daily_level_data", kFullOrder);
+  player.SetPref("ldb_is_daily_order_reward_collected", 1);
+  EnterKitchen(player);
+  const int coins = player.Pref("_hint").Int();
+  player.Tap("NextVisitor/Card/SkipVideo/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitFor("Card/Cook");
+  EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
+  EXPECT_EQ(player.Pref("_hint").Int(), coins);
+  const std::vector<Json> skips = player.Reports("daily_order_skip_time_get");
+  ASSERT_THAT(skips, SizeIs(1));
+  EXPECT_EQ(skips[0]["button_type"].Text(), "Rewarded");
 }
 
 TEST(KitchenJourney, AnOrderThatEndsWhileTheSkipIsAskedForClosesTheQuestionAndSpendsNothing) {

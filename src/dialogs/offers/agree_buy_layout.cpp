@@ -12,6 +12,8 @@ constexpr Vec2 kAnswerSize{236, 88};
 }  // namespace
 
 void AgreeBuyDialog::Layout(ui::Window& window) {
+  // The balance stays in sight while the player decides.
+  isCoinsViewOnTop = true;
   window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 330), .size = {0, 230}});
   window.Frame({.title = "agree_dialog_title", .height = kHeight, .y = -60});
 
