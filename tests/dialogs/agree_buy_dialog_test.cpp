@@ -87,7 +87,7 @@ TEST_F(AskingButton, AClickAsksWithThePriceAndSpendsNothingUntilYesWhichSpendsIt
   EXPECT_EQ(Coins().Amount(), 100) << "The button itself spends nothing.";
   EXPECT_THAT(Named("Consent").Get<Label>()->Text(), HasSubstr("for 40<sprite"));
   EXPECT_EQ(Named("Primary").Get<ui::Button>()->label->Text(), "Buy");
-  EXPECT_EQ(Named("Reject").Get<ui::Button>()->label->Text(), "Cancel");
+  EXPECT_EQ(Named("Close").Get<ui::Button>()->label->Text(), "Cancel");
   EXPECT_TRUE(Named("Star").IsActive());
   EXPECT_FALSE(Named("WaitingTime").IsActive());
 
@@ -104,7 +104,7 @@ TEST_F(AskingButton, AClickAsksWithThePriceAndSpendsNothingUntilYesWhichSpendsIt
 
 TEST_F(AskingButton, NoSpendsNothingAndTheNextOpeningAsksAfresh) {
   Ask();
-  Tap("Reject");
+  Tap("Close");
   Tap("Primary");
   RunFor(1);
   EXPECT_THAT(answers, ElementsAre("no"));

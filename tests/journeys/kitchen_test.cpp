@@ -164,7 +164,7 @@ TEST(KitchenJourney, TheWaitIsSkippedForCoinsOnlyAfterAYes) {
   player.Tap("NextVisitor/Card/SkipCoins");
   player.WaitForWindow("AgreeBuyDialog");
   EXPECT_THAT(player.Text("AgreeBuyDialog/Panel/Frame/Paper/Consent"), HasSubstr("for 50?"));
-  player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Reject");
+  player.Tap("AgreeBuyDialog/Panel/Frame/Paper/Answers/Close");
   player.Wait(1);
   EXPECT_FALSE(player.HasWindow("AgreeBuyDialog"));
   EXPECT_EQ(player.Pref("_hint").Int(), 300);

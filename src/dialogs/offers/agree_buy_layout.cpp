@@ -26,7 +26,7 @@ void AgreeBuyDialog::Layout(ui::Window& window) {
   consentText = &window.Label({.name = "Consent", .style = ui::Body, .at = ui::TopBand(120, 184, 12)});
 
   ui::Box answers = window.Row({.name = "Answers", .at = ui::Bottom(kAnswerSize.y / 2 + ui::kGap), .spacing = 20});
-  rejectBtnText = answers.Button({.name = "Reject", .size = kAnswerSize, .onClick = [this] { OnReject(); }}).label;
+  rejectBtnText = answers.Button({.name = "Close", .size = kAnswerSize, .onClick = [this] { OnReject(); }}).label;
   agreeBtnText =
       answers.PrimaryButton({.size = kAnswerSize, .at = ui::Center(), .onClick = [this] { OnAgree(); }}).label;
 }
