@@ -3,6 +3,7 @@
 #include "analytics/reports/settings_tutorial_reports.h"
 #include "analytics/reports/social_reports.h"
 #include "dialogs/account/check_box_view.h"
+#include "dialogs/account/social_platform_skeleton.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
 #include "economy/ads/interstitial_helper.h"
@@ -45,6 +46,13 @@ void SocialLoginDialog::Set(ShowSocialType socialType, Action finish) {
   _socialType = socialType;
   _finish = std::move(finish);
   EventCloseFinish.Subscribe(this, [this] { ActionFinish(); });
+  EventShowStart.Subscribe(this, [this] {
+    if (_socialType == ShowSocialType::SocialNetwork) {
+      _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Show);
+    } else {
+      _socialPlatformSkeleton->Stop();
+    }
+  });
   ReInit();
   analytics::OpenDialogSocialLoginEvent::Send(static_cast<int>(socialType));
 }
@@ -64,6 +72,11 @@ void SocialLoginDialog::ReInit() {
   _countMoneyText->GetNode().SetActive(social && !prefs.InSocial());
   _checkBoxView->SetState(social ? !prefs.IsActivitySocialNetworkDialog() : !prefs.IsActivityCloudDialog());
   _signInButton->SetInteractable(true);
+}
+
+void SocialLoginDialog::OnClickIconSocial() {
+  if (_socialType != ShowSocialType::SocialNetwork) return;
+  _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Action);
 }
 
 void SocialLoginDialog::OnClickIn() {

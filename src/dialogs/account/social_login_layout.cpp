@@ -1,5 +1,6 @@
 #include "dialogs/account/check_box_view.h"
 #include "dialogs/account/social_login_dialog.h"
+#include "dialogs/account/social_platform_skeleton.h"
 #include "ui/window.h"
 
 namespace morvane::dialogs {
@@ -13,6 +14,8 @@ void SocialLoginDialog::Layout(ui::Window& window) {
   window.Frame({.title = "cloud_in_title", .height = 680, .onClose = [this] { Close(false); }});
   _title = window.title;
   _icon = &window.Image({.name = "Icon", .sprite = "ui/icon_cloud", .at = ui::Top(110), .size = {0, 150}});
+  _socialPlatformSkeleton = &_icon->GetNode().Add<SocialPlatformSkeleton>();
+  _icon->GetNode().Add<Touchable>().Click.Subscribe(this, [this] { OnClickIconSocial(); });
   _countMoneyText =
       &window.Label({.name = "CountMoney", .style = ui::Body.Sized(34), .at = ui::Top(150, 150), .size = {160, 60}});
   _bodyText = &window.Label(
