@@ -146,6 +146,28 @@ TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   EXPECT_EQ(answers[0]["value"].Text(), "agree");
 }
 
+TEST(KitchenJourney, AStarForAWatchedVideoFillsThePizzaAndCostsNoCoins) {
+  Player player;
+  OpenOrders(player);
+  player.SetRemote("MvDailyLevelAddStarButtonSettingsData", Json::Parse(R"({"min_star_for_show_button": 0,
+    "agree_dialog_for_coins_button": true, "button_variants": [{"type": "Rewarded", "probability": 1, "amount": 0}]})"));
+  player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
+  EnterKitchen(player);
+  CookThePizza(player);
+  const int coins = player.Pref("_hint").Int();
+  player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStarVideo/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), "639080640000000000;1;3,3,1:3,0,2");
+  EXPECT_EQ(player.Pref("_hint").Int(), coins);
+  EXPECT_FALSE(player.HasWindow("AgreeBuyDialog")) << "A video needs no confirmation.";
+  const std::vector<Json> stars = player.Reports("daily_lvl_add_star_get");
+  ASSERT_THAT(stars, SizeIs(1));
+  EXPECT_EQ(stars[0]["button_type"].Text(), "Rewarded");
+}
+
 // The waiting card's skip for coins, with the remote settings asking first.
 void SkipForCoinsAfterAsking(Player& player) {
   player.SetRemote("MvDailyOrderSkipTimeData", Json::Parse(R"({"min_lvl_for_skip_time": 1,
