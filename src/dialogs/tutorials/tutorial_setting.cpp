@@ -47,8 +47,9 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .closeButtonBlock = true, .isPointer = true},
     {.bodyKey = "tutorial_daily_first", .offSetBodyText = kBelow, .buttonKey = "dialog_continue",
      .nameEvent = "tutorial_daily_first", .closeButtonBlock = true, .isPointer = true, .isChefActive = true},
+    // The second traces the word on the pizza, so the chef keeps out of the way.
     {.bodyKey = "tutorial_daily_second", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",
-     .nameEvent = "tutorial_daily_second", .closeButtonBlock = true, .isChefActive = true},
+     .nameEvent = "tutorial_daily_second", .closeButtonBlock = true},
     // The order list comes first, for the text, but stands in front of the visitor, as in the kitchen. The text and
     // its button keep above the visitor's bubble, clear of the cook button.
     {.bodyKey = "tutorial_kitchen_tasks", .offSetBodyText = {0, 250}, .buttonKey = "tutorial_got_it",
