@@ -3,6 +3,7 @@
 #include "analytics/reports/settings_tutorial_reports.h"
 #include "analytics/reports/social_reports.h"
 #include "dialogs/account/check_box_view.h"
+#include "dialogs/account/social_platform_skeleton.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
 #include "economy/ads/interstitial_helper.h"
@@ -45,6 +46,11 @@ void SocialLoginDialog::Set(ShowSocialType socialType, Action finish) {
   _socialType = socialType;
   _finish = std::move(finish);
   EventCloseFinish.Subscribe(this, [this] { ActionFinish(); });
+  EventShowStart.Subscribe(this, [this] {
+    if (_socialType == ShowSocialType::SocialNetwork) {
+      _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Show);
+    }
+  });
   ReInit();
   analytics::OpenDialogSocialLoginEvent::Send(static_cast<int>(socialType));
 }
@@ -55,7 +61,8 @@ void SocialLoginDialog::ReInit() {
   const frame::Prefs& prefs = frame::Prefs::Instance();
   const bool social = _socialType == ShowSocialType::SocialNetwork;
   ui::SetText(*_title, social ? "social_in_title" : "cloud_in_title");
-  _icon->SetSprite(Sprite(social ? "map/friend" : "ui/icon_cloud"));
+  _icon->GetNode().SetActive(!social);
+  _socialPlatformSkeleton->GetNode().SetActive(social);
   if (social) {
     ui::SetText(*_bodyText, ui::Text("social_in_body_dialog", ui::Text("socialNetwork").Resolve()));
   } else {
@@ -113,6 +120,10 @@ void SocialLoginDialog::OnClickInCloud() {
                                                             CloseWhenIdle();
                                                           }),
                                                true);
+}
+
+void SocialLoginDialog::OnClickIconSocial() {
+  _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Action);
 }
 
 void SocialLoginDialog::ActionFinish() {

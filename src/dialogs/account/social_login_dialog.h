@@ -14,6 +14,7 @@ class Button;
 namespace morvane::dialogs {
 
 class CheckBoxView;
+class SocialPlatformSkeleton;
 
 // Offers to sign in. The social network's offer gives coins for the first sign-in ever; the cloud's offer keeps the
 // player's progress in the game services, so that another device can take it up. A box stops either offer from coming
@@ -35,9 +36,12 @@ class SocialLoginDialog : public Dialog {
 
   void OnClickInSocialNetwork();
   void OnClickInCloud();
+  void OnClickIconSocial();
 
   Ref<Label> _title;
+  // The cloud's picture, or the social network's animated logo.
   Ref<Image> _icon;
+  Ref<SocialPlatformSkeleton> _socialPlatformSkeleton;
   Ref<Label> _bodyText;
   // The one-time coins for the social network's first sign-in.
   Ref<Label> _countMoneyText;
