@@ -21,6 +21,7 @@ PublisherSettings SettingsFrom(const Json& json) {
       .deepLinkSalt = json["deep_link_salt"].Text(),
       .conversionData = json.Has("conversion_data") ? json["conversion_data"].Dump() : "",
       .storeUrlPrefix = json["store_url_prefix"].Text(defaults.storeUrlPrefix),
+      .shareLinkUrl = json["share_link_url"].Text(),
       .supportMail = json["support_mail"].Text(defaults.supportMail),
       .termsUrl = json["terms_url"].Text(defaults.termsUrl),
       .privacyUrl = json["privacy_url"].Text(defaults.privacyUrl),

@@ -14,6 +14,8 @@ struct PublisherSettings {
   std::string deepLinkSalt;
   std::string conversionData;
   std::string storeUrlPrefix = "https://store.morvane.invalid/apps/";
+  // What goes with a shared picture; empty for the store page.
+  std::string shareLinkUrl;
   std::string supportMail = "support@morvane.invalid";
   // Unset, the game shows its own packaged pages.
   std::string termsUrl;

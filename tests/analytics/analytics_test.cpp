@@ -1,4 +1,5 @@
 #include "analytics/attribution/attribution_manager.h"
+#include "analytics/core/analytics_helper_manager.h"
 #include "analytics/core/analytics_manager.h"
 #include "analytics/core/report.h"
 #include "analytics/reports/economy_reports.h"
@@ -98,9 +99,11 @@ TEST_F(Analytics, AFaultIsReportedOnceAndItsReportCausesNoOther) {
   };
   platform::Analytics().design = std::make_unique<BrokenClient>();
   Report("sale", {{"price", ""}, {"from", "level"}});
+  AnalyticsHelperManager::Instance().Enqueue({.type = SendType::ProfileAnalytics, .send = {}});
   Drain();
   EXPECT_THAT(Sent("profile"),
               ElementsAre("handled_error_info AnalyticsData.AddOrChangeValue price null", "sale level",
+                          "handled_error_info AnalyticsHelperManager.Enqueue SendItem is null",
                           "handled_error_info SendItem.SendAction std::runtime_error True sale DesignAnalytics"));
 }
 

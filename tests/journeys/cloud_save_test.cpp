@@ -77,6 +77,25 @@ TEST_F(TwoHistories, TakingTheCloudsProgressPlaysOnFromItsLevel) {
   EXPECT_FALSE(choices[0]["is_locale"].Bool());
 }
 
+TEST_F(TwoHistories, OnceTheSecondTookTheCloudsProgressTheFirstFollowsItAtAResumeWithoutAsking) {
+  first.Restart();
+  first.PlayOnward();
+  ASSERT_EQ(first.LevelNumber(), 1);
+  PlayOnwardToTheChoice();
+  second->Tap("KeepCloud");
+  second->Wait(1);
+  second->SolveLevel();
+  second->PlayOnward();
+  ASSERT_EQ(second->LevelNumber(), 2);
+
+  first.StayAway(60);
+  first.Wait(2);
+  first.PlayOnward();
+  EXPECT_FALSE(first.HasWindow("GameStateDialog"));
+  EXPECT_EQ(first.LevelNumber(), 2);
+  EXPECT_EQ(first.Reports("open_dialog_game_state").size(), 1u) << "Only the second asked; they share the logs.";
+}
+
 TEST_F(TwoHistories, KeepingThisDevicesProgressWritesItToTheCloud) {
   PlayOnwardToTheChoice();
   const int level = second->LevelNumber();

@@ -57,6 +57,32 @@ TEST_F(Settings, SoundSwitchedOffStaysOffAfterARestartAndTheOthersStayOn) {
   EXPECT_EQ(player.Reports("open_dialog_settings_in_game").size(), 2u);
 }
 
+TEST_F(Settings, TheLanguageTheSoundTheCoinsAndTheLevelOutlastAKill) {
+  OpenSettings();
+  player.Tap("Sound/Toggle");
+  player.Wait(0.3f);
+  player.Tap("Paper/Language");
+  player.WaitForWindow("LanguageDialog");
+  player.Wait(0.6f);
+  player.Tap("Language0");
+  player.WaitUntil("the level in German",
+                   [&] { return !player.HasWindow("LanguageDialog") && player.Screen() == "Game"; });
+  player.PlayOnward();
+  const Json coins = player.Pref("_hint");
+  ASSERT_FALSE(coins.IsNull()) << "The first level pays.";
+  const int level = player.LevelNumber();
+  const std::vector<std::string> words = player.UnsolvedWords();
+
+  player.Kill();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), level);
+  EXPECT_EQ(player.UnsolvedWords(), words);
+  EXPECT_EQ(player.Pref("_hint"), coins);
+  OpenSettings();
+  EXPECT_EQ(player.Text("Ribbon/Title"), "Einstellungen");
+  EXPECT_FALSE(IsOn("Sound"));
+}
+
 TEST_F(Settings, GermanChangesEveryTextAndTheLevelAndEnglishFindsTheOldBoardAgain) {
   const std::vector<std::string> english = player.UnsolvedWords();
   player.Trace(english.front());

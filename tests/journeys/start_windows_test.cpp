@@ -183,6 +183,9 @@ TEST(SocialOffer, SigningInFromItGivesItsCoinsOnceAndTheSettingsSignOut) {
   EXPECT_THAT(player.Text("SocialLoginDialog/Panel/Frame/Paper/Body"), testing::HasSubstr("friends network"));
   EXPECT_THAT(player.Text("SocialLoginDialog/Panel/Frame/Paper/CountMoney"), testing::EndsWith("+77"));
   player.ExpectNoClippedText();
+  EXPECT_FALSE(player.Sees("SocialLoginDialog/Panel/Frame/Paper/Icon")) << "The network has its animated logo.";
+  player.Tap("SocialLoginDialog/Panel/Frame/Paper/Logo");
+  EXPECT_TRUE(player.HasWindow("SocialLoginDialog")) << "A tap on the logo only makes it hop.";
   const std::vector<Json> opened = player.Reports("open_dialog_social_login");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0]["social_type"].Text(), "app_store");

@@ -17,13 +17,29 @@ bool IsReady(SendType type) { return AnalyticsManager::Instance().IsReady(type);
 
 AnalyticsHelperManager::AnalyticsHelperManager() { Spawn(this, SendAnalytics()); }
 
-void AnalyticsHelperManager::Enqueue(SendItem item) { _queues[item.type].push_back(std::move(item)); }
+void AnalyticsHelperManager::Enqueue(SendItem item) {
+  if (!item.send) {
+    HandledErrorInfoReportEvent::Send("AnalyticsHelperManager.Enqueue", nullptr, {{"info", "SendItem is null"}});
+    return;
+  }
+  _queues[item.type].push_back(std::move(item));
+}
 
 Task<> AnalyticsHelperManager::SendAnalytics() {
   while (true) {
     for (const SendType type : kTurns) {
-      if (SendNext(type) || type == kTurns.back()) co_await NextFrame();
+      if (VisitQueue(type) || type == kTurns.back()) co_await NextFrame();
     }
+  }
+}
+
+bool AnalyticsHelperManager::VisitQueue(SendType type) {
+  // A fault here, outside the send itself, must not end the loop: every later report would wait for ever.
+  try {
+    return SendNext(type);
+  } catch (const std::exception& error) {
+    HandledErrorInfoReportEvent::Send("AnalyticsHelper.SendAnalytics", &error);
+    return true;
   }
 }
 

@@ -22,7 +22,8 @@ struct SendItem {
 };
 
 // A queue for each backend, drained on the main loop by one send a frame. The queues take turns; one whose backend is
-// not ready keeps its items and delays no other. A send that throws is reported and not tried again.
+// not ready keeps its items and delays no other. A send that throws is reported and not tried again; an item without a
+// send is reported instead of queued.
 class AnalyticsHelperManager : public frame::Singleton<AnalyticsHelperManager>, public Object {
  public:
   void Enqueue(SendItem item);
@@ -32,7 +33,8 @@ class AnalyticsHelperManager : public frame::Singleton<AnalyticsHelperManager>, 
   AnalyticsHelperManager();
 
   Task<> SendAnalytics();
-  // False when the queue had nothing that could be sent.
+  // False when the queue had nothing that could be sent. A fault is reported, and counts as a send.
+  bool VisitQueue(SendType type);
   bool SendNext(SendType type);
 
   std::map<SendType, std::deque<SendItem>> _queues;

@@ -49,8 +49,6 @@ void SocialLoginDialog::Set(ShowSocialType socialType, Action finish) {
   EventShowStart.Subscribe(this, [this] {
     if (_socialType == ShowSocialType::SocialNetwork) {
       _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Show);
-    } else {
-      _socialPlatformSkeleton->Stop();
     }
   });
   ReInit();
@@ -63,7 +61,8 @@ void SocialLoginDialog::ReInit() {
   const frame::Prefs& prefs = frame::Prefs::Instance();
   const bool social = _socialType == ShowSocialType::SocialNetwork;
   ui::SetText(*_title, social ? "social_in_title" : "cloud_in_title");
-  _icon->SetSprite(Sprite(social ? "map/friend" : "ui/icon_cloud"));
+  _icon->GetNode().SetActive(!social);
+  _socialPlatformSkeleton->GetNode().SetActive(social);
   if (social) {
     ui::SetText(*_bodyText, ui::Text("social_in_body_dialog", ui::Text("socialNetwork").Resolve()));
   } else {
@@ -72,11 +71,6 @@ void SocialLoginDialog::ReInit() {
   _countMoneyText->GetNode().SetActive(social && !prefs.InSocial());
   _checkBoxView->SetState(social ? !prefs.IsActivitySocialNetworkDialog() : !prefs.IsActivityCloudDialog());
   _signInButton->SetInteractable(true);
-}
-
-void SocialLoginDialog::OnClickIconSocial() {
-  if (_socialType != ShowSocialType::SocialNetwork) return;
-  _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Action);
 }
 
 void SocialLoginDialog::OnClickIn() {
@@ -126,6 +120,10 @@ void SocialLoginDialog::OnClickInCloud() {
                                                             CloseWhenIdle();
                                                           }),
                                                true);
+}
+
+void SocialLoginDialog::OnClickIconSocial() {
+  _socialPlatformSkeleton->PlayAnimation(SocialPlatformSkeleton::SocialPlatformSkeletonType::Action);
 }
 
 void SocialLoginDialog::ActionFinish() {

@@ -36,10 +36,10 @@ class SocialLoginDialog : public Dialog {
 
   void OnClickInSocialNetwork();
   void OnClickInCloud();
-  // A tap on the social network's logo makes it jump.
   void OnClickIconSocial();
 
   Ref<Label> _title;
+  // The cloud's picture, or the social network's animated logo.
   Ref<Image> _icon;
   Ref<SocialPlatformSkeleton> _socialPlatformSkeleton;
   Ref<Label> _bodyText;

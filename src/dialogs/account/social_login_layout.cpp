@@ -1,6 +1,8 @@
 #include "dialogs/account/check_box_view.h"
 #include "dialogs/account/social_login_dialog.h"
 #include "dialogs/account/social_platform_skeleton.h"
+#include "engine/input/touchable.h"
+#include "engine/rig/rig.h"
 #include "ui/window.h"
 
 namespace morvane::dialogs {
@@ -14,8 +16,9 @@ void SocialLoginDialog::Layout(ui::Window& window) {
   window.Frame({.title = "cloud_in_title", .height = 680, .onClose = [this] { Close(false); }});
   _title = window.title;
   _icon = &window.Image({.name = "Icon", .sprite = "ui/icon_cloud", .at = ui::Top(110), .size = {0, 150}});
-  _socialPlatformSkeleton = &_icon->GetNode().Add<SocialPlatformSkeleton>();
-  _icon->GetNode().Add<Touchable>().Click.Subscribe(this, [this] { OnClickIconSocial(); });
+  Node& logo = window.Rig({.name = "Logo", .rig = "social_network", .at = ui::Top(110), .size = {150, 150}}).GetNode();
+  _socialPlatformSkeleton = &logo.Add<SocialPlatformSkeleton>();
+  logo.Add<Touchable>().Click.Subscribe(this, [this] { OnClickIconSocial(); });
   _countMoneyText =
       &window.Label({.name = "CountMoney", .style = ui::Body.Sized(34), .at = ui::Top(150, 150), .size = {160, 60}});
   _bodyText = &window.Label(

@@ -1,26 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
+#include "presentation/animations/skeleton_animations.h"
 
 namespace morvane::dialogs {
 
-// The social network's logo in the sign-in offer: it pops in with the window, breathes while the player reads, and
-// jumps when tapped. Both moves fall back to the breathing.
-class SocialPlatformSkeleton : public Component {
+// The social network's logo in its offer: it pops up with the window, hops when tapped, and otherwise breathes.
+class SocialPlatformSkeleton : public presentation::BaseAnimation {
  public:
-  enum class SocialPlatformSkeletonType { Idle, Show, Action };
+  enum class SocialPlatformSkeletonType { Idle = 0, Show = 1, Action = 2 };
 
   void PlayAnimation(SocialPlatformSkeletonType type);
-  SocialPlatformSkeletonType Current() const { return _current; }
-  // Still, at rest, until the next animation.
-  void Stop();
 
  private:
-  void OnDisable() override { Stop(); }
-
-  Tween _sequence;
-  SocialPlatformSkeletonType _current = SocialPlatformSkeletonType::Idle;
+  void OnStart() override;
 };
 
 }  // namespace morvane::dialogs

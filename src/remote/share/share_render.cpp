@@ -58,9 +58,10 @@ Task<> ShareRender::ShareAtEndOfFrame() {
   co_await NextFrame();
   const Picture picture = GetTexture2D();
   const platform::PublisherSettings& publisher = platform::Settings();
-  platform::OpenShareSheet({.link = fmt::format("{}{}", publisher.storeUrlPrefix, frame::Settings::kIdentifier),
-                            .fileName = std::string(kFileName),
-                            .bytes = picture.EncodePng()});
+  const std::string link = publisher.shareLinkUrl.empty()
+                               ? fmt::format("{}{}", publisher.storeUrlPrefix, frame::Settings::kIdentifier)
+                               : publisher.shareLinkUrl;
+  platform::OpenShareSheet({.link = link, .fileName = std::string(kFileName), .bytes = picture.EncodePng()});
   // Hidden again whatever the player does with the sheet.
   _camera->SetActive(false);
   _sharing = false;

@@ -24,8 +24,9 @@ struct SharedPostcard {
   std::string keyInfoBody;
 };
 
-// A card of the game with a postcard on it, drawn off screen and handed to the share sheet with the game's store
-// link. The card stays hidden: it is laid out for one frame, drawn into a picture and put away again.
+// A card of the game with a postcard on it, drawn off screen and handed to the share sheet with the publisher's share
+// link, or else the game's store page. The card stays hidden: it is laid out for one frame, drawn into a picture and
+// put away again.
 class ShareRender : public Component {
  public:
   // The size of the shared picture, in pixels.

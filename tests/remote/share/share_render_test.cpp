@@ -61,6 +61,15 @@ TEST_F(ShareCard, ShowsTheLanguagesLetteringAndLogoAndSharesAFullSizePictureWith
   }
 }
 
+TEST_F(ShareCard, APublishersShareLinkTakesThePlaceOfTheStorePage) {
+  files::Write(services / "settings.json", R"({"share_link_url": "https://morvane.invalid/play"})");
+  platform::OpenServices(services.Path());
+  share.Share({.name = "colosseum", .package = "it", .keyInfoTitle = "it", .keyInfoBody = "it_completed"});
+  RunFor(0.1f);
+  const Json sheet = Json::TryParse(Shared("share.json").value_or("")).value_or(Json());
+  EXPECT_EQ(sheet["link"].Text(), "https://morvane.invalid/play");
+}
+
 TEST_F(ShareCard, GivesNoPictureOfNoSize) {
   EXPECT_EQ(ShareRender::TakeScreenshot(0, 1920, nullptr).width, 0);
   EXPECT_EQ(ShareRender::TakeScreenshot(1080, -1, nullptr).width, 0);
