@@ -84,5 +84,38 @@ TEST(DeepLinksWithoutPassword, AreRefusedAndThePasswordIsNeverLogged) {
   EXPECT_THAT(player.Log(), testing::Not(testing::HasSubstr(std::string(kPassword))));
 }
 
+TEST(DeepLinksAndAdvertising, AGrantThatRemovesAdvertisingEndsTheBannerAndInterstitialsForGood) {
+  Player player;
+  player.SetSetting("deep_link_password", std::string(kPassword));
+  player.SetSetting("deep_link_salt", std::string(kSalt));
+  player.SetPref("_uniqueIdPlayer", "player-one");
+  player.SetRemote("MvBannerLevelStart", 0);
+  player.SetRemote("MvInterstitialLevelStart", 0);
+  player.SetRemote("MvNoFullscreenAdsStartDelay", 0);
+  player.SetRemote("MvInterstitialProb", 100);
+  player.SetRemote("MvInterstitialDelay", 0);
+  player.PlayOnward();
+  player.WaitFor("AdCard/Banner");
+
+  player.launch.open = LinkOf(R"({"player_unique_guid":"player-one","guid":"g-ads","disable_ads":true})");
+  player.Restart();
+  player.PlayOnward();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("AdCard/Banner"));
+  EXPECT_EQ(player.Pref("_ads").Int(), 0);
+  const size_t banners = player.Reports("ad_show_banner").size();
+  for (int level = 0; level < 2; ++level) {
+    player.SolveLevel();
+    player.PlayOnward();
+  }
+  player.launch.open.clear();
+  player.Restart(3600);
+  player.PlayOnward();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("AdCard/Banner"));
+  EXPECT_THAT(player.Reports("ad_show_interstitial"), testing::IsEmpty());
+  EXPECT_EQ(player.Reports("ad_show_banner").size(), banners);
+}
+
 }  // namespace
 }  // namespace morvane::test
