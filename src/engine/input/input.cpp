@@ -86,6 +86,7 @@ void FollowStroke(Contact& contact, Vec2 to) {
 void BeginDragIfFarEnough(Contact& contact) {
   const Pointer& pointer = contact.pointer;
   if (contact.dragged || glm::distance(pointer.position, pointer.pressPosition) < kDragThreshold) return;
+  if (contact.pressed && contact.pressed->holdsPress) return;
   contact.dragged = NearestSubscribed(contact.pressed.Get(), &Touchable::Drag);
   if (!contact.dragged) return;
   if (contact.pressed.Get() != contact.dragged.Get()) std::exchange(contact.pressed, nullptr)->Up.Raise(pointer);

@@ -40,6 +40,9 @@ class Touchable : public Component {
   Vec2 hitMargin{};
   // Narrows it: given a point in local space, says whether it counts.
   std::function<bool(Vec2)> hitFilter;
+  // A press here never turns into a drag of what holds it (a button inside a scroller): the finger may wander and
+  // still click on coming back up over it.
+  bool holdsPress = false;
 
   // When off it still blocks, but raises nothing more than the Up and EndDrag that it owes.
   bool IsInteractable() const { return _interactable; }

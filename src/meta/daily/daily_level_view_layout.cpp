@@ -42,6 +42,9 @@ void DailyLevelDelayView::OnCreate() {
   coinsButton = &skipButton->GetNode().Add<presentation::CoinsButtonView>(*skipButton);
   videoButton = &card.Add<economy::RewardedButtonView>({.name = "SkipVideo", .at = kSkipAt, .size = kSkipSize},
                                                        ui::Text("kitchen_skip_by_video"));
+  // The card stands in the kitchen's scroller; a press on its buttons holds the kitchen still.
+  skipButton->holdsPress = true;
+  videoButton->Button().holdsPress = true;
 }
 
 void DailyLevelView::OnCreate() {

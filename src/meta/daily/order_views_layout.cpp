@@ -67,6 +67,8 @@ void OrderList::OnCreate() {
                                          .size = {210, kCookHeight - 8},
                                          .onClick = [this] { OnClickCook(); }});
     cookButton->GetNode().Add<PunchCookButton>();
+    // In the kitchen the card stands in the scroller, which a press on Cook must not drag.
+    cookButton->holdsPress = true;
   }
 }
 

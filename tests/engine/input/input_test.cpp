@@ -88,5 +88,19 @@ TEST_F(Input, AListTakesADragFromItsRowFlingsAndSpringsBack) {
   EXPECT_LT(list.Offset(), list.MaxOffset() - 100);
 }
 
+TEST_F(Input, AButtonThatHoldsItsPressKeepsItsListStillAndClicksOnComingBack) {
+  auto& list = scene.AddChild<ScrollView>("List", Placement{}.Sized(200, 200));
+  list.Content().SetHeight(1000);
+  Target(list.Content(), "button", {0, 400}, 80).holdsPress = true;
+  input::PushDown(0, {0, 0});
+  input::PushMove(0, {0, 60});
+  Frames();
+  input::PushMove(0, {0, 10});
+  input::PushUp(0, {0, 10});
+  Frames();
+  EXPECT_FLOAT_EQ(list.Offset(), 0);
+  EXPECT_EQ(notes, ">button >button button! ");
+}
+
 }  // namespace
 }  // namespace morvane
