@@ -56,6 +56,15 @@ void ReachTheOffer(Player& player) {
   player.PlayOnwardToWindow("DailyLevelSuggestDialog");
 }
 
+// Comes back to the kitchen after a restart and finds the tutorial gone: its report holds the opening and the close.
+void ExpectNoTutorialAfterARestart(Player& player, std::string_view settled, std::string_view report) {
+  player.Restart();
+  EnterKitchen(player);
+  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap(settled); });
+  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
+  EXPECT_THAT(player.Reports(report), SizeIs(2));
+}
+
 TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   Player player{{.offline = true}};
   OpenOrders(player);
@@ -384,11 +393,7 @@ TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
   // Back on the shelf, where it stays.
   EXPECT_TRUE(player.Sees("Kitchen/Scroller/Content/Shelf/Souvenir/Souvenir"));
 
-  player.Restart();
-  EnterKitchen(player);
-  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Settings"); });
-  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
-  EXPECT_THAT(player.Reports("tutorial_kitchen_get_reward"), SizeIs(2));
+  ExpectNoTutorialAfterARestart(player, "Kitchen/Settings", "tutorial_kitchen_get_reward");
 }
 
 TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAfter) {
@@ -408,11 +413,7 @@ TEST(KitchenJourney, TheFirstOrderIsShownOnceTheVisitorIsInAndTheKitchenGoesOnAf
   EXPECT_FALSE(player.HasWindow("TutorialDialog"));
   EXPECT_TRUE(player.CanTap("Kitchen/Scroller/Content/DailyOrder/Order/Card/Cook"));
 
-  player.Restart();
-  EnterKitchen(player);
-  player.WaitUntil("the kitchen to settle", [&] { return player.CanTap("Kitchen/Primary"); });
-  EXPECT_FALSE(player.HasWindow("TutorialDialog"));
-  EXPECT_THAT(player.Reports("tutorial_kitchen_tasks"), SizeIs(2));
+  ExpectNoTutorialAfterARestart(player, "Kitchen/Primary", "tutorial_kitchen_tasks");
 }
 
 // The first German daily level holds its pizza past its first three words, so they bring the help, and only once.
