@@ -83,7 +83,13 @@ TEST(Monkey, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
   Player player({.seed = static_cast<int>(seed), .offline = true});
   Monkey monkey(player, seed);
   for (int burst = 0; burst < Bursts(); ++burst) {
-    for (int action = 0; action < kBurst; ++action) monkey.Act();
+    for (int action = 0; action < kBurst; ++action) {
+      try {
+        monkey.Act();
+      } catch (const GameEnded&) {
+        // The settings' quit button was hit; the game is opened again, as a player would.
+      }
+    }
     EXPECT_GE(player.Pref("_hint").Int(), 0) << "after burst " << burst;
     player.SolveLevel();
   }

@@ -67,7 +67,15 @@ void Player::Restart(double secondsAway) {
 Json Player::Do(std::string_view command, std::vector<Json::Member> arguments) {
   if (!_game) _game = std::make_unique<DriverProcess>(Arguments(launch, *this), LogFile());
   arguments.emplace_back("do", command);
-  const Json answer = Json::Parse(_game->Exchange(Json::Object(std::move(arguments)).Dump()));
+  std::string reply;
+  try {
+    reply = _game->Exchange(Json::Object(std::move(arguments)).Dump());
+  } catch (const std::runtime_error& error) {
+    const int code = std::exchange(_game, nullptr)->Finish();
+    if (code == 0) throw GameEnded(error.what());
+    throw std::runtime_error(fmt::format("{} Its exit code: {}", error.what(), code));
+  }
+  const Json answer = Json::Parse(reply);
   if (!answer["ok"].Bool()) throw std::runtime_error(fmt::format("{}: {}", command, answer["error"].Text()));
   return answer;
 }
@@ -202,6 +210,11 @@ void Player::PlayOnwardUntil(std::string_view what, const std::function<bool()>&
     if (done()) return true;
     std::optional<SeenNode> onward = FindTappable("Primary");
     if (!onward) onward = FindTappable("Close");
+    // A consent that was ticked off holds its window's onward button back, as it would a player's.
+    if (!onward) {
+      onward = FindTappable("Agree/Toggle");
+      if (onward && Sees("Agree/Toggle/Lit")) onward.reset();
+    }
     if (onward) {
       ExpectLabelsFitOnce();
       TapAt(onward->CenterX(), onward->CenterY());

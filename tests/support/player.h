@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Launch {
   bool offline = false;
   std::string open;
   int notification = -1;
+};
+
+// The game ended by itself, as the settings' quit button ends it; the next action starts it again.
+struct GameEnded : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Plays the real game, in a process of its own, as a finger would. The game starts with the first action:
