@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/scenes.h"
 #include "engine/audio/audio.h"
 #include "engine/host/device.h"
@@ -44,6 +48,17 @@ void SetUpDevice(const Options& options) {
   if (!isDriven) audio::OpenDevice();
 }
 
+// An atlas page is decoded into a buffer of tens of megabytes that lives only until it is uploaded, and a software
+// graphics driver holds each uploaded page in a buffer as large until the page is let go. Once the first such buffer
+// is freed, glibc would serve the next ones from its heap, which keeps freed memory: the process would stay as large as
+// the most pages it ever held at once. Mapped on their own, the buffers are given back as soon as they are freed.
+void ReturnLargeBuffersWhenFreed() {
+#if defined(__GLIBC__)
+  constexpr int kMappedFromBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
+}
+
 }  // namespace
 
 Application::Application(const Options& options)
@@ -74,6 +89,7 @@ void Application::Step(float seconds) {
 }
 
 int Run(Program program, int count, const char* const* arguments, const std::function<void(Application&)>& loop) {
+  ReturnLargeBuffersWhenFreed();
   try {
     if (const std::optional<Options> options = ParseOptions(program, count, arguments)) {
       Application application(*options);

@@ -178,6 +178,16 @@ TEST(WorldMap, TheGrandTourOffersItsTownsAndPlaysOn) {
   const std::vector<Json> choices = player.Reports("grand_tour_choose_city");
   ASSERT_EQ(choices.size(), 1u);
   EXPECT_EQ(choices[0]["choise"].Text(), chosen);
+
+  // The tour's first level ends as any other, its window showing the chosen town under its country's flag.
+  const std::string flag = Seen(player, "City/Plate/Flag").skin;
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  EXPECT_EQ(player.Text("FinalLevelDialog/Panel/Frame/Paper/TownProgress/TownRow/Town"), chosen);
+  EXPECT_EQ(Seen(player, "FinalLevelDialog/Panel/Frame/Paper/TownProgress/TownRow/Flag").skin, flag);
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfTheJourney + 2);
+  EXPECT_EQ(player.Text("City/Plate/Town"), chosen);
 }
 
 // The game closes cleanly in the middle of the photo shoot, and in the middle of a trip.

@@ -146,10 +146,28 @@ class Session {
     return state["playing"].Bool() && state["windows"].Size() == 0;
   }
 
-  int Unsolved() const {
+  static int Unsolved(const Json& state) {
     int unsolved = 0;
-    for (const Json& word : State()["level"]["words"]) unsolved += !word["solved"].Bool();
+    for (const Json& word : state["level"]["words"]) unsolved += !word["solved"].Bool();
     return unsolved;
+  }
+  int Unsolved() const { return Unsolved(State()); }
+
+  // A level waits for its words.
+  bool AwaitsWords() const {
+    const Json state = State();
+    return state["playing"].Bool() && state["windows"].Size() == 0 && Unsolved(state) > 0;
+  }
+
+  // The topmost node that carries the player onward or dismisses.
+  static std::optional<Json> Onward() {
+    std::optional<Json> onward;
+    for (const Json& node : driver::VisibleTree()) {
+      const std::string path = node["path"].Text();
+      const bool isOnward = node["primary"].Bool() || path.ends_with("/Primary") || path.ends_with("/Close");
+      if (node["tappable"].Bool() && isOnward) onward = node;
+    }
+    return onward;
   }
 
   // One frame of the game, by an event or by time, and the batching that would draw it.
@@ -177,14 +195,10 @@ class Session {
   // Taps whatever carries the player onward until a level waits for its words.
   void PlayOnward() {
     for (int tries = 0; tries < 3000; ++tries) {
-      if (IsPlaying() && Unsolved() > 0) return;
-      std::optional<Json> onward;
-      for (const Json& node : driver::VisibleTree()) {
-        const std::string path = node["path"].Text();
-        const bool isOnward = node["primary"].Bool() || path.ends_with("/Primary") || path.ends_with("/Close");
-        if (node["tappable"].Bool() && isOnward) onward = node;
-      }
-      if (onward && tries % 30 == 0) {
+      if (AwaitsWords()) return;
+      // A tap every half second at most, as a player taps; the tree is only looked through for one.
+      const std::optional<Json> onward = tries % 30 == 0 ? Onward() : std::nullopt;
+      if (onward) {
         const Json& rect = (*onward)["rect"];
         const double x = rect[0].Double() + rect[2].Double() / 2;
         const double y = rect[1].Double() + rect[3].Double() / 2;

@@ -16,7 +16,18 @@
 namespace morvane::driver {
 namespace {
 
-bool IsLoading() { return world::Find<frame::LoadController>() != nullptr; }
+// The loader is a child of its scene, or of the nodes kept across loads, so it is looked for there and not in the
+// whole tree: the state is asked for after nearly every frame of a bot.
+bool IsLoading() {
+  const Node& root = world::Root();
+  for (int scene = 0; scene < root.ChildCount(); ++scene) {
+    const Node& top = root.Child(scene);
+    for (int child = 0; child < top.ChildCount(); ++child) {
+      if (top.Child(child).Get<frame::LoadController>()) return true;
+    }
+  }
+  return false;
+}
 
 std::string_view Screen() {
   return IsLoading() ? "Loading" : EnumName(frame::Services().ScreensController().CurrentScreenState());

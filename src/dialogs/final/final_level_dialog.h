@@ -27,6 +27,8 @@ class SalverFinalView;
 struct FinalLevelSettings {
   // The level's pizza, cooked, which the window shows until the level moves on.
   mechanics::PizzaView* pizzaView = nullptr;
+  // The country of the town that the level showed, whose flag and souvenir the window shows: one of the game's
+  // countries, even for a level of the grand tour, which stands in a town of one of them.
   int idCountry = 0;
   std::string town;
   // The won level's place in its town, from 0, and how many the town has.

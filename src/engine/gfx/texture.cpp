@@ -59,15 +59,25 @@ Picture ReadPage(const std::filesystem::path& file) {
   return {1, 1, {0, 0, 0, 0}};
 }
 
+// Only the full size at first: the smaller levels follow in a later frame (MakeMipmaps). Making them costs more than
+// the upload where the driver draws in software, and would hold up the frame, the very first among them, that needs
+// the page.
 void Upload(const Texture::State& texture, const Picture& picture) {
   const Format format = FormatOf(texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.mipmapped ? kLastMipmapLevel : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, format.stored, picture.width, picture.height, 0, format.channels, format.type,
                picture.pixels.data());
-  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void MakeMipmaps(Texture::State& texture) {
+  texture.mipmapsDue = false;
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void UploadStaleRows(const Texture::State& texture) {
@@ -87,6 +97,8 @@ void Texture::State::Bind() {
     glBindTexture(GL_TEXTURE_2D, id);
     Uploaded().push_back(this);
     file.empty() ? Upload(*this, picture) : Upload(*this, ReadPage(file));
+    mipmapsDue = mipmapped;
+    uploaded = frame;
   } else {
     glBindTexture(GL_TEXTURE_2D, id);
     if (staleTop < staleBottom) UploadStaleRows(*this);
@@ -98,10 +110,14 @@ void Texture::State::Release() {
   if (id == 0) return;
   glDeleteTextures(1, &id);
   id = 0;
+  mipmapsDue = false;
   std::erase(Uploaded(), this);
 }
 
 void Texture::State::EndFrame() {
+  for (State* texture : Uploaded()) {
+    if (texture->mipmapsDue && texture->uploaded < frame) MakeMipmaps(*texture);
+  }
   ++frame;
   while (UploadedBytes() > kMemoryBudget) {
     State* page = LongestUnusedPage();

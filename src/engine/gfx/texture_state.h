@@ -13,7 +13,10 @@ struct Texture::State {
   std::filesystem::path file;  // Of an atlas page.
   bool distanceField = false;  // A pixel is one half float instead of four bytes.
   bool mipmapped = true;
+  // Its smaller levels are still to be made, which waits for a later frame than its upload.
+  bool mipmapsDue = false;
   unsigned id = 0;  // Zero while it is not on the graphics card.
+  int64_t uploaded = 0;
   // The rows of `picture` that are newer than what the graphics card holds.
   int staleTop = 0;
   int staleBottom = 0;
@@ -23,7 +26,8 @@ struct Texture::State {
   void Bind();
   void Release();
 
-  // Counts a frame, and releases the longest unused atlas pages while the textures are over their memory budget.
+  // Counts a frame, makes the smaller levels of the pages uploaded in earlier frames, and releases the longest unused
+  // atlas pages while the textures are over their memory budget.
   static void EndFrame();
   static void ReleaseAll();
 };

@@ -122,7 +122,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
   frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
   const puzzle::LevelState& state = *_levelState;
   dialogs::ShowFinalLevelDialog({.pizzaView = _pizzaView,
-                                 .idCountry = result.idCountry,
+                                 .idCountry = state.IndexFlag,
                                  .town = state.TownName,
                                  .currentLevel = result.currentLocalLevel,
                                  .countLevel = result.countLevel,

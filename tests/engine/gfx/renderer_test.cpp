@@ -188,6 +188,29 @@ TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
   EXPECT_TRUE(renderer::Screenshot().pixels == before.pixels);
 }
 
+// A page's smaller levels are made in the frame after the one that first needs the page, and again after it was read
+// back in.
+TEST_F(Renderer, MakesAPagesMipmapsAFrameAfterItsUpload) {
+  const Sprite sprite("game/check");
+  card.Add<Image>(sprite);
+  const Texture::State& page = sprite->texture->GetState();
+  renderer::DrawFrame();
+  EXPECT_NE(page.id, 0u);
+  EXPECT_TRUE(page.mipmapsDue);
+  renderer::DrawFrame();
+  EXPECT_FALSE(page.mipmapsDue);
+
+  card.SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) renderer::DrawFrame();
+  Texture::ReleaseUnused();
+  EXPECT_FALSE(page.mipmapsDue);
+  card.SetActive(true);
+  renderer::DrawFrame();
+  EXPECT_TRUE(page.mipmapsDue);
+  renderer::DrawFrame();
+  EXPECT_FALSE(page.mipmapsDue);
+}
+
 TEST_F(Renderer, DrawsTextSharplyWithOutlineAndShadowAtAnyScale) {
   Label& label = card.Add<Label>(TextStyle{.font = Font::Black,
                                            .size = 30,
