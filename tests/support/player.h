@@ -37,6 +37,9 @@ struct Launch {
   bool offline = false;
   std::string open;
   int notification = -1;
+  // The disk is full from this write on (0: never), for that many writes (negative: for good).
+  int fullDisk = 0;
+  int fullDiskFor = -1;
 };
 
 // Plays the real game, in a process of its own, as a finger would. The game starts with the first action:

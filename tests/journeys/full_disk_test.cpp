@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "support/player.h"
+
+// The disk fills up at each write in turn over a stretch of play: a write to the store or to any other file, the
+// first one that finds no room taking half of what it was given. The store must open whole afterwards, with every level
+// and coin of its last good commit, and the game must start and play. A disk that has room again must get all that
+// waited, without a restart.
+namespace morvane::test {
+namespace {
+
+constexpr uint32_t kSeed = 1229;
+// How many of the writes the tests fail; tools/runs/full-disk fails each in turn.
+constexpr size_t kTriedWrites = 4;
+// A disk that has room again after this many failed writes.
+constexpr int kBriefly = 3;
+
+bool TriesEveryWrite() { return std::getenv("MORVANE_EVERY_WRITE") != nullptr; }
+
+// What the store holds of the player's progress.
+struct Stored {
+  Json level;
+  Json coins;
+  bool operator==(const Stored&) const = default;
+};
+
+Stored Committed(const GameFolders& folders) { return {folders.Pref("_currentLevelEn"), folders.Pref("_hint")}; }
+
+std::ostream& operator<<(std::ostream& out, const Stored& stored) {
+  return out << "level " << stored.level.Dump() << ", coins " << stored.coins.Dump();
+}
+
+// What the store held after each step of the stretch, and how many writes the game had made by then.
+struct Step {
+  int writes = 0;
+  Stored stored;
+};
+
+// The stretch: a start, a level finished and two words of the next. The game is left running.
+std::vector<Step> PlayTheStretch(Player& player) {
+  std::vector<Step> steps;
+  const auto note = [&] { steps.push_back({player.Do("stats")["writes"].Int(), Committed(player)}); };
+  player.PlayOnward();
+  note();
+  player.SolveLevel();
+  note();
+  player.PlayOnward();
+  note();
+  for (int word = 0; word < 2; ++word) {
+    player.Trace(player.UnsolvedWords().front());
+    player.Wait(1);
+    note();
+  }
+  return steps;
+}
+
+// A player three levels in, who has quit.
+class FullDisk : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    saved = new Player({.offline = true});
+    for (int level = 0; level < 3; ++level) saved->SolveLevel();
+    saved->PlayOnward();
+    saved->Quit();
+  }
+  static void TearDownTestSuite() { delete std::exchange(saved, nullptr); }
+
+  // Another device with a copy of the saved player's folders.
+  static std::unique_ptr<Player> CopyOfTheSaved() {
+    auto player = std::make_unique<Player>(saved->launch);
+    constexpr auto kOptions =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(saved->DataFolder(), player->DataFolder(), kOptions);
+    if (std::filesystem::exists(saved->ServicesFolder())) {
+      std::filesystem::copy(saved->ServicesFolder(), player->ServicesFolder(), kOptions);
+    }
+    return player;
+  }
+
+  // The writes to fail first: a seeded few, always with the first and the last, or every one.
+  static std::vector<int> WritesToFail(int writes) {
+    std::vector<int> all(writes);
+    std::iota(all.begin(), all.end(), 1);
+    if (TriesEveryWrite() || all.size() <= kTriedWrites) return all;
+    std::mt19937 random(kSeed);
+    std::shuffle(all.begin() + 1, all.end() - 1, random);
+    all.erase(all.begin() + kTriedWrites - 1, all.end() - 1);
+    return all;
+  }
+
+  // The counted stretch, on a disk with room.
+  static std::vector<Step> Counted() {
+    static const std::vector<Step> steps = [] {
+      const std::unique_ptr<Player> player = CopyOfTheSaved();
+      std::vector<Step> counted = PlayTheStretch(*player);
+      player->Quit();
+      return counted;
+    }();
+    return steps;
+  }
+
+  // After the start the game plays on and keeps what it plays, on a disk with room.
+  static void ExpectItStartsWholeAndPlays(Player& player, const Stored& expected) {
+    player.launch.fullDisk = 0;
+    player.PlayOnward();
+    EXPECT_EQ(Committed(player), expected);
+    EXPECT_EQ(player.LevelNumber(), expected.level.Int());
+    player.SolveLevel();
+    player.PlayOnward();
+    EXPECT_EQ(player.Pref("_currentLevelEn").Int(), expected.level.Int() + 1);
+    EXPECT_THAT(player.Log(), testing::Not(testing::HasSubstr("is damaged")));
+    for (const auto& file : std::filesystem::directory_iterator(player.DataFolder())) {
+      EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+    }
+  }
+
+  static Player* saved;
+};
+
+Player* FullDisk::saved = nullptr;
+
+TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGoodCommit) {
+  const std::vector<Step> counted = Counted();
+  ASSERT_GT(counted.back().writes, counted.front().writes) << "The stretch writes nothing.";
+  for (const int first : WritesToFail(counted.back().writes)) {
+    SCOPED_TRACE(fmt::format("the disk full from write {} of {}", first, counted.back().writes));
+    const std::unique_ptr<Player> player = CopyOfTheSaved();
+    player->launch.fullDisk = first;
+    PlayTheStretch(*player);
+    const Stored committed = Committed(*player);
+    player->Kill();
+
+    // It holds all that was committed before the failing write, and at most what came until the step after it.
+    const auto before = std::ranges::find_if(counted, [&](const Step& step) { return step.writes >= first; });
+    const Stored& older = before == counted.begin() ? counted.front().stored : std::prev(before)->stored;
+    const Stored& newer = before == counted.end() ? counted.back().stored : before->stored;
+    EXPECT_LE(older.level.Int(), committed.level.Int());
+    EXPECT_LE(committed.level.Int(), newer.level.Int());
+    if (older == newer) EXPECT_EQ(committed, older);
+    ExpectItStartsWholeAndPlays(*player, committed);
+  }
+}
+
+TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
+  const std::vector<Step> counted = Counted();
+  for (const int first : WritesToFail(counted.back().writes)) {
+    SCOPED_TRACE(fmt::format("no room for writes {} to {}", first, first + kBriefly - 1));
+    const std::unique_ptr<Player> player = CopyOfTheSaved();
+    player->launch.fullDisk = first;
+    player->launch.fullDiskFor = kBriefly;
+    PlayTheStretch(*player);
+    // The retries come a second apart.
+    player->Wait(2);
+    EXPECT_EQ(Committed(*player), counted.back().stored);
+    player->Kill();
+    ExpectItStartsWholeAndPlays(*player, counted.back().stored);
+  }
+}
+
+}  // namespace
+}  // namespace morvane::test
