@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "support/player.h"
@@ -29,6 +30,13 @@ struct Stored {
 
 Stored Committed(const GameFolders& folders) { return {folders.Pref("_currentLevelEn"), folders.Pref("_hint")}; }
 
+// Every key and value.
+std::map<std::string, std::string> Everything(const GameFolders& folders) {
+  std::map<std::string, std::string> everything;
+  for (const std::string& key : folders.PrefKeys()) everything[key] = folders.Pref(key).Dump();
+  return everything;
+}
+
 std::ostream& operator<<(std::ostream& out, const Stored& stored) {
   return out << "level " << stored.level.Dump() << ", coins " << stored.coins.Dump();
 }
@@ -37,6 +45,12 @@ std::ostream& operator<<(std::ostream& out, const Stored& stored) {
 struct Step {
   int writes = 0;
   Stored stored;
+};
+
+// The counted stretch: its steps, and all that the store held when it had quit.
+struct Stretch {
+  std::vector<Step> steps;
+  std::map<std::string, std::string> saved;
 };
 
 // The stretch: a start, a level finished and two words of the next. The game is left running.
@@ -92,14 +106,16 @@ class FullDisk : public testing::Test {
   }
 
   // The counted stretch, on a disk with room.
-  static std::vector<Step> Counted() {
-    static const std::vector<Step> steps = [] {
+  static const Stretch& Counted() {
+    static const Stretch stretch = [] {
       const std::unique_ptr<Player> player = CopyOfTheSaved();
-      std::vector<Step> counted = PlayTheStretch(*player);
+      Stretch counted{PlayTheStretch(*player)};
+      player->Wait(2);
       player->Quit();
+      counted.saved = Everything(*player);
       return counted;
     }();
-    return steps;
+    return stretch;
   }
 
   // After the start the game plays on and keeps what it plays, on a disk with room.
@@ -123,7 +139,7 @@ class FullDisk : public testing::Test {
 Player* FullDisk::saved = nullptr;
 
 TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGoodCommit) {
-  const std::vector<Step> counted = Counted();
+  const std::vector<Step>& counted = Counted().steps;
   ASSERT_GT(counted.back().writes, counted.front().writes) << "The stretch writes nothing.";
   for (const int first : WritesToFail(counted.back().writes)) {
     SCOPED_TRACE(fmt::format("the disk full from write {} of {}", first, counted.back().writes));
@@ -145,7 +161,7 @@ TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGood
 }
 
 TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
-  const std::vector<Step> counted = Counted();
+  const std::vector<Step>& counted = Counted().steps;
   for (const int first : WritesToFail(counted.back().writes)) {
     SCOPED_TRACE(fmt::format("no room for writes {} to {}", first, first + kBriefly - 1));
     const std::unique_ptr<Player> player = CopyOfTheSaved();
@@ -155,7 +171,17 @@ TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
     // The retries come a second apart.
     player->Wait(2);
     EXPECT_EQ(Committed(*player), counted.back().stored);
-    player->Kill();
+    player->Quit();
+    // Each value that waited for room is saved.
+    std::vector<std::string> differing;
+    const std::map<std::string, std::string> saved = Everything(*player);
+    for (const auto& [key, value] : Counted().saved) {
+      if (!saved.contains(key) || saved.at(key) != value) differing.push_back(key);
+    }
+    for (const auto& [key, value] : saved) {
+      if (!Counted().saved.contains(key)) differing.push_back(key);
+    }
+    EXPECT_THAT(differing, testing::IsEmpty());
     ExpectItStartsWholeAndPlays(*player, counted.back().stored);
   }
 }
