@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "engine/io/files.h"
 #include "support/player.h"
 
 // The disk fills up at each write in turn over a stretch of play: a write to the store or to any other file, the
@@ -184,6 +185,36 @@ TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
     EXPECT_THAT(differing, testing::IsEmpty());
     ExpectItStartsWholeAndPlays(*player, counted.back().stored);
   }
+}
+
+// The friends network's session is a file of the services folder: a sign-in that cannot write it is refused, rather
+// than given with its coins and lost at the next start.
+TEST(NoRoom, ASignInThatCannotBeKeptIsRefusedWithoutItsCoins) {
+  Player player({.offline = true});
+  player.SetRemote("MvFirstSocialNetworkAuthorizationLvl", 0);
+  player.SetRemote("MvNextLevelSocialNetworkAuthorizationLvl",
+                   Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+  player.SetRemote("MvCountMoneyInSocial", 77);
+  // A file where the session's folder would go.
+  ASSERT_TRUE(files::Write(player.ServicesFolder() / "social", ""));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("SocialLoginDialog");
+  player.Wait(1);
+  const int coins = player.Pref("_hint").Int(0);
+  player.Tap("SocialLoginDialog/Panel/Frame/Paper/Primary");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("_hint").Int(0), coins);
+  EXPECT_FALSE(player.Pref("_inSocial").Bool());
+  // The offer stays, as after a sign-in that the player cancelled.
+  ASSERT_TRUE(player.CanTap("SocialLoginDialog/Panel/Frame/Paper/Primary"));
+  player.Tap("SocialLoginDialog/Panel/Frame/Close");
+  player.PlayOnward();
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("SocialOut"));
 }
 
 }  // namespace
