@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/io/files.h"
+#include "engine/util/strings.h"
 #include "support/player.h"
 
 // The disk fills up at each write in turn over a stretch of play: a write to the store or to any other file, the
@@ -183,6 +184,16 @@ TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
       if (!Counted().saved.contains(key)) differing.push_back(key);
     }
     EXPECT_THAT(differing, testing::IsEmpty());
+    // A report cut short by the full disk stays a line of its own, and the next ones are whole.
+    for (const auto& file : std::filesystem::directory_iterator(player->ServicesFolder() / "analytics")) {
+      if (file.path().extension() != ".jsonl") continue;
+      for (const std::string& line : strings::SplitNonEmpty(files::Read(file.path()).value_or(""), '\n')) {
+        if (Json::TryParse(line)) continue;
+        // Each report begins with its frame.
+        const size_t second = line.find(R"({"frame":)", 1);
+        EXPECT_EQ(second, std::string::npos) << file.path().filename() << " runs a report into one cut short: " << line;
+      }
+    }
     ExpectItStartsWholeAndPlays(*player, counted.back().stored);
   }
 }
