@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "engine/io/disk_faults.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
@@ -27,6 +28,8 @@ namespace morvane::app {
 namespace {
 
 void OpenFolders(const Options& options) {
+  // The driver counts its writes, and fails those that its disk has no room for.
+  if (options.program == Program::Driver) disk_faults::Start(options.fullDisk, options.fullDiskFor);
   files::SetDataFolder(options.data);
   preferences::Open(options.data);
   platform::OpenServices(options.services);

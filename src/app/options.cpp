@@ -57,6 +57,12 @@ std::optional<Options> ParseOptions(Program program, int count, const char* cons
     parser.add_option("--seed", options.seed, "The random seed");
     parser.add_option_function<std::string>(
         "--clock", [&](const std::string& text) { ReadClock(text, options); }, "The local time at start");
+    parser.add_option("--full-disk", options.fullDisk, "The disk is full from this write on")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    parser.add_option("--full-disk-for", options.fullDiskFor, "and has room again after this many failed writes")
+        ->type_name("COUNT")
+        ->check(CLI::PositiveNumber);
   }
 
   try {

@@ -23,6 +23,9 @@ struct Options {
   bool offline = false;
   std::optional<uint64_t> seed;
   std::optional<DateTime> clock;
+  // The driver's disk: from this write on (counting from 1), `fullDiskFor` writes fail, or all while that is negative.
+  int fullDisk = 0;
+  int fullDiskFor = -1;
 };
 
 // Nothing when the command line only asked for help or the version, which has then been printed. A bad option throws,

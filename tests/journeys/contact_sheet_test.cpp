@@ -19,7 +19,8 @@ constexpr int kShrink = 3;
 constexpr float kSettleSeconds = 2.5f;
 
 // The buttons whose windows the way through the levels does not open by itself.
-constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City", "Language", "Coins", "KitchenButton"};
+constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City",
+                                         "LanguageButton", "Coins",      "KitchenButton"};
 
 // Every `kShrink`-th pixel's square, averaged.
 Picture Shrunk(const Picture& picture) {
@@ -85,8 +86,14 @@ class Photographer {
     const Json state = _player.State();
     std::string seen = state["screen"].Text();
     for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
+    // The tutorials' holders are always there; a tutorial shows when one of them draws something. Each tutorial comes
+    // at a level of its own, which tells them apart.
     for (const SeenNode& node : _player.Tree()) {
-      if (node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger")) return seen + "+tutorial";
+      const bool isTutorial = node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger");
+      const bool draws = !node.image.empty() || !node.text.empty() || !node.rig.empty();
+      if (isTutorial && draws && node.width > 0 && node.height > 0) {
+        return fmt::format("{}+tutorial-{}", seen, state["level"]["number"].Int(-1) + 1);
+      }
     }
     return seen;
   }

@@ -25,6 +25,8 @@ std::vector<std::string> Arguments(const Launch& launch, const GameFolders& fold
   if (launch.offline) arguments.push_back("--offline");
   if (!launch.open.empty()) arguments.push_back("--open=" + launch.open);
   if (launch.notification >= 0) arguments.push_back(fmt::format("--notification={}", launch.notification));
+  if (launch.fullDisk > 0) arguments.push_back(fmt::format("--full-disk={}", launch.fullDisk));
+  if (launch.fullDiskFor > 0) arguments.push_back(fmt::format("--full-disk-for={}", launch.fullDiskFor));
   return arguments;
 }
 

@@ -39,6 +39,9 @@ struct Launch {
   bool offline = false;
   std::string open;
   int notification = -1;
+  // The disk is full from this write on (0: never), for that many writes (negative: for good).
+  int fullDisk = 0;
+  int fullDiskFor = -1;
 };
 
 // The game ended by itself, as the settings' quit button ends it; the next action starts it again.

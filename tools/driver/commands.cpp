@@ -7,6 +7,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "engine/io/disk_faults.h"
 #include "engine/io/files.h"
 #include "engine/scene/world.h"
 #include "engine/task/worker.h"
@@ -68,7 +69,8 @@ Json Stats() {
                        {"tasks", tasks::LiveCount()},
                        {"subscriptions", LiveSubscriptionCount()},
                        {"sounds", Json::Array(audio::TakePlayed())},
-                       {"vibrations", device::VibrationCount()}});
+                       {"vibrations", device::VibrationCount()},
+                       {"writes", disk_faults::Writes()}});
 }
 
 Json CarryOut(app::Application& application, const Json& command) {

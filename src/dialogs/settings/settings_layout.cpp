@@ -9,7 +9,7 @@
 namespace morvane::dialogs {
 namespace {
 
-constexpr float kRowHeight = 76;
+constexpr float kRowHeight = 70;
 constexpr float kRowLabelInset = 24;
 constexpr float kToggleInset = 70;
 constexpr Vec2 kFlagSize{52, 50};
@@ -20,7 +20,7 @@ void SettingsDialog::Layout(ui::Window& window) {
   window.Frame({.title = "settings_title", .height = kPanelHeightSignedIn, .onClose = [this] { Close(false); }});
   _frame = window.frame;
 
-  ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(190), .size = {500, 0}, .spacing = 4});
+  ui::Box switches = window.Column({.name = "Switches", .at = ui::Top(180), .size = {500, 0}, .spacing = 4});
   const auto row = [&](const char* name, const char* text, std::function<void(bool)> onChange) {
     ui::Box line = switches.Inset({.name = name, .size = {500, kRowHeight}});
     line.Label({.name = "Label",
@@ -38,20 +38,20 @@ void SettingsDialog::Layout(ui::Window& window) {
       row("ClickSelection", "settings_click_selection", [this](bool on) { ClickSelectionMode(on); });
 
   ui::Button& language =
-      window.Button({.name = "Language", .at = ui::Top(435), .size = {420, 88}, .onClick = [this] { Language(); }});
+      window.Button({.name = "Language", .at = ui::Top(395), .size = {420, 88}, .onClick = [this] { Language(); }});
   ui::Box face(language.Face());
   flagView = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(56, 4), .size = kFlagSize});
   languageName = &face.Label({.name = "Name", .style = ui::On(ui::Sky, 30), .at = ui::Center(30, 4), .size = {280, 0}});
 
-  ui::Box id = window.Group({.name = "PlayerId", .at = ui::Top(530), .size = {480, 64}});
+  ui::Box id = window.Group({.name = "PlayerId", .at = ui::Top(478), .size = {480, 64}});
   uniqueIdButton = &id.GetNode().Add<Touchable>();
   uniqueIdButton->Click.Subscribe(this, [this] { CopyUniqueId(); });
   uniqueId = &id.Label({.name = "Id", .style = ui::Caption, .at = ui::Center()});
   copied = &id.Label({.name = "Copied", .text = "settings_copied", .style = ui::Caption, .at = ui::Center()});
 
-  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(615), .size = {480, 80}});
+  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(550), .size = {480, 80}});
 
-  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(710), .spacing = 8});
+  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(640), .spacing = 8});
   buttons.Button(
       {.name = "Authors", .text = "settings_authors", .size = {236, 80}, .onClick = [this] { AboutAuthors(); }});
   buttons.Button(
@@ -59,17 +59,17 @@ void SettingsDialog::Layout(ui::Window& window) {
   window.Button({.name = "Quit",
                  .text = "settings_quit",
                  .tone = ui::Tomato,
-                 .at = ui::Top(805),
+                 .at = ui::Top(730),
                  .size = {236, 80},
                  .onClick = [] { world::RequestQuit(); }});
 
   ui::Button& signOut =
-      window.Button({.name = "SocialOut", .tone = ui::Sky, .at = ui::Top(900), .size = {300, 76}, .onClick = [this] {
+      window.Button({.name = "SocialOut", .tone = ui::Sky, .at = ui::Top(818), .size = {300, 76}, .onClick = [this] {
                        InOrOutSocial();
                      }});
   socialNetworkButtonExit = &signOut.GetNode().Add<presentation::SocialButtonView>(*signOut.label);
 
-  versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(30)});
+  versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(28)});
 }
 
 }  // namespace morvane::dialogs

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/io/disk_faults.h"
 
 namespace morvane::files {
 namespace {
@@ -25,10 +26,17 @@ std::error_code Put(const Path& file, std::string_view bytes, Mode mode) {
   if (error) return error;
   std::FILE* stream = std::fopen(file.c_str(), mode == Mode::Append ? "ab" : "wb");
   if (!stream) return {errno, std::generic_category()};
+  if (disk_faults::NextWriteFails()) {
+    // What fits on a full disk: the first half.
+    std::fwrite(bytes.data(), bytes.size() / 2, 1, stream);
+    std::fclose(stream);
+    return {ENOSPC, std::generic_category()};
+  }
   const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
                        std::fflush(stream) == 0 && (mode == Mode::Append || fdatasync(fileno(stream)) == 0);
   if (!written) error = {errno, std::generic_category()};
-  std::fclose(stream);
+  // Some file systems only tell at closing that the bytes found no room.
+  if (std::fclose(stream) != 0 && !error) error = {errno, std::generic_category()};
   return error;
 }
 

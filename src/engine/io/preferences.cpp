@@ -1,5 +1,8 @@
 #include "engine/io/preferences.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences_file.h"
@@ -11,6 +14,8 @@ using files::Path;
 
 constexpr std::string_view kBackupName = "preferences.backup.db";
 constexpr int kFramesBetweenRetries = 60;
+constexpr int kClosingAttempts = 5;
+constexpr auto kBetweenClosingAttempts = std::chrono::milliseconds(50);
 
 struct State {
   Values values;
@@ -88,7 +93,14 @@ void Commit() {
 }
 
 void Close() {
-  Save(TheState());
+  // A last few chances for what waited, as the disk may have room again or another reader may let go; after the
+  // process has ended nobody can try again.
+  State& state = TheState();
+  for (int attempt = 0; attempt < kClosingAttempts && !state.unsaved.empty(); ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(kBetweenClosingAttempts);
+    Save(state);
+  }
+  if (!state.unsaved.empty()) log::Error("{} preferences are lost: they could not be saved.", state.unsaved.size());
   TheState() = {};
 }
 

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFileName = "preferences.db";
 void Open(const std::filesystem::path& folder);
 // Called once a frame. A failure is logged, leaves the file as it was, and is tried again a little later.
 void Commit();
-// Commits, and goes back to an empty store in memory.
+// Commits, trying a few times over a short while, and goes back to an empty store in memory.
 void Close();
 
 // Null for a key that is absent. Valid until the next change.

@@ -29,13 +29,17 @@ struct ReportLog::Backlog {
     if (const auto size = std::filesystem::file_size(file, failure); !failure && size >= kRotationBytes) {
       std::filesystem::rename(file, files::Path(file).replace_extension(".1.jsonl"), failure);
     }
-    files::Append(file, text);
+    // A line that a full disk cut short is ended first, so that it takes no whole report down with it.
+    if (std::exchange(isTorn, false)) text.insert(0, "\n");
+    isTorn = !files::Append(file, text);
   }
 
   // Two locks, so that the main loop never waits for the disk.
   std::mutex linesMutex;
   std::mutex fileMutex;
   std::vector<Json> lines;
+  // The last write failed, and may have left part of its text.
+  bool isTorn = false;
 };
 
 ReportLog::ReportLog(std::string name) : _name(std::move(name)), _backlog(std::make_shared<Backlog>()) {}

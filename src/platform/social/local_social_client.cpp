@@ -78,18 +78,19 @@ class LocalSocialClient final : public SocialClient {
   bool IsLoggedIn() const override { return _isLoggedIn; }
   void LogIn(std::function<void()> onAnswer) override {
     Later([this, onAnswer = std::move(onAnswer)] {
-      _isLoggedIn = HasServices() && !UserId().empty();
-      if (_isLoggedIn) {
-        _token = fmt::format("{:016x}", static_cast<uint64_t>(Random::Shared().Value() * 1e16));
-        files::Write(ServicesPath("social") / "session.json", R"({"logged_in":true})");
-      }
+      // A session that cannot be kept is no sign-in: the next start would find the player signed out.
+      _isLoggedIn = HasServices() && !UserId().empty() &&
+                    files::Write(ServicesPath("social") / "session.json", R"({"logged_in":true})");
+      if (_isLoggedIn) _token = fmt::format("{:016x}", static_cast<uint64_t>(Random::Shared().Value() * 1e16));
       if (onAnswer) onAnswer();
     });
   }
   void LogOut() override {
     _isLoggedIn = false;
     _token.clear();
-    if (HasServices()) files::Write(ServicesPath("social") / "session.json", R"({"logged_in":false})");
+    // Without room for the new session, no session at all still signs the player out for the next start.
+    const std::filesystem::path session = ServicesPath("social") / "session.json";
+    if (HasServices() && !files::Write(session, R"({"logged_in":false})")) files::Delete(session);
   }
   // The token lives only in memory.
   std::string AccessToken() const override { return _isLoggedIn ? _token : std::string(); }

@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "engine/io/files.h"
+#include "engine/util/strings.h"
+#include "support/player.h"
+
+// The disk fills up at each write in turn over a stretch of play: a write to the store or to any other file, the
+// first one that finds no room taking half of what it was given. The store must open whole afterwards, with every level
+// and coin of its last good commit, and the game must start and play. A disk that has room again must get all that
+// waited, without a restart.
+namespace morvane::test {
+namespace {
+
+constexpr uint32_t kSeed = 1229;
+// How many of the writes the tests fail; tools/runs/full-disk fails each in turn.
+constexpr size_t kTriedWrites = 4;
+// A disk that has room again after this many failed writes.
+constexpr int kBriefly = 3;
+
+bool TriesEveryWrite() { return std::getenv("MORVANE_EVERY_WRITE") != nullptr; }
+
+// What the store holds of the player's progress.
+struct Stored {
+  Json level;
+  Json coins;
+  bool operator==(const Stored&) const = default;
+};
+
+Stored Committed(const GameFolders& folders) { return {folders.Pref("_currentLevelEn"), folders.Pref("_hint")}; }
+
+// Every key and value.
+std::map<std::string, std::string> Everything(const GameFolders& folders) {
+  std::map<std::string, std::string> everything;
+  for (const std::string& key : folders.PrefKeys()) everything[key] = folders.Pref(key).Dump();
+  return everything;
+}
+
+std::ostream& operator<<(std::ostream& out, const Stored& stored) {
+  return out << "level " << stored.level.Dump() << ", coins " << stored.coins.Dump();
+}
+
+// What the store held after each step of the stretch, and how many writes the game had made by then.
+struct Step {
+  int writes = 0;
+  Stored stored;
+};
+
+// The counted stretch: its steps, and all that the store held when it had quit.
+struct Stretch {
+  std::vector<Step> steps;
+  std::map<std::string, std::string> saved;
+};
+
+// The stretch: a start, a level finished and two words of the next. The game is left running.
+std::vector<Step> PlayTheStretch(Player& player) {
+  std::vector<Step> steps;
+  const auto note = [&] { steps.push_back({player.Do("stats")["writes"].Int(), Committed(player)}); };
+  player.PlayOnward();
+  note();
+  player.SolveLevel();
+  note();
+  player.PlayOnward();
+  note();
+  for (int word = 0; word < 2; ++word) {
+    player.Trace(player.UnsolvedWords().front());
+    player.Wait(1);
+    note();
+  }
+  return steps;
+}
+
+// A player three levels in, who has quit.
+class FullDisk : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    saved = new Player({.offline = true});
+    for (int level = 0; level < 3; ++level) saved->SolveLevel();
+    saved->PlayOnward();
+    saved->Quit();
+  }
+  static void TearDownTestSuite() { delete std::exchange(saved, nullptr); }
+
+  // Another device with a copy of the saved player's folders.
+  static std::unique_ptr<Player> CopyOfTheSaved() {
+    auto player = std::make_unique<Player>(saved->launch);
+    constexpr auto kOptions =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(saved->DataFolder(), player->DataFolder(), kOptions);
+    if (std::filesystem::exists(saved->ServicesFolder())) {
+      std::filesystem::copy(saved->ServicesFolder(), player->ServicesFolder(), kOptions);
+    }
+    return player;
+  }
+
+  // The writes to fail first: a seeded few, always with the first and the last, or every one.
+  static std::vector<int> WritesToFail(int writes) {
+    std::vector<int> all(writes);
+    std::iota(all.begin(), all.end(), 1);
+    if (TriesEveryWrite() || all.size() <= kTriedWrites) return all;
+    std::mt19937 random(kSeed);
+    std::shuffle(all.begin() + 1, all.end() - 1, random);
+    all.erase(all.begin() + kTriedWrites - 1, all.end() - 1);
+    return all;
+  }
+
+  // The counted stretch, on a disk with room.
+  static const Stretch& Counted() {
+    static const Stretch stretch = [] {
+      const std::unique_ptr<Player> player = CopyOfTheSaved();
+      Stretch counted{PlayTheStretch(*player)};
+      player->Wait(2);
+      player->Quit();
+      counted.saved = Everything(*player);
+      return counted;
+    }();
+    return stretch;
+  }
+
+  // After the start the game plays on and keeps what it plays, on a disk with room.
+  static void ExpectItStartsWholeAndPlays(Player& player, const Stored& expected) {
+    player.launch.fullDisk = 0;
+    player.PlayOnward();
+    EXPECT_EQ(Committed(player), expected);
+    EXPECT_EQ(player.LevelNumber(), expected.level.Int());
+    player.SolveLevel();
+    player.PlayOnward();
+    EXPECT_EQ(player.Pref("_currentLevelEn").Int(), expected.level.Int() + 1);
+    EXPECT_THAT(player.Log(), testing::Not(testing::HasSubstr("is damaged")));
+    for (const auto& file : std::filesystem::directory_iterator(player.DataFolder())) {
+      EXPECT_THAT(file.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+    }
+  }
+
+  static Player* saved;
+};
+
+Player* FullDisk::saved = nullptr;
+
+TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGoodCommit) {
+  const std::vector<Step>& counted = Counted().steps;
+  ASSERT_GT(counted.back().writes, counted.front().writes) << "The stretch writes nothing.";
+  for (const int first : WritesToFail(counted.back().writes)) {
+    SCOPED_TRACE(fmt::format("the disk full from write {} of {}", first, counted.back().writes));
+    const std::unique_ptr<Player> player = CopyOfTheSaved();
+    player->launch.fullDisk = first;
+    PlayTheStretch(*player);
+    const Stored committed = Committed(*player);
+    player->Kill();
+
+    // It holds all that was committed before the failing write, and at most what came until the step after it.
+    const auto before = std::ranges::find_if(counted, [&](const Step& step) { return step.writes >= first; });
+    const Stored& older = before == counted.begin() ? counted.front().stored : std::prev(before)->stored;
+    const Stored& newer = before == counted.end() ? counted.back().stored : before->stored;
+    EXPECT_LE(older.level.Int(), committed.level.Int());
+    EXPECT_LE(committed.level.Int(), newer.level.Int());
+    if (older == newer) EXPECT_EQ(committed, older);
+    ExpectItStartsWholeAndPlays(*player, committed);
+  }
+}
+
+TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
+  const std::vector<Step>& counted = Counted().steps;
+  for (const int first : WritesToFail(counted.back().writes)) {
+    SCOPED_TRACE(fmt::format("no room for writes {} to {}", first, first + kBriefly - 1));
+    const std::unique_ptr<Player> player = CopyOfTheSaved();
+    player->launch.fullDisk = first;
+    player->launch.fullDiskFor = kBriefly;
+    PlayTheStretch(*player);
+    // The retries come a second apart.
+    player->Wait(2);
+    EXPECT_EQ(Committed(*player), counted.back().stored);
+    player->Quit();
+    // Each value that waited for room is saved.
+    std::vector<std::string> differing;
+    const std::map<std::string, std::string> saved = Everything(*player);
+    for (const auto& [key, value] : Counted().saved) {
+      if (!saved.contains(key) || saved.at(key) != value) differing.push_back(key);
+    }
+    for (const auto& [key, value] : saved) {
+      if (!Counted().saved.contains(key)) differing.push_back(key);
+    }
+    EXPECT_THAT(differing, testing::IsEmpty());
+    // A report cut short by the full disk stays a line of its own, and the next ones are whole.
+    for (const auto& file : std::filesystem::directory_iterator(player->ServicesFolder() / "analytics")) {
+      if (file.path().extension() != ".jsonl") continue;
+      for (const std::string& line : strings::SplitNonEmpty(files::Read(file.path()).value_or(""), '\n')) {
+        if (Json::TryParse(line)) continue;
+        // Each report begins with its frame.
+        const size_t second = line.find(R"({"frame":)", 1);
+        EXPECT_EQ(second, std::string::npos) << file.path().filename() << " runs a report into one cut short: " << line;
+      }
+    }
+    ExpectItStartsWholeAndPlays(*player, counted.back().stored);
+  }
+}
+
+// The friends network's session is a file of the services folder: a sign-in that cannot write it is refused, rather
+// than given with its coins and lost at the next start.
+TEST(NoRoom, ASignInThatCannotBeKeptIsRefusedWithoutItsCoins) {
+  Player player({.offline = true});
+  player.SetRemote("MvFirstSocialNetworkAuthorizationLvl", 0);
+  player.SetRemote("MvNextLevelSocialNetworkAuthorizationLvl",
+                   Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+  player.SetRemote("MvCountMoneyInSocial", 77);
+  // A file where the session's folder would go.
+  ASSERT_TRUE(files::Write(player.ServicesFolder() / "social", ""));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.Tap("FinalLevelDialog/Panel/Frame/Paper/Primary");
+  player.WaitForWindow("SocialLoginDialog");
+  player.Wait(1);
+  const int coins = player.Pref("_hint").Int(0);
+  player.Tap("SocialLoginDialog/Panel/Frame/Paper/Primary");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref("_hint").Int(0), coins);
+  EXPECT_FALSE(player.Pref("_inSocial").Bool());
+  // The offer stays, as after a sign-in that the player cancelled.
+  ASSERT_TRUE(player.CanTap("SocialLoginDialog/Panel/Frame/Paper/Primary"));
+  player.Tap("SocialLoginDialog/Panel/Frame/Close");
+  player.PlayOnward();
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("SocialOut"));
+}
+
+}  // namespace
+}  // namespace morvane::test
