@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/atlas_page.h"
 #include "engine/gfx/texture_state.h"
+#include "engine/scene/world.h"
 
 namespace morvane {
 namespace {
@@ -14,6 +15,8 @@ constexpr size_t kMemoryBudget = 120 << 20;
 constexpr int kRecentFrames = 2;
 // Smaller levels would blend a sprite with its neighbours on the page.
 constexpr int kLastMipmapLevel = 2;
+// Up to this many pixels a canvas unit, half an atlas page's texels show all that the screen can.
+constexpr float kHalfPagesUpTo = 1.0f;
 
 int64_t frame = 0;
 
@@ -38,7 +41,9 @@ std::vector<Texture::State*>& Uploaded() {
 size_t UploadedBytes() {
   size_t bytes = 0;
   for (const Texture::State* texture : Uploaded()) {
-    const size_t base = texture->picture.width * texture->picture.height * FormatOf(*texture).bytes;
+    const int shift = texture->halved ? 1 : 0;
+    const size_t base =
+        (texture->picture.width >> shift) * (texture->picture.height >> shift) * FormatOf(*texture).bytes;
     bytes += texture->mipmapped ? base * 4 / 3 : base;
   }
   return bytes;
@@ -51,6 +56,34 @@ Texture::State* LongestUnusedPage() {
     if (!found || texture->lastDrawn < found->lastDrawn) found = texture;
   }
   return found;
+}
+
+bool WantsHalf(const Texture::State& texture) {
+  return !texture.file.empty() && !texture.distanceField && world::PixelsPerUnit() <= kHalfPagesUpTo;
+}
+
+// Each pixel the mean of a square of four, as the card makes a smaller level.
+Picture Halved(const Picture& picture) {
+  Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2)};
+  half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+  const auto at = [&](int x, int y) {
+    return &picture.pixels[(static_cast<size_t>(std::min(y, picture.height - 1)) * picture.width +
+                            std::min(x, picture.width - 1)) *
+                           4];
+  };
+  uint8_t* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const uint8_t* a = at(2 * x, 2 * y);
+      const uint8_t* b = at(2 * x + 1, 2 * y);
+      const uint8_t* c = at(2 * x, 2 * y + 1);
+      const uint8_t* d = at(2 * x + 1, 2 * y + 1);
+      for (int channel = 0; channel < 4; ++channel) {
+        *out++ = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      }
+    }
+  }
+  return half;
 }
 
 Picture ReadPage(const std::filesystem::path& file) {
@@ -92,11 +125,19 @@ void UploadStaleRows(const Texture::State& texture) {
 
 void Texture::State::Bind() {
   lastDrawn = frame;
+  // A window that grew past the half size reads the page again in full, and one that shrank in half.
+  if (id != 0 && halved != WantsHalf(*this)) Release();
   if (id == 0) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     Uploaded().push_back(this);
-    file.empty() ? Upload(*this, picture) : Upload(*this, ReadPage(file));
+    halved = WantsHalf(*this);
+    if (file.empty()) {
+      Upload(*this, picture);
+    } else {
+      Picture page = ReadPage(file);
+      Upload(*this, halved ? Halved(page) : page);
+    }
     mipmapsDue = mipmapped;
     uploaded = frame;
   } else {

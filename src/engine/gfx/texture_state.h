@@ -13,6 +13,9 @@ struct Texture::State {
   std::filesystem::path file;  // Of an atlas page.
   bool distanceField = false;  // A pixel is one half float instead of four bytes.
   bool mipmapped = true;
+  // An atlas page is on the card at half its size while the screen shows at most a pixel per canvas unit: pages hold
+  // two texels a unit, so the full size would only be sampled at its smaller level anyway.
+  bool halved = false;
   // Its smaller levels are still to be made, which waits for a later frame than its upload.
   bool mipmapsDue = false;
   unsigned id = 0;  // Zero while it is not on the graphics card.

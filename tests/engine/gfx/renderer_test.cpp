@@ -211,6 +211,22 @@ TEST_F(Renderer, MakesAPagesMipmapsAFrameAfterItsUpload) {
   EXPECT_FALSE(page.mipmapsDue);
 }
 
+// Pages hold two texels a canvas unit; a screen of a pixel a unit or less gets them at half size, a larger one in full.
+TEST_F(Renderer, KeepsAPageAtHalfSizeUntilTheScreenShowsMoreThanAPixelAUnit) {
+  const Sprite sprite("game/check");
+  card.Add<Image>(sprite);
+  const Texture::State& page = sprite->texture->GetState();
+  renderer::DrawFrame();
+  EXPECT_TRUE(page.halved);
+  world::Resize({1280, 2272});
+  renderer::DrawFrame();
+  EXPECT_NE(page.id, 0u);
+  EXPECT_FALSE(page.halved);
+  world::Resize({320, 568});
+  renderer::DrawFrame();
+  EXPECT_TRUE(page.halved);
+}
+
 TEST_F(Renderer, DrawsTextSharplyWithOutlineAndShadowAtAnyScale) {
   Label& label = card.Add<Label>(TextStyle{.font = Font::Black,
                                            .size = 30,
