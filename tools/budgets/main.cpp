@@ -120,6 +120,7 @@ int Orchestrate(int runs, int levels) {
   Line("Minimised, 10 s", fmt::format("{:.3f} s of processor", minimised), "next to no CPU", minimised < 0.1);
   Line("Errors logged", std::to_string(measured["errors"].Int()), "none", measured["errors"].Int() == 0);
   const Json early = long_["early"];
+  const Json middle = long_["middle"];
   const Json late = long_["late"];
   const double growth = late["megabytes"].Double() - early["megabytes"].Double();
   Line(fmt::format("{} levels played by the bot, undrawn", long_["levels"].Int()),
@@ -127,9 +128,9 @@ int Orchestrate(int runs, int levels) {
        longPlay.ok && long_["seconds"].Double() * 2005 / std::max(1, long_["levels"].Int()) <= 600);
   Line("Growth after the tenth level", fmt::format("{:+.1f} MB", growth), "under 30 MB", growth < 30);
   for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
-    Line(fmt::format("Live {}, tenth level to last", what),
-         fmt::format("{} to {}", early[what].Int(), late[what].Int()), "level off",
-         late[what].Int() <= early[what].Int() * 1.2 + 20);
+    Line(fmt::format("Live {} at level 10, half way, last", what),
+         fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int()),
+         "level off: last half adds <= 5 %", late[what].Int() <= middle[what].Int() * 1.05 + 10);
   }
   return 0;
 }

@@ -108,11 +108,15 @@ class Session {
   Json Measure() {
     const auto start = std::chrono::steady_clock::now();
     PlayOnward();
+    // Windows and pools are made on first use and grow with the boards, so what lives is looked at three times: after
+    // the tenth level, half way, and at the end, where the second half must have added next to nothing.
     Json early;
+    Json middle;
     for (int level = 0; level < _levelsToPlay && IsPlaying(); ++level) {
       SolveLevel();
       PlayOnward();
       if (level == std::min(10, _levelsToPlay - 1)) early = Living();
+      if (level == _levelsToPlay / 2) middle = Living();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Json late = Living();
@@ -134,6 +138,7 @@ class Session {
                          {"errors", State()["errors"]},
                          {"seconds", seconds},
                          {"early", early},
+                         {"middle", middle},
                          {"late", late}});
   }
 
