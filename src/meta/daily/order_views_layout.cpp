@@ -18,7 +18,8 @@ constexpr float kCookHeight = 76;
 constexpr float kBottomPadding = 24;
 constexpr float kStarGap = 2;
 
-constexpr TextStyle kDishStyle{.size = 24, .color = ui::Ink, .align = Align::Left, .wrap = false};
+// The longest dish names (Spanish "Cuatro estaciones") shrink a little further than most texts.
+constexpr TextStyle kDishStyle{.size = 24, .minSize = 16, .color = ui::Ink, .align = Align::Left, .wrap = false};
 constexpr TextStyle kTimerStyle{.size = 22, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
 
 float StarsWidth() { return DailyLevelInfo::kMaxStars * (OrderView::StarSize + kStarGap) + kTickRoom; }
