@@ -77,10 +77,22 @@ class Monkey {
   std::mt19937 _random;
 };
 
-TEST(Monkey, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
+// Where the monkey starts: a first launch, or a save in the middle or near the end of the journey.
+struct Start {
+  const char* name;
+  int level;
+};
+
+struct Monkeys : testing::TestWithParam<Start> {};
+
+TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
   const uint32_t seed = Seed();
-  SCOPED_TRACE(fmt::format("MORVANE_MONKEY_SEED={}", seed));
+  SCOPED_TRACE(fmt::format("MORVANE_MONKEY_SEED={}, from the {} save", seed, GetParam().name));
   Player player({.seed = static_cast<int>(seed), .offline = true});
+  if (GetParam().level > 0) {
+    player.SetPref("_firstLoading", 0);
+    player.SetPref("_currentLevelEn", GetParam().level);
+  }
   Monkey monkey(player, seed);
   for (int burst = 0; burst < Bursts(); ++burst) {
     for (int action = 0; action < kBurst; ++action) {
@@ -94,6 +106,10 @@ TEST(Monkey, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
     player.SolveLevel();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachSave, Monkeys,
+                         testing::Values(Start{"early", 0}, Start{"middle", 700}, Start{"late", 1995}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace morvane::test
