@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "economy/ads/ad_card.h"
 #include "engine/util/strings.h"
 #include "support/player.h"
@@ -189,6 +191,25 @@ TEST(BookWords, AWatchedVideoMultipliesTheCoins) {
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_EQ(paid[0]["place"].Text(), "rewarded");
   EXPECT_EQ(paid[0]["count"].Int(), 3);
+}
+
+// Skill points fly as the chef's hats that count them, not as the hints whose kind of flight they borrow.
+TEST_F(BookAndRanks, SkillPointsFlyAsChefsHats) {
+  std::set<std::string> flown;
+  for (int level = 0; level < 2 && !flown.contains("ranks/skill_point"); ++level) {
+    player.SolveLevel();
+    for (int glance = 0; glance < 60; ++glance) {
+      for (const SeenNode& node : player.Tree()) {
+        // An icon on its way to a counter hangs under it.
+        const bool toSkillPoints = node.path.find("SkillPoints") != std::string::npos;
+        if (toSkillPoints && node.path.find("/PrizeVfx/") != std::string::npos) flown.insert(node.image);
+      }
+      player.Wait(0.1f);
+    }
+    player.PlayOnward();
+  }
+  EXPECT_THAT(flown, Contains("ranks/skill_point"));
+  EXPECT_THAT(flown, Not(Contains("prizes/hint")));
 }
 
 TEST_F(BookAndRanks, PassingARanksThresholdRevealsTheRankAndItsGift) {

@@ -82,6 +82,38 @@ TEST(FinalLevelSouvenir, TheCountrysLastTownEndsInItsSouvenir) {
   }
 }
 
+bool Overlap(const SeenNode& a, const SeenNode& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The last level of Johannesburg ends in the town's gift box: its prizes stand clear of the booster counters beside
+// it, and once they are collected the counters leave the level-complete window that stays.
+TEST(FinalLevelTownGift, ThePrizesKeepClearOfTheCountersWhichLeaveWithTheGift) {
+  for (const char* size : {"640x1136", "768x1024"}) {
+    SCOPED_TRACE(size);
+    Player player{{.size = size, .offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", 15);
+    player.SolveLevel();
+    player.PlayOnwardUntil("the prizes", [&] { return player.CanTap("GiftBox/Take/Primary"); });
+    std::vector<SeenNode> prizes, counters;
+    for (const SeenNode& node : player.Tree()) {
+      if (node.path.ends_with("Prizes/Prize")) prizes.push_back(node);
+      if (node.path.starts_with("Vfx/Boosters/View/Counter") && node.path.ends_with("/Plate")) counters.push_back(node);
+    }
+    ASSERT_FALSE(prizes.empty());
+    ASSERT_EQ(counters.size(), 3u) << "Hints, lightnings and pointers.";
+    for (const SeenNode& prize : prizes) {
+      for (const SeenNode& counter : counters) EXPECT_FALSE(Overlap(prize, counter)) << counter.path;
+    }
+    player.ExpectNoClippedText();
+
+    player.Tap("GiftBox/Take/Primary");
+    player.WaitUntil("the counters to leave", [&] { return !player.Sees("Vfx/Boosters/View"); });
+    EXPECT_TRUE(player.HasWindow("FinalLevelDialog"));
+  }
+}
+
 // Taps the next button's place and presses Escape in every frame from the last word on, so that some land while the
 // window comes in and some while it goes.
 TEST(FinalLevelHammered, NothingActsTwiceOrSticks) {

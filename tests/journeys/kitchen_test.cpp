@@ -445,6 +445,9 @@ TEST(KitchenJourney, TheOrderIsOfferedBetweenLevelsOnceAndARefusalPutsItOff) {
   player.Wait(1);
   player.ExpectNoClippedText();
   EXPECT_THAT(player.Text("Visitor/Speech/Line"), Not(IsEmpty()));
+  const SeenNode speech = *player.Find("Visitor/Speech");
+  EXPECT_GE(speech.x, 0) << "The visitor's bubble must stand on the phone's screen.";
+  EXPECT_LE(speech.x + speech.width, 640) << "The visitor's bubble must stand on the phone's screen.";
   EXPECT_EQ(player.Pref("ldb_is_opened_suggest_in_current_daily_order").Int(), 1);
   EXPECT_THAT(player.Reports("daily_level_suggest_dialog_show"), SizeIs(1));
 

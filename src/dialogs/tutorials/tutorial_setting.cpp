@@ -39,8 +39,10 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = kGloveRight},
     {.bodyKey = "tutorial_dictionary_double", .offSetBodyText = kAbove, .nameEvent = "tutorial_dictionary_double",
      .isPointer = true, .offSetFromElementForPointer = kGloveRight},
+    // The kitchen button has the settings button close beside it: the fingertip rests on the button, and its bounce
+    // stops short of its neighbour.
     {.bodyKey = "tutorial_kitchen_visitor", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_visitor",
-     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {60, -80}},
+     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {24, -66}},
     {.bodyKey = "tutorial_kitchen_reward", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_reward",
      .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {60, -80}},
     {.bodyKey = "tutorial_kitchen_get_reward", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_get_reward",

@@ -67,7 +67,7 @@ class ReceptionView : public Component, public presentation::ICurrencyView {
   SortingType _sortingType = SortingType::VfxOverDialog;
 };
 
-// The booster counter panel: hints, lightnings, pointers, free spins and trains in a strip that slides in from the
+// The booster counter panel: hints, lightnings and pointers in a strip that slides in from the
 // left while a gift or a box is shown, so that what flies out of it has somewhere to land.
 class ReceptionsView : public Component {
  public:

@@ -11,19 +11,18 @@ constexpr float kRowHeight = 78;
 constexpr float kRowGap = 10;
 constexpr float kWidth = 168;
 constexpr float kIconSize = 66;
-// Below the coin counter and the score line.
-constexpr float kTop = 190;
+// Below the prizes, which come out of the box in up to two rows above it, and beside the box.
+constexpr float kTop = 480;
 
 struct Counter {
   VfxType type;
   const char* icon;
 };
 
-constexpr Counter kCounters[] = {{VfxType::Hint, "prizes/hint"},
-                                 {VfxType::Lightning, "prizes/lightning"},
-                                 {VfxType::Pointer, "prizes/pointer"},
-                                 {VfxType::Spin, "prizes/spin"},
-                                 {VfxType::Train, "prizes/train"}};
+// TODO(wheel): the free spins' counter, {VfxType::Spin, "prizes/spin"}, once spins can be won.
+// TODO(trains): the trains' counter, {VfxType::Train, "prizes/train"}, once trains can be won.
+constexpr Counter kCounters[] = {
+    {VfxType::Hint, "prizes/hint"}, {VfxType::Lightning, "prizes/lightning"}, {VfxType::Pointer, "prizes/pointer"}};
 
 const char* IconOf(VfxType type) {
   for (const Counter& counter : kCounters) {

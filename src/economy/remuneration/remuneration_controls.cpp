@@ -8,6 +8,7 @@
 #include "engine/input/touchable.h"
 #include "engine/io/http.h"
 #include "engine/task/waits.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
@@ -185,6 +186,10 @@ void RemunerationIAPButton::BuySuccess(const BoxProduct&) {
 void RemunerationRewardedButton::OnCreate() {
   rewardedButtonView =
       &ui::Box(GetNode()).Add<RewardedButtonView>({.name = "Video", .at = ui::Fill()}, ui::Text("gift_open_by_video"));
+  // Why the video is off stands on the dimmed table here, not on a cream window.
+  if (Node* reason = GetNode().Find("Reason")) {
+    if (auto* text = reason->Get<Label>()) text->SetStyle(ui::Light.Sized(ui::Caption.size));
+  }
 }
 
 void RemunerationRewardedButton::ReInit(const BoxProduct& lockedBox, bool isAnyChain) {

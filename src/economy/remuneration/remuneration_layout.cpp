@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kBoxSize{260, 300};
 constexpr float kIconSize = 96;
+constexpr float kDimAlpha = 0.9f;
 
 }  // namespace
 
@@ -46,7 +47,14 @@ void RemunerationView::Layout() {
   Node& node = GetNode();
   node.SetSorting(SortingType::VfxOverDialog, 10);
   ui::Box view(node);
-  Touchable& background = view.Dim("Background");
+  // Darker than a window's dimmer: the level-complete window behind would otherwise read through the rays and
+  // compete with the prizes.
+  Touchable& background = view.Image({.name = "Background",
+                                      .at = ui::Fill(),
+                                      .mode = Image::Mode::Solid,
+                                      .color = ui::Dimmer.WithAlpha(kDimAlpha)})
+                              .GetNode()
+                              .Add<Touchable>();
   background.Click.Subscribe(this, [this] { remunerationManager->OnClickGetBackgroundButton(); });
   backgroundCanvasGroup = background.GetNode();
   view.Rays({.name = "Rays", .at = ui::Center(0, 120), .size = Vec2(760)}).GetNode().SetAlpha(0.55f);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/box_product.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/remuneration/remuneration_controls.h"
@@ -361,11 +360,10 @@ void RemunerationView::AfterFlyToFinish(Action afterToFlyFinishCallback) {
     remunerationElements->StopGlow();
     GetNode().SetActive(false);
     Call(after);
-    if (!dialogs::Host().ActivityDialog()) {
-      tween::After(this, kBoostersHideDelay, [] {
-        if (ReceptionsView* boosters = Boosters()) boosters->Hide(kBoostersSeconds);
-      });
-    }
+    // The counters have shown what arrived; left over a window, they would stand on its title and picture.
+    tween::After(this, kBoostersHideDelay, [] {
+      if (ReceptionsView* boosters = Boosters()) boosters->Hide(kBoostersSeconds);
+    });
   });
   _sequence = leave;
 }

@@ -13,7 +13,8 @@ constexpr float kListTop = 40;
 }  // namespace
 
 void DailyLevelSuggestDialog::Layout(ui::Window& window) {
-  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 370), .size = {640, 360}});
+  // Centred and low enough that the bubble beside the visitor's head and the tallest hat stay on a phone's screen.
+  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(0, 350), .size = {640, 360}});
   window.Frame(
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;

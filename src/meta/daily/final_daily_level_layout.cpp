@@ -1,4 +1,5 @@
 #include "engine/gfx/image.h"
+#include "engine/text/label.h"
 #include "frame/timers/timer_text_view.h"
 #include "meta/daily/empty_star_currency_view.h"
 #include "meta/daily/final_daily_level_dialog.h"
@@ -22,7 +23,8 @@ constexpr float kAddStarX = -175;
 }  // namespace
 
 void FinalDailyLevelDialog::Layout(ui::Window& window) {
-  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 430), .size = {640, 360}});
+  // Low enough that the tallest hat stays on a tall phone's screen; the window covers the visitor from the waist.
+  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 360), .size = {640, 360}});
   window.Frame(
       {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
   frame = window.frame;
@@ -47,6 +49,12 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   nextButton = &window.PrimaryButton({.text = "daily_result_next", .onClick = [this] { OnClickNext(); }});
   const Placement addStarAt = ui::Bottom(ui::kPrimaryButtonSize.y / 2 + ui::kGap, kAddStarX);
   addStarButton = &window.Button({.name = "AddStar", .tone = ui::Cheese, .at = addStarAt, .size = kAddStarSize});
+  // The star and its price keep to one line, which shrinks to fit, rather than stack over the button's top.
+  if (Label* price = addStarButton->label.Get()) {
+    TextStyle oneLine = price->Style();
+    oneLine.wrap = false;
+    price->SetStyle(oneLine);
+  }
   addStarButtonCoins = &addStarButton->GetNode().Add<presentation::CoinsButtonView>(*addStarButton);
   addStarButton->GetNode().SetActive(false);
   addStarButtonRewarded = &window.Add<economy::RewardedButtonView>(

@@ -81,10 +81,15 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
                                 .at = ui::Fill({96, 58, 150, 12})});
     // The player's picture takes the place of the letter count.
     Node& friends = row.Group({.name = "Friends", .at = ui::Center(-27, -24), .size = {46, 46}}).GetNode();
+    // The count stands clear of the tick beside it, which is green, as every tick of the game, to read on the row.
     Label& progress =
-        row.Label({.name = "Progress", .style = ui::Heading.Sized(28), .at = ui::Right(80), .size = {120, 40}});
-    Node& check =
-        row.Image({.name = "Check", .sprite = "ui/icon_check", .at = ui::Right(26), .size = {36, 36}}).GetNode();
+        row.Label({.name = "Progress", .style = ui::Heading.Sized(28), .at = ui::Right(94), .size = {120, 40}});
+    Node& check = row.Image({.name = "Check",
+                             .sprite = "ui/icon_check",
+                             .at = ui::Right(26),
+                             .size = {36, 36},
+                             .color = ui::Basil.dark})
+                      .GetNode();
     Node& lock = row.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::Right(26), .size = {36, 36}}).GetNode();
     view.towns.push_back({town, &button, check, lock, &progress, &letters, friends});
   }

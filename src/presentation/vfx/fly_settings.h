@@ -17,6 +17,9 @@ namespace morvane::presentation {
 class ICurrencyView;
 class PrizeVfx;
 
+// The chef's hat that counts skill points.
+inline constexpr const char* kSkillPointSprite = "ranks/skill_point";
+
 // How the icons of one kind of fly behave: how many of them, where each starts and lands, their sizes, the speed and
 // spacing of the flight, the side of its curve, and when the counter starts counting. Every value is fixed in the
 // program. Positions are in world space; distances in the rules are counted in world units of 100 canvas units.
@@ -73,6 +76,8 @@ class BaseFlySetting {
   // The sizes of a revealed reward and of its amount.
   virtual Vec2 RewardGettingScale() const { return Vec2(1); }
   virtual Vec2 AmountScaleInRewardElement() const { return Vec2(1); }
+  // A fly that carries something other than its kind's prize names the icon it shows; null keeps the kind's own.
+  virtual const char* IconSprite() const { return nullptr; }
 
   // The depth of the curve, as a share of the flight's length.
   float CoefficientDeviation() const;
@@ -151,6 +156,8 @@ class SkillPointsFlySetting : public BaseFlySetting {
   Vec2 GetScalePriseVfx() const override { return Vec2(0.6f); }
   Vec2 RewardGettingScale() const override { return Vec2(0.5f); }
   Vec2 AmountScaleInRewardElement() const override { return Vec2(1.5f); }
+  // Skill points ride on the hints' kind of fly, but look like the chef's hats that count them.
+  const char* IconSprite() const override { return kSkillPointSprite; }
 };
 
 // Skill points in the level-complete window: up to four, slowly, each over the one before.
@@ -165,6 +172,7 @@ class SkillPointsFinalDialogFlySetting : public BaseFlySetting {
   int AmountCheckMax(int amount) const override;
   bool IsSemicircleLeft(const ICurrencyView* /*currencyView*/) const override { return false; }
   Vec2 GetScalePriseVfx() const override { return Vec2(0.4f); }
+  const char* IconSprite() const override { return kSkillPointSprite; }
 };
 
 // The reward for rating a level.

@@ -47,9 +47,10 @@ void EffectVfx::OnCreate() {
   icon = &GetNode().AddChild<Image>("Icon", Placement::Filling(), look.sprite, Image::Mode::Fit);
 }
 
-void EffectVfx::ReInit(SortingType sortingLayerId, int sortingOrder) {
+void EffectVfx::ReInit(SortingType sortingLayerId, int sortingOrder, const char* iconSprite) {
   // None of the icons carries words, so every language sees the same.
   GetNode().SetSorting(sortingLayerId, sortingOrder);
+  icon->SetSprite(iconSprite ? iconSprite : kLooks[static_cast<int>(_vfxType)].sprite);
   targetParticleSystem->Clear();
   targetParticleSystem->Play();
 }
@@ -64,11 +65,11 @@ void PrizeVfx::OnCreate() {
   }
 }
 
-void PrizeVfx::ReInit(VfxType vfxType, SortingType sortingType, int sortingOrder) {
+void PrizeVfx::ReInit(VfxType vfxType, SortingType sortingType, int sortingOrder, const char* iconSprite) {
   for (int kind = 0; kind < kVfxTypeCount; ++kind) {
     const bool isOwn = kind == static_cast<int>(vfxType);
     effects[kind]->GetNode().SetActive(isOwn);
-    if (isOwn) effects[kind]->ReInit(sortingType, sortingOrder);
+    if (isOwn) effects[kind]->ReInit(sortingType, sortingOrder, iconSprite);
   }
 }
 

@@ -18,8 +18,9 @@ class EffectVfx : public Component {
  public:
   explicit EffectVfx(VfxType vfxType) : _vfxType(vfxType) {}
 
-  // Draws it on this layer and order; a prize whose icon carries words takes the current language's.
-  void ReInit(SortingType sortingLayerId, int sortingOrder);
+  // Draws it on this layer and order, with its kind's own icon unless another is named; a prize whose icon carries
+  // words takes the current language's.
+  void ReInit(SortingType sortingLayerId, int sortingOrder, const char* iconSprite = nullptr);
 
  private:
   void OnCreate() override;
@@ -32,7 +33,8 @@ class EffectVfx : public Component {
 // One flying prize icon, from a pool. Only the look of its own kind shows.
 class PrizeVfx : public frame::BaseObject<PrizeVfx> {
  public:
-  void ReInit(VfxType vfxType, SortingType sortingType, int sortingOrder);
+  // `iconSprite`, when named, stands in for the kind's own icon on this flight.
+  void ReInit(VfxType vfxType, SortingType sortingType, int sortingOrder, const char* iconSprite = nullptr);
 
  private:
   void OnCreate() override;

@@ -59,7 +59,8 @@ void RewardElementView::ReInit(const RewardGettingData& dataValue, Color colour,
   style.shadowColor = colour;
   style.align = flySetting.TextAlignmentOptions();
   amountText->SetStyle(style);
-  iconImage->SetSprite(IconOf(dataValue.type, dataValue.amount));
+  const char* named = flySetting.IconSprite();
+  iconImage->SetSprite(named ? Sprite(named) : IconOf(dataValue.type, dataValue.amount));
   iconImage->GetNode().SetVisible(true);
   GetNode().SetScale(0);
 

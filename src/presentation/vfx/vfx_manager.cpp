@@ -137,7 +137,7 @@ void VfxManager::AddIcon(Timeline& fly, int index, float atPosition, const FlyPl
   node.SetScale(plan.setting.GetStartLocalScale(plan.isOne));
   node.SetSiblingIndex(0);
   const int customOrder = plan.setting.CustomStartSortingOrderIncrease();
-  prize.ReInit(plan.kind, plan.sortingType, sortingOrder + customOrder);
+  prize.ReInit(plan.kind, plan.sortingType, sortingOrder + customOrder, plan.setting.IconSprite());
   sortingOrder += plan.setting.IncrementSortingOrder();
 
   const Ref<PrizeVfx> icon = prize;
