@@ -20,9 +20,9 @@ namespace {
 
 using presentation::FlySettingType;
 
-// The total panel, under the top bar.
-constexpr float kTotalPanelTop = 150;
-constexpr Vec2 kTotalPanelSize{500, 130};
+// The total panel: the kitchen's rank pill, in the same top left corner, clear of the chef and the coins.
+constexpr Vec2 kTotalPanelAt{136, 44};
+constexpr Vec2 kTotalPanelSize{230, 60};
 // The level's counter counts down a little longer than its points fly.
 constexpr float kCountLonger = 0.4f;
 
@@ -34,8 +34,11 @@ void SkillPointsLogicMechanic::OnCreate() {
   _gameView = &ui::Box(_counterPlace)
                    .Add<SkillPointsGameView>({.name = "SkillPoints", .at = ui::Fill()}, *this, _recruitedPanel);
   _allGameView = &ui::Box(_totalPlace)
-                      .Add<mechanics::SkillPointsAllGameView>(
-                          {.name = "SkillPointsTotal", .at = ui::Top(kTotalPanelTop), .size = kTotalPanelSize});
+                      .Add<mechanics::SkillPointsAllGameView>({.name = "SkillPointsTotal",
+                                                               .at = ui::TopLeft(kTotalPanelAt.x, kTotalPanelAt.y),
+                                                               .size = kTotalPanelSize});
+  // Off the screen's left edge while hidden.
+  _allGameView->hideXPosition = -(kTotalPanelAt.x + kTotalPanelSize.x);
 }
 
 Task<> SkillPointsLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {

@@ -20,7 +20,33 @@ constexpr float kOneRankHeight = 381;
 constexpr float kDialogMaxHeightRelative = 0.77f;
 constexpr TextStyle kRankName{.font = Font::Black, .size = 30, .color = ui::Ink, .align = Align::Left};
 constexpr TextStyle kRankPoints{.size = 22, .color = ui::MutedInk, .align = Align::Left};
-constexpr TextStyle kTotalPoints{.font = Font::Black, .size = 36, .color = ui::Ink, .align = Align::Left};
+
+// The rank's pill, as the kitchen and the level-complete window show it: the badge standing out at its left, the total
+// and the progress beside it.
+struct RankPill {
+  StatusSkillPointsView* badge;
+  Label* amount;
+  ProgressSkillPointsView* progress;
+};
+
+StatusSkillPointsView& AddRankBadge(ui::Box place, Vec2 pillSize, std::string name) {
+  const float badge = pillSize.y * 1.25f;
+  return place.Add<StatusSkillPointsView>(
+      {.name = std::move(name), .at = ui::Left(badge * 0.3f), .size = {badge, badge}});
+}
+
+RankPill LayOutRankPill(ui::Box badgePlace, ui::Box pill, Vec2 size) {
+  const float textLeft = size.y * 1.25f * 0.85f;
+  const float textWidth = size.x - textLeft - 16;
+  return {&AddRankBadge(badgePlace, size, "Rank"),
+          &pill.Label({.name = "Points",
+                       .style = ui::Light,
+                       .at = ui::TopLeft(textLeft + textWidth / 2, size.y * 0.32f),
+                       .size = {textWidth, size.y * 0.5f}}),
+          &pill.Add<ProgressSkillPointsView>({.name = "Progress",
+                                              .at = ui::TopLeft(textLeft + textWidth / 2, size.y * 0.75f),
+                                              .size = {textWidth, size.y * 0.3f}})};
+}
 
 }  // namespace
 
@@ -48,41 +74,26 @@ void SkillPointsGameView::Layout() {
 }
 
 void SkillPointsAllGameView::Layout() {
-  ui::Box card = ui::Box(this).Card({.name = "Total", .at = ui::Fill()});
-  panel = &card.GetNode();
-  statusSkillPointsView = &card.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(80), .size = {120, 120}});
+  ui::Box slider = ui::Box(this).Group({.name = "Total", .at = ui::Fill()});
+  panel = &slider.GetNode();
+  // Solid, as it stands over the game's own top bar.
+  ui::Box pill = slider.Pill({.name = "Pill", .sprite = "ui/pill_solid", .at = ui::Fill()});
+  const RankPill parts = LayOutRankPill(slider, pill, GetNode().Size());
+  statusSkillPointsView = parts.badge;
+  amountText = parts.amount;
+  progressSkillPointsView = parts.progress;
   // The new rank's badge lands here; it stays hidden under the other until the player collects it.
-  statusSkillPointsViewForPoint =
-      &card.Add<StatusSkillPointsView>({.name = "RankLanding", .at = ui::Left(80), .size = {120, 120}});
+  statusSkillPointsViewForPoint = &AddRankBadge(slider, GetNode().Size(), "RankLanding");
   statusSkillPointsViewForPoint->GetNode().SetAlpha(0);
-  const float textLeft = 160;
-  const float textWidth = GetNode().Width() - textLeft - 28;
-  ui::Box line = card.Group({.name = "Amount", .at = ui::TopLeft(textLeft + textWidth / 2, 46).Sized(textWidth, 50)});
-  line.Image({.name = "Hat", .sprite = "ranks/skill_point", .at = ui::Left(22), .size = {46, 46}});
-  amountText = &line.Label({.name = "Points",
-                            .style = kTotalPoints,
-                            .at = ui::Left(56 + (textWidth - 56) / 2),
-                            .size = {textWidth - 56, 46}});
-  progressSkillPointsView = &card.Add<ProgressSkillPointsView>(
-      {.name = "Progress", .at = ui::TopLeft(textLeft + textWidth / 2, 104), .size = {textWidth, 34}});
 }
 
 void SkillPointsAllKitchenView::Layout() {
   ui::Box face(ui::Box(this).BareButton({.name = "Ranks", .at = ui::Fill(), .onClick = [this] { OnClick(); }}).Face());
   ui::Box pill = face.Pill({.name = "Total", .at = ui::Fill()});
-  const float badge = GetNode().Height() * 1.25f;
-  statusSkillPointsView =
-      &face.Add<StatusSkillPointsView>({.name = "Rank", .at = ui::Left(badge * 0.3f), .size = {badge, badge}});
-  const float textLeft = badge * 0.85f;
-  const float textWidth = GetNode().Width() - textLeft - 16;
-  amountText = &pill.Label({.name = "Points",
-                            .style = ui::Light,
-                            .at = ui::TopLeft(textLeft + textWidth / 2, GetNode().Height() * 0.32f),
-                            .size = {textWidth, GetNode().Height() * 0.5f}});
-  progressSkillPointsView =
-      &pill.Add<ProgressSkillPointsView>({.name = "Progress",
-                                          .at = ui::TopLeft(textLeft + textWidth / 2, GetNode().Height() * 0.75f),
-                                          .size = {textWidth, GetNode().Height() * 0.3f}});
+  const RankPill parts = LayOutRankPill(face, pill, GetNode().Size());
+  statusSkillPointsView = parts.badge;
+  amountText = parts.amount;
+  progressSkillPointsView = parts.progress;
 }
 
 void ReceivingSkillPointsTutorialView::OnCreate() {
