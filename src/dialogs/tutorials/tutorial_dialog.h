@@ -36,6 +36,8 @@ class TutorialDialog : public FullScreenDialog {
 
   // Writes another text into the open window, and lays it out again. An empty key hides it.
   void UpdateBodyText(ui::Text text);
+  // Whether one of its targets lies inside `root`.
+  bool HoldsTargetsOf(const Node& root) const;
 
  private:
   struct Lifted {
@@ -84,5 +86,9 @@ void MarkUseAndClose();
 
 // The open tutorial window, or null.
 TutorialDialog* OpenTutorialDialog();
+
+// Closes the open tutorial window if it lifted something from the game screen, which is going away; it would hold
+// out a button that nothing answers any more.
+void CloseTutorialOfGameScreen();
 
 }  // namespace morvane::dialogs

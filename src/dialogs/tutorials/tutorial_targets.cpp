@@ -4,6 +4,7 @@
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/book/book_dialog.h"
 #include "mechanics/hints/hint_button_view.h"
@@ -45,9 +46,26 @@ ITutorial* Find(Pick pick) {
   return mechanic ? static_cast<ITutorial*>(pick(*mechanic)) : nullptr;
 }
 
-bool IsShown(ITutorial& target) { return target.GetRectTransform().IsActiveInTree(); }
+// What the game screen holds can be lifted only while that screen is the current one: a tutorial that comes in after
+// the kitchen took its place would hold out a button that nothing answers.
+bool IsShown(ITutorial& target) {
+  const Node& node = target.GetRectTransform();
+  if (!node.IsActiveInTree()) return false;
+  const bool gameCurrent = frame::Services().ScreensController().CurrentScreenState() == frame::ScreensState::Game;
+  return gameCurrent || !node.IsInside(Screen().GetNode());
+}
 
 }  // namespace
+
+void CloseTutorialOfGameScreen() {
+  TutorialDialog* dialog = OpenTutorialDialog();
+  if (!dialog || dialog->GetPhase() == Dialog::Phase::Closing) return;
+  if (dialog->HoldsTargetsOf(Screen().GetNode())) dialog->CloseWhenIdle();
+}
+
+bool TutorialDialog::HoldsTargetsOf(const Node& root) const {
+  return std::ranges::any_of(_targets, [&](ITutorial* target) { return target->GetRectTransform().IsInside(root); });
+}
 
 void TutorialDialog::FillTargets() {
   _targets.clear();

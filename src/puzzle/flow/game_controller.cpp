@@ -2,6 +2,7 @@
 
 #include "analytics/reports/level_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "engine/scene/world.h"
 #include "engine/util/strings.h"
@@ -139,6 +140,7 @@ bool GameController::LetHide() {
 }
 
 void GameController::HideStartScreen() {
+  dialogs::CloseTutorialOfGameScreen();
   if (!_gameStateProcess.GameActivity()) return;
   _gameStateProcess.SetGameActivity(false);
   AudioManager::PlayKitchenMusic(true);
