@@ -103,7 +103,14 @@ TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
       }
     }
     EXPECT_GE(player.Pref("_hint").Int(), 0) << "after burst " << burst;
-    player.SolveLevel();
+    // A quit tapped at the end of the burst may take effect only now.
+    for (bool solved = false; !solved;) {
+      try {
+        player.SolveLevel();
+        solved = true;
+      } catch (const GameEnded&) {
+      }
+    }
   }
 }
 
