@@ -2,6 +2,7 @@
 
 #include "analytics/reports/lifecycle_reports.h"
 #include "analytics/reports/navigation_reports.h"
+#include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
@@ -56,6 +57,8 @@ void ScreensController::ChangeScreen(ScreensState state, MiddleStep middle, Acti
   if (_currentScreenState != ScreensState::Game) View(_currentScreenState) = nullptr;
   Services().SceneController().UnLoadScene(_currentScreenState, [=, this] {
     _currentScreenState = state;
+    // A tutorial that came in while the game screen was on its way out holds that screen's buttons.
+    if (state != ScreensState::Game) dialogs::CloseTutorialOfGameScreen();
     Services().SceneController().LoadScene(state, [=, this] { ShowLoadedScreen(middle, actionFinish); });
   });
 }
