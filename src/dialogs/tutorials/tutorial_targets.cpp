@@ -64,7 +64,12 @@ void CloseTutorialOfGameScreen() {
 }
 
 bool TutorialDialog::HoldsTargetsOf(const Node& root) const {
-  return std::ranges::any_of(_targets, [&](ITutorial* target) { return target->GetRectTransform().IsInside(root); });
+  // A lifted target stands in this window now; where it came from tells.
+  const auto from = [&](const Lifted& lifted) {
+    return lifted.parent && (lifted.parent.Get() == &root || lifted.parent->IsInside(root));
+  };
+  return std::ranges::any_of(_lifted, from) ||
+         std::ranges::any_of(_targets, [&](ITutorial* target) { return target->GetRectTransform().IsInside(root); });
 }
 
 void TutorialDialog::FillTargets() {
