@@ -185,6 +185,7 @@ TEST(WorldMap, TheGrandTourOffersItsTownsAndPlaysOn) {
   player.WaitForWindow("FinalLevelDialog");
   EXPECT_EQ(player.Text("FinalLevelDialog/Panel/Frame/Paper/TownProgress/TownRow/Town"), chosen);
   EXPECT_EQ(Seen(player, "FinalLevelDialog/Panel/Frame/Paper/TownProgress/TownRow/Flag").skin, flag);
+  EXPECT_EQ(player.Text("FinalLevelDialog/Panel/Frame/Paper/Primary"), "Level 2007") << "The next level, as counted.";
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), kLastLevelOfTheJourney + 2);
   EXPECT_EQ(player.Text("City/Plate/Town"), chosen);

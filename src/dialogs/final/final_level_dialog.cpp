@@ -55,7 +55,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   SetTitle(settings.firstGame, settings.currentGlobalLevel);
   SetReactionPlayer(true);
   _father = std::move(settings.farther);
-  ui::SetText(*fatherButton->label, {"game_level_number", settings.currentGlobalLevel + 2});
+  ui::SetText(*fatherButton->label, {"game_level_number", settings.shownLevel + 2});
 
   if (settings.pizzaView) salverFinalView->ReInit(*settings.pizzaView);
   vfxPanel->SetActive(true);

@@ -42,6 +42,9 @@ struct FinalLevelSettings {
   // The country's last town.
   bool lastTown = false;
   int currentGlobalLevel = 0;
+  // The won level's number as the top bar showed it, from 0. In the grand tour it differs from `currentGlobalLevel`,
+  // whose towns reuse the levels of others; the next button names the level after this one.
+  int shownLevel = 0;
   int countWords = 0;
 };
 

@@ -131,6 +131,7 @@ void GameController::ShowFinalLevelDialog(const LevelResult& result) {
                                  .lastLevel = result.isLastLevel,
                                  .lastTown = result.isLastTownInCountry && !result.isGrandCruise,
                                  .currentGlobalLevel = state.CurrentSelectedLevel,
+                                 .shownLevel = state.CurrentLevel,
                                  .countWords = result.countWords});
   frame::Services().StateController().SaveGameState();
 }
