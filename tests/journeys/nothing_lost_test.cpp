@@ -10,7 +10,11 @@
 namespace morvane::test {
 namespace {
 
-constexpr uint32_t kSeed = 1228;
+// The moments come from this seed, unless tools/runs/kills asks for another.
+uint32_t Seed() {
+  const char* asked = std::getenv("MORVANE_KILLS_SEED");
+  return asked ? std::strtoul(asked, nullptr, 10) : 1228;
+}
 
 // The tests kill a few times; tools/runs/kills asks for more.
 int Kills() {
@@ -19,11 +23,12 @@ int Kills() {
 }
 
 TEST(NothingIsLost, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFrame) {
-  std::mt19937 random(kSeed);
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
   Player player({.offline = true});
   player.PlayOnward();
   for (int kill = 0; kill < Kills(); ++kill) {
-    SCOPED_TRACE(fmt::format("kill {} of seed {}", kill, kSeed));
+    SCOPED_TRACE(fmt::format("kill {} of seed {}", kill, seed));
     for (int words = random() % 4; words > 0; --words) {
       player.PlayOnward();
       player.Trace(player.UnsolvedWords().front());
