@@ -12,6 +12,18 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+// Plays four levels and finds "set" in the fifth, the game's first bonus word, past the message about it.
+void FindTheFirstBonusWord(Player& player) {
+  for (int level = 0; level < 4; ++level) {
+    player.SolveLevel();
+    player.Wait(1);
+  }
+  player.PlayOnward();
+  player.Trace("set");
+  player.Wait(1.5);
+  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+}
+
 // The book is open from the first level, pays for a single bonus word, and the second rank comes at two points.
 class BookAndRanks : public testing::Test {
  protected:
@@ -81,14 +93,7 @@ TEST(BookWords, AWordsMeaningOpensFromTheBookAndLeadsBackToIt) {
   player.SetRemote("MvDictionaryAppearLvl", 0);
   player.SetRemote("MvMinBonusWordsForGratuity", 1);
   player.SetRemote("MvBonusGratuityIfDictionaryClose", true);
-  for (int level = 0; level < 4; ++level) {
-    player.SolveLevel();
-    player.Wait(1);
-  }
-  player.PlayOnward();
-  player.Trace("set");
-  player.Wait(1.5);
-  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  FindTheFirstBonusWord(player);
   ASSERT_EQ(player.Pref("_countBonusWords").Int(), 1);
 
   player.Tap("BookButton");
@@ -159,14 +164,7 @@ TEST(BookWords, AWatchedVideoMultipliesTheCoins) {
   player.SetRemote("MvDictionaryAppearLvl", 0);
   player.SetRemote("MvMinBonusWordsForGratuity", 1);
   player.SetRemote("MvGratuityRewardedMultiplier", 3);
-  for (int level = 0; level < 4; ++level) {
-    player.SolveLevel();
-    player.Wait(1);
-  }
-  player.PlayOnward();
-  player.Trace("set");
-  player.Wait(1.5);
-  player.PlayOnwardUntil("the message to go", [&] { return player.Windows().empty(); });
+  FindTheFirstBonusWord(player);
   const int before = player.Pref("_hint").Int(100);
 
   player.Tap("BookButton");

@@ -37,6 +37,13 @@ void EnterKitchen(Player& player) {
   player.WaitForScreen("Kitchen");
 }
 
+// Sits through the rewarded video that a tap asked for, and closes it.
+void WatchTheVideoToItsEnd(Player& player) {
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+}
+
 // Cooks the order's next pizza: its daily level, played to its result window.
 void CookThePizza(Player& player) {
   player.Tap("Card/Cook");
@@ -165,9 +172,7 @@ TEST(KitchenJourney, AStarForAWatchedVideoFillsThePizzaAndCostsNoCoins) {
   CookThePizza(player);
   const int coins = player.Pref("_hint").Int();
   player.Tap("FinalDailyLevelDialog/Panel/Frame/Paper/AddStarVideo/Button");
-  player.WaitFor("AdCard/Card/Panel/Marker");
-  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
-  player.Tap("AdCard/Card/Panel/Frame/Close");
+  WatchTheVideoToItsEnd(player);
   player.Wait(2);
   EXPECT_EQ(player.Pref("ldb_daily_level_data").Text(), "639080640000000000;1;3,3,1:3,0,2");
   EXPECT_EQ(player.Pref("_hint").Int(), coins);
@@ -225,9 +230,7 @@ TEST(KitchenJourney, AVideoWatchedToTheEndSkipsTheWait) {
   EnterKitchen(player);
   const int coins = player.Pref("_hint").Int();
   player.Tap("NextVisitor/Card/SkipVideo/Button");
-  player.WaitFor("AdCard/Card/Panel/Marker");
-  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
-  player.Tap("AdCard/Card/Panel/Frame/Close");
+  WatchTheVideoToItsEnd(player);
   player.WaitFor("Card/Cook");
   EXPECT_NE(player.Pref("ldb_daily_level_data").Text(), kFullOrder);
   EXPECT_EQ(player.Pref("_hint").Int(), coins);
