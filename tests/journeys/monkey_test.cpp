@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <random>
+#include <ranges>
 
 #include "support/player.h"
 
-// Seeded random taps, drags, back presses, pauses, clock jumps both ways and restarts, in bursts. After each burst
-// the balance must not be negative and the bot must still be able to finish a level. A failure names the seed.
+// Seeded random taps, drags, back presses, pauses, clock jumps both ways, language changes and restarts, in bursts.
+// After each burst the balance must not be negative and the bot must still be able to finish a level. A failure names
+// the seed.
 namespace morvane::test {
 namespace {
 
@@ -43,6 +46,8 @@ class Monkey {
       _player.Do("clock", {{"seconds", Between(-2 * 24 * 3600, 2 * 24 * 3600)}});
     } else if (roll < 82) {
       _player.Restart(Between(0, 24 * 3600));
+    } else if (roll < 84) {
+      ChangeLanguage();
     } else {
       TraceSomething();
     }
@@ -57,6 +62,28 @@ class Monkey {
     _player.Do("down", {{"x", X()}, {"y", Y()}});
     for (int step = Between(1, 5); step > 0; --step) _player.Do("move", {{"x", X()}, {"y", Y()}});
     _player.Do("up", {{"x", X()}, {"y", Y()}});
+  }
+
+  // Through the settings, to one of the six other languages, unless a window or a tutorial keeps them out of reach.
+  void ChangeLanguage() {
+    const std::string row = fmt::format("Language{}", Between(0, 5));
+    for (const char* step : {"SettingsButton|Kitchen/Settings", "Paper/Language", row.c_str()}) {
+      if (!TapSoon(step)) return;
+    }
+  }
+
+  // Taps the first of the |-separated names that can be tapped within a second or so.
+  bool TapSoon(std::string_view names) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      for (const auto part : std::views::split(names, '|')) {
+        const std::string_view name(part.begin(), part.end());
+        if (!_player.CanTap(name)) continue;
+        _player.Tap(name);
+        return true;
+      }
+      _player.Wait(0.3f);
+    }
+    return false;
   }
 
   // A word of the level, a bonus word, or a wrong one, when letters are on screen.
@@ -93,8 +120,20 @@ TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
     player.SetPref("_firstLoading", 0);
     player.SetPref("_currentLevelEn", GetParam().level);
   }
+  // A quit tapped by the monkey may take effect only as the bot goes on; the game is then opened again.
+  const auto despiteQuits = [](const std::function<void()>& step) {
+    for (bool done = false; !done;) {
+      try {
+        step();
+        done = true;
+      } catch (const GameEnded&) {
+      }
+    }
+  };
   Monkey monkey(player, seed);
   for (int burst = 0; burst < Bursts(); ++burst) {
+    // A burst starts where the last one's level was won, in the way to the next level, or every other time in play.
+    if (burst % 2 == 1) despiteQuits([&] { player.PlayOnward(); });
     for (int action = 0; action < kBurst; ++action) {
       try {
         monkey.Act();
@@ -103,14 +142,7 @@ TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
       }
     }
     EXPECT_GE(player.Pref("_hint").Int(), 0) << "after burst " << burst;
-    // A quit tapped at the end of the burst may take effect only now.
-    for (bool solved = false; !solved;) {
-      try {
-        player.SolveLevel();
-        solved = true;
-      } catch (const GameEnded&) {
-      }
-    }
+    despiteQuits([&] { player.SolveLevel(); });
   }
 }
 

@@ -122,6 +122,23 @@ TEST(WorldMap, ThePlayerLooksAroundTheMapAndComesBack) {
   EXPECT_EQ(player.LevelNumber(), level) << "Looking at the map changes nothing.";
 }
 
+// The town's badge leads to the map only while the level is in play. Between the last word and the level-complete
+// window it took the player off the screen that the window opens on: coming back, the window was lost or its button
+// was dead.
+TEST(WorldMap, TheBadgeLeadsNowhereBetweenTheLastWordAndTheLevelCompleteWindow) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  player.PlayOnward();
+  const int level = player.LevelNumber();
+  const SeenNode city = Seen(player, "City");
+  player.SolveLevel();
+  player.TapAt(city.CenterX(), city.CenterY());
+  player.WaitForWindow("FinalLevelDialog");
+  EXPECT_EQ(player.Screen(), "Game");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), level + 1);
+}
+
 // A finished town can be played again from the travel plan, and the journey stays where it was.
 TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   Player player{{.offline = true}};

@@ -102,7 +102,8 @@ int Orchestrate(int runs, int levels) {
   Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 200 MB",
        play.ok && peak <= 200);
   const double p99 = measured["p99"].Double();
-  Line(fmt::format("Update and batching, {} frames, {} levels", measured["frames"].Int(), measured["levels"].Int()),
+  Line(fmt::format("Update and batching (CPU), {} frames, {} levels", measured["frames"].Int(),
+                   measured["levels"].Int()),
        fmt::format("{:.2f} ms at p99", p99), "2 ms at the 99th percentile", p99 > 0 && p99 <= 2);
   Line("Frames over 16 ms in play",
        fmt::format("{} (slowest {:.1f} ms)", measured["slowInPlay"].Int(), measured["slowestInPlay"].Double()),

@@ -76,6 +76,12 @@ double CpuSeconds() {
   return now.tv_sec + now.tv_nsec / 1e9;
 }
 
+double ThreadCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // The resident memory of this process, in megabytes.
 double ResidentMegabytes() {
   long pages = 0;
@@ -175,14 +181,17 @@ class Session {
     return onward;
   }
 
-  // One frame of the game, by an event or by time, and the batching that would draw it.
+  // One frame of the game, by an event or by time, and the batching that would draw it. The update's cost is the
+  // processor time of this thread, so that other programs on the machine do not count; a frame's length is the
+  // time on the clock, waiting for the workers included.
   void Frame(const std::optional<Json>& event) {
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadCpuMilliseconds();
     event ? (void)Do(*event) : Step(_application);
     _order.Collect(world::Root());
     _batcher.Build(_order, {}, world::Root().LocalRect());
+    _frames.push_back(ThreadCpuMilliseconds() - startCpu);
     const double spent = Milliseconds(std::chrono::steady_clock::now() - start).count();
-    _frames.push_back(spent);
     const bool inPlay = IsPlaying();
     if (inPlay && spent > 16) ++_slowInPlay;
     if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);

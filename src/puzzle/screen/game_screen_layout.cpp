@@ -1,3 +1,4 @@
+#include "engine/input/touchable.h"
 #include "engine/scene/world.h"
 #include "presentation/widgets/coins_view.h"
 #include "presentation/widgets/score_view.h"
@@ -116,6 +117,9 @@ void GameScreen::LayOutTopBar() {
 
   _play.AddButton(*kitchenButtonView);
   _play.AddButton(settings);
+  // The way to the map closes with play too: between the last word and the level-complete window it would lead off
+  // the screen that the window is about to open on.
+  _play.AddButton(*cityView->GetNode().Get<Touchable>());
 }
 
 }  // namespace morvane::puzzle
