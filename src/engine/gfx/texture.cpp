@@ -62,32 +62,8 @@ bool WantsHalf(const Texture::State& texture) {
   return !texture.file.empty() && !texture.distanceField && world::PixelsPerUnit() <= kHalfPagesUpTo;
 }
 
-// Each pixel the mean of a square of four, as the card makes a smaller level.
-Picture Halved(const Picture& picture) {
-  Picture half{std::max(1, picture.width / 2), std::max(1, picture.height / 2)};
-  half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
-  const auto at = [&](int x, int y) {
-    return &picture.pixels[(static_cast<size_t>(std::min(y, picture.height - 1)) * picture.width +
-                            std::min(x, picture.width - 1)) *
-                           4];
-  };
-  uint8_t* out = half.pixels.data();
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const uint8_t* a = at(2 * x, 2 * y);
-      const uint8_t* b = at(2 * x + 1, 2 * y);
-      const uint8_t* c = at(2 * x, 2 * y + 1);
-      const uint8_t* d = at(2 * x + 1, 2 * y + 1);
-      for (int channel = 0; channel < 4; ++channel) {
-        *out++ = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
-Picture ReadPage(const std::filesystem::path& file) {
-  if (auto picture = ReadAtlasPage(file)) return std::move(*picture);
+Picture ReadPage(const std::filesystem::path& file, bool halved) {
+  if (auto picture = ReadAtlasPage(file, halved)) return std::move(*picture);
   log::Error("The picture {} is missing or broken.", file.string());
   return {1, 1, {0, 0, 0, 0}};
 }
@@ -135,8 +111,7 @@ void Texture::State::Bind() {
     if (file.empty()) {
       Upload(*this, picture);
     } else {
-      Picture page = ReadPage(file);
-      Upload(*this, halved ? Halved(page) : page);
+      Upload(*this, ReadPage(file, halved));
     }
     mipmapsDue = mipmapped;
     uploaded = frame;

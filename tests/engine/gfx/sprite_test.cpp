@@ -1,8 +1,14 @@
 #include "engine/gfx/sprite.h"
 
+#include <zstd.h>
+
+#include <cstring>
+
 #include "engine/core/log.h"
 #include "engine/gfx/atlas_page.h"
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
+#include "support/temp_folder.h"
 
 namespace morvane {
 namespace {
@@ -32,6 +38,47 @@ TEST(SpriteTest, ABakedFlagIsWhereItsSpriteSays) {
   EXPECT_THAT(pixelAt({1.02f, 0.5f}), isYellow);
   EXPECT_THAT(pixelAt({-0.02f, -0.02f}), isRed);
   EXPECT_GT(flag->uv.min.y, flag->uv.max.y);
+}
+
+// A page read at half size is the mean of each square of four, the last row and column of an odd side left out, as
+// the full page halved afterwards would be; a damaged page reads as nothing either way.
+TEST(SpriteTest, APageReadAtHalfSizeIsTheMeanOfEachSquareOfFour) {
+  test::TempFolder folder;
+  const auto write = [&](int width, int height, const std::vector<std::uint8_t>& pixels, size_t keep = 0) {
+    std::string bytes(8, '\0');
+    const std::uint32_t header[2] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    std::memcpy(bytes.data(), header, sizeof header);
+    std::string frame(ZSTD_compressBound(pixels.size()), '\0');
+    frame.resize(ZSTD_compress(frame.data(), frame.size(), pixels.data(), pixels.size(), 3));
+    if (keep > 0) frame.resize(keep);
+    const auto file = folder / fmt::format("{}x{}.page", width, height);
+    files::Write(file, bytes + frame);
+    return file;
+  };
+  for (const auto [width, height] : {std::pair{5, 3}, {4, 4}, {1, 1}, {2, 1}}) {
+    std::vector<std::uint8_t> pixels(4 * width * height);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 37 % 251);
+    const std::optional<Picture> half = ReadAtlasPage(write(width, height, pixels), true);
+    ASSERT_TRUE(half) << width << "x" << height;
+    ASSERT_EQ(half->width, std::max(1, width / 2));
+    ASSERT_EQ(half->height, std::max(1, height / 2));
+    for (int y = 0; y < half->height; ++y) {
+      for (int x = 0; x < half->width; ++x) {
+        for (int channel = 0; channel < 4; ++channel) {
+          const auto at = [&](int px, int py) {
+            return pixels[4 * (std::min(py, height - 1) * width + std::min(px, width - 1)) + channel];
+          };
+          const int mean =
+              (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) / 4;
+          EXPECT_EQ(half->pixels[4 * (y * half->width + x) + channel], mean) << width << "x" << height;
+        }
+      }
+    }
+  }
+  const std::vector<std::uint8_t> pixels(4 * 64 * 64, 9);
+  const auto cut = write(64, 64, pixels, 6);
+  EXPECT_FALSE(ReadAtlasPage(cut, true));
+  EXPECT_FALSE(ReadAtlasPage(cut, false));
 }
 
 }  // namespace
