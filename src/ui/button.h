@@ -21,6 +21,8 @@ class Button : public Touchable {
   // For a button that looks off but still answers, or is locked for a moment without looking so.
   void SetGrey(bool grey);
   void SetText(Text text);
+  // Looks pressed, or let go, without a finger: a tutorial's glove presses it so.
+  void ShowPressed(bool pressed) { pressed ? Sink() : Rise(); }
 
   // Empty where the button has none.
   Ref<Label> label;

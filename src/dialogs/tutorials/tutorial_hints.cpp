@@ -12,6 +12,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
+#include "ui/button.h"
 
 namespace morvane::dialogs {
 namespace {
@@ -104,9 +105,9 @@ void TutorialHint::Play() {
                   .InsertCallback(kSoundSeconds,
                                   [] { presentation::AudioManager::Play(presentation::SoundType::MvTutorialFinger1); })
                   .Insert(kPressSeconds, tween::Scale(*_finger, kPressDepth, kPressLength).SetEase(Ease::InQuad))
-                  .Insert(kPressSeconds, tween::Scale(*button, kPressDepth + 0.1f, kPressLength))
+                  .InsertCallback(kPressSeconds, [this] { ShowPressed(true); })
                   .Insert(kPressSeconds_, tween::Scale(*_finger, 1, kPressLength))
-                  .Insert(kPressSeconds_, tween::Scale(*button, 1, kPressLength))
+                  .InsertCallback(kPressSeconds_, [this] { ShowPressed(false); })
                   .AppendInterval(kShowSeconds)
                   .SetLoops(loops)
                   .OnComplete([this] { StopTutorial(false); });
@@ -127,7 +128,16 @@ void TutorialHint::StopTutorial(bool moment) {
       _fade = Timeline(this).Append(tween::Fade(_finger, 0, kFadeSeconds)).AppendCallback(hide);
     }
   }
-  if (Node* button = _button ? _button() : nullptr) button->SetScale(1);
+  ShowPressed(false);
+}
+
+// The button takes its own pressed look, as under a finger.
+void TutorialHint::ShowPressed(bool pressed) {
+  // Let go only what the glove pressed, not a button under the player's finger.
+  if (pressed == _pressed) return;
+  _pressed = pressed;
+  Node* button = _button ? _button() : nullptr;
+  if (ui::Button* face = button ? button->Get<ui::Button>() : nullptr) face->ShowPressed(pressed);
 }
 
 void TutorialHint::Reset() {

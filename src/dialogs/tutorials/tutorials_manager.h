@@ -138,6 +138,7 @@ class TutorialHint : public Component {
  private:
   void OnCreate() override;
   void Play();
+  void ShowPressed(bool pressed);
 
   std::function<Node*()> _button;
   Ref<Node> _finger;
@@ -145,6 +146,7 @@ class TutorialHint : public Component {
   Tween _sequence;
   Tween _fade;
   bool _enable = false;
+  bool _pressed = false;
 };
 
 // The idle glove on the cheapest hint that the player owns.
