@@ -12,11 +12,28 @@ std::uint64_t lastToken = 0;
 
 int LiveSubscriptionCount() { return liveCount; }
 
+std::vector<LiveSubscription> LiveSubscriptions() {
+  std::vector<LiveSubscription> living;
+  for (const auto* handler = detail::EventBase::Handler::first; handler; handler = handler->next) {
+    living.push_back({handler->owner, &handler->callback});
+  }
+  return living;
+}
+
 namespace detail {
 
-EventBase::Handler::Handler(Owner owner) : owner(owner), token(Subscription{++lastToken}) { ++liveCount; }
+EventBase::Handler::Handler(Owner owner, const std::type_info& callback)
+    : owner(owner), token(Subscription{++lastToken}), callback(callback), next(first) {
+  if (next) next->previous = this;
+  first = this;
+  ++liveCount;
+}
 
-EventBase::Handler::~Handler() { --liveCount; }
+EventBase::Handler::~Handler() {
+  (previous ? previous->next : first) = next;
+  if (next) next->previous = previous;
+  --liveCount;
+}
 
 EventBase::Handlers EventBase::Living() const {
   Handlers living = _handlers ? *_handlers : Handlers{};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -13,6 +14,14 @@ namespace morvane {
 enum class Subscription : std::uint64_t { None = 0 };
 
 int LiveSubscriptionCount();
+
+// One handler that lives, with its owner and the type of its callback, which names where it was subscribed. Handlers
+// of owners that are gone count until their event drops them.
+struct LiveSubscription {
+  Owner owner;
+  const std::type_info* callback;
+};
+std::vector<LiveSubscription> LiveSubscriptions();
 
 namespace detail {
 
@@ -27,13 +36,19 @@ class EventBase {
 
  protected:
   struct Handler {
-    explicit Handler(Owner owner);
+    Handler(Owner owner, const std::type_info& callback);
     ~Handler();
     Handler(const Handler&) = delete;
 
     Owner owner;
     Subscription token;
+    const std::type_info& callback;
+    // All handlers that live are linked, so that tools can list them.
+    static inline Handler* first = nullptr;
+    Handler* previous = nullptr;
+    Handler* next = nullptr;
   };
+  friend std::vector<LiveSubscription> morvane::LiveSubscriptions();
   using Handlers = std::vector<std::shared_ptr<const Handler>>;
 
   Subscription Add(std::shared_ptr<const Handler> handler);
@@ -65,7 +80,8 @@ class Event : public detail::EventBase {
 
  private:
   struct Typed : Handler {
-    Typed(Owner owner, std::function<void(Args...)> callback) : Handler(owner), callback(std::move(callback)) {}
+    Typed(Owner owner, std::function<void(Args...)> callback)
+        : Handler(owner, callback.target_type()), callback(std::move(callback)) {}
     std::function<void(Args...)> callback;
   };
 };
