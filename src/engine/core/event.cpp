@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -33,6 +34,26 @@ EventBase::Handler::~Handler() {
   (previous ? previous->next : first) = next;
   if (next) next->previous = previous;
   --liveCount;
+}
+
+void EventBase::Link() {
+  _next = std::exchange(_first, this);
+  if (_next) _next->_previous = this;
+}
+
+EventBase::~EventBase() {
+  (_previous ? _previous->_next : _first) = _next;
+  if (_next) _next->_previous = _previous;
+}
+
+void EventBase::DropGone() {
+  // The handlers dropped go only at the end, since their callbacks' captures may own events.
+  std::vector<std::shared_ptr<const Handlers>> dropped;
+  for (EventBase* event = _first; event; event = event->_next) {
+    const auto isGone = [](const auto& handler) { return !handler->owner.IsAlive(); };
+    if (!event->_handlers || std::ranges::none_of(*event->_handlers, isGone)) continue;
+    dropped.push_back(std::exchange(event->_handlers, std::make_shared<Handlers>(event->Living())));
+  }
 }
 
 EventBase::Handlers EventBase::Living() const {

@@ -28,6 +28,19 @@ namespace detail {
 // The part of an Event that does not depend on its arguments.
 class EventBase {
  public:
+  // Events are made on the main loop, as objects are. A copy shares the subscriptions of the moment.
+  EventBase() { Link(); }
+  EventBase(const EventBase& other) : _handlers(other._handlers) { Link(); }
+  EventBase& operator=(const EventBase& other) {
+    _handlers = other._handlers;
+    return *this;
+  }
+  ~EventBase();
+
+  // Every event drops the handlers whose owners are gone, which each would otherwise do only at its next change. The
+  // world calls it after a frame that destroyed nodes.
+  static void DropGone();
+
   void Unsubscribe(Subscription token);
   // Ends every subscription of this owner.
   void Unsubscribe(Owner owner);
@@ -56,6 +69,14 @@ class EventBase {
 
   // Replaced rather than changed, which makes a snapshot free.
   std::shared_ptr<const Handlers> _handlers;
+
+ private:
+  void Link();
+
+  // All events are linked, for DropGone.
+  static inline EventBase* _first = nullptr;
+  EventBase* _previous = nullptr;
+  EventBase* _next = nullptr;
 };
 
 }  // namespace detail
