@@ -21,6 +21,7 @@ namespace {
 std::string Describe(Owner owner) {
   const Object* object = FindObject(owner.Id());
   if (!object) return "(gone)";
+  if (owner == Owner::Process()) return "(process)";
   if (const auto* node = dynamic_cast<const Node*>(object)) return node->Path();
   if (const auto* component = dynamic_cast<const Component*>(object)) {
     return component->GetNode().Path() + " " + TypeName(typeid(*component));
