@@ -27,6 +27,16 @@ Vec2 InShapeOf(Vec2 natural, Vec2 size) {
   return size.y == 0 ? Vec2(size.x, size.x * natural.y / natural.x) : size;
 }
 
+// Turns its node while it is active, so that a closed window or an idle pooled view keeps no endless tween.
+class Turning : public Component {
+  void OnEnable() override {
+    _turn = tween::RotateBy(GetNode(), -360, kRaysTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
+  }
+  void OnDisable() override { _turn.Kill(); }
+
+  Tween _turn;
+};
+
 std::string SpriteOf(std::string_view shape, const Tone& tone) { return fmt::format("ui/{}_{}", shape, tone.name); }
 
 }  // namespace
@@ -97,7 +107,7 @@ Rig& Box::Rig(const RigOptions& options) {
 
 Image& Box::Rays(const NodeOptions& options) {
   auto& rays = Image({.name = options.name, .sprite = "ui/rays", .at = options.at, .size = options.size});
-  tween::RotateBy(rays, -360, kRaysTurnSeconds).SetEase(Ease::Linear).SetLoops(kForever);
+  rays.GetNode().Add<Turning>();
   return rays;
 }
 

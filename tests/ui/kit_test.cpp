@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "support/world_test.h"
 #include "ui/window.h"
 
@@ -35,6 +36,23 @@ TEST_F(Kit, ALabelFollowsTheLanguageUntilItIsGivenAnotherText) {
   ui::SetTranslator({});
   EXPECT_EQ(kept.Text(), "Stufe 3");
   EXPECT_EQ(replaced.Text(), "cat");
+}
+
+// Closed windows and idle pooled views are inactive and keep their rays: these must not go on turning there.
+TEST_F(Kit, RaysTurnOnlyWhileTheirNodeIsActive) {
+  Node& shown = scene.AddChild("Shown", ui::Fill());
+  Node& rays = ui::Box(shown).Rays({.size = {100, 100}}).GetNode();
+  Seconds(1);
+  const float turned = rays.Rotation();
+  EXPECT_LT(turned, 0);
+  EXPECT_EQ(tween::LiveCount(), 1);
+  shown.SetActive(false);
+  Seconds(1);
+  EXPECT_EQ(rays.Rotation(), turned);
+  EXPECT_EQ(tween::LiveCount(), 0);
+  shown.SetActive(true);
+  Seconds(1);
+  EXPECT_LT(rays.Rotation(), turned);
 }
 
 TEST_F(Kit, ARowClosesUpAroundAnInactiveChild) {

@@ -1,6 +1,6 @@
 // Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS [LEVELS]]. The
-// launches
-// and the play each run in a process of their own, on fresh folders, under the driver's stepped clock.
+// launches and the play each run in a process of their own, on fresh folders, under the driver's stepped clock. The
+// long run plays all the levels and on into the grand tour unless LEVELS says otherwise.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -27,6 +27,8 @@ namespace {
 
 // The levels of the run that times frames as a quick player plays.
 constexpr int kPlayedLevels = 8;
+// The long run goes on this far into the grand tour, to show that what lives has levelled off.
+constexpr int kTourLevels = 200;
 
 struct Run {
   double seconds = 0;
@@ -72,6 +74,17 @@ Run Median(int runs, const std::function<Run(int)>& once) {
 
 void Line(std::string_view what, const std::string& measured, const std::string& budget, bool met) {
   fmt::print("{:<44} {:>22}   {:<34} {}\n", what, measured, budget, met ? "met" : "MISSED");
+}
+
+// The owners that hold more at the end than before, most first, to show where a leak is.
+void PrintGrowth(const Json& before, const Json& after) {
+  std::vector<std::pair<int64_t, std::string>> grown;
+  for (const auto& [owner, count] : after.Members()) {
+    if (const int64_t more = count.Long() - before[owner].Long(); more > 0) grown.emplace_back(more, owner);
+  }
+  std::ranges::sort(grown, std::greater{});
+  if (grown.size() > 12) grown.resize(12);
+  for (const auto& [more, owner] : grown) fmt::print("    {:+4}  {}\n", more, owner);
 }
 
 int Orchestrate(int runs, int levels) {
@@ -122,16 +135,25 @@ int Orchestrate(int runs, int levels) {
   Line("Errors logged", std::to_string(measured["errors"].Int()), "none", measured["errors"].Int() == 0);
   const Json early = long_["early"];
   const Json middle = long_["middle"];
+  const Json whole = long_["whole"];
   const Json late = long_["late"];
   const double growth = late["megabytes"].Double() - early["megabytes"].Double();
   Line(fmt::format("{} levels played by the bot, undrawn", long_["levels"].Int()),
-       fmt::format("{:.0f} s", long_["seconds"].Double()), "10 minutes for all 2005",
-       longPlay.ok && long_["seconds"].Double() * 2005 / std::max(1, long_["levels"].Int()) <= 600);
+       fmt::format("{:.0f} s", long_["seconds"].Double()), fmt::format("10 minutes for all {}", kLevels),
+       longPlay.ok && long_["seconds"].Double() * kLevels / std::max(1, long_["levels"].Int()) <= 600);
   Line("Growth after the tenth level", fmt::format("{:+.1f} MB", growth), "under 30 MB", growth < 30);
+  // Once the grand tour goes on, every kind of window has been made, so the tour is judged on its own; a shorter run
+  // is judged on its second half.
+  const bool toured = whole.IsObject();
+  const Json& before = toured ? whole : middle;
   for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
-    Line(fmt::format("Live {} at level 10, half way, last", what),
-         fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int()),
-         "level off: last half adds <= 5 %", late[what].Int() <= middle[what].Int() * 1.05 + 10);
+    const bool levels = late[what].Int() <= before[what].Int() * 1.05 + 10;
+    Line(fmt::format("Live {} at 10, half, {}", what, toured ? fmt::format("{}, end", kLevels) : "end"),
+         toured ? fmt::format("{} / {} / {} / {}", early[what].Int(), middle[what].Int(), whole[what].Int(),
+                              late[what].Int())
+                : fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int()),
+         toured ? "level off: the tour adds <= 5 %" : "level off: last half adds <= 5 %", levels);
+    if (!levels && late["owners"].Has(what)) PrintGrowth(before["owners"][what], late["owners"][what]);
   }
   return 0;
 }
@@ -149,5 +171,5 @@ int main(int count, char** arguments) {
   }
   // morvane-budgets [RUNS [LEVELS]]
   const int runs = given.empty() ? 5 : std::max(1, std::stoi(given[0]));
-  return Orchestrate(runs, given.size() < 2 ? 2005 : std::max(1, std::stoi(given[1])));
+  return Orchestrate(runs, given.size() < 2 ? kLevels + kTourLevels : std::max(1, std::stoi(given[1])));
 }

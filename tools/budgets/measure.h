@@ -5,6 +5,9 @@
 // The runs that measure the budgets. Each runs in a process of its own, so that its time and memory are its own.
 namespace morvane::budgets {
 
+// The levels of the game, after which the grand tour goes on through its towns.
+inline constexpr int kLevels = 2005;
+
 // Opens the game's window and draws one empty frame: the "bare" program of the budgets.
 int Bare();
 // Starts the game on a fresh data folder and stops at its first drawn frame, or once a level is on screen.

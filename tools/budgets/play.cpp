@@ -50,6 +50,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr float kFrame = 1.f / 60;
 constexpr int kDrawEvery = 6;
 constexpr int kFramesBetweenWords = 60;
+constexpr int kSettleFrames = 300;
 
 // The arguments with which the measuring runs start the game.
 std::vector<std::string> Arguments(const std::string& folder) {
@@ -99,7 +100,8 @@ Json Living() {
                        {"tweens", tween::LiveCount()},
                        {"tasks", tasks::LiveCount()},
                        {"subscriptions", LiveSubscriptionCount()},
-                       {"megabytes", ResidentMegabytes()}});
+                       {"megabytes", ResidentMegabytes()},
+                       {"owners", driver::Owners()}});
 }
 
 class Session {
@@ -114,18 +116,22 @@ class Session {
   Json Measure() {
     const auto start = std::chrono::steady_clock::now();
     PlayOnward();
-    // Windows and pools are made on first use and grow with the boards, so what lives is looked at three times: after
-    // the tenth level, half way, and at the end, where the second half must have added next to nothing.
+    // Windows and pools are made on first use and grow with the boards, so what lives is looked at after the tenth
+    // level, half way, after the last of the levels and at the end. A run that goes on into the grand tour has seen
+    // every kind of window by the last level, so what it adds after that can only be a leak.
     Json early;
     Json middle;
+    Json whole;
+    const int levels = std::min(_levelsToPlay, kLevels);
     for (int level = 0; level < _levelsToPlay && IsPlaying(); ++level) {
       SolveLevel();
       PlayOnward();
-      if (level == std::min(10, _levelsToPlay - 1)) early = Living();
-      if (level == _levelsToPlay / 2) middle = Living();
+      if (level == std::min(10, levels - 1)) early = Settled();
+      if (level == levels / 2) middle = Settled();
+      if (level == kLevels - 1 && _levelsToPlay > kLevels) whole = Settled();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const Json late = Living();
+    const Json late = Settled();
     const long idle = IdleAllocations();
     const double minimised = MinimisedCpu();
     std::ranges::sort(_frames);
@@ -145,6 +151,7 @@ class Session {
                          {"seconds", seconds},
                          {"early", early},
                          {"middle", middle},
+                         {"whole", whole},
                          {"late", late}});
   }
 
@@ -253,6 +260,14 @@ class Session {
     Frame(Json::Object({{"do", "up"}, {"x", finger["x"]}, {"y", finger["y"]}}));
     ++_answers;
     if (Unsolved() == before) ++_answersLate;
+  }
+
+  // What lives once the effects of the moment are over: sounds, flying coins and the like. These frames are not timed.
+  Json Settled() {
+    for (int i = 0; i < kSettleFrames; ++i) Step(_application);
+    const Json living = Living();
+    PlayOnward();
+    return living;
   }
 
   // Allocations in a second of play in which nothing happens.

@@ -78,6 +78,7 @@ Json CarryOut(app::Application& application, const Json& command) {
   if (name == "state") return GameState();
   if (name == "tree") return Json::Object({{"nodes", VisibleTree()}});
   if (name == "stats") return Stats();
+  if (name == "owners") return Owners();
   if (name == "clipboard") return Json::Object({{"text", device::Clipboard()}});
 
   if (const auto event = kEvents.find(name); event != kEvents.end()) {

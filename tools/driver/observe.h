@@ -11,4 +11,7 @@ Json GameState();
 // The nodes that can be seen or tapped, from back to front.
 Json VisibleTree();
 
+// What owns the live tweens, tasks and subscriptions, counted by owner, most first.
+Json Owners();
+
 }  // namespace morvane::driver

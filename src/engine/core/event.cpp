@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace morvane {
 namespace {
@@ -12,11 +13,48 @@ std::uint64_t lastToken = 0;
 
 int LiveSubscriptionCount() { return liveCount; }
 
+std::vector<LiveSubscription> LiveSubscriptions() {
+  std::vector<LiveSubscription> living;
+  for (const auto* handler = detail::EventBase::Handler::first; handler; handler = handler->next) {
+    living.push_back({handler->owner, &handler->callback});
+  }
+  return living;
+}
+
 namespace detail {
 
-EventBase::Handler::Handler(Owner owner) : owner(owner), token(Subscription{++lastToken}) { ++liveCount; }
+EventBase::Handler::Handler(Owner owner, const std::type_info& callback)
+    : owner(owner), token(Subscription{++lastToken}), callback(callback), next(first) {
+  if (next) next->previous = this;
+  first = this;
+  ++liveCount;
+}
 
-EventBase::Handler::~Handler() { --liveCount; }
+EventBase::Handler::~Handler() {
+  (previous ? previous->next : first) = next;
+  if (next) next->previous = previous;
+  --liveCount;
+}
+
+void EventBase::Link() {
+  _next = std::exchange(_first, this);
+  if (_next) _next->_previous = this;
+}
+
+EventBase::~EventBase() {
+  (_previous ? _previous->_next : _first) = _next;
+  if (_next) _next->_previous = _previous;
+}
+
+void EventBase::DropGone() {
+  // The handlers dropped go only at the end, since their callbacks' captures may own events.
+  std::vector<std::shared_ptr<const Handlers>> dropped;
+  for (EventBase* event = _first; event; event = event->_next) {
+    const auto isGone = [](const auto& handler) { return !handler->owner.IsAlive(); };
+    if (!event->_handlers || std::ranges::none_of(*event->_handlers, isGone)) continue;
+    dropped.push_back(std::exchange(event->_handlers, std::make_shared<Handlers>(event->Living())));
+  }
+}
 
 EventBase::Handlers EventBase::Living() const {
   Handlers living = _handlers ? *_handlers : Handlers{};

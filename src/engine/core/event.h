@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -14,11 +15,32 @@ enum class Subscription : std::uint64_t { None = 0 };
 
 int LiveSubscriptionCount();
 
+// One handler that lives, with its owner and the type of its callback, which names where it was subscribed. Handlers
+// of owners that are gone count until their event drops them.
+struct LiveSubscription {
+  Owner owner;
+  const std::type_info* callback;
+};
+std::vector<LiveSubscription> LiveSubscriptions();
+
 namespace detail {
 
 // The part of an Event that does not depend on its arguments.
 class EventBase {
  public:
+  // Events are made on the main loop, as objects are. A copy shares the subscriptions of the moment.
+  EventBase() { Link(); }
+  EventBase(const EventBase& other) : _handlers(other._handlers) { Link(); }
+  EventBase& operator=(const EventBase& other) {
+    _handlers = other._handlers;
+    return *this;
+  }
+  ~EventBase();
+
+  // Every event drops the handlers whose owners are gone, which each would otherwise do only at its next change. The
+  // world calls it after a frame that destroyed nodes.
+  static void DropGone();
+
   void Unsubscribe(Subscription token);
   // Ends every subscription of this owner.
   void Unsubscribe(Owner owner);
@@ -27,13 +49,19 @@ class EventBase {
 
  protected:
   struct Handler {
-    explicit Handler(Owner owner);
+    Handler(Owner owner, const std::type_info& callback);
     ~Handler();
     Handler(const Handler&) = delete;
 
     Owner owner;
     Subscription token;
+    const std::type_info& callback;
+    // All handlers that live are linked, so that tools can list them.
+    static inline Handler* first = nullptr;
+    Handler* previous = nullptr;
+    Handler* next = nullptr;
   };
+  friend std::vector<LiveSubscription> morvane::LiveSubscriptions();
   using Handlers = std::vector<std::shared_ptr<const Handler>>;
 
   Subscription Add(std::shared_ptr<const Handler> handler);
@@ -41,6 +69,14 @@ class EventBase {
 
   // Replaced rather than changed, which makes a snapshot free.
   std::shared_ptr<const Handlers> _handlers;
+
+ private:
+  void Link();
+
+  // All events are linked, for DropGone.
+  static inline EventBase* _first = nullptr;
+  EventBase* _previous = nullptr;
+  EventBase* _next = nullptr;
 };
 
 }  // namespace detail
@@ -65,7 +101,8 @@ class Event : public detail::EventBase {
 
  private:
   struct Typed : Handler {
-    Typed(Owner owner, std::function<void(Args...)> callback) : Handler(owner), callback(std::move(callback)) {}
+    Typed(Owner owner, std::function<void(Args...)> callback)
+        : Handler(owner, callback.target_type()), callback(std::move(callback)) {}
     std::function<void(Args...)> callback;
   };
 };

@@ -8,6 +8,7 @@ namespace {
 
 struct Slots {
   std::vector<std::uint32_t> generations;
+  std::vector<const Object*> objects;
   std::vector<std::uint32_t> free;
 };
 
@@ -22,19 +23,24 @@ Slots& AllSlots() {
 // Generations count from 1, so a default id is never alive.
 bool ObjectId::IsAlive() const { return generation != 0 && AllSlots().generations[slot] == generation; }
 
+const Object* FindObject(ObjectId id) { return id.IsAlive() ? AllSlots().objects[id.slot] : nullptr; }
+
 Object::Object() {
   Slots& slots = AllSlots();
   if (slots.free.empty()) {
     slots.free.push_back(static_cast<std::uint32_t>(slots.generations.size()));
     slots.generations.push_back(1);
+    slots.objects.push_back(nullptr);
   }
   _id = {slots.free.back(), slots.generations[slots.free.back()]};
+  slots.objects[_id.slot] = this;
   slots.free.pop_back();
 }
 
 Object::~Object() {
   Slots& slots = AllSlots();
   ++slots.generations[_id.slot];
+  slots.objects[_id.slot] = nullptr;
   slots.free.push_back(_id.slot);
 }
 

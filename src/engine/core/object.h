@@ -15,6 +15,10 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+// The object of this id while it lives, else null. For tools that tell what owns what.
+const Object* FindObject(ObjectId id);
+
 // The base of everything that a Ref can point at and that can own tweens, tasks and subscriptions: nodes, components
 // and the game's services. Objects are made and destroyed on the main loop.
 class Object {
@@ -79,6 +83,7 @@ class Owner {
   static Owner Process();
 
   bool IsAlive() const { return _id.IsAlive(); }
+  ObjectId Id() const { return _id; }
   bool operator==(const Owner&) const = default;
 
  private:

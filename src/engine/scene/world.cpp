@@ -73,7 +73,9 @@ void Step(float seconds) {
   lifecycle.RunStarts();
   lifecycle.RunLateUpdates();
   tasks::Resume(tasks::Phase::EndOfFrame);
+  const int nodes = lifecycle.liveNodes;
   lifecycle.DestroyDoomed();
+  if (lifecycle.liveNodes < nodes) detail::EventBase::DropGone();
 }
 
 std::int64_t FrameCount() { return state.frame; }

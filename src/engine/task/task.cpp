@@ -99,6 +99,14 @@ int LiveCount() {
   return static_cast<int>(std::ranges::count_if(Running(), [](const auto& task) { return !task->IsOver(); }));
 }
 
+std::vector<Owner> LiveOwners() {
+  std::vector<Owner> owners;
+  for (const auto& task : Running()) {
+    if (!task->IsOver()) owners.push_back(task->owner);
+  }
+  return owners;
+}
+
 void Resume(Phase phase) {
   for (std::size_t i = 0, count = Running().size(); i < count; ++i) Running()[i]->ContinueIfDue(phase);
   DropEnded();

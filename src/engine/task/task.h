@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -104,6 +105,8 @@ namespace tasks {
 
 void CancelAll(Owner owner);
 int LiveCount();
+// The owner of each live task, for finding what keeps them.
+std::vector<Owner> LiveOwners();
 
 // When in a frame a waiting task is looked at.
 enum class Phase { Update, EndOfFrame };

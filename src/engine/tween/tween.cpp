@@ -114,6 +114,14 @@ void KillAll(Owner owner) {
 
 int LiveCount() { return static_cast<int>(std::ranges::count_if(Running(), RunsByItself)); }
 
+std::vector<Owner> LiveOwners() {
+  std::vector<Owner> owners;
+  for (const auto& animation : Running()) {
+    if (RunsByItself(animation)) owners.push_back(animation->owner);
+  }
+  return owners;
+}
+
 void Advance(float seconds, float unscaledSeconds) {
   for (std::size_t i = 0, count = Running().size(); i < count; ++i) {
     if (!RunsByItself(Running()[i]) || Running()[i]->paused) continue;

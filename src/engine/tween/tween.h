@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/action.h"
 #include "engine/tween/ease.h"
@@ -77,6 +78,8 @@ Tween After(Owner owner, float seconds, Action action);
 // Kills what this owner runs, apart from the steps of timelines. The tweens of a node are owned by that node.
 void KillAll(Owner owner);
 int LiveCount();
+// The owner of each live tween, for finding what keeps them.
+std::vector<Owner> LiveOwners();
 
 // For the main loop.
 void Advance(float seconds, float unscaledSeconds);

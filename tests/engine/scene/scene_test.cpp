@@ -78,6 +78,22 @@ TEST_F(SceneTree, ANodeMayDestroyItselfFromItsOwnTweenTaskOrHandler) {
   EXPECT_EQ(tween::LiveCount() + tasks::LiveCount(), 0);
 }
 
+// An event that nobody touches again must not hold the handlers of the nodes that have gone, nor what they capture.
+TEST_F(SceneTree, AnEventLetsGoOfAGoneNodesHandlersWithItsFrame) {
+  Event<> event;
+  const int before = LiveSubscriptionCount();
+  Node& kept = scene.AddChild("Kept");
+  Node& doomed = scene.AddChild("Doomed");
+  const auto captured = std::make_shared<int>();
+  event.Subscribe(kept, [] {});
+  event.Subscribe(doomed, [captured] {});
+  doomed.Destroy();
+  Frames();
+  EXPECT_EQ(LiveSubscriptionCount(), before + 1);
+  EXPECT_EQ(captured.use_count(), 1);
+  EXPECT_TRUE(event.HasSubscribers());
+}
+
 TEST_F(SceneTree, ReparentingKeepsTheWorldPlaceAndTheTouch) {
   Node& from = scene.AddChild("From", {.position = {100, 50}, .sizeDelta = {200, 100}});
   from.SetScale({-2, 2});
