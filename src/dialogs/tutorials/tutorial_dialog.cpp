@@ -116,7 +116,7 @@ void TutorialDialog::LiftTargets() {
   _lifted.clear();
   for (ITutorial* target : _targets) {
     Node& node = target->GetRectTransform();
-    _lifted.push_back({target, node.Parent(), node.SiblingIndex()});
+    _lifted.push_back({target, dynamic_cast<const Object*>(target), node, node.Parent(), node.SiblingIndex()});
     node.SetParent(*view, Keep::WorldPlace);
     if (_setting->isSetAsFirstSiblingStart) node.SetSiblingIndex(0);
     target->AddOnClick(this, [] { MarkUseAndClose(); });
@@ -126,9 +126,26 @@ void TutorialDialog::LiftTargets() {
   }
 }
 
+void TutorialDialog::Update() {
+  if (DropGoneTargets() && GetPhase() != Phase::Closing && GetPhase() != Phase::Hidden) CloseWhenIdle();
+}
+
+bool TutorialDialog::DropGoneTargets() {
+  const auto gone = [](const Lifted& lifted) { return !lifted.owner.IsAlive(); };
+  if (std::ranges::none_of(_lifted, gone)) return false;
+  for (const Lifted& lifted : _lifted) {
+    if (!gone(lifted)) continue;
+    if (lifted.node) lifted.node->Destroy();
+    std::erase(_targets, lifted.target);
+  }
+  std::erase_if(_lifted, gone);
+  return true;
+}
+
 void TutorialDialog::GiveTargetsBack() {
   _pointerBounce.Kill();
   pointer->SetActive(false);
+  DropGoneTargets();
   for (const Lifted& lifted : std::exchange(_lifted, {})) {
     lifted.target->RemoveOnClick(this);
     Node& node = lifted.target->GetRectTransform();

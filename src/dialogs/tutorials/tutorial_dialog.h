@@ -42,9 +42,17 @@ class TutorialDialog : public FullScreenDialog {
  private:
   struct Lifted {
     ITutorial* target;
+    // The object behind the target: when its screen goes while it is lifted, so does it, and the lifted node is left
+    // over in this window.
+    Owner owner;
+    Ref<Node> node;
     Ref<Node> parent;
     int siblingIndex;
   };
+
+  // A lifted target whose object is gone closes the window, and what was left of it goes too.
+  void Update() override;
+  bool DropGoneTargets();
 
   void Layout(ui::Window& window) override;
   void FillTargets();

@@ -68,8 +68,8 @@ bool TutorialDialog::HoldsTargetsOf(const Node& root) const {
   const auto from = [&](const Lifted& lifted) {
     return lifted.parent && (lifted.parent.Get() == &root || lifted.parent->IsInside(root));
   };
-  return std::ranges::any_of(_lifted, from) ||
-         std::ranges::any_of(_targets, [&](ITutorial* target) { return target->GetRectTransform().IsInside(root); });
+  if (!_lifted.empty()) return std::ranges::any_of(_lifted, from);
+  return std::ranges::any_of(_targets, [&](ITutorial* target) { return target->GetRectTransform().IsInside(root); });
 }
 
 void TutorialDialog::FillTargets() {

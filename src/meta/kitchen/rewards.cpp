@@ -40,7 +40,9 @@ bool IsFirstSouvenirJustShown() {
 
 void Reward::OnCreate() {
   ui::Box box(this);
-  button = &box.BareButton({.name = "Souvenir", .at = ui::Fill(), .onClick = [this] { ShowDialog(); }});
+  button = &box.BareButton({.name = "Souvenir", .at = ui::Fill()});
+  // Held by the souvenir, not by its button: a tutorial may have lifted the button out of a kitchen that is gone.
+  button->Click.Subscribe(this, [this] { ShowDialog(); });
   rig = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = RewardRig(_rewardType), .at = ui::Fill()});
 }
 
