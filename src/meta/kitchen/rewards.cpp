@@ -29,11 +29,13 @@ constexpr Vec2 kFireworkPosition{0, 30};
 // The share of its dance after which a tapped souvenir tells its story.
 constexpr float kShareOfActionBeforeStory = 0.8f;
 
-// The very first souvenir of this language has just been revealed, and the player is still in the kitchen to see it.
+// The very first souvenir of this language has just been revealed, and the player is still in the kitchen to see it,
+// not already on the way out: the tutorial would lift the souvenir out of a kitchen that is about to go.
 bool IsFirstSouvenirJustShown() {
   const frame::Prefs& prefs = frame::Prefs::Instance();
+  const frame::ScreensController& screens = frame::Services().ScreensController();
   return prefs.CurrentAdwardShowId() == 0 && prefs.AdwardsLastId() == 0 &&
-         frame::Services().ScreensController().CurrentScreenState() == frame::ScreensState::Kitchen;
+         screens.CurrentScreenState() == frame::ScreensState::Kitchen && !screens.IsProcessing();
 }
 
 }  // namespace
