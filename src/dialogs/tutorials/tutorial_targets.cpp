@@ -3,6 +3,7 @@
 #include "dialogs/tutorials/daily_level_letters.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "dialogs/tutorials/tutorials_manager.h"
+#include "engine/scene/world.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
@@ -51,6 +52,9 @@ ITutorial* Find(Pick pick) {
 bool IsShown(ITutorial& target) {
   const Node& node = target.GetRectTransform();
   if (!node.IsActiveInTree()) return false;
+  // Scrolled out of sight, as a souvenir is while the kitchen shows its order, it could be lifted but not tapped.
+  const Rect rect = node.WorldRect();
+  if (!rect.IsEmpty() && rect.Intersection(world::Root().WorldRect()).IsEmpty()) return false;
   const bool gameCurrent = frame::Services().ScreensController().CurrentScreenState() == frame::ScreensState::Game;
   return gameCurrent || !node.IsInside(Screen().GetNode());
 }
