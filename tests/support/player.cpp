@@ -217,15 +217,6 @@ void Player::PlayOnwardUntil(std::string_view what, const std::function<bool()>&
       onward = FindTappable("Agree/Toggle");
       if (onward && Sees("Agree/Toggle/Lit")) onward.reset();
     }
-    // A kitchen scrolled to its order hides the play button; holding the arrow brings it back, as it would a player.
-    if (!onward) {
-      if (const std::optional<SeenNode> arrow = FindTappable("Kitchen/ArrowRight")) {
-        Do("down", {{"x", arrow->CenterX()}, {"y", arrow->CenterY()}});
-        Wait(1);
-        Do("up", {{"x", arrow->CenterX()}, {"y", arrow->CenterY()}});
-        return false;
-      }
-    }
     if (onward) {
       ExpectLabelsFitOnce();
       TapAt(onward->CenterX(), onward->CenterY());
