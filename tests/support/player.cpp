@@ -160,7 +160,13 @@ void Player::ExpectLabelsFitOnce() {
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& done) {
   for (float waited = 0; !done(); waited += kGlanceSeconds) {
     if (waited > kPatienceSeconds) {
-      throw std::runtime_error(fmt::format("Waited in vain for {}. The game is at {}", what, State().Dump()));
+      std::string tappable;
+      for (const SeenNode& node : Tree()) {
+        if (node.tappable)
+          tappable += fmt::format("\n  {} at ({:.0f}, {:.0f})", node.path, node.CenterX(), node.CenterY());
+      }
+      throw std::runtime_error(fmt::format("Waited in vain for {}. The game is at {}, where these can be tapped:{}",
+                                           what, State().Dump(), tappable.empty() ? " none" : tappable));
     }
     Wait(kGlanceSeconds);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analytics/reports/kitchen_reports.h"
 #include "engine/scene/node.h"
@@ -26,7 +27,7 @@ void KitchenScroller::OnCreate() {
   _scrollView.Down.Subscribe(this, [this](const Pointer&) { _isSend = true; });
   _scrollView.Up.Subscribe(this, [this](const Pointer&) { _isSend = false; });
   _scrollView.BeginDrag.Subscribe(this, [this](const Pointer&) {
-    _move.Kill();
+    StopMove();
     if (!std::exchange(_isSend, false)) return;
     analytics::KitchenSwipeReportEvent::Send(true);
   });
@@ -34,7 +35,7 @@ void KitchenScroller::OnCreate() {
 
 void KitchenScroller::HookUp(Arrow& arrow) {
   arrow.button.Down.Subscribe(this, [this, &arrow](const Pointer&) {
-    _move.Kill();
+    StopMove();
     arrow.isHeld = true;
     analytics::KitchenSwipeReportEvent::Send(false);
   });
@@ -76,10 +77,20 @@ void KitchenScroller::MoveHorizontal(float position, Action finish) {
   const float goal = NormalizedGoal(position);
   const float from = _scrollView.NormalizedPosition();
   _move.Kill();
+  const Action stopped = std::exchange(_moveFinish, std::move(finish));
   _move = tween::Value(this, from, goal, std::abs(from - goal) * kTimeMovingLeftToRight,
                        [this](float value) { _scrollView.SetNormalizedPosition(value); })
               .SetEase(Ease::InOutCirc)
-              .OnComplete([finish] { Call(finish); });
+              .OnComplete([this] { Call(std::exchange(_moveFinish, {})); });
+  // The move this one replaces lets its own chain go on too, now that this one is under way.
+  Call(stopped);
+}
+
+void KitchenScroller::StopMove() {
+  _move.Kill();
+  // The chain that waits for the move goes on from where the kitchen stands: a finger on the arrows in the middle
+  // of it must not leave the kitchen blocked for good.
+  Call(std::exchange(_moveFinish, {}));
 }
 
 }  // namespace morvane::meta

@@ -27,7 +27,8 @@ class KitchenScroller : public Component {
 
   KitchenScroller(ScrollView& scrollView, ui::Button& left, ui::Button& right);
 
-  // Centres the content's x, then calls `finish`; the kitchen always scrolls, so `finish` always comes.
+  // Centres the content's x, then calls `finish`. `finish` always comes: at once where the kitchen fits the screen,
+  // and early where a finger or another move stops this one.
   void MoveHorizontal(float position, Action finish = {});
   // Where a move to the content's x would end, from 0 to 1.
   float NormalizedGoal(float position) const;
@@ -44,11 +45,14 @@ class KitchenScroller : public Component {
   };
   void HookUp(Arrow& arrow);
   static void UpdateState(Arrow& arrow, bool isShown);
+  // Stops the move under way, if any, and calls what waited for it.
+  void StopMove();
 
   ScrollView& _scrollView;
   Arrow _left;
   Arrow _right;
   Tween _move;
+  Action _moveFinish;
   // A finger is down and has not dragged yet.
   bool _isSend = false;
 };
