@@ -14,7 +14,7 @@ TEST(Launching, TheLoadingScreenSpeaksThePlayersLanguageAndOnlyWaitsWhenOnline) 
   player.SetPref("_firstLoading", false);
   player.Wait(1.4f);
   EXPECT_EQ(player.Text("Loading/Title"), "Разогреваем печь…");
-  EXPECT_EQ(player.Find("Logo")->image, "loading/logo_ru");
+  EXPECT_EQ(player.Find("Logo")->image, "loading_variants/logo_ru");
   EXPECT_EQ(player.Text("Loading/Bar"), "12%");
 
   player.launch.offline = true;

@@ -136,6 +136,11 @@ int GlPainter::Paint(const Batcher& batcher, Vec2 pixels, const Color& backgroun
   glBufferData(GL_ARRAY_BUFFER, batcher.Vertices().size_bytes(), batcher.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, batcher.Indices().size_bytes(), batcher.Indices().data(), GL_STREAM_DRAW);
 
+  for (const Batch& batch : batcher.Batches()) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) Texture::State::WillDraw(batch.textures[slot]->GetState());
+  }
+  Texture::State::ReadAhead();
+
   int drawCalls = 0;
   glEnable(GL_SCISSOR_TEST);
   for (const Batch& batch : batcher.Batches()) {

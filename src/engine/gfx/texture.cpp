@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/gfx/atlas_page.h"
 #include "engine/gfx/texture_state.h"
@@ -62,10 +66,16 @@ bool WantsHalf(const Texture::State& texture) {
   return !texture.file.empty() && !texture.distanceField && world::PixelsPerUnit() <= kHalfPagesUpTo;
 }
 
-Picture ReadPage(const std::filesystem::path& file, bool halved) {
-  if (auto picture = ReadAtlasPage(file, halved)) return std::move(*picture);
+Picture Readable(std::optional<Picture> picture, const std::filesystem::path& file) {
+  if (picture) return std::move(*picture);
   log::Error("The picture {} is missing or broken.", file.string());
   return {1, 1, {0, 0, 0, 0}};
+}
+
+// The pages that the next frame draws and that are not on the graphics card; by WillDraw.
+std::vector<Texture::State*>& DuePages() {
+  static auto* due = new std::vector<Texture::State*>;
+  return *due;
 }
 
 // Only the full size at first: the smaller levels follow in a later frame (MakeMipmaps). Making them costs more than
@@ -110,9 +120,12 @@ void Texture::State::Bind() {
     halved = WantsHalf(*this);
     if (file.empty()) {
       Upload(*this, picture);
+    } else if (readAhead && readAhead->halved == halved) {
+      Upload(*this, Readable(std::move(readAhead->picture), file));
     } else {
-      Upload(*this, ReadPage(file, halved));
+      Upload(*this, Readable(ReadAtlasPage(file, halved), file));
     }
+    readAhead.reset();
     mipmapsDue = mipmapped;
     uploaded = frame;
   } else {
@@ -128,6 +141,26 @@ void Texture::State::Release() {
   id = 0;
   mipmapsDue = false;
   std::erase(Uploaded(), this);
+}
+
+void Texture::State::WillDraw(State& texture) {
+  if (texture.id != 0 || texture.file.empty() || texture.readAhead) return;
+  if (std::ranges::find(DuePages(), &texture) == DuePages().end()) DuePages().push_back(&texture);
+}
+
+void Texture::State::ReadAhead() {
+  std::vector<State*>& due = DuePages();
+  // A single page is read by its Bind as before: a thread of its own would only add its start.
+  if (due.size() > 1) {
+    const auto read = [](State* page) {
+      page->readAhead = ReadPage{.halved = WantsHalf(*page)};
+      page->readAhead->picture = ReadAtlasPage(page->file, page->readAhead->halved);
+    };
+    std::vector<std::jthread> readers;
+    for (size_t i = 1; i < due.size(); ++i) readers.emplace_back(read, due[i]);
+    read(due[0]);
+  }
+  due.clear();
 }
 
 void Texture::State::EndFrame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/gfx/texture.h"
 
@@ -24,10 +25,22 @@ struct Texture::State {
   int staleTop = 0;
   int staleBottom = 0;
   int64_t lastDrawn = 0;
+  // The page as ReadAhead read it, for the upload of the same frame; nothing inside if the file was missing or broken.
+  struct ReadPage {
+    bool halved = false;
+    std::optional<Picture> picture;
+  };
+  std::optional<ReadPage> readAhead;
 
   // Binds it to the active texture unit, uploading what is missing.
   void Bind();
   void Release();
+
+  // Notes a texture that the frame about to be painted draws. Where that makes two atlas pages or more still to be
+  // read, ReadAhead reads them side by side, so that the frame that needs them all (the very first one above all)
+  // waits for the slowest rather than for the sum. Neither allocates while no page is due.
+  static void WillDraw(State& texture);
+  static void ReadAhead();
 
   // Counts a frame, makes the smaller levels of the pages uploaded in earlier frames, and releases the longest unused
   // atlas pages while the textures are over their memory budget.

@@ -29,9 +29,9 @@ void LoadingPicture::OnCreate() {
 
 void LoadingPicture::OnEnable() {
   const bool isNewYear = NewYearState::Instance().IsActivity();
-  Show(*logoImage, Prefs::Instance().CurrentLanguage() == Language::Ru ? "loading/logo_ru" : "loading/logo");
-  Show(*awning, isNewYear ? "loading/awning_new_year" : "loading/awning");
-  Show(*table, isNewYear ? "loading/table_new_year" : "loading/table");
+  Show(*logoImage, Prefs::Instance().CurrentLanguage() == Language::Ru ? "loading_variants/logo_ru" : "loading/logo");
+  Show(*awning, isNewYear ? "loading_variants/awning_new_year" : "loading/awning");
+  Show(*table, isNewYear ? "loading_variants/table_new_year" : "loading/table");
 }
 
 }  // namespace morvane::frame

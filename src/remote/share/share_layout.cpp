@@ -15,8 +15,8 @@ void ShareRender::Layout() {
   card.Image({.name = "Backdrop", .sprite = "loading/sky", .at = ui::Fill(), .mode = Image::Mode::Cover});
   card.Rays({.name = "Rays", .at = ui::Center(0, 40), .size = {1100, 1100}});
 
-  logos[0] =
-      card.Image({.name = "LogoRu", .sprite = "loading/logo_ru", .at = ui::Top(150), .size = {470, 0}}).GetNode();
+  logos[0] = card.Image({.name = "LogoRu", .sprite = "loading_variants/logo_ru", .at = ui::Top(150), .size = {470, 0}})
+                 .GetNode();
   logos[1] = card.Image({.name = "Logo", .sprite = "loading/logo", .at = ui::Top(150), .size = {470, 0}}).GetNode();
   Localized& texts = Localized::Instance();
   for (frame::Language language : kLanguages) {

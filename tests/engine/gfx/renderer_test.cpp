@@ -188,6 +188,32 @@ TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
   EXPECT_TRUE(renderer::Screenshot().pixels == before.pixels);
 }
 
+// The first frame to draw several pages reads them side by side: it shows what a frame that found them read one by
+// one shows, and keeps nothing of what it read.
+TEST_F(Renderer, ReadsThePagesThatAFrameIsFirstToDrawSideBySide) {
+  const Sprite sprites[] = {Sprite("game/check"), Sprite("flags/es"), Sprite("ui/coin")};
+  for (int i = 0; i < 3; ++i) {
+    card.AddChild<Image>("Picture", Box(-10 + 10.f * i, 0, 10, 10), sprites[i]);
+    renderer::DrawFrame();
+  }
+  // Each with its smaller levels, which come a frame after the upload.
+  renderer::DrawFrame();
+  const Picture oneByOne = renderer::Screenshot();
+
+  card.SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) renderer::DrawFrame();
+  Texture::ReleaseUnused();
+  for (const Sprite& sprite : sprites) ASSERT_EQ(sprite->texture->GetState().id, 0u);
+  card.SetActive(true);
+  renderer::DrawFrame();
+  for (const Sprite& sprite : sprites) {
+    EXPECT_NE(sprite->texture->GetState().id, 0u);
+    EXPECT_FALSE(sprite->texture->GetState().readAhead);
+  }
+  renderer::DrawFrame();
+  EXPECT_TRUE(renderer::Screenshot().pixels == oneByOne.pixels);
+}
+
 // A page's smaller levels are made in the frame after the one that first needs the page, and again after it was read
 // back in.
 TEST_F(Renderer, MakesAPagesMipmapsAFrameAfterItsUpload) {
