@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -118,6 +119,7 @@ void Texture::State::Bind() {
     glBindTexture(GL_TEXTURE_2D, id);
     Uploaded().push_back(this);
     halved = WantsHalf(*this);
+    if (reading.valid()) readAhead = reading.get();
     if (file.empty()) {
       Upload(*this, picture);
     } else if (readAhead && readAhead->halved == halved) {
@@ -144,7 +146,7 @@ void Texture::State::Release() {
 }
 
 void Texture::State::WillDraw(State& texture) {
-  if (texture.id != 0 || texture.file.empty() || texture.readAhead) return;
+  if (texture.id != 0 || texture.file.empty() || texture.readAhead || texture.reading.valid()) return;
   if (std::ranges::find(DuePages(), &texture) == DuePages().end()) DuePages().push_back(&texture);
 }
 
@@ -196,6 +198,14 @@ void Texture::SetPicture(Picture picture) {
   _state->staleTop = 0;
   _state->staleBottom = picture.height;
   _state->picture = std::move(picture);
+}
+
+void Texture::ReadSoon() const {
+  State& state = *_state;
+  if (state.id != 0 || state.file.empty() || state.readAhead || state.reading.valid()) return;
+  state.reading = std::async(std::launch::async, [file = state.file, halved = WantsHalf(state)] {
+    return State::ReadPage{.halved = halved, .picture = ReadAtlasPage(file, halved)};
+  });
 }
 
 void Texture::ReleaseUnused() {

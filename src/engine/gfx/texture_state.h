@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "engine/gfx/texture.h"
@@ -31,6 +32,8 @@ struct Texture::State {
     std::optional<Picture> picture;
   };
   std::optional<ReadPage> readAhead;
+  // The same, still being read on a thread of its own: by ReadSoon.
+  std::future<ReadPage> reading;
 
   // Binds it to the active texture unit, uploading what is missing.
   void Bind();

@@ -1,5 +1,6 @@
 #include "frame/loading/loading_picture.h"
 
+#include "engine/gfx/texture.h"
 #include "frame/device/safe_area_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/new_year_state.h"
@@ -32,6 +33,10 @@ void LoadingPicture::OnEnable() {
   Show(*logoImage, Prefs::Instance().CurrentLanguage() == Language::Ru ? "loading_variants/logo_ru" : "loading/logo");
   Show(*awning, isNewYear ? "loading_variants/awning_new_year" : "loading/awning");
   Show(*table, isNewYear ? "loading_variants/table_new_year" : "loading/table");
+  // The first frame shows this picture, and its pages are the largest that frame reads.
+  for (const Image* image : {&*logoImage, &*awning, &*table}) {
+    if (const Sprite& sprite = image->GetSprite()) sprite->texture->ReadSoon();
+  }
 }
 
 }  // namespace morvane::frame

@@ -188,8 +188,8 @@ TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
   EXPECT_TRUE(renderer::Screenshot().pixels == before.pixels);
 }
 
-// The first frame to draw several pages reads them side by side: it shows what a frame that found them read one by
-// one shows, and keeps nothing of what it read.
+// The first frame to draw several pages reads them side by side, and takes up a page that was asked for before: it
+// shows what a frame that found them read one by one shows, and keeps nothing of what it read.
 TEST_F(Renderer, ReadsThePagesThatAFrameIsFirstToDrawSideBySide) {
   const Sprite sprites[] = {Sprite("game/check"), Sprite("flags/es"), Sprite("ui/coin")};
   for (int i = 0; i < 3; ++i) {
@@ -204,11 +204,14 @@ TEST_F(Renderer, ReadsThePagesThatAFrameIsFirstToDrawSideBySide) {
   for (int frame = 0; frame < 3; ++frame) renderer::DrawFrame();
   Texture::ReleaseUnused();
   for (const Sprite& sprite : sprites) ASSERT_EQ(sprite->texture->GetState().id, 0u);
+  // One of them was asked for before the frame, as the loading picture asks for its own.
+  sprites[1]->texture->ReadSoon();
   card.SetActive(true);
   renderer::DrawFrame();
   for (const Sprite& sprite : sprites) {
     EXPECT_NE(sprite->texture->GetState().id, 0u);
     EXPECT_FALSE(sprite->texture->GetState().readAhead);
+    EXPECT_FALSE(sprite->texture->GetState().reading.valid());
   }
   renderer::DrawFrame();
   EXPECT_TRUE(renderer::Screenshot().pixels == oneByOne.pixels);
