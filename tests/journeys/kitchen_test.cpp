@@ -379,6 +379,19 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   EXPECT_EQ(player.Screen(), "Kitchen");
 }
 
+// The end of an order's time is held back while the visitor walks in; an order that runs out then is replaced once
+// the kitchen is free, and does not stay at "00:00".
+TEST(KitchenJourney, AnOrderThatRunsOutAsItsVisitorWalksInIsReplacedOnceTheKitchenIsFree) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  EnterKitchen(player);
+  const std::string order = player.Pref("ldb_daily_level_data").Text();
+  player.Do("clock", {{"seconds", 6 * 3600}});
+  player.WaitUntil("the next order", [&] { return player.Pref("ldb_daily_level_data").Text() != order; });
+  player.WaitUntil("a free kitchen", [&] { return player.CanTap("Card/Cook") && player.CanTap("Kitchen/Primary"); });
+  EXPECT_NE(player.Text("TimerRow/Timer"), "00:00");
+}
+
 // Both kitchen tutorials lift what they speak of, that thing answers its tap, and neither comes back.
 TEST(KitchenJourney, TheFirstSouvenirIsShownOnceAndItsTapTellsItsStory) {
   Player player{{.offline = true}};

@@ -194,6 +194,15 @@ void DailyLevelView::OnTimer(int64_t secondsLeft) {
   CycleRestart(false, false);
 }
 
+void DailyLevelView::RestartIfRunOut() {
+  // A timer still running hears the end itself, at its next tick.
+  if (!_isOpen || _isStop || _isBlockRestart || _isProcessingRestartAfterGetReward || _timer) return;
+  if (Clock::Now() < _dailyLevelInfo.FinishDateTime) return;
+  _kitchen.SetBlock(true);
+  CloseAgreeDialogIfNeed();
+  CycleRestart(false, false);
+}
+
 void DailyLevelView::CloseAgreeDialogIfNeed() {
   dialogs::DialogController& host = dialogs::Host();
   if (dialogs::Dialog* top = host.StackDialogPeek(); top && top == host.Find<dialogs::AgreeBuyDialog>()) host.Close();

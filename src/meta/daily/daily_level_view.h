@@ -78,6 +78,9 @@ class DailyLevelView : public Component {
   // The reward of a full order whose gift was not granted yet; then `finishAction`.
   void ShowAddStars(Action finishAction);
   void ResetBlockRestart() { _isBlockRestart = false; }
+  // The end of the order's time goes unheard while the kitchen's chain holds the restart back: an order that ran out
+  // meanwhile is replaced once the chain is done, as it would have been at once.
+  void RestartIfRunOut();
   void Stop() { _isStop = true; }
   void UpdateLanguage();
   void HideFinishScreen();

@@ -102,6 +102,7 @@ void KitchenController::ShowAfterFinishStart(bool isSessionStart) {
   // TODO(events): the event button's reminder, while EventsMechanicView::IsActivityLight.
   // A session that opens on the kitchen lets the window chooser show its one window here, as a level start would.
   if (isSessionStart) dialogs::Host().GetDialogHelper().ShowDialogStartGame();
+  dailyLevelView->RestartIfRunOut();
 }
 
 void KitchenController::UpdateState() {
