@@ -40,6 +40,11 @@ void DialogController::Push(Dialog& dialog) {
   _stackDialogs.push_back(&dialog);
 }
 
+void DialogController::ShowIfStillOpen(Dialog& dialog) {
+  if (std::ranges::find(_stackDialogs, &dialog) != _stackDialogs.end()) return dialog.Show();
+  dialog.CloseMoment();
+}
+
 void DialogController::CloseIfAllowed(Dialog& dialog) {
   if (!dialog.CanClose() || std::erase(_stackDialogs, &dialog) == 0) return;
   dialog.Close(true);

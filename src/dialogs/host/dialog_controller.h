@@ -23,13 +23,14 @@ class DialogController : public Component {
   // Comes in fast and settles from just beyond its place.
   static Curve ShowAnimationCurve();
 
-  // Puts the window on top, prepares it and shows it. If it is still open, that opening ends first.
+  // Puts the window on top, prepares it and shows it. If it is still open, that opening ends first. A window that
+  // closed itself while it was prepared (an offer whose time ran out at that moment) is not shown: it goes at once.
   template <class T, class... Params>
   T& Open(void (T::*prepare)(Params...), std::type_identity_t<Params>... arguments) {
     T& dialog = Get<T>();
     Push(dialog);
     (dialog.*prepare)(std::forward<Params>(arguments)...);
-    static_cast<Dialog&>(dialog).Show();
+    ShowIfStillOpen(dialog);
     return dialog;
   }
 
@@ -76,6 +77,7 @@ class DialogController : public Component {
   void Adopt(Dialog& dialog);
   Dialog* FindKind(const std::type_info& kind) const;
   void Push(Dialog& dialog);
+  void ShowIfStillOpen(Dialog& dialog);
   void CloseIfAllowed(Dialog& dialog);
   void RemoveDialogInStack(Dialog& dialog) { std::erase(_stackDialogs, &dialog); }
 

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "dialogs/host/dialog_controller.h"
+#include "engine/scene/world.h"
+#include "frame/pools/pool_manager.h"
+#include "frame/registry/manager_singletons.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "support/fresh_stores.h"
+
+namespace morvane::dialogs {
+namespace {
+
+// A window whose preparation may close it, as an offer does whose time runs out just as it opens.
+class Offer : public Dialog {
+ public:
+  void Prepare(bool hasRunOut) {
+    if (hasRunOut) Close(false);
+  }
+
+ protected:
+  void Layout(ui::Window&) override {}
+};
+
+class DialogHost : public test::FreshStores {
+ protected:
+  DialogHost() {
+    frame::Services().Register(world::Root().AddChild<frame::PoolManager>("Pools"));
+    frame::Services().Register(world::Root().AddChild<presentation::VfxManager>("Vfx", Placement::Filling()));
+    frame::Services().Register(world::Root().AddChild<DialogController>("Dialogs", Placement::Filling()));
+  }
+};
+
+TEST_F(DialogHost, AWindowThatClosesAsItIsPreparedIsNeitherShownNorLeftOffTheStack) {
+  Offer& offer = Host().Open(&Offer::Prepare, true);
+  RunFor(1);
+  EXPECT_EQ(offer.GetPhase(), Dialog::Phase::Hidden);
+  EXPECT_FALSE(offer.GetNode().IsActive());
+  EXPECT_FALSE(Host().IsBusy());
+
+  Host().Open(&Offer::Prepare, false);
+  RunFor(1);
+  EXPECT_EQ(offer.GetPhase(), Dialog::Phase::Shown);
+  EXPECT_THAT(Host().StackDialogs(), testing::ElementsAre(&offer));
+  Host().CloseAllMoment();
+}
+
+}  // namespace
+}  // namespace morvane::dialogs
