@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "dialogs/host/dialog_controller.h"
-#include "engine/scene/world.h"
-#include "frame/pools/pool_manager.h"
-#include "frame/registry/manager_singletons.h"
-#include "presentation/vfx/vfx_manager.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::dialogs {
@@ -23,11 +19,7 @@ class Offer : public Dialog {
 
 class DialogHost : public test::FreshStores {
  protected:
-  DialogHost() {
-    frame::Services().Register(world::Root().AddChild<frame::PoolManager>("Pools"));
-    frame::Services().Register(world::Root().AddChild<presentation::VfxManager>("Vfx", Placement::Filling()));
-    frame::Services().Register(world::Root().AddChild<DialogController>("Dialogs", Placement::Filling()));
-  }
+  DialogHost() { AddWindowHost(); }
 };
 
 TEST_F(DialogHost, AWindowThatClosesAsItIsPreparedIsNeitherShownNorLeftOffTheStack) {

@@ -4,7 +4,6 @@
 #include "dialogs/words/hint_pointer_dialog.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "frame/registry/manager_singletons.h"
 #include "puzzle/grid/letter_view.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
@@ -18,7 +17,7 @@ using testing::ElementsAreArray;
 class HintPointer : public test::FreshStores {
  protected:
   HintPointer() {
-    frame::Services().Register(world::Root().AddChild<DialogController>("Dialogs", Placement::Filling()));
+    AddWindowHost();
     grid.AddChild("Before");
     for (int index = 0; index < 3; ++index) {
       auto& cell = grid.AddChild<puzzle::LetterView>(

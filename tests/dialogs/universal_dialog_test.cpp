@@ -4,9 +4,6 @@
 #include "dialogs/messages/universal_dialog.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
-#include "frame/pools/pool_manager.h"
-#include "frame/registry/manager_singletons.h"
-#include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
 
@@ -17,11 +14,7 @@ using Type = UniversalDialogTypesConfig::TypeDialog;
 
 class Message : public test::FreshStores {
  protected:
-  Message() {
-    frame::Services().Register(world::Root().AddChild<frame::PoolManager>("Pools"));
-    frame::Services().Register(world::Root().AddChild<presentation::VfxManager>("Vfx", Placement::Filling()));
-    frame::Services().Register(world::Root().AddChild<DialogController>("Dialogs", Placement::Filling()));
-  }
+  Message() { AddWindowHost(); }
 
   static Node& Named(std::string_view name) {
     Node* node = world::Root().Find(name);

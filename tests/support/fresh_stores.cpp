@@ -1,5 +1,6 @@
 #include "support/fresh_stores.h"
 
+#include "dialogs/host/dialog_controller.h"
 #include "engine/host/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/world.h"
@@ -7,8 +8,11 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/localization/localized.h"
+#include "frame/pools/pool_manager.h"
+#include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "presentation/vfx/vfx_manager.h"
 
 namespace morvane::test {
 
@@ -22,6 +26,12 @@ FreshStores::FreshStores() {
   frame::Prefs::Instance().InitializedLanguage();
   frame::Localized::Instance().UpdateLocalized();
   frame::Countries::Instance().UpdateLevels(false);
+}
+
+void FreshStores::AddWindowHost() {
+  frame::Services().Register(world::Root().AddChild<frame::PoolManager>("Pools"));
+  frame::Services().Register(world::Root().AddChild<presentation::VfxManager>("Vfx", Placement::Filling()));
+  frame::Services().Register(world::Root().AddChild<dialogs::DialogController>("Dialogs", Placement::Filling()));
 }
 
 FreshStores::~FreshStores() {

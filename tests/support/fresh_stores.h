@@ -15,6 +15,8 @@ class FreshStores : public testing::Test {
 
   // Runs frames, with the wall clock keeping step.
   static void RunFor(float seconds);
+  // The window host, with the pools and the effects that its windows use.
+  static void AddWindowHost();
 
   TempFolder dataFolder;
 };
