@@ -9,6 +9,7 @@
 #include "engine/util/random.h"
 #include "frame/localization/localized.h"
 #include "frame/pools/pool_manager.h"
+#include "frame/registry/main_thread_dispatcher.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
@@ -26,6 +27,9 @@ FreshStores::FreshStores() {
   frame::Prefs::Instance().InitializedLanguage();
   frame::Localized::Instance().UpdateLocalized();
   frame::Countries::Instance().UpdateLevels(false);
+  // As the game does at its start: the queue that other threads post to runs on this loop. Left to the first post,
+  // it would be started on that poster's thread.
+  frame::MainThreadDispatcher::Instance().ActivateIfNeed();
 }
 
 void FreshStores::AddWindowHost() {
