@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <future>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -73,6 +72,15 @@ Picture Readable(std::optional<Picture> picture, const std::filesystem::path& fi
   return {1, 1, {0, 0, 0, 0}};
 }
 
+// Starts reading an atlas page on a thread of its own, for its upload to take up, unless it is on the graphics card
+// or already being read.
+void ReadOnItsOwn(Texture::State& page) {
+  if (page.id != 0 || page.file.empty() || page.reading.valid()) return;
+  page.reading = std::async(std::launch::async, [file = page.file, halved = WantsHalf(page)] {
+    return Texture::State::ReadPage{.halved = halved, .picture = ReadAtlasPage(file, halved)};
+  });
+}
+
 // The pages that the next frame draws and that are not on the graphics card; by WillDraw.
 std::vector<Texture::State*>& DuePages() {
   static auto* due = new std::vector<Texture::State*>;
@@ -119,15 +127,15 @@ void Texture::State::Bind() {
     glBindTexture(GL_TEXTURE_2D, id);
     Uploaded().push_back(this);
     halved = WantsHalf(*this);
-    if (reading.valid()) readAhead = reading.get();
+    std::optional<ReadPage> early;
+    if (reading.valid()) early = reading.get();
     if (file.empty()) {
       Upload(*this, picture);
-    } else if (readAhead && readAhead->halved == halved) {
-      Upload(*this, Readable(std::move(readAhead->picture), file));
+    } else if (early && early->halved == halved) {
+      Upload(*this, Readable(std::move(early->picture), file));
     } else {
       Upload(*this, Readable(ReadAtlasPage(file, halved), file));
     }
-    readAhead.reset();
     mipmapsDue = mipmapped;
     uploaded = frame;
   } else {
@@ -146,21 +154,15 @@ void Texture::State::Release() {
 }
 
 void Texture::State::WillDraw(State& texture) {
-  if (texture.id != 0 || texture.file.empty() || texture.readAhead || texture.reading.valid()) return;
+  if (texture.id != 0 || texture.file.empty() || texture.reading.valid()) return;
   if (std::ranges::find(DuePages(), &texture) == DuePages().end()) DuePages().push_back(&texture);
 }
 
 void Texture::State::ReadAhead() {
   std::vector<State*>& due = DuePages();
-  // A single page is read by its Bind as before: a thread of its own would only add its start.
+  // A single page is read by its Bind: a thread of its own would only add its start.
   if (due.size() > 1) {
-    const auto read = [](State* page) {
-      page->readAhead = ReadPage{.halved = WantsHalf(*page)};
-      page->readAhead->picture = ReadAtlasPage(page->file, page->readAhead->halved);
-    };
-    std::vector<std::jthread> readers;
-    for (size_t i = 1; i < due.size(); ++i) readers.emplace_back(read, due[i]);
-    read(due[0]);
+    for (State* page : due) ReadOnItsOwn(*page);
   }
   due.clear();
 }
@@ -200,13 +202,7 @@ void Texture::SetPicture(Picture picture) {
   _state->picture = std::move(picture);
 }
 
-void Texture::ReadSoon() const {
-  State& state = *_state;
-  if (state.id != 0 || state.file.empty() || state.readAhead || state.reading.valid()) return;
-  state.reading = std::async(std::launch::async, [file = state.file, halved = WantsHalf(state)] {
-    return State::ReadPage{.halved = halved, .picture = ReadAtlasPage(file, halved)};
-  });
-}
+void Texture::ReadSoon() const { ReadOnItsOwn(*_state); }
 
 void Texture::ReleaseUnused() {
   while (State* page = LongestUnusedPage()) page->Release();

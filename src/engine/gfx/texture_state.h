@@ -26,13 +26,12 @@ struct Texture::State {
   int staleTop = 0;
   int staleBottom = 0;
   int64_t lastDrawn = 0;
-  // The page as ReadAhead read it, for the upload of the same frame; nothing inside if the file was missing or broken.
+  // The page as read ahead of its upload, on a thread of its own, by ReadAhead or ReadSoon; nothing inside if the
+  // file was missing or broken.
   struct ReadPage {
     bool halved = false;
     std::optional<Picture> picture;
   };
-  std::optional<ReadPage> readAhead;
-  // The same, still being read on a thread of its own: by ReadSoon.
   std::future<ReadPage> reading;
 
   // Binds it to the active texture unit, uploading what is missing.

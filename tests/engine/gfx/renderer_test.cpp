@@ -210,7 +210,6 @@ TEST_F(Renderer, ReadsThePagesThatAFrameIsFirstToDrawSideBySide) {
   renderer::DrawFrame();
   for (const Sprite& sprite : sprites) {
     EXPECT_NE(sprite->texture->GetState().id, 0u);
-    EXPECT_FALSE(sprite->texture->GetState().readAhead);
     EXPECT_FALSE(sprite->texture->GetState().reading.valid());
   }
   renderer::DrawFrame();
