@@ -28,8 +28,8 @@ ARM_RADIUS = 17
 FOREARM_RADIUS = 15
 # The arms at rest: elbows out, forearms folded in, so that the hands rest side by side on the counter.
 REST_ARM = 20
-REST_FOREARM = 140
-REST_HAND = -28
+REST_FOREARM = 150
+REST_HAND = -38
 
 EYE_Y = 114
 EYE_DX = 25
@@ -583,8 +583,8 @@ def clips():
     happy["eyes"] = {"alpha": hide([(0.12, 1.15)], happy_length)}
     # Hands up to the shoulders: the upper arms swing out, the forearms unfold through straight and bend up.
     happy.update(cheer(keys((0, 0), (0.2, -55, "OutBack"), (0.5, -45), (0.8, -55), (1.3, 0)),
-                       keys((0, 0), (0.2, -221, "OutBack"), (0.5, -206), (0.8, -221), (1.3, 0)),
-                       keys((0, 0), (0.2, -20), (0.5, 0), (0.8, -20), (1.3, 0))))
+                       keys((0, 0), (0.2, -231, "OutBack"), (0.5, -216), (0.8, -231), (1.3, 0)),
+                       keys((0, 0), (0.2, -10), (0.5, 10), (0.8, -10), (1.3, 0))))
 
     sad_length = 1.2
     sad = {
@@ -637,9 +637,9 @@ def clips():
     finish.update(cheer(
         keys((0, 0), (0.3, -20), (0.5, -150, "OutBack"), (0.75, -132), (1.0, -150), (1.25, -132), (1.5, -150),
              (2.2, 0)),
-        keys((0, 0), (0.3, -70), (0.5, -161, "OutBack"), (0.75, -146), (1.0, -161), (1.25, -146), (1.5, -161),
+        keys((0, 0), (0.3, -80), (0.5, -171, "OutBack"), (0.75, -156), (1.0, -171), (1.25, -156), (1.5, -171),
              (2.2, 0)),
-        keys((0, 0), (0.5, -20), (0.75, 10), (1.0, -20), (1.25, 10), (1.5, -20), (2.2, 0))))
+        keys((0, 0), (0.5, -10), (0.75, 20), (1.0, -10), (1.25, 20), (1.5, -10), (2.2, 0))))
     return {"idle": {"length": idle_length, "tracks": idle}, "happy": {"length": happy_length, "tracks": happy},
             "sad": {"length": sad_length, "tracks": sad}, "sad_idle": {"length": sad_idle_length, "tracks": sad_idle},
             "happy_finish": {"length": finish_length, "tracks": finish}}
