@@ -581,9 +581,10 @@ def clips():
         "sparkle_right": {"alpha": keys((0.1, 0), (0.25, 1), (1.1, 1), (1.3, 0)), "rotation": keys((0, 0), (1.3, 40))},
     }
     happy["eyes"] = {"alpha": hide([(0.12, 1.15)], happy_length)}
-    # Hands up to the shoulders: the upper arms swing out, the forearms unfold through straight and bend up.
+    # Hands up to the shoulders: the upper arms swing out and the forearms fold up. Every turn stays under half a
+    # round, so that a clip cut short blends back the way it came.
     happy.update(cheer(keys((0, 0), (0.2, -55, "OutBack"), (0.5, -45), (0.8, -55), (1.3, 0)),
-                       keys((0, 0), (0.2, -231, "OutBack"), (0.5, -216), (0.8, -231), (1.3, 0)),
+                       keys((0, 0), (0.2, 129, "OutBack"), (0.5, 144), (0.8, 129), (1.3, 0)),
                        keys((0, 0), (0.2, -10), (0.5, 10), (0.8, -10), (1.3, 0))))
 
     sad_length = 1.2
