@@ -21,6 +21,11 @@ constexpr float kProjectorAngles[] = {-28, 0, 28};
 constexpr Vec2 kCameras[] = {{-235, 40}, {-118, 82}, {0, 30}, {118, 86}, {235, 44}};
 constexpr Vec2 kCameraSize{92, 92};
 constexpr Vec2 kFlashSize{210, 210};
+// Flashes go off anywhere among the press, from the group's middle.
+constexpr Rect kFlashArea{{-250, -30}, {250, 110}};
+// The title hangs on the valance, over the stage.
+constexpr float kTitleDrop = 74;
+constexpr Vec2 kTitleSize{480, 96};
 
 }  // namespace
 
@@ -69,11 +74,17 @@ void PhotographerView::LayOutStage(Node& screen) {
   curtainRight->SetScale({-1, 1});
   curtainTop = stage.Image({.name = "CurtainTop", .sprite = "celebration/curtain_full", .at = ui::Fill()}).GetNode();
   stage.Image({.name = "Valance", .sprite = "celebration/valance", .at = ui::TopBand(kValanceHeight)});
+  ui::Box banner = stage.Group({.name = "Title", .at = ui::Top(kTitleDrop), .size = kTitleSize});
+  title = banner;
+  banner.Image({.name = "Band", .sprite = "ui/ribbon", .at = ui::Fill()});
+  banner.Label(
+      {.name = "Text", .text = "photographer_title", .style = ui::Title.Sized(40), .at = ui::Fill({70, 10, 70, 22})});
 }
 
 void PhotographerView::LayOutPress(Node& screen) {
   ui::Box press = ui::Box(screen).Group({.name = "Paparazzi", .at = ui::BottomBand(kPressHeight, -kPressHeight)});
   paparazzi = press;
+  flashArea = kFlashArea;
   press.Image({.name = "Crowd", .sprite = "celebration/crowd", .at = ui::Fill()});
   for (Vec2 at : kCameras) {
     press.Image({.name = "Camera", .sprite = "celebration/camera", .at = ui::Center(at.x, at.y), .size = kCameraSize});

@@ -54,6 +54,9 @@ class PhotographerView : public Component, public frame::IScreen {
   std::vector<Projector> projectors;
   Ref<Node> lightChef;
   Ref<Rig> photographer;
+  Ref<Node> title;
+  // Where flashes may go off: the press's band, in the group's own space.
+  Rect flashArea;
   Ref<Node> rewards;
   Ref<Label> completedCountryText;
   Ref<Node> ribbon;
@@ -78,6 +81,8 @@ class PhotographerView : public Component, public frame::IScreen {
   void HideLights();
   void DoRotate(size_t projector);
   void DoColor(size_t projector);
+  // The chef plays to the press through the show: a turn at a time, never the same one twice running.
+  void Act();
   void PlaySparks();
   void StopSparks();
   void PickPrize();
@@ -97,6 +102,7 @@ class PhotographerView : public Component, public frame::IScreen {
   Tween _takeSequence;
   Tween _clockFade;
   int _randomIndex = 0;
+  bool _isActing = false;
 };
 
 }  // namespace morvane::meta
