@@ -49,5 +49,23 @@ TEST(LabelPlace, ANameWiderThanTheScreenIsNotShown) {
   EXPECT_FALSE(PlaceLabel({0, 0}, {700, 30}, kScreen, kSpacing).has_value());
 }
 
+// Towns close together: the first takes its place under its pin; the second would cover the first's name there, so
+// it goes over its own pin; the third has room neither under its pin nor over it, and shows no name rather than cover
+// a name or a pin; the fourth, blocked under its pin by the third's, goes over it.
+TEST(LabelPlace, NamesOfNeighbouringTownsKeepClearOfEachOtherAndOfThePins) {
+  const LabelSpacing spacing{.below = 4, .above = 50, .margin = 8, .pin = {30, 44}};
+  const Vec2 pins[] = {{0, 0}, {100, -20}, {-100, -20}, {-100, 50}};
+  const Vec2 names[] = {{120, 30}, {120, 30}, {120, 30}, {120, 30}};
+  const std::vector<std::optional<Vec2>> placed = PlaceLabels(pins, names, kScreen, spacing);
+  const std::optional<float> expected[] = {-19, 65, std::nullopt, 65};
+  ASSERT_EQ(placed.size(), std::size(expected));
+  for (size_t i = 0; i < placed.size(); ++i) {
+    ASSERT_EQ(placed[i].has_value(), expected[i].has_value()) << i;
+    if (!placed[i]) continue;
+    EXPECT_FLOAT_EQ(placed[i]->x, 0) << i;
+    EXPECT_FLOAT_EQ(placed[i]->y, *expected[i]) << i;
+  }
+}
+
 }  // namespace
 }  // namespace morvane::meta

@@ -39,7 +39,7 @@ constexpr float kStampSmallest = 0.5f;
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
 // A town's name below the pin's tip, or above its head, clear of the screen's edges.
-constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6};
+constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
 constexpr Vec2 kCloudScales{0.35f, 1.3f};
 constexpr float kCloudAlpha = 0.85f;
@@ -168,14 +168,23 @@ void MapController::RenderProgress() {
 
 void MapController::PlaceNames() {
   const Vec2 half = world::CanvasSize() / 2.f;
-  const Rect screen{-half, half};
+  // The town in play names itself first; the others make room for it.
+  std::vector<const TownViewMap*> shown;
+  if (_currentTown && _currentTown->full->IsActive()) shown.push_back(_currentTown);
   for (const TownViewMap& town : _towns) {
-    if (!town.full->IsActive()) continue;
-    const Vec2 pin = town.node->WorldPosition();
-    const std::optional<Vec2> at =
-        PlaceLabel(pin, {town.nameWidth, town.name->GetNode().Height()}, screen, kNameSpacing);
-    town.name->GetNode().SetActive(at.has_value());
-    if (at) town.name->GetNode().SetPosition(*at);
+    if (&town != _currentTown && town.full->IsActive()) shown.push_back(&town);
+  }
+  std::vector<Vec2> pins;
+  std::vector<Vec2> names;
+  for (const TownViewMap* town : shown) {
+    pins.push_back(town->node->WorldPosition());
+    names.push_back({town->nameWidth, town->name->GetNode().Height()});
+  }
+  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Node& name = shown[i]->name->GetNode();
+    name.SetActive(places[i].has_value());
+    if (places[i]) name.SetPosition(*places[i]);
   }
 }
 
