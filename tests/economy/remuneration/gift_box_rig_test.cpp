@@ -29,5 +29,27 @@ TEST(GiftBoxRig, HasEverySkinAndClipThatThePresentationNames) {
   }
 }
 
+// Clips move the parts away from where they rest. A shut box keeps its lid on the body: nudged as the box jumps for a
+// tap, but never hanging high above it, and always there to be seen.
+TEST(GiftBoxRig, KeepsTheLidOnTheBoxWhileItIsShut) {
+  constexpr float kLift = 20;
+  const Skeleton& rig = Skeleton::Named("gift_box");
+  const std::optional<size_t> lid = rig.FindPart("lid");
+  ASSERT_TRUE(lid);
+  for (const GiftSkeletonType type : {GiftSkeletonType::Idle, GiftSkeletonType::IdleClosedForClick,
+                                      GiftSkeletonType::Show, GiftSkeletonType::ClosedHide}) {
+    const std::string_view name = RemunerationBoxSkeleton::Animation(type);
+    const Clip& clip = rig.clips.find(name)->second;
+    for (float time = 0; time <= clip.length; time += clip.length / 20) {
+      std::vector<PartPose> poses;
+      for (const Skeleton::Part& part : rig.parts) poses.push_back(part.rest);
+      clip.Apply(time, poses);
+      const Vec2 moved = poses[*lid].position - rig.parts[*lid].rest.position;
+      EXPECT_LE(glm::length(moved), kLift) << name << " at " << time;
+      EXPECT_EQ(poses[*lid].alpha, 1) << name << " at " << time;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane::economy
