@@ -13,7 +13,7 @@ constexpr float kUnitsPerDegree = 20;
 constexpr float kUnitsPerRadian = kUnitsPerDegree * 180 / std::numbers::pi_v<float>;
 // In map units: how far apart two peaks of one range stand.
 constexpr float kPeakSpacing = 62;
-constexpr int kStrewnTries = 1400;
+constexpr int kStrewnTries = 2800;
 constexpr uint64_t kSeed = 20261229;
 
 struct Degrees {
