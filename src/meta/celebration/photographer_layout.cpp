@@ -1,4 +1,5 @@
 #include "engine/input/touchable.h"
+#include "engine/particles/particles.h"
 #include "engine/scene/world.h"
 #include "meta/celebration/photographer_view.h"
 #include "presentation/animations/loop_animations.h"
@@ -27,6 +28,23 @@ constexpr Rect kFlashArea{{-250, -30}, {250, 110}};
 constexpr float kTitleDrop = 74;
 constexpr Vec2 kTitleSize{480, 96};
 
+// Motes that drift up slowly through the beams and glint as they go.
+ParticleSettings Dust() {
+  return {.sprite = "celebration/dust",
+          .blend = Blend::Additive,
+          .duration = 1,
+          .loop = true,
+          .rate = 16,
+          .limit = 90,
+          .box = {560, 640},
+          .life = {2.5f, 4.5f},
+          .direction = {60, 120},
+          .speed = {6, 22},
+          .size = {5, 13},
+          .colors = {Color::Hex(0xFFFDF5, 0.8f), Color::Hex(0xFFE9A8, 0.7f)},
+          .colorOverLife = Gradient::Fade(0.3f, 0.4f)};
+}
+
 }  // namespace
 
 void PhotographerView::Layout() {
@@ -53,6 +71,7 @@ void PhotographerView::LayOutStage(Node& screen) {
     lamp.Image({.name = "Lamp", .sprite = "celebration/lamp", .at = ui::Fill()});
     projectors.push_back({lamp, &beam, kProjectorAngles[i]});
   }
+  dust = &stage.GetNode().AddChild<Particles>("Dust", ui::Center(0, 140), Dust());
   lightChef = stage.Image({.name = "Spot", .sprite = "celebration/spot", .at = ui::Center(0, -200), .size = {460, 0}})
                   .GetNode();
   photographer =

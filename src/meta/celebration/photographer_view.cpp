@@ -3,6 +3,7 @@
 #include "analytics/reports/map_reports.h"
 #include "dialogs/gifts/description_reward_dialog.h"
 #include "engine/gfx/image.h"
+#include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -153,6 +154,7 @@ void PhotographerView::ShowLights() {
     DoColor(i);
   }
   lightChef->SetActive(true);
+  dust->Play();
 }
 
 void PhotographerView::HideLights() {
@@ -162,6 +164,7 @@ void PhotographerView::HideLights() {
     projector.beam->GetNode().SetActive(false);
   }
   lightChef->SetActive(false);
+  dust->Clear();
 }
 
 void PhotographerView::DoRotate(size_t i) {

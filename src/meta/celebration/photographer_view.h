@@ -12,6 +12,7 @@ namespace morvane {
 class Image;
 class Label;
 class Node;
+class Particles;
 class Rig;
 }  // namespace morvane
 
@@ -53,6 +54,8 @@ class PhotographerView : public Component, public frame::IScreen {
   };
   std::vector<Projector> projectors;
   Ref<Node> lightChef;
+  // Dust that glitters in the beams while the lights are on.
+  Ref<Particles> dust;
   Ref<Rig> photographer;
   Ref<Node> title;
   // Where flashes may go off: the press's band, in the group's own space.
