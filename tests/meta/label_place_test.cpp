@@ -67,5 +67,17 @@ TEST(LabelPlace, NamesOfNeighbouringTownsKeepClearOfEachOtherAndOfThePins) {
   }
 }
 
+// A button over the map hides no name: one that would lie under it goes over its pin, or is not shown.
+TEST(LabelPlace, NamesKeepClearOfButtonsOverTheMap) {
+  const LabelSpacing spacing{.below = 4, .above = 50, .margin = 8, .pin = {30, 44}};
+  const Vec2 pins[] = {{-250, 420}, {250, 300}};
+  const Vec2 names[] = {{120, 30}, {120, 30}};
+  const Rect buttons[] = {Rect::Around({-250, 380}, {80, 80}), Rect::Around({250, 300}, {80, 200})};
+  const std::vector<std::optional<Vec2>> placed = PlaceLabels(pins, names, kScreen, spacing, buttons);
+  ASSERT_TRUE(placed[0].has_value());
+  EXPECT_FLOAT_EQ(placed[0]->y, 65);
+  EXPECT_FALSE(placed[1].has_value());
+}
+
 }  // namespace
 }  // namespace morvane::meta

@@ -32,8 +32,9 @@ std::optional<Vec2> PlaceLabel(Vec2 pin, Vec2 label, const Rect& screen, const L
 }
 
 std::vector<std::optional<Vec2>> PlaceLabels(std::span<const Vec2> pins, std::span<const Vec2> labels,
-                                             const Rect& screen, const LabelSpacing& spacing) {
-  std::vector<Rect> taken;
+                                             const Rect& screen, const LabelSpacing& spacing,
+                                             std::span<const Rect> blocked) {
+  std::vector<Rect> taken(blocked.begin(), blocked.end());
   for (const Vec2 pin : pins) {
     taken.push_back({pin - Vec2(spacing.pin.x / 2, 0), pin + Vec2(spacing.pin.x / 2, spacing.pin.y)});
   }

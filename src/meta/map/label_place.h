@@ -27,9 +27,11 @@ struct LabelSpacing {
 std::optional<Vec2> PlaceLabel(Vec2 pin, Vec2 label, const Rect& screen, const LabelSpacing& spacing,
                                bool over = false);
 
-// Places the names of many pins, in the order given, so that none covers a pin or a name placed before it: under its
-// pin, else over it, else not at all. `labels[i]` is the size of the name of `pins[i]`.
+// Places the names of many pins, in the order given, so that none covers a pin, a name placed before it or one of the
+// `blocked` rectangles, such as buttons over the map: under its pin, else over it, else not at all. `labels[i]` is the
+// size of the name of `pins[i]`.
 std::vector<std::optional<Vec2>> PlaceLabels(std::span<const Vec2> pins, std::span<const Vec2> labels,
-                                             const Rect& screen, const LabelSpacing& spacing);
+                                             const Rect& screen, const LabelSpacing& spacing,
+                                             std::span<const Rect> blocked = {});
 
 }  // namespace morvane::meta

@@ -180,7 +180,12 @@ void MapController::PlaceNames() {
     pins.push_back(town->node->WorldPosition());
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
-  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing);
+  // The buttons over the map hide nothing's name.
+  std::vector<Rect> buttons;
+  for (const ui::Button* button : {backButton.Get(), travelPlanButton.Get(), transportsView->skipButton.Get()}) {
+    if (button && button->GetNode().IsActiveInTree()) buttons.push_back(button->GetNode().WorldRect());
+  }
+  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, buttons);
   for (size_t i = 0; i < shown.size(); ++i) {
     Node& name = shown[i]->name->GetNode();
     name.SetActive(places[i].has_value());
