@@ -156,11 +156,17 @@ void MapController::RenderPoints(bool isEmpty) {
 
 void MapController::RenderProgress() {
   const int level = frame::Prefs::Instance().CurrentLevel();
+  const auto townOf = [](const TownViewMap& view) {
+    return Countries::Instance().CountriesGame().at(view.countryId)->Towns().at(view.townId);
+  };
+  const auto holdsLevel = [&](const TownViewMap& view) {
+    return townOf(view)->MinGlobalLevel() <= level && level <= townOf(view)->MaxGlobalLevel();
+  };
+  // The town whose levels are in play; past the journey's end, the one that the map shows the player in.
+  const bool isOnJourney = std::ranges::any_of(_towns, holdsLevel);
   for (TownViewMap& view : _towns) {
-    const frame::Town* town = Countries::Instance().CountriesGame().at(view.countryId)->Towns().at(view.townId);
-    const bool isCurrent =
-        _currentTown ? &view == _currentTown : town->MinGlobalLevel() <= level && level <= town->MaxGlobalLevel();
-    const char* state = isCurrent ? "current" : town->MaxGlobalLevel() < level ? "done" : "next";
+    const bool isCurrent = isOnJourney ? holdsLevel(view) : &view == _currentTown;
+    const char* state = isCurrent ? "current" : townOf(view)->MaxGlobalLevel() < level ? "done" : "next";
     view.pin->SetSprite(fmt::format("map/pin_{}", state));
     view.dot->SetSprite(fmt::format("map/dot_{}", state));
   }
@@ -180,7 +186,7 @@ void MapController::PlaceNames() {
     pins.push_back(town->node->WorldPosition());
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
-  // The buttons over the map hide nothing's name.
+  // No name goes under the buttons over the map.
   std::vector<Rect> buttons;
   for (const ui::Button* button : {backButton.Get(), travelPlanButton.Get(), transportsView->skipButton.Get()}) {
     if (button && button->GetNode().IsActiveInTree()) buttons.push_back(button->GetNode().WorldRect());
