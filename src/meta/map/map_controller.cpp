@@ -38,6 +38,8 @@ constexpr float kStampSmallest = 0.5f;
 // The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
+// Zoomed out past this, the map leaves out its finest dress, which would only be noise there.
+constexpr float kFarScale = 0.7f;
 // A town's name below the pin's tip, or above its head, clear of the screen's edges.
 constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
@@ -211,6 +213,10 @@ void MapController::LateUpdate() {
   if (const bool isEmpty = scale <= kMinScaleForPointEmpty; static_cast<int>(isEmpty) != _isEmptyLastState) {
     _isEmptyLastState = isEmpty;
     RenderPoints(isEmpty);
+  }
+  if (const bool isFar = scale < kFarScale; static_cast<int>(isFar) != _isFarLastState) {
+    _isFarLastState = isFar;
+    for (const Ref<Node>& node : closeOnly) node->SetActive(!isFar);
   }
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);

@@ -74,6 +74,8 @@ class MapController : public Component, public frame::IScreen {
   std::vector<Ref<Node>> clouds;
   std::vector<Ref<Node>> counterScaled;
   std::vector<Ref<Node>> scenery;
+  // What only a map zoomed in shows: the land's grain and most of its forests and hills.
+  std::vector<Ref<Node>> closeOnly;
 
  private:
   void OnCreate() override;
@@ -82,7 +84,7 @@ class MapController : public Component, public frame::IScreen {
   void Layout();
   void LayOutTowns(Node& parent);
   void LayOutStamps(Node& parent);
-  void LayOutScenery(Node& parent);
+  void LayOutScenery(Node& sea, Node& land);
   void LayOutClouds(Node& parent);
   void LayOutButtons(Node& screen);
 
@@ -103,6 +105,7 @@ class MapController : public Component, public frame::IScreen {
   const TownViewMap* _currentTown = nullptr;
   bool _isActivityBack = false;
   int _isEmptyLastState = -1;
+  int _isFarLastState = -1;
   Tween _clouds;
   Tween _flyBack;
 };

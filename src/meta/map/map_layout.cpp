@@ -37,6 +37,7 @@ constexpr float kStampSize = 84;
 constexpr float kMarkerSize = 96;
 constexpr Vec2 kLabelSize{190, 30};
 constexpr Vec2 kScenerySize{46, 0};
+constexpr int kFarGrowthShare = 3;
 constexpr TextStyle kTownName = ui::Outlined(ui::Ink, 21);
 // In map units, so that they cover a sea or a continent.
 constexpr Vec2 kCloudSizes{420, 760};
@@ -61,19 +62,22 @@ void MapController::Layout() {
   zoomView = &surface.Add<ZoomView>(*zoom, *content, surface, data.bounds.Size(), Zooming(data));
 
   ui::Box map(content);
-  // Waves lie on the map, so that they travel with it.
-  ui::Box(map.Group({.name = "Waves", .at = MapLayer(data)}))
-      .Image({.name = "Pattern", .sprite = "map/waves", .at = ui::Fill(), .mode = Image::Mode::Tile});
+  // Waves lie on the map, so that they travel with it, and under the shallows' light.
+  Node& waves = map.Group({.name = "Waves", .at = MapLayer(data)}).GetNode();
   map.Group({.name = "Shallows", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShallows);
   map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
   map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
   // A grain of grass over the land alone, whose shape masks a tiled pattern.
   ui::Box grain = map.Group({.name = "Grain", .at = MapLayer(data)});
+  closeOnly.push_back(grain);
   grain.GetNode().Add<LandView>(kLand, kLake).SetMask(true);
   grain.Image({.name = "Pattern", .sprite = "map/grain", .at = ui::Fill(), .mode = Image::Mode::Tile});
-  map.Group({.name = "Beach", .at = MapLayer(data)}).GetNode().Add<CoastView>(kBeach);
+  // Far out the sandy rim would be a hair's breadth, and it is left out.
+  Node& beach = map.Group({.name = "Beach", .at = MapLayer(data)}).GetNode();
+  beach.Add<CoastView>(kBeach);
+  closeOnly.push_back(beach);
   map.Group({.name = "Coastline", .at = MapLayer(data)}).GetNode().Add<CoastView>(kCoastline);
-  LayOutScenery(map.Group({.name = "Scenery", .at = MapLayer(data)}).GetNode());
+  LayOutScenery(waves, map.Group({.name = "Scenery", .at = MapLayer(data)}).GetNode());
   auto& logo = map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
   // A tap on the logo tells who made the game; a press that turns into a pan goes on to the zoom view instead, since
   // the logo takes no drag. The map holds still while the window is open.
@@ -124,14 +128,18 @@ void MapController::LayOutTowns(Node& parent) {
   ui::Box(currentPointButton->Face()).Image({.name = "Ring", .sprite = "map/marker_ring", .at = ui::Fill()});
 }
 
-void MapController::LayOutScenery(Node& parent) {
+void MapController::LayOutScenery(Node& sea, Node& land) {
   const MapData& data = MapData::Get();
-  ui::Box layer(parent);
+  int growth = 0;
   for (const SceneryMark& mark : MapScenery(data)) {
     const Vec2 size = kScenerySize * mark.size;
-    scenery.push_back(
+    ui::Box layer(mark.sprite == "map/wave" ? sea : land);
+    Node& node =
         layer.Image({.name = "Mark", .sprite = mark.sprite, .at = AtMap(data, mark.position), .size = {size.x, 0}})
-            .GetNode());
+            .GetNode();
+    scenery.push_back(node);
+    // Zoomed far out, one forest, hill or wave in a few is enough; the ranges stay whole.
+    if (mark.sprite != "map/mountain" && growth++ % kFarGrowthShare != 0) closeOnly.push_back(node);
   }
 }
 

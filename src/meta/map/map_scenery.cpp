@@ -13,8 +13,10 @@ constexpr float kUnitsPerDegree = 20;
 constexpr float kUnitsPerRadian = kUnitsPerDegree * 180 / std::numbers::pi_v<float>;
 // In map units: how far apart two peaks of one range stand.
 constexpr float kPeakSpacing = 62;
-constexpr int kStrewnTries = 2800;
+constexpr int kStrewnTries = 3200;
 constexpr uint64_t kSeed = 20261229;
+// A wave is drawn larger than a forest, to be seen on the open sea.
+constexpr float kWaveSize = 1.5f;
 
 struct Degrees {
   float longitude, latitude;
@@ -116,7 +118,10 @@ std::vector<SceneryMark> MapScenery(const MapData& data) {
   for (int i = 0; i < kStrewnTries; ++i) {
     const Vec2 at{random.Range(bounds.min.x, bounds.max.x), random.Range(bounds.min.y, bounds.max.y)};
     const float size = random.Range(0.8f, 1.2f);
-    if (!IsOnLand(data, at)) continue;
+    if (!IsOnLand(data, at)) {
+      marks.push_back({"map/wave", at, size * kWaveSize});
+      continue;
+    }
     if (const std::string_view growth = GrowthAt(LatitudeOf(at.y), random); !growth.empty()) {
       marks.push_back({growth, at, size});
     }
