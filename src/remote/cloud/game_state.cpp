@@ -134,6 +134,11 @@ class Reader {
   bool _failed = false;
 };
 
+std::vector<std::function<void()>>& AdsTurnedOffListeners() {
+  static std::vector<std::function<void()>> listeners;
+  return listeners;
+}
+
 }  // namespace
 
 GameState::GameState() = default;
@@ -267,6 +272,10 @@ bool GameState::IsOpenChoiceGameStateDialog(const GameState& other) const {
 
 void GameState::IncrementVersion() { LivePrefs().SetVersionSave(LivePrefs().VersionSave() + 1); }
 
+void GameState::OnAdsTurnedOff(std::function<void()> listener) {
+  AdsTurnedOffListeners().push_back(std::move(listener));
+}
+
 void GameState::UpdateCurrentGame(const GameState& other) {
   frame::Prefs& prefs = LivePrefs();
   frame::LocaleData& live = Live();
@@ -276,7 +285,7 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   // A device that has bought silence keeps it; the cloud never switches advertising back on.
   if (live.ActivityAdsData.ActivityAds() && !other.IsActivityAds()) {
     live.ActivityAdsData.SetActivityAds(false);
-    // TODO(promo): PromoController::StateDefault().
+    for (const auto& listener : AdsTurnedOffListeners()) listener();
   }
   live.HintLetterData.SetAmount(other.AmountHint());
   live.HintLightningData.SetAmount(other.AmountHintLightning());
