@@ -105,9 +105,9 @@ void PiggyBankHideTipsAnimReportEvent::Send() { Report("piggy_bank_hide_tips_ani
 
 void PiggyBankKitchenDialogShowReportEvent::Send() {
   const economy::PiggyBankProgressElement* step = Mechanic().PiggyBankProgressElement();
-  const char* readiness = IsFull()                                                 ? "full"
+  const char* readiness = IsFull()                                                  ? "full"
                           : step && Mechanic().Coins() < step->PiggyBankOpenCoins() ? "not_enough_to_buy"
-                                                                                   : "ready_to_buy";
+                                                                                    : "ready_to_buy";
   Report("piggy_bank_kitchen_dialog_show",
          {{"piggy_bank_readiness_status", readiness}, {"piggy_bank_product_type", ProductType()}});
 }

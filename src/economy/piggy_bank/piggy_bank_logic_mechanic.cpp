@@ -158,8 +158,8 @@ void PiggyBankLogicMechanic::AddCoins(int tipCoins) {
     analytics::PiggyBankIsOverfilledReportEvent::Send(*_step);
   }
   stored.CurrentPiggyBankCoins.SetValue(after);
-  if (stored.PiggyBankMechanicActivationVia.Value() == kExpansionNormal && after >= max &&
-      _step->PiggyBankFreeExpand && _step->PiggyBankFreeExpand->FreeExpandFinishLevel >= 0) {
+  if (stored.PiggyBankMechanicActivationVia.Value() == kExpansionNormal && after >= max && _step->PiggyBankFreeExpand &&
+      _step->PiggyBankFreeExpand->FreeExpandFinishLevel >= 0) {
     stored.PiggyBankMechanicActivationVia.SetValue(_step->PiggyBankFreeExpand->FreeExpandFinishLevel);
   }
   analytics::TipsCountReportEvent::Send(tipCoins);
@@ -270,8 +270,8 @@ void PiggyBankLogicMechanic::OpenPiggyBank(OpenPiggyBankSetting setting, OpenPig
   const int coins = Coins();
   // A bought piggy bank was paid by its box; a video pays here. Both are stored in this frame with the next step.
   if (itemId.empty()) {
-    frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(analytics::ResourceType::AdPiggyBankVideo,
-                                                                     coins, itemId, false);
+    frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(analytics::ResourceType::AdPiggyBankVideo, coins,
+                                                                     itemId, false);
   }
   ReGenerateIfNeed(true);
   if (_step && _step->PiggyType != oldStep.PiggyType) {

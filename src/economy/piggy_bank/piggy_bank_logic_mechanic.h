@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "engine/core/action.h"
 #include "engine/core/event.h"
-#include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "engine/util/date_time.h"
 #include "puzzle/mechanics/base_mechanic_with_pool.h"
 
@@ -20,7 +20,6 @@ struct LocaleDataBase;
 
 namespace morvane::economy {
 
-
 // How a piggy bank was opened, and from where; the reports name both.
 enum class OpenPiggyBankReportType { Rewarded, IapSuccess, IapFail };
 enum class OpenPiggyBankPlacement { FinalDialog, PiggyBankDialog, Shop };
@@ -31,6 +30,9 @@ struct OpenPiggyBankSetting {
   // The piggy that the big one rises from, or null to rise from the middle.
   Node* from = nullptr;
   Action after;
+  // The opening shows this much later, after a video's cover has gone or the tip has landed; what it pays is stored
+  // at once.
+  float delay = 0;
 };
 
 // The piggy bank: its current step, its coins and its countdown, all stored. Every level first played puts the day's
