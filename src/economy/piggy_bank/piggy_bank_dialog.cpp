@@ -29,8 +29,8 @@ constexpr float kLetterState = 1.2f;
 constexpr float kAfterVideo = 0.4f;
 
 // The window is as tall as its state needs: the buttons and the countdown take room.
-constexpr float kShort = 600;
-constexpr float kTall = 700;
+constexpr float kShort = 720;
+constexpr float kTall = 860;
 
 PiggyBankDialogSetting Layout(const char* header, const char* body, const char* bottom, float height, bool isGold,
                               bool isBenefit, bool isBuy, std::string_view format = {}) {
@@ -156,7 +156,7 @@ void PiggyBankDialog::UpdateState(const PiggyBankProgressElement& step, bool isI
   UpdateText(setting.headerTextSetting, *headerText, step);
   UpdateText(setting.bodyTextSetting, *bodyText, step);
   UpdateText(setting.bottomTextSetting, *bottomText, step);
-  panel->SetHeight(setting.heightDialog);
+  windowFrame->SetHeight(setting.heightDialog);
   for (const Ref<Node>& gold : goldDecorations) gold->SetActive(setting.isGold);
 
   const int open = step.PiggyBankOpenCoins();

@@ -107,6 +107,7 @@ class PiggyBankDialog : public dialogs::Dialog {
   Ref<Node> piggyBankExpandPointRectTransform;
   Ref<Node> piggyBankPointToFlyExpandRectTransform;
   Ref<ui::Button> fatherButton;
+  Ref<Node> windowFrame;
 
   Ref<puzzle::BaseMechanicView> _letter;
   Ref<frame::Timer> _timer;

@@ -8,8 +8,9 @@
 namespace morvane::economy {
 
 void PiggyBankDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "piggy_bank_title", .height = 700, .onClose = [this] { FatherOnClick(); }});
+  window.Frame({.title = "piggy_bank_title", .height = 860, .onClose = [this] { FatherOnClick(); }});
   fatherButton = window.close;
+  windowFrame = window.frame;
 
   ui::Box elements = window.Group({.name = "Elements", .at = ui::Fill()});
   panelElementsCanvasGroup = elements;

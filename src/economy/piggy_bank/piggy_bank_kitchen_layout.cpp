@@ -7,10 +7,12 @@ namespace morvane::economy {
 
 void PiggyBankViewKitchen::OnCreate() {
   ui::Box slot(GetNode());
-  button = &slot.BareButton({.name = "PiggyBankButton", .at = ui::Fill(), .onClick = [this] { OnClick(); }});
+  // A round cream button whose picture is the breathing piggy.
+  button = &slot.RoundButton(
+      {.name = "PiggyBankButton", .icon = "piggy_bank/icon_pink", .at = ui::Fill(), .onClick = [this] { OnClick(); }});
+  button->icon->GetNode().SetActive(false);
   ui::Box face(button->Face());
-  face.Image({.name = "Round", .sprite = "ui/round_cream", .at = ui::Fill()});
-  morvane::Rig& piggy = face.Rig({.name = "Piggy", .rig = "piggy_bank", .at = ui::Center(0, 4), .size = {96, 88}});
+  morvane::Rig& piggy = face.Rig({.name = "Piggy", .rig = "piggy_bank", .at = ui::Center(0, 6), .size = {72, 66}});
   piggyBankSkeletonView = &piggy.GetNode().Add<PiggyBankSkeletonView>(piggy);
 
   ui::Box info = slot.Pill({.name = "Full", .sprite = "ui/badge", .at = ui::Left(-34, 40), .size = {96, 40}});

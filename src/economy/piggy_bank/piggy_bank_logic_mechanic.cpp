@@ -61,6 +61,8 @@ std::shared_ptr<const MvPiggyBankSettingsData> PiggyBankLogicMechanic::Settings(
 
 Task<> PiggyBankLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
   SetPiggyProgressElement(Stored().PiggyBankProgressElement.Value());
+  // The check starts only now: before, the saved step is not read yet, and would be taken for none.
+  _isAwake = true;
   ReGenerateIfNeed(false);
   co_await BaseMechanicWithPool::AwakeCall(breaker);
 }
@@ -80,7 +82,7 @@ const PiggyBankProgressElement* PiggyBankLogicMechanic::PiggyBankProgressElement
 }
 
 void PiggyBankLogicMechanic::Update() {
-  if (!_isBlock && !IsStoreOpen()) ReGenerateIfNeed(false);
+  if (_isAwake && !_isBlock && !IsStoreOpen()) ReGenerateIfNeed(false);
 }
 
 bool PiggyBankLogicMechanic::IsExpired(DateTime now) const {

@@ -105,6 +105,7 @@ class PiggyBankLogicMechanic : public puzzle::BaseMechanicWithPool {
   void OpenExpansion(puzzle::BaseMechanicView& view);
 
   std::optional<economy::PiggyBankProgressElement> _step;
+  bool _isAwake = false;
   bool _isBlock = false;
   bool _isIncreaseCapacityInFinalDialog = false;
   bool _activityTimerIncreaseCapacity = false;

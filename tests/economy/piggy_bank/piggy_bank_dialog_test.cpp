@@ -43,7 +43,9 @@ TEST_F(PiggyBankWindow, ItsLayoutFollowsHowFullThePiggyBankIs) {
   const struct {
     int coins;
     std::string body;
-  } cases[] = {{0, "piggy_bank_body_filling"}, {79, "piggy_bank_body_filling"}, {80, "piggy_bank_body_ready_video"},
+  } cases[] = {{0, "piggy_bank_body_filling"},
+               {79, "piggy_bank_body_filling"},
+               {80, "piggy_bank_body_ready_video"},
                {200, "piggy_bank_body_full_next"}};
   for (const auto& [coins, body] : cases) {
     piggy.AddCoins(coins - piggy.Coins());

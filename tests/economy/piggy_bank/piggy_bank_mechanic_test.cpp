@@ -133,13 +133,31 @@ TEST_F(PiggyBankMechanic, CoinsOfAnEarlierVersionMoveIntoAStepThatHoldsThem) {
 }
 
 TEST_F(PiggyBankMechanic, ASavedStepThatCannotBeReadIsStartedAfreshAtStartUp) {
-  Stored().PiggyBankProgressElement.SetValue(R"({"piggy_bank_progress_type":"Basic","product":{"android":{"price":"1"2"})");
+  Stored().PiggyBankProgressElement.SetValue(
+      R"({"piggy_bank_progress_type":"Basic","product":{"android":{"price":"1"2"})");
   Stored().CurrentPiggyBankCoins.SetValue(77);
   PiggyBankLogicMechanic& piggy = Start();
   ASSERT_NE(piggy.PiggyBankProgressElement(), nullptr);
   EXPECT_EQ(piggy.PiggyBankProgressElement()->Index, 0);
   EXPECT_EQ(piggy.Coins(), 0);
   EXPECT_TRUE(PiggyBankProgressElement::FromSaved(Stored().PiggyBankProgressElement.Value()));
+}
+
+TEST_F(PiggyBankMechanic, FramesBeforeItsStartUpLeaveTheSavedPiggyBankAlone) {
+  SetDocument(kTwoSteps);
+  Stored().PiggyBankProgressElement.SetValue(
+      PiggyBankProgressElement(1, Json::Parse(R"({"piggy_bank_progress_type":"Silver","piggy_bank_max_coins":120})"))
+          .ToString());
+  Stored().CurrentPiggyBankCoins.SetValue(90);
+  auto& piggy = world::Root().AddChild<PiggyBankLogicMechanic>("PiggyBank");
+  frame::Services().Register(piggy);
+  // The scene runs frames while the start-up steps before this one are awaited.
+  RunFor(0.2f);
+  Spawn(piggy, piggy.AwakeCall(breaker));
+  RunFor(0.1f);
+  ASSERT_NE(piggy.PiggyBankProgressElement(), nullptr);
+  EXPECT_EQ(piggy.PiggyBankProgressElement()->PiggyType, PiggyType::Silver);
+  EXPECT_EQ(piggy.Coins(), 90);
 }
 
 TEST_F(PiggyBankMechanic, TheExpansionComesTwoFinishedLevelsAfterItIsFull) {

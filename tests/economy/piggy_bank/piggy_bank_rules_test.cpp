@@ -11,10 +11,11 @@ namespace {
 
 // A step of the document, with what a case changes spliced in.
 std::string Step(std::string_view type, int max, int open, std::string_view extra = "") {
-  return fmt::format(R"({{"piggy_bank_progress_type":"{}","piggy_bank_increment_gratuity":2,"piggy_bank_max_gratuity":20,
+  return fmt::format(
+      R"({{"piggy_bank_progress_type":"{}","piggy_bank_increment_gratuity":2,"piggy_bank_max_gratuity":20,
       "piggy_bank_start_coins":5,"piggy_bank_max_coins":{},"piggy_bank_open_coins":{},"piggy_bank_hide_gratuity_lvl":3,
       "product":{{"android":{{"type":"rewarded"}}}}{}}})",
-                     type, max, open, extra);
+      type, max, open, extra);
 }
 
 MvPiggyBankSettingsData Document(const std::vector<std::string>& steps, int firstLevel = 5) {
@@ -90,7 +91,8 @@ TEST_F(PiggyBankRules, AnExpansionMovesAThresholdThatWasTheCapacity) {
 }
 
 TEST_F(PiggyBankRules, TheNextStepFollowsAnOpeningAndEarlierCoinsChooseByCapacity) {
-  const MvPiggyBankSettingsData document = Document({Step("Basic", 100, 0), Step("Bronze", 200, 0), Step("Gold", 500, 0)});
+  const MvPiggyBankSettingsData document =
+      Document({Step("Basic", 100, 0), Step("Bronze", 200, 0), Step("Gold", 500, 0)});
   const MvPiggyBankSettingsData empty = Document({});
   const PiggyBankProgressElement& first = document.Progression[0];
   const PiggyBankProgressElement& last = document.Progression[2];
@@ -103,9 +105,9 @@ TEST_F(PiggyBankRules, TheNextStepFollowsAnOpeningAndEarlierCoinsChooseByCapacit
     int lastCoins;
     int expected;  // The index, or -1 for none.
   } cases[] = {
-      {&document, &first, true, 0, 1},  {&document, &first, false, 0, 0}, {&document, &last, true, 0, 2},
-      {&document, nullptr, false, 0, 0}, {&document, nullptr, false, 250, 2}, {&document, nullptr, false, 200, 1},
-      {&document, nullptr, false, 900, 2}, {&document, &gone, true, 150, 1}, {&empty, &first, true, 0, -1},
+      {&document, &first, true, 0, 1},     {&document, &first, false, 0, 0},    {&document, &last, true, 0, 2},
+      {&document, nullptr, false, 0, 0},   {&document, nullptr, false, 250, 2}, {&document, nullptr, false, 200, 1},
+      {&document, nullptr, false, 900, 2}, {&document, &gone, true, 150, 1},    {&empty, &first, true, 0, -1},
       {&empty, nullptr, false, 50, -1},
   };
   for (const auto& [doc, lastStep, isUsed, lastCoins, expected] : cases) {
@@ -180,8 +182,10 @@ TEST(PiggyBankProgress, FillsEvenlyBetweenTheFirstCoinAndTheCapacity) {
 
 TEST(PiggyBankLooks, BasicShowsAsPinkAndBrilliantAsCrystal) {
   using Skin = PiggyBankSkeletonView::SkinType;
-  const std::pair<PiggyType, Skin> cases[] = {{PiggyType::Basic, Skin::Pink},   {PiggyType::Bronze, Skin::Bronze},
-                                              {PiggyType::Silver, Skin::Silver}, {PiggyType::Gold, Skin::Gold},
+  const std::pair<PiggyType, Skin> cases[] = {{PiggyType::Basic, Skin::Pink},
+                                              {PiggyType::Bronze, Skin::Bronze},
+                                              {PiggyType::Silver, Skin::Silver},
+                                              {PiggyType::Gold, Skin::Gold},
                                               {PiggyType::Brilliant, Skin::Crystal}};
   for (const auto& [type, skin] : cases) EXPECT_EQ(PiggyBankSkeletonView::SkinOf(type), skin) << PiggyTypeName(type);
 }
