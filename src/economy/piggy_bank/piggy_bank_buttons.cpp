@@ -36,7 +36,8 @@ void VideoFinalButtonView::ReInit(bool isVideoButtonActivity) {
   videoButton->SetInteractable(isVideoButtonActivity);
   _check.Cancel();
   _isCheck = isVideoButtonActivity;
-  if (isVideoButtonActivity && GetNode().IsActiveInTree()) _check = Spawn(this, Check());
+  // Started also while its window is still hidden, so that it shows the right look as the window comes in.
+  if (isVideoButtonActivity) _check = Spawn(this, Check());
 }
 
 void VideoFinalButtonView::Stop() {

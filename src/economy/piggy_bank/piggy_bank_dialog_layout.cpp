@@ -38,11 +38,11 @@ void PiggyBankDialog::Layout(ui::Window& window) {
   benefit = sticker;
   benefitText = &sticker.Label({.name = "Text", .style = ui::On(ui::Tomato, 28), .at = ui::Fill(6)});
 
-  ui::Box coins = elements.Pill({.name = "Coins", .at = ui::Top(262), .size = {200, 50}});
+  ui::Box coins = elements.Pill({.name = "Coins", .at = ui::Top(254), .size = {200, 48}});
   infoDialogText = &coins.Label({.name = "Text", .style = ui::Light, .at = ui::Fill(6)});
 
   piggyBankProgressView =
-      &LayOutPiggyBankProgress(elements, {.name = "Progress", .at = ui::Top(322), .size = {420, 40}});
+      &LayOutPiggyBankProgress(elements, {.name = "Progress", .at = ui::Top(330), .size = {420, 40}});
   piggyBankExpandPointRectTransform =
       elements.Group({.name = "ExpandFrom", .at = ui::Top(322, -250), .size = {60, 60}}).GetNode();
 
