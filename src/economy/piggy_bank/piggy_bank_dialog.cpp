@@ -25,15 +25,16 @@ constexpr std::string_view kTimerKey = "expire_timer";
 constexpr std::string_view kFreeExpandCoins = "free_expand_coins";
 constexpr float kFade = 0.3f;
 // The letter's size in the window, against a cell of full size.
-constexpr float kLetterState = 1.2f;
+constexpr float mechanicStatePercent = 1.2f;
 constexpr float kAfterVideo = 0.4f;
 
 // The window is as tall as its state needs: the buttons and the countdown take room.
 constexpr float kShort = 720;
 constexpr float kTall = 860;
+constexpr float kExpansion = 640;
 
-PiggyBankDialogSetting Layout(const char* header, const char* body, const char* bottom, float height, bool isGold,
-                              bool isBenefit, bool isBuy, std::string_view format = {}) {
+PiggyBankDialogSetting Setting(const char* header, const char* body, const char* bottom, float height, bool isGold,
+                               bool isBenefit, bool isBuy, std::string_view format = {}) {
   return {.headerTextSetting = {header, ""},
           .bodyTextSetting = {body, std::string(format)},
           .bottomTextSetting = {bottom, ""},
@@ -44,31 +45,28 @@ PiggyBankDialogSetting Layout(const char* header, const char* body, const char* 
           .isActivityFatherButton = true};
 }
 
-const PiggyBankDialogSettings& VideoSettings() {
-  static const PiggyBankDialogSettings settings = {
-      Layout("piggy_bank_header_filling", "piggy_bank_body_filling", "piggy_bank_bottom_filling", kShort, false, false,
-             false),
-      Layout("piggy_bank_header_ready", "piggy_bank_body_ready_video", "", kTall, false, false, true),
-      Layout("piggy_bank_header_full", "piggy_bank_body_full", "", kTall, true, false, true),
-      Layout("piggy_bank_header_full", "piggy_bank_body_full_next", "", kTall, true, false, true),
-      Layout("piggy_bank_header_expand", "piggy_bank_body_expand", "", kShort, true, false, false, kFreeExpandCoins),
-  };
-  return settings;
-}
+const PiggyBankDialogSettings kVideoSettings = {
+    Setting("piggy_bank_header_filling", "piggy_bank_body_filling", "piggy_bank_bottom_filling", kShort, false, false,
+            false),
+    Setting("piggy_bank_header_ready", "piggy_bank_body_ready_video", "", kTall, false, false, true),
+    Setting("piggy_bank_header_full", "piggy_bank_body_full", "", kTall, true, false, true),
+    Setting("piggy_bank_header_full", "piggy_bank_body_full_next", "", kTall, true, false, true),
+    Setting("piggy_bank_header_expand", "piggy_bank_body_expand", "", kExpansion, true, false, false, kFreeExpandCoins),
+};
 
-const PiggyBankDialogSettings& IapSettings() {
-  static const PiggyBankDialogSettings settings = {
-      Layout("piggy_bank_header_filling", "piggy_bank_body_filling", "piggy_bank_bottom_filling", kShort, false, false,
-             false),
-      Layout("piggy_bank_header_ready", "piggy_bank_body_ready_iap", "", kTall, false, true, true),
-      Layout("piggy_bank_header_full", "piggy_bank_body_full", "", kTall, true, true, true),
-      Layout("piggy_bank_header_full", "piggy_bank_body_full_next", "", kTall, true, true, true),
-      Layout("piggy_bank_header_expand", "piggy_bank_body_expand", "", kShort, true, false, false, kFreeExpandCoins),
-  };
-  return settings;
-}
+const PiggyBankDialogSettings kIapSettings = {
+    Setting("piggy_bank_header_filling", "piggy_bank_body_filling", "piggy_bank_bottom_filling", kShort, false, false,
+            false),
+    Setting("piggy_bank_header_ready", "piggy_bank_body_ready_iap", "", kTall, false, true, true),
+    Setting("piggy_bank_header_full", "piggy_bank_body_full", "", kTall, true, true, true),
+    Setting("piggy_bank_header_full", "piggy_bank_body_full_next", "", kTall, true, true, true),
+    Setting("piggy_bank_header_expand", "piggy_bank_body_expand", "", kExpansion, true, false, false, kFreeExpandCoins),
+};
 
 }  // namespace
+
+const PiggyBankDialogSettings& PiggyBankDialog::videoPiggyBankDialogSettings = kVideoSettings;
+const PiggyBankDialogSettings& PiggyBankDialog::iapPiggyBankDialogSettings = kIapSettings;
 
 void ShowPiggyBankDialog(Action callbackFinishClose, puzzle::BaseMechanicView* baseMechanicView) {
   dialogs::Host().Open(&PiggyBankDialog::ReInit, std::move(callbackFinishClose), baseMechanicView);
@@ -77,7 +75,8 @@ void ShowPiggyBankDialog(Action callbackFinishClose, puzzle::BaseMechanicView* b
 const PiggyBankDialogSetting& PiggyBankDialog::GetPiggyBankDialogSetting(const PiggyBankLogicMechanic& mechanic,
                                                                          const PiggyBankProgressElement& step,
                                                                          bool isIncrease) {
-  const PiggyBankDialogSettings& settings = step.Product.ItemProduct() ? IapSettings() : VideoSettings();
+  const PiggyBankDialogSettings& settings =
+      step.Product.ItemProduct() ? iapPiggyBankDialogSettings : videoPiggyBankDialogSettings;
   if (isIncrease) return settings.back();
   const int coins = mechanic.Coins();
   if (coins < step.PiggyBankOpenCoins()) return settings[0];
@@ -216,7 +215,7 @@ void PiggyBankDialog::IncreaseAnimation(const PiggyBankProgressElement& /*step*/
     node.SetParent(*piggyBankExpandPointRectTransform, Keep::LocalPlace);
     node.SetPosition({0, 0});
     node.SetAlpha(0);
-    letter->SetMechanicSpecialState(kLetterState);
+    letter->SetMechanicSpecialState(mechanicStatePercent);
     const Vec2 target = piggyBankPointToFlyExpandRectTransform->WorldPosition();
     sequence.InsertCallback(0, [] { AudioManager::Play(SoundType::SfxMoneyBoxFly); })
         .Insert(0, tween::Fade(node, 1, kFade).SetEase(Ease::InQuad))

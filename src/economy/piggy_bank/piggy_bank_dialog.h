@@ -66,6 +66,10 @@ class PiggyBankDialog : public dialogs::Dialog {
   // it closes.
   void ReInit(Action callbackFinishClose, puzzle::BaseMechanicView* baseMechanicView);
 
+  // The layouts of a step opened by a video, and of one with a store product.
+  static const PiggyBankDialogSettings& videoPiggyBankDialogSettings;
+  static const PiggyBankDialogSettings& iapPiggyBankDialogSettings;
+
   static const PiggyBankDialogSetting& GetPiggyBankDialogSetting(const PiggyBankLogicMechanic& mechanic,
                                                                  const PiggyBankProgressElement& step, bool isIncrease);
 
