@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "economy/ads/ad_card.h"
 #include "support/player.h"
 
 // The piggy bank from the first level: each tip fills it, from its threshold it opens, bought or by a video, and a
@@ -12,18 +13,19 @@ namespace {
 
 // A bought step of 150 that opens at 60, then a video one. The first tip is 70 and the next ones 100, so the first
 // level crosses the threshold and the second fills it.
-Json Document(int freeExpandFinishLevel) {
+Json Document(int freeExpandFinishLevel,
+              std::string_view firstProduct = R"({"type":"IAP","id_payment":"piggy.journey.basic",
+    "price":"$1.99","price_int":2,"profit_percent":150})") {
   return Json::Parse(fmt::format(R"({{"piggy_bank_settings":{{"piggy_bank_show_first_lvl":1,
       "piggy_bank_expire_timer_min":60,"piggy_bank_first_lvl_coins":"70","piggy_bank_progress":[
       {{"piggy_bank_progress_type":"Basic","piggy_bank_increment_gratuity":40,"piggy_bank_max_gratuity":100,
        "piggy_bank_start_coins":0,"piggy_bank_max_coins":150,"piggy_bank_open_coins":60,"piggy_bank_hide_gratuity_lvl":3,
        "piggy_bank_free_expand":{{"free_expand_finish_lvl":{},"free_expand_coins":50,"free_expand_profit_percent":200}},
-       "product":{{"android":{{"type":"IAP","id_payment":"piggy.journey.basic","price":"$1.99","price_int":2,
-       "profit_percent":150}}}}}},
+       "product":{{"android":{}}}}},
       {{"piggy_bank_progress_type":"Bronze","piggy_bank_increment_gratuity":2,"piggy_bank_max_gratuity":20,
        "piggy_bank_start_coins":20,"piggy_bank_max_coins":200,"piggy_bank_open_coins":80,
        "product":{{"android":{{"type":"rewarded"}}}}}}]}}}})",
-                                 freeExpandFinishLevel));
+                                 freeExpandFinishLevel, firstProduct));
 }
 
 constexpr std::string_view kBuy = "PiggyBankButton/Store/Buy";
@@ -148,6 +150,35 @@ TEST_F(PiggyBank, AFullOnePutsALetterOnTheNextBoardThatMakesItBigger) {
   EXPECT_EQ(player.Pref("ldb_piggy_bank_mechanic_activation_via").Int(), -1) << "No more letters.";
   player.WaitUntil("the level's tip", [&] { return Coins() == 200; });
   player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_free_expand").size() == 1; });
+}
+
+TEST(PiggyBankVideo, AWatchedVideoOpensItFromTheKitchenAndPaysOnce) {
+  Player player;
+  player.SetRemote("MvPiggyBankSettingsData", Document(-1, R"({"type":"rewarded"})"));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.PlayOnwardUntil("the next level", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the kitchen to settle", [&] { return player.CanTap("PiggyBankButton"); });
+  ASSERT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 70);
+  player.Tap("PiggyBankButton");
+  player.WaitUntil("a video to be had", [&] { return player.CanTap("Buttons/Video/Video"); });
+  const int wallet = player.Pref("_hint").Int(100);
+  player.Tap("Buttons/Video/Video");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("the coins", [&] { return player.Pref("_hint").Int(100) != wallet; });
+  EXPECT_EQ(player.Pref("_hint").Int(), wallet + 70);
+  player.Wait(8);
+  EXPECT_EQ(player.Pref("_hint").Int(), wallet + 70);
+  EXPECT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 20);
+  EXPECT_TRUE(player.HasWindow("PiggyBankDialog")) << "The window stays, with the next piggy bank.";
+  player.WaitUntil("the reports", [&] { return !player.Reports("open_piggy_bank").empty(); });
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["rewarded"].Text(), "success");
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["placement"].Text(), "piggy_bank_dialog");
+  EXPECT_EQ(player.Reports("piggy_bank_kitchen_dialog_click_open").size(), 1u);
 }
 
 // The kills of tools/runs/kills reach the opening too.

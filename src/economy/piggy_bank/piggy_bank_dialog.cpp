@@ -115,7 +115,7 @@ void PiggyBankDialog::ReInit(Action callbackFinishClose, puzzle::BaseMechanicVie
   openedPiggyBankTextCanvasGroup->SetActive(false);
   tapBlocker->GetNode().SetActive(true);
   const bool isIncrease = baseMechanicView != nullptr;
-  piggyBankSkeletonView->GetNode().SetActive(true);
+  piggyBankSkeletonView->GetNode().SetAlpha(1);
   if (const PiggyBankProgressElement* step = PiggyBank().PiggyBankProgressElement()) UpdateState(*step, isIncrease);
 
   EventShowFinish.Subscribe(this, [this, isIncrease] {
@@ -234,7 +234,7 @@ void PiggyBankDialog::IncreaseAnimation(const PiggyBankProgressElement& /*step*/
 }
 
 void PiggyBankDialog::OpenPiggyBank(int reportType, const std::string& itemId) {
-  piggyBankSkeletonView->GetNode().SetActive(false);
+  piggyBankSkeletonView->GetNode().SetAlpha(0);
   const auto type = static_cast<OpenPiggyBankReportType>(reportType);
   PiggyBank().OpenPiggyBank({.isActivityAnimationOpenPiggyBank = true,
                              .from = &piggyBankSkeletonView->GetNode(),
@@ -248,7 +248,7 @@ void PiggyBankDialog::CallbackGetPiggyBank() {
   Timeline sequence(this);
   if (const PiggyBankProgressElement* step = PiggyBank().PiggyBankProgressElement()) {
     UpdateState(*step, false);
-    piggyBankSkeletonView->GetNode().SetActive(true);
+    piggyBankSkeletonView->GetNode().SetAlpha(1);
   } else {
     openedPiggyBankTextCanvasGroup->SetActive(true);
     sequence.Join(tween::Fade(panelElementsCanvasGroup, 0, kFade).SetEase(Ease::OutQuad))

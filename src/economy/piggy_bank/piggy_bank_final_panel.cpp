@@ -216,6 +216,8 @@ void PiggyBankViewFinalDialog::Initialized(const dialogs::FinalPanelContext& con
 
 bool PiggyBankViewFinalDialog::Prepare(const dialogs::FinalPanelContext& context) {
   _holdsNext = false;
+  // Its buttons wait for the window's, which come once the window has played.
+  piggyButton->SetTakesInput(false);
   if (context.window != dialogs::FinalPanelWindow::LevelComplete) return false;
   if (!_finalLevelDialog) Initialized(context);
   PiggyBankLogicMechanic& mechanic = PiggyBank();

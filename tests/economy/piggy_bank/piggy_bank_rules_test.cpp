@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/piggy_bank/piggy_bank_views.h"
@@ -178,6 +179,12 @@ TEST(PiggyBankProgress, FillsEvenlyBetweenTheFirstCoinAndTheCapacity) {
   for (const auto& [coins, fill] : cases) {
     EXPECT_FLOAT_EQ(PiggyBankProgressView::GetValue(coins, 300, points), fill) << coins;
   }
+}
+
+TEST(PiggyBankReports, TheTimeLeftIsSaidInItsLargestWholeUnit) {
+  const std::pair<int64_t, std::string> cases[] = {
+      {59 * 60 + 30, "59m"}, {40, "40 sec"}, {3 * 3600 + 10 * 60, "3h"}, {3600, "1h"}, {0, "0 sec"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(analytics::OpenPiggyBankReportEvent::LeftTime(seconds), text);
 }
 
 TEST(PiggyBankLooks, BasicShowsAsPinkAndBrilliantAsCrystal) {
