@@ -65,7 +65,7 @@ TEST_F(PiggyBank, TipsFillItAndFromItsThresholdItOpensOnceForItsPrice) {
   player.WaitUntil("the reports", [&] { return !player.Reports("piggy_bank_tutorial_show").empty(); });
   EXPECT_EQ(player.Reports("tips_count").back()["coins"].Text(), "70");
   player.WaitUntil("the open button beside the next one", [&] { return player.CanTap(kBuy); });
-  EXPECT_EQ(player.Text(kBuy), "Open for $1.99");
+  EXPECT_EQ(player.Text(kBuy), "$1.99");
   EXPECT_LT(player.Find(std::string("Paper/Primary"))->CenterX(), player.Find(kBuy)->CenterX());
   player.ExpectNoClippedText();
 

@@ -14,6 +14,9 @@ namespace morvane::economy {
 namespace {
 
 constexpr float kCheckSeconds = 0.5f;
+constexpr std::array<std::string_view, 5> kPiggyIcons = {"piggy_bank/icon_pink", "piggy_bank/icon_bronze",
+                                                         "piggy_bank/icon_silver", "piggy_bank/icon_gold",
+                                                         "piggy_bank/icon_crystal"};
 
 const ItemProduct* StoreProduct(const PiggyBankLogicMechanic& mechanic) {
   const PiggyBankProgressElement* step = mechanic.PiggyBankProgressElement();
@@ -84,7 +87,11 @@ void SetVideoClickEvent(VideoFinalButtonView& videoButtonView, Action callback, 
 
 void StoreFinalButton::OnCreate() {
   ui::Box box(GetNode());
-  button = &box.Button({.name = "Buy", .text = ui::Literal(""), .tone = ui::Basil, .at = ui::Fill()});
+  button = &box.Button({.name = "Buy",
+                        .text = ui::Literal(""),
+                        .icon = _withPiggy ? Sprite(kPiggyIcons[0]) : Sprite(),
+                        .tone = ui::Basil,
+                        .at = ui::Fill()});
   button->Click.Subscribe(this, [this] { BuyOnClick(); });
 }
 
@@ -100,6 +107,9 @@ void StoreFinalButton::ReInit(bool isStoreButtonActivity) {
   if (!isStoreButtonActivity || !product) return;
   button->SetText({bodyKey, product->Price});
   button->SetInteractable(true);
+  if (_withPiggy && button->icon) {
+    button->icon->SetSprite(kPiggyIcons.at(static_cast<size_t>(PiggyBank().PiggyBankProgressElement()->PiggyType)));
+  }
 }
 
 void StoreFinalButton::BuyOnClick() {

@@ -56,8 +56,9 @@ class VideoFinalButtonView : public Component {
 // The button that takes the piggy bank's store offer: its coins come as a bought box.
 class StoreFinalButton : public Component, public IBuyFinish {
  public:
-  // The key's text names the price.
-  explicit StoreFinalButton(std::string bodyKey) : bodyKey(std::move(bodyKey)) {}
+  // The key's text names the price. A short button shows the piggy of the step before it.
+  explicit StoreFinalButton(std::string bodyKey, bool withPiggy = false)
+      : bodyKey(std::move(bodyKey)), _withPiggy(withPiggy) {}
 
   void SetActionSuccess(std::function<void(const BoxProduct&)> successAction, OpenPiggyBankPlacement placement);
   void SetOnClick(Action onClick) { _onClick = std::move(onClick); }
@@ -74,6 +75,7 @@ class StoreFinalButton : public Component, public IBuyFinish {
   std::function<void(const BoxProduct&)> _successAction;
   OpenPiggyBankPlacement _openPiggyBankPlacement{};
   Action _onClick;
+  bool _withPiggy = false;
 };
 
 // Below the threshold neither button shows; from it the purchase when the step has a store product, else the video.

@@ -35,9 +35,10 @@ constexpr float kAfterVideo = 0.4f;
 // The tip's amount shows a little before the first coin lands, and for at least this long.
 constexpr float kTipLead = 0.3f;
 constexpr float kTipShortest = 0.5f;
-// Side by side, the next button and the piggy's share the width of the centred one and a gap.
+// Side by side, the next button and the piggy's share the paper's width with a gap between them.
 constexpr float kNextWidth = 340;
-constexpr float kPairWidth = 256;
+constexpr float kNextBesideWidth = 300;
+constexpr float kPiggyButtonWidth = 200;
 constexpr float kPairGap = 12;
 constexpr float kLetterState = 1.f;
 
@@ -191,7 +192,7 @@ void PiggyBankViewFinalDialog::Initialized(const dialogs::FinalPanelContext& con
     _nextButtonCentre = context.nextButton->Position();
     // The piggy's button stands beside the next button, in the same place of the window.
     if (Node* parent = context.nextButton->Parent()) {
-      const Vec2 size{kPairWidth, context.nextButton->Height()};
+      const Vec2 size{kPiggyButtonWidth, context.nextButton->Height()};
       piggyButton->SetParent(*parent, Keep::LocalPlace);
       piggyButton->SetPlacement(context.nextButton->GetPlacement());
       piggyButton->SetSize(size);
@@ -445,12 +446,11 @@ void PiggyBankViewFinalDialog::ButtonsReInit(ButtonsViewType type) {
   _buttons.Kill();
   Node& next = *_nextButton;
   Node& piggy = *piggyButton;
-  const float half = (kPairWidth + kPairGap) / 2;
   const Vec2 centre = _nextButtonCentre;
-  const Vec2 left = centre - Vec2(half, 0);
-  const Vec2 right = centre + Vec2(half, 0);
+  const Vec2 left = centre - Vec2((kPiggyButtonWidth + kPairGap) / 2, 0);
+  const Vec2 right = centre + Vec2((kNextBesideWidth + kPairGap) / 2, 0);
   const Vec2 wide{kNextWidth, next.Height()};
-  const Vec2 narrow{kPairWidth, next.Height()};
+  const Vec2 narrow{kNextBesideWidth, next.Height()};
   switch (type) {
     case ButtonsViewType::OpenAll:
       next.SetPosition(left);

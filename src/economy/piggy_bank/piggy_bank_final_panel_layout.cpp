@@ -61,12 +61,12 @@ void PiggyBankViewFinalDialog::OnCreate() {
   openedPiggyBankCanvasGroup = opened;
   opened.Label({.name = "Text", .text = "piggy_bank_opened", .style = kTitle, .at = ui::Fill()});
 
-  ui::Box buttons = slot.Group({.name = "PiggyBankButton", .size = {256, 100}});
+  ui::Box buttons = slot.Group({.name = "PiggyBankButton", .size = {200, 100}});
   piggyButton = buttons;
   videoButtonView = &buttons.Add<VideoFinalButtonView>({.name = "Video", .at = ui::Fill()},
                                                        TypePlacement::RewardedFinalDialogPiggyBank,
                                                        ui::Text("piggy_bank_open_video"));
-  storeFinalButton = &buttons.Add<StoreFinalButton>({.name = "Store", .at = ui::Fill()}, "piggy_bank_buy");
+  storeFinalButton = &buttons.Add<StoreFinalButton>({.name = "Store", .at = ui::Fill()}, "piggy_bank_price", true);
   piggyButton->SetActive(false);
 }
 
