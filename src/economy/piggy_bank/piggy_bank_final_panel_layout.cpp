@@ -9,6 +9,9 @@ namespace morvane::economy {
 namespace {
 
 constexpr TextStyle kTitle{.font = Font::ExtraBold, .size = 24, .color = ui::Ink};
+// The line of a full piggy bank's countdown: a warning in tomato, and the time in ink.
+constexpr TextStyle kWarning{.font = Font::ExtraBold, .size = 22, .color = ui::Tomato.dark};
+constexpr TextStyle kTime{.font = Font::Black, .size = 22, .color = ui::Ink};
 
 }  // namespace
 
@@ -49,11 +52,8 @@ void PiggyBankViewFinalDialog::OnCreate() {
 
   ui::Box disappear = info.Row({.name = "Disappear", .at = ui::Bottom(20), .size = {0, 32}, .spacing = 8});
   disappearView = disappear;
-  disappear.Label({.name = "Caption",
-                   .text = "final_dialog_disappear",
-                   .style = ui::Outlined(ui::Tomato.lip, 22),
-                   .grow = Label::Grow::Width});
-  Label& time = disappear.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 22), .size = {104, 32}});
+  disappear.Label({.name = "Caption", .text = "final_dialog_disappear", .style = kWarning, .grow = Label::Grow::Width});
+  Label& time = disappear.Label({.name = "Time", .style = kTime, .size = {104, 32}});
   timerTextView =
       &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds);
 
