@@ -428,9 +428,11 @@ void PiggyBankViewFinalDialog::HideTutorial() {
 void PiggyBankViewFinalDialog::ClickPiggyBank() {
   analytics::ClickPiggyBankReportEvent::Send();
   HideTutorial();
-  piggyBankSkeletonView->PlayAnimation(
-      PiggyBank().Coins() >= PiggyBank().PiggyBankProgressElement()->PiggyBankMaxCoins() ? Type::FullOverload
-                                                                                         : Type::EmptyCoinsAdd);
+  const PiggyBankLogicMechanic& mechanic = PiggyBank();
+  const PiggyBankProgressElement* step = mechanic.PiggyBankProgressElement();
+  if (!step) return;
+  piggyBankSkeletonView->PlayAnimation(mechanic.Coins() >= step->PiggyBankMaxCoins() ? Type::FullOverload
+                                                                                     : Type::EmptyCoinsAdd);
 }
 
 void PiggyBankViewFinalDialog::SetButtonsActive(bool active) { piggyButton->SetTakesInput(active); }
