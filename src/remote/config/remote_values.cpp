@@ -1,5 +1,7 @@
 #include "remote/config/remote_values.h"
 
+#include "economy/piggy_bank/piggy_bank_settings_data.h"
+
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -153,6 +155,9 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvGiftList));
   add(KEYED(MvCountryGiftData));
   add(KEYED(MvHintCashBackSettingsData));
+
+  // The piggy bank.
+  add(KEYED(MvPiggyBankSettingsData));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");
