@@ -59,7 +59,7 @@ TEST_F(Tweens, ACallbackEndsWithItsOwnerAndAnEndedTimelineTakesNoMoreSteps) {
   Frames();
   view.Destroy();
   Seconds(1);
-  ended.AppendCallback(Note(" stray")).InsertCallback(0, Note(" stray"));
+  ended.AppendCallback(Note(" stray")).InsertCallback(0, Note(" stray")).Append(tween::MoveX(node, 99, 0.1f));
   Seconds(1);
   EXPECT_THAT(node.Position(), IsAt(10, 0));
   EXPECT_EQ(notes, "started ended");
