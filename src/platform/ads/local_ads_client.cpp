@@ -128,7 +128,8 @@ class LocalAdsClient final : public AdsClient {
   // The phone would switch to the advertisement's own screen: the game hears a pause, and a resume on the way back.
   Task<> Present(AdFormat format, std::string placement) {
     co_await NextFrame();
-    if (Random::Shared().Chance(Settings().adsFailureRate)) {
+    // The stage may have gone with its scene meanwhile.
+    if (!_stage || Random::Shared().Chance(Settings().adsFailureRate)) {
       _showing = false;
       Tell(format, &AdsListener::OnShowFailed);
       Load(format);
