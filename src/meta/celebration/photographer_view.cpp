@@ -124,9 +124,10 @@ void PhotographerView::ShowRewards(int idCountry) {
                          .Insert(0, tween::Fade(rewards, 1, panelDuration))
                          .Insert(3 * panelDuration, tween::Move(ribbon, {_start.ribbon.x, kRibbonY}, panelDuration))
                          .InsertCallback(4 * panelDuration, [this] {
-                           _takeSequence = tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f).OnComplete([this] {
-                             if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Play();
-                           });
+                           _takeSequence =
+                               tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f).OnComplete(this, [this] {
+                                 if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Play();
+                               });
                            takeButton->SetInteractable(true);
                          });
 }
@@ -144,7 +145,7 @@ void PhotographerView::ShowClockHelper() {
 void PhotographerView::HideClockHelper() {
   if (!clockHelper->IsActive()) return;
   _clockFade.Kill();
-  _clockFade = tween::Fade(clockHelper, 0, 0.8f).OnComplete([this] { clockHelper->SetActive(false); });
+  _clockFade = tween::Fade(clockHelper, 0, 0.8f).OnComplete(this, [this] { clockHelper->SetActive(false); });
 }
 
 void PhotographerView::ShowLights() {
@@ -170,13 +171,13 @@ void PhotographerView::HideLights() {
 void PhotographerView::DoRotate(size_t i) {
   Projector& projector = projectors[i];
   const float angle = projector.rotation + Random::Shared().Range(kTurnRange.x, kTurnRange.y);
-  projector.turn = tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete([this, i] { DoRotate(i); });
+  projector.turn = tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete(this, [this, i] { DoRotate(i); });
 }
 
 void PhotographerView::DoColor(size_t i) {
   const Color color = kBeamColors[Random::Shared().Range(0, static_cast<int>(std::size(kBeamColors)))];
   const float seconds = Random::Shared().Range(kTintSeconds.x, kTintSeconds.y);
-  projectors[i].tint = tween::Tint(projectors[i].beam, color, seconds).OnComplete([this, i] { DoColor(i); });
+  projectors[i].tint = tween::Tint(projectors[i].beam, color, seconds).OnComplete(this, [this, i] { DoColor(i); });
 }
 
 void PhotographerView::Act() {
