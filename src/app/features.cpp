@@ -1,6 +1,8 @@
 #include "app/features.h"
 
 #include "app/scene_builder.h"
+#include "economy/store/box_remuneration.h"
+#include "economy/store/store_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
 namespace morvane::app {
@@ -8,13 +10,14 @@ namespace morvane::app {
 void RegisterFeatures() {
   // TODO(wheel): RegisterStartRule(TypeDialogs::DailyBonus, ...) and the kitchen's Wheel slot.
   // TODO(promo): RegisterStartRule(TypeDialogs::Promo, ...), the store interceptor and the kitchen's promo timer.
-  // TODO(store): SetStoreOpener, the Bottom panel of the level-complete window, the bought box's back key.
+  economy::RegisterStore();
   // TODO(piggy_bank): the AboveNext panel, the kitchen's PiggyBank slot and the effect view's busy check.
   // TODO(events): RegisterStartRule(TypeDialogs::Events, ...) and the kitchen's Event slot.
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
-void AddFeatureServices(SceneBuilder& /*scene*/) {
+void AddFeatureServices(SceneBuilder& scene) {
+  scene.Add<economy::BoxRemunerationManager>("BoughtBox");
   // TODO(promo): PromoController.
 }
 

@@ -1,3 +1,4 @@
+#include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "economy/remuneration/remuneration_view.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr Vec2 kBoxSize{260, 300};
 constexpr float kIconSize = 96;
-constexpr float kDimAlpha = 0.9f;
 
 }  // namespace
 
@@ -47,17 +47,9 @@ void RemunerationView::Layout() {
   Node& node = GetNode();
   node.SetSorting(SortingType::VfxOverDialog, 10);
   ui::Box view(node);
-  // Darker than a window's dimmer: the level-complete window behind would otherwise read through the rays and
-  // compete with the prizes.
-  Touchable& background = view.Image({.name = "Background",
-                                      .at = ui::Fill(),
-                                      .mode = Image::Mode::Solid,
-                                      .color = ui::Dimmer.WithAlpha(kDimAlpha)})
-                              .GetNode()
-                              .Add<Touchable>();
+  Touchable& background = PresentationBackground(view);
   background.Click.Subscribe(this, [this] { remunerationManager->OnClickGetBackgroundButton(); });
   backgroundCanvasGroup = background.GetNode();
-  view.Rays({.name = "Rays", .at = ui::Center(0, 120), .size = Vec2(760)}).GetNode().SetAlpha(0.55f);
 
   boxHolder = view.Group({.name = "Box", .at = ui::Center(0, -40), .size = kBoxSize});
   box = ui::Box(boxHolder).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
