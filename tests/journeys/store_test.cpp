@@ -240,5 +240,38 @@ TEST(StoreJourney, AnOfferBannerIsBoughtThroughTheOneEntryAndReported) {
   CollectTheBox(player);
 }
 
+// Online, for the video: a rewarded banner credits all that it shows flying, not only its coins.
+TEST(StoreJourney, ARewardedBannerCreditsItsWholeBox) {
+  Player player;
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({
+      "banners_base_url": "https://content.morvane.invalid/banners", "start_levels": {"native_banner": 0},
+      "final_dialog_banner_variants": [{"banner_id": "hints_for_a_video", "banner_type": "NativeBanner",
+        "probability": 1, "is_display_button": true, "payment": {"type": "Rewarded"},
+        "banner_content": [{"type": "Coins", "amount": 30}, {"type": "Hint", "amount": 2}],
+        "banner_names": {"en": "hints_for_a_video_en.png"}}]})"));
+  player.SetRemote("MvBannerLevelStart", 100);
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the next button", [&] { return player.CanTap(kNext); });
+  player.Tap(kNext);
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the banner", [&] { return player.CanTap("NativeBanner/Banner/Offer/Watch/Video/Button"); });
+  const int coins = player.Pref(kBalance).Int();
+  player.Tap("NativeBanner/Banner/Offer/Watch/Video/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  CollectTheBox(player);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 30);
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 2);
+  player.Wait(2);
+  const auto got = player.Reports("final_dialog_native_banner_get");
+  ASSERT_THAT(got, SizeIs(1));
+  EXPECT_EQ(got[0]["type"].Text(), "Rewarded");
+}
+
 }  // namespace
 }  // namespace morvane::test

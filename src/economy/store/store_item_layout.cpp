@@ -9,7 +9,7 @@ namespace morvane::economy {
 namespace {
 
 constexpr Vec2 kOfferSize{180, 80};
-constexpr Vec2 kStickerSize{190, 50};
+constexpr Vec2 kStickerSize{176, 48};
 constexpr Vec2 kDiscountSize{104, 104};
 constexpr Vec2 kGoodSize{84, 104};
 constexpr float kGoodIcon = 58;
@@ -112,7 +112,7 @@ void UsualStoreItemView::OnCreate() {
   Offer(card, iapButton, rewardedButton, ui::Right(100, -8));
   leftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the price and its old price.
-  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(160, 40), .size = kDiscountSize});
+  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(182, 92), .size = kDiscountSize});
   discountSticker->SetSticker("store/sticker_discount");
 }
 

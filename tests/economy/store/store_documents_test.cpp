@@ -5,9 +5,11 @@
 #include "economy/boxes/box_products.h"
 #include "economy/boxes/item_products.h"
 #include "economy/boxes/purchases_manager.h"
+#include "economy/store/bottom_area/banner_pictures.h"
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_rules.h"
 #include "economy/store/store_settings_data.h"
+#include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/io/resources.h"
 #include "engine/util/enums.h"
@@ -178,6 +180,27 @@ TEST_F(DefaultStore, TheStripStartsItsKindsOneAtATimeAndShipsEveryPicture) {
     }
   }
   EXPECT_EQ(pictured, 2 * 7);
+}
+
+using BannerPictures = test::FreshStores;
+
+// A picture that does not decode would stand in the way of its download for good; an address that names no plain file
+// writes nothing anywhere.
+TEST_F(BannerPictures, ABrokenPictureIsDeletedAndAnAddressOutsideTheFolderIsRefused) {
+  SpriteLoader loader(files::DataFolder() / "Banners" / "FinalDialogBanners");
+  const files::Path broken = files::DataFolder() / "Banners" / "FinalDialogBanners" / "offer_en.png";
+  ASSERT_TRUE(files::Write(broken, "not a picture"));
+  EXPECT_FALSE(loader.GetSprite("https://pictures.invalid/b/offer_en.png"));
+  EXPECT_FALSE(files::Exists(broken));
+
+  const std::vector<files::Path> before = files::List(files::DataFolder());
+  EXPECT_FALSE(loader.GetSprite("https://pictures.invalid/b/.."));
+  loader.LoadBgFromServer("https://pictures.invalid/b/");
+  EXPECT_EQ(files::List(files::DataFolder()), before);
+
+  ASSERT_TRUE(files::Write(files::DataFolder() / "Banners" / "FinalDialogBanners" / "old_en.png", "x"));
+  loader.ClearUnusedBackgrounds({"offer_en.png"});
+  EXPECT_TRUE(files::List(files::DataFolder() / "Banners" / "FinalDialogBanners").empty());
 }
 
 }  // namespace
