@@ -115,7 +115,11 @@ TEST(StoreJourney, AProductIsCreditedAtOnceAndAOneTimeOfferGoesForGood) {
   ScrollTo(player, "shop_no_ads/View/Buy/Price");
   player.Tap("shop_no_ads/View/Buy/Price");
   player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
-  CollectTheBox(player);
+  // The back key reaches the bought box first, and does what a tap does.
+  player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+  player.Back();
+  player.WaitUntil("the goods to fly off", [&] { return !player.Sees("BoughtBox/Background"); });
+  EXPECT_EQ(player.Screen(), "Game") << "The key went nowhere else.";
   OpenTheStore(player);
   for (int look = 0; look < 4; ++look) {
     EXPECT_FALSE(player.Sees("shop_no_ads_bundle")) << "Gone with advertising.";
