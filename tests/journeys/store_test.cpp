@@ -88,6 +88,26 @@ TEST(StoreJourney, FromTheCoinCounterTheStoreLaysOutItsSectionsExpandsOnceAndClo
   CloseTheStore(player);
   player.Wait(0.5f);
   EXPECT_TRUE(player.State()["playing"].Bool()) << "Back in the level.";
+
+  // The kitchen's counter opens it too.
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.WaitUntil("the kitchen's coin counter", [&] {
+    for (const SeenNode& node : player.Tree()) {
+      if (node.tappable && node.path.ends_with("/Coins") && !node.path.starts_with("Panel/Game")) return true;
+    }
+    return false;
+  });
+  for (const SeenNode& node : player.Tree()) {
+    if (node.tappable && node.path.ends_with("/Coins") && !node.path.starts_with("Panel/Game")) {
+      player.Tap(node.path);
+      break;
+    }
+  }
+  player.WaitForWindow(kStore);
+  player.Wait(1.2f);
+  CloseTheStore(player);
+  EXPECT_THAT(player.Reports("open_shop_dialog"), SizeIs(3));
 }
 
 TEST(StoreJourney, AProductIsCreditedAtOnceAndAOneTimeOfferGoesForGood) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/store/store_dialog.h"
 #include "economy/store/store_layout_table.h"
 #include "ui/window.h"
@@ -5,10 +7,15 @@
 namespace morvane::economy {
 namespace {
 
-constexpr float kFrameHeight = 860;
-constexpr float kFrameY = -70;
+// The frame takes the screen's height but for the top bar and the awning above it and a margin below, within bounds.
+constexpr float kRoomAbove = 208;
+constexpr float kRoomBelow = 68;
+constexpr float kShortestFrame = 760;
+constexpr float kTallestFrame = 1100;
+constexpr float kCanvasHeight = 1136;
 constexpr Vec2 kHeaderSize{520, 150};
-constexpr float kHeaderY = 498;
+// From the frame's top edge to the awning's middle.
+constexpr float kHeaderAboveFrame = 68;
 
 template <class View>
 frame::BasePool<BaseStoreItemView>::Factory Make(float height) {
@@ -20,10 +27,15 @@ frame::BasePool<BaseStoreItemView>::Factory Make(float height) {
 }  // namespace
 
 void StoreDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "store_title", .height = kFrameHeight, .y = kFrameY, .onClose = [this] { CloseOnClick(); }});
+  const float screen = window.Panel().GetNode().Height() > 0 ? window.Panel().GetNode().Height() : kCanvasHeight;
+  const float height = std::clamp(screen - kRoomAbove - kRoomBelow, kShortestFrame, kTallestFrame);
+  const float top = screen / 2 - kRoomAbove;
+  window.Frame(
+      {.title = "store_title", .height = height, .y = top - height / 2, .onClose = [this] { CloseOnClick(); }});
   // The shop's awning hangs over the frame's top edge, above its title.
-  headerCg =
-      window.Panel().Group({.name = "Header", .at = ui::Center(0, kHeaderY + kFrameY), .size = kHeaderSize}).GetNode();
+  headerCg = window.Panel()
+                 .Group({.name = "Header", .at = ui::Center(0, top + kHeaderAboveFrame), .size = kHeaderSize})
+                 .GetNode();
   headerSkeleton = &ui::Box(headerCg).Rig({.name = "Awning", .rig = "store_header", .at = ui::Fill()});
   titleRect = window.title->GetNode();
   closeButtonRect = window.close->GetNode();

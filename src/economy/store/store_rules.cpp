@@ -128,7 +128,8 @@ std::string RewardedProgressText(int progress, int needed) {
 }
 
 const std::pair<std::string, NativeBannerValues>* PickVariant(const MvFinalDialogBannerSettingsData& data,
-                                                              const BannerDraw& draw, float random) {
+                                                              const BannerDraw& draw,
+                                                              const std::function<float()>& random) {
   std::vector<const std::pair<std::string, NativeBannerValues>*> candidates;
   float total = 0;
   for (const auto& variant : data.Variants()) {
@@ -142,7 +143,8 @@ const std::pair<std::string, NativeBannerValues>* PickVariant(const MvFinalDialo
     candidates.push_back(&variant);
     total += values.Probability;
   }
-  const float target = std::clamp(random, 0.f, 1.f) * total;
+  if (candidates.empty()) return nullptr;
+  const float target = std::clamp(random(), 0.f, 1.f) * total;
   float sum = 0;
   for (const auto* candidate : candidates) {
     sum += candidate->second.Probability;

@@ -72,8 +72,10 @@ struct BannerDraw {
   bool isAdsOff = false;
   bool isInterstitialShown = false;
 };
+// `random` is asked only when there is a candidate, so that a strip with nothing to draw leaves chance alone.
 const std::pair<std::string, NativeBannerValues>* PickVariant(const MvFinalDialogBannerSettingsData& data,
-                                                              const BannerDraw& draw, float random);
+                                                              const BannerDraw& draw,
+                                                              const std::function<float()>& random);
 
 // The file that a picture address is kept in: its last component, when that is one plain name.
 std::optional<std::string> PictureFileName(std::string_view url);

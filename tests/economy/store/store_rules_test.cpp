@@ -130,7 +130,7 @@ TEST(StoreRules, TheStripDrawsAmongTheVariantsThatAreDueByWeight) {
                                                 BottomAreaEntityType::AdBanner, BottomAreaEntityType::RateLvl};
   const auto picked = [&](BannerDraw draw, float random) {
     draw.allowed = &every;
-    const auto* variant = PickVariant(strip, draw, random);
+    const auto* variant = PickVariant(strip, draw, [random] { return random; });
     return variant ? variant->first : std::string("none");
   };
   EXPECT_EQ(picked({.currentLevel = 5}, 0.5f), "none");
@@ -140,7 +140,11 @@ TEST(StoreRules, TheStripDrawsAmongTheVariantsThatAreDueByWeight) {
   EXPECT_EQ(picked({.currentLevel = 40}, 0.4f), "ads");
   EXPECT_EQ(picked({.currentLevel = 40, .isInterstitialShown = true}, 0.6f), "after");
   const std::vector<BottomAreaEntityType> onlyRating{BottomAreaEntityType::RateLvl};
-  EXPECT_EQ(PickVariant(strip, {.allowed = &onlyRating, .currentLevel = 40}, 1)->first, "rate");
+  EXPECT_EQ(PickVariant(strip, {.allowed = &onlyRating, .currentLevel = 40}, [] { return 1.f; })->first, "rate");
+  EXPECT_EQ(
+      PickVariant(strip, {.allowed = &every, .currentLevel = 5}, []() -> float { throw std::logic_error("drawn"); }),
+      nullptr)
+      << "Nothing to draw among, nothing drawn.";
 }
 
 TEST(StoreRules, APictureIsKeptUnderOnePlainNameOrNotAtAll) {

@@ -302,7 +302,7 @@ bool BottomAreaManager::Show() {
                                      .currentLevel = frame::Prefs::Instance().CurrentLevel(),
                                      .isAdsOff = IsAdsDisabled(),
                                      .isInterstitialShown = _isInterstitialShown};
-  const auto* picked = store_rules::PickVariant(*document, draw, Random::Shared().Value());
+  const auto* picked = store_rules::PickVariant(*document, draw, [] { return Random::Shared().Value(); });
   if (!picked) return false;
   return ShowBottomAreaEntity(*document, picked->second, picked->first);
 }
