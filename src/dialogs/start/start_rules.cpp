@@ -46,7 +46,8 @@ class WelcomeGiftHelper : public IShowIfAvailable {
     received.SetValue(true);
     economy::Remuneration().ApplyGift(economy::GiftsPlace::WelcomeGift, analytics::ResourceType::DefaultDefaultGift);
     ShowGiftDialog(std::string(economy::GiftsPlace::WelcomeGift), GiftDialog::GiftType::WelcomeGift);
-    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true).
+    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true); the event's
+    // own rule, registered with RegisterStartRule, says so.
     return true;
   }
 };
@@ -136,7 +137,8 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
         IsUnavailableCurrentDailyOrder() || settings.IsOpenedSuggestInCurrentDailyOrder.Value()) {
       return false;
     }
-    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer.
+    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer;
+    // asked of the events' mechanic through the registry.
     settings.IsOpenedSuggestInCurrentDailyOrder.SetValue(true);
     meta::ShowDailyLevelSuggestDialog();
     return true;

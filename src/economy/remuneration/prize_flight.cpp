@@ -16,9 +16,6 @@ constexpr float kFadeSeconds = 0.3f;
 // One world unit, past which a prize's way bends into an arc.
 constexpr float kArcDistance = 100;
 constexpr float kArcCoefficient = 0.1f;
-// Darker than a window's dimmer: a window behind would otherwise read through the rays and compete with the prizes.
-constexpr float kDimAlpha = 0.9f;
-constexpr float kRaysAlpha = 0.55f;
 
 }  // namespace
 
@@ -49,14 +46,9 @@ Tween FlyPrizeToCounter(Component& prize, Image& icon, const PrizeFlight& flight
 }
 
 Touchable& PresentationBackground(ui::Box& view) {
-  Touchable& background = view.Image({.name = "Background",
-                                      .at = ui::Fill(),
-                                      .mode = Image::Mode::Solid,
-                                      .color = ui::Dimmer.WithAlpha(kDimAlpha)})
-                              .GetNode()
-                              .Add<Touchable>();
-  view.Rays({.name = "Rays", .at = ui::Center(0, 120), .size = Vec2(760)}).GetNode().SetAlpha(kRaysAlpha);
-  return background;
+  return view.Image({.name = "Background", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = ui::Dimmer})
+      .GetNode()
+      .Add<Touchable>();
 }
 
 void LiftCounters(const Node& presentation) {

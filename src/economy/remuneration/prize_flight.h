@@ -44,7 +44,7 @@ struct PrizeFlight {
 };
 Tween FlyPrizeToCounter(Component& prize, Image& icon, const PrizeFlight& flight);
 
-// The dark background with its golden rays, which takes the taps that close the presentation.
+// The dimmed screen behind a presentation, which takes the taps that close it.
 Touchable& PresentationBackground(ui::Box& view);
 
 // The coin counter and the booster panel go over the presentation, so that what flies lands in sight; and back.

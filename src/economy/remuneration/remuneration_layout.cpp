@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vec2 kBoxSize{260, 300};
 constexpr float kIconSize = 96;
+// The prizes line up under the top of the screen, as the booster counters beside them do, so that on a tall screen
+// they do not come down among the counters.
+constexpr float kPrizesDown = 318;
 
 }  // namespace
 
@@ -47,6 +50,7 @@ void RemunerationView::Layout() {
   Node& node = GetNode();
   node.SetSorting(SortingType::VfxOverDialog, 10);
   ui::Box view(node);
+  // The whole screen dims behind the box, whatever window stands there; the box lets its own rays out as it opens.
   Touchable& background = PresentationBackground(view);
   background.Click.Subscribe(this, [this] { remunerationManager->OnClickGetBackgroundButton(); });
   backgroundCanvasGroup = background.GetNode();
@@ -54,7 +58,7 @@ void RemunerationView::Layout() {
   boxHolder = view.Group({.name = "Box", .at = ui::Center(0, -40), .size = kBoxSize});
   box = ui::Box(boxHolder).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
   remunerationElements =
-      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Center(0, 250), .size = {600, 320}});
+      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Top(kPrizesDown), .size = {600, 320}});
 
   getPaymentButton = view.Add<RemunerationButton>({.name = "Payment", .at = ui::Bottom(300), .size = ui::kButtonSize});
   ui::Box payment(getPaymentButton->GetNode());

@@ -76,7 +76,7 @@ void KitchenController::HideFinishScreen() {
   // The kitchen may go while its chain still blocks the back key.
   frame::Services().HardwareButtonsController().SetBlock(false);
   dailyLevelView->HideFinishScreen();
-  // TODO(postcards): DialogController::RemovePostcardsDialog().
+  // TODO(postcards): DialogController::RemovePostcardsDialog(), as a `hidden` hook of the kitchen.
 }
 
 void KitchenController::ShowDialogsActivity() { RunChain(false); }

@@ -180,7 +180,7 @@ int GameState::Spins() const { return _isLocale ? Live().AvailableFreeSpinsData.
 int GameState::FoundWords() const { return _isLocale ? LivePrefs().CountFoundWords() : _parsed.foundWords; }
 int GameState::BonusWords() const { return _isLocale ? LivePrefs().CountBonusWords() : _parsed.bonusWords; }
 int GameState::Trains() const { return _isLocale ? Live().AvailableTrainsData.Amount() : _parsed.trains; }
-// TODO(postcards): the local values come from Collections::ToGameState.
+// TODO(postcards): the local values come from Collections::ToGameState, the postcards' model.
 int GameState::AmountPicturesFromCollections() const { return _isLocale ? 0 : _parsed.amountPicturesFromCollections; }
 std::string GameState::PicturesFromCollectionsData() const {
   return _isLocale ? std::string() : _parsed.picturesFromCollectionsData;
@@ -296,7 +296,7 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   if (other.FoundWords() <= 0) frame::FoundWords::Instance().TransformationCurrentLevelToCountFoundWords();
   prefs.SetCountBonusWords(other.BonusWords());
   live.AvailableTrainsData.SetAmount(other.Trains());
-  // TODO(postcards): Collections::UpdateState(other.AmountPicturesFromCollections(),
+  // TODO(postcards): through the postcards' model, Collections::UpdateState(other.AmountPicturesFromCollections(),
   // other.PicturesFromCollectionsData()).
   for (const Language language : frame::kLanguages) {
     if (other._parsed.states.contains(language)) prefs.SetCurrentLevel(language, other._parsed.states.at(language));
