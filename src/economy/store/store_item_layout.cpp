@@ -112,7 +112,7 @@ void UsualStoreItemView::OnCreate() {
   Offer(card, iapButton, rewardedButton, ui::Right(100, -8));
   leftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the price and its old price.
-  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(182, 92), .size = kDiscountSize});
+  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(48, 132), .size = kDiscountSize});
   discountSticker->SetSticker("store/sticker_discount");
 }
 
