@@ -4,6 +4,8 @@
 #include "economy/piggy_bank/piggy_bank_feature.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/piggy_bank/piggy_bank_view.h"
+#include "economy/store/box_remuneration.h"
+#include "economy/store/store_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
 namespace morvane::app {
@@ -11,13 +13,14 @@ namespace morvane::app {
 void RegisterFeatures() {
   // TODO(wheel): RegisterStartRule(TypeDialogs::DailyBonus, ...) and the kitchen's Wheel slot.
   // TODO(promo): RegisterStartRule(TypeDialogs::Promo, ...), the store interceptor and the kitchen's promo timer.
-  // TODO(store): SetStoreOpener, the Bottom panel of the level-complete window, the bought box's back key.
   economy::RegisterPiggyBank();
+  economy::RegisterStore();
   // TODO(events): RegisterStartRule(TypeDialogs::Events, ...) and the kitchen's Event slot.
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
 void AddFeatureServices(SceneBuilder& scene) {
+  scene.Add<economy::BoxRemunerationManager>("BoughtBox");
   // TODO(promo): PromoController.
   economy::AddPiggyBankBusyCheck(scene.Add<economy::PiggyBankView>("PiggyBankOpening"));
 }

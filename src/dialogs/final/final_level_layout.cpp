@@ -51,7 +51,9 @@ void FinalLevelDialog::Layout(ui::Window& window) {
         window.Group({.name = "AboveNextPanel", .at = ui::Bottom(kAboveNextUp), .size = kAboveNextSize}).GetNode();
   }
   if (HasFinalPanels(FinalPanelPlace::Bottom)) {
-    bottomSlot = window.Panel().Group({.name = "BottomPanel", .at = ui::Bottom(0), .size = kBottomSize}).GetNode();
+    bottomSlot = window.Panel()
+                     .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
+                     .GetNode();
   }
   vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
 }

@@ -1,3 +1,4 @@
+#include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "economy/remuneration/remuneration_view.h"
@@ -50,10 +51,7 @@ void RemunerationView::Layout() {
   node.SetSorting(SortingType::VfxOverDialog, 10);
   ui::Box view(node);
   // The whole screen dims behind the box, whatever window stands there; the box lets its own rays out as it opens.
-  Touchable& background =
-      view.Image({.name = "Background", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = ui::Dimmer})
-          .GetNode()
-          .Add<Touchable>();
+  Touchable& background = PresentationBackground(view);
   background.Click.Subscribe(this, [this] { remunerationManager->OnClickGetBackgroundButton(); });
   backgroundCanvasGroup = background.GetNode();
 

@@ -2,6 +2,8 @@
 
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 
+#include "economy/store/final_dialog_banner_settings.h"
+#include "economy/store/store_settings_data.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -158,6 +160,9 @@ RemoteValues::RemoteValues() {
 
   // The piggy bank.
   add(KEYED(MvPiggyBankSettingsData));
+  // The store, and the strip under the result windows.
+  add(KEYED(MvStoreSettingsData));
+  add(KEYED(MvFinalDialogBannerSettings));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");

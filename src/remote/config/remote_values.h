@@ -5,8 +5,10 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::economy {
+class MvFinalDialogBannerSettingsData;
 class MvPiggyBankSettingsData;
-}
+class MvStoreSettingsData;
+}  // namespace morvane::economy
 
 namespace morvane::remote {
 
@@ -113,6 +115,10 @@ class RemoteValues {
   DataShellRemoteConfig<class MvGiftListData> MvGiftList;
   DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
   DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
+
+  // The store, and the strip under the result windows.
+  DataShellRemoteConfig<economy::MvStoreSettingsData> MvStoreSettingsData;
+  DataShellRemoteConfig<economy::MvFinalDialogBannerSettingsData> MvFinalDialogBannerSettings;
 
   // The piggy bank.
   DataShellRemoteConfig<economy::MvPiggyBankSettingsData> MvPiggyBankSettingsData;
