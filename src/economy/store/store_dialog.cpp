@@ -135,7 +135,11 @@ void StoreDialog::Show() {
   ShowDefaultSections();
   Timeline extras(this);
   extras.InsertCallback(kReceptionsAt, [] {
-    if (auto* vfx = frame::Services().Find<presentation::VfxManager>()) vfx->ReceptionsView().Show(kReceptionsSeconds);
+    auto* vfx = frame::Services().Find<presentation::VfxManager>();
+    if (!vfx) return;
+    // The counters show what the player holds now, not what they showed when they last went.
+    vfx->ReceptionsView().RefreshValuesView(false);
+    vfx->ReceptionsView().Show(kReceptionsSeconds);
   });
   extras.Insert(kCloseButtonAt, tween::Scale(closeButtonRect, 1, kCloseButtonSeconds).SetEase(Ease::OutQuad));
   _expandedSequence = extras;

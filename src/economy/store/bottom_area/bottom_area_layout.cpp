@@ -34,7 +34,8 @@ void BottomAreaNativeBannerView::OnCreate() {
   bannerBg = &banner.Image({.name = "Picture", .at = ui::Fill(), .mode = Image::Mode::Fit});
   bannerTitle = &banner.Label({.name = "Title",
                                .style = ui::Outlined(ui::Ink, 34),
-                               .at = ui::Fill({220, 18, 26, 92}),
+                               // Clear of the discount sticker over the price, on up to two lines.
+                               .at = ui::Fill({220, 14, 120, 88}),
                                .grow = Label::Grow::No});
   iapButton = &banner.Add<BannerIapButton>({.name = "Buy", .at = ui::BottomRight(112, 44), .size = kOfferButton});
   rewardedButton =
