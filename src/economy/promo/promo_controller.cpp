@@ -50,7 +50,7 @@ bool PromoController::IsEnoughCoins() {
 bool PromoController::IsStartPromoAvailable() const {
   const Prefs& prefs = Prefs::Instance();
   if (prefs.PromoActivity() || IsEnoughCoins()) return false;
-  const auto* game = frame::Services().Find<puzzle::GameController>();
+  auto* game = frame::Services().Find<puzzle::GameController>();
   const int level = game ? game->LevelState().CurrentSelectedLevel : prefs.CurrentLevel();
   if (level < remote::Config().MvFirstPromoLvl.Value()) return false;
   const int wait = Duration() + remote::Config().MvPromoCoolDown.Value();

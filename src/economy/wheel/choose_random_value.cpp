@@ -21,13 +21,13 @@ bool OffersGift(const Sector& sector) { return sector.CurrentStepSector().Sector
 
 }  // namespace
 
-const Sector* ChooseSector(const Sectors& sectors, Random& random) {
-  if (remote::Config().MvCheatPanel.Value()) {
-    if (const int forced = GetTestIndex(sectors); forced >= 0) return sectors[static_cast<size_t>(forced)];
-  }
+int TotalWeight(const Sectors& sectors) {
   int total = 0;
   for (const Sector* sector : sectors) total += std::max(0, sector->Probability());
-  const int r = random.Range(0, total);
+  return total;
+}
+
+const Sector* PickByWeight(const Sectors& sectors, int r) {
   int running = 0;
   for (const Sector* sector : sectors) {
     const int weight = sector->Probability();
@@ -35,6 +35,14 @@ const Sector* ChooseSector(const Sectors& sectors, Random& random) {
     running += weight;
     if (r < running) return sector;
   }
+  return nullptr;
+}
+
+const Sector* ChooseSector(const Sectors& sectors, Random& random) {
+  if (remote::Config().MvCheatPanel.Value()) {
+    if (const int forced = GetTestIndex(sectors); forced >= 0) return sectors[static_cast<size_t>(forced)];
+  }
+  if (const Sector* drawn = PickByWeight(sectors, random.Range(0, TotalWeight(sectors)))) return drawn;
   Sectors plain;
   for (const Sector* sector : sectors) {
     const SectorType type = sector->CurrentStepSector().SectorType;
@@ -66,9 +74,8 @@ int GetTestIndex(const Sectors& sectors) {
     return FirstWhere(sectors, OffersGift);
   }
   if (prefs.PermanentJackpot()) {
-    return FirstWhere(sectors, [](const Sector& sector) {
-      return sector.CurrentStepSector().SectorType == SectorType::Jackpot;
-    });
+    return FirstWhere(
+        sectors, [](const Sector& sector) { return sector.CurrentStepSector().SectorType == SectorType::Jackpot; });
   }
   return -1;
 }

@@ -67,8 +67,8 @@ std::optional<SectorType> MvDailyBonusSettings::ParseSectorType(const Json& json
   const std::string text = json.Text();
   if (const std::optional<int> number = strings::ParseInt(text)) return known(*number);
   const std::string lower = strings::ToLower(text);
-  for (const auto& [member, name] : EnumValues<SectorType>().entries) {
-    if (strings::ToLower(name) == lower) return member;
+  for (const SectorType member : EnumValues<SectorType>()) {
+    if (strings::ToLower(EnumName(member)) == lower) return member;
   }
   return std::nullopt;
 }

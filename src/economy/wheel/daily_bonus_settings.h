@@ -12,47 +12,12 @@ namespace morvane::economy {
 
 struct Gift;
 
-// The wheel of fortune's remote document: ten sectors, each a ladder of prizes that climbs as it is won, and the
-// offers that its window may show at the bottom.
-class MvDailyBonusSettings : public remote::BaseDataRemoteConfig {
- public:
-  enum class SectorType { Jackpot, Coins, Hint, Gift, Lightning, Roulette, Pointer, Train };
-
-  // The name in the document, in any case, or the member's number.
-  static std::optional<SectorType> ParseSectorType(const Json& json);
-
-  void Parse(const Json& json) override;
-
-  struct DailyBonusParams {
-    int StartLevel = 0;
-    int TotalSpinsPerDay = 0;
-    int AdsSpinsPerDay = 0;
-    bool RepeatedAutoShow = false;
-    bool SkipSpinAfterAds = true;
-    bool SkipFreeSpin = false;
-  };
-
-  // One offer of the window's bottom strip: what it holds and its weight in the draw.
-  struct Banner {
-    float Probability = 0;
-    std::vector<BoxValue> Content;
-    // Bought in the store when set; else it is had for a video.
-    const ItemProduct* ItemProduct = nullptr;
-    // Whether the offer switches advertising off.
-    bool IsNoAdsOffer() const;
-  };
-
-  DailyBonusParams DailyBonusParams;
-  std::vector<class Sector> Sectors;
-  // By banner id, in the document's order.
-  std::vector<std::pair<std::string, Banner>> NativeBannerOfferValuesMap;
-};
-
-using SectorType = MvDailyBonusSettings::SectorType;
+// What a step of a sector pays.
+enum class SectorType { Jackpot, Coins, Hint, Gift, Lightning, Roulette, Pointer, Train };
 
 // One prize of a sector's ladder. `Amount` is minutes when the step is a time step.
 struct StepSector {
-  SectorType SectorType = SectorType::Coins;
+  economy::SectorType SectorType = economy::SectorType::Coins;
   int Amount = 0;
   int Probability = 0;
   bool IsUnlimitTimeSector = false;
@@ -87,6 +52,42 @@ class Sector {
   // What the prize is worth in coins: the gift's free part when there is one, else the current step.
   int TranslationIntoCoins(const Gift* gift) const;
   static int GetPriceStepSector(const StepSector& step);
+};
+
+// The wheel of fortune's remote document: ten sectors, each a ladder of prizes that climbs as it is won, and the
+// offers that its window may show at the bottom.
+class MvDailyBonusSettings : public remote::BaseDataRemoteConfig {
+ public:
+  using SectorType = economy::SectorType;
+
+  // The name in the document, in any case, or the member's number.
+  static std::optional<SectorType> ParseSectorType(const Json& json);
+
+  void Parse(const Json& json) override;
+
+  struct DailyBonusParams {
+    int StartLevel = 0;
+    int TotalSpinsPerDay = 0;
+    int AdsSpinsPerDay = 0;
+    bool RepeatedAutoShow = false;
+    bool SkipSpinAfterAds = true;
+    bool SkipFreeSpin = false;
+  };
+
+  // One offer of the window's bottom strip: what it holds and its weight in the draw.
+  struct Banner {
+    float Probability = 0;
+    std::vector<BoxValue> Content;
+    // Bought in the store when set; else it is had for a video.
+    const ItemProduct* ItemProduct = nullptr;
+    // Whether the offer switches advertising off.
+    bool IsNoAdsOffer() const;
+  };
+
+  DailyBonusParams DailyBonusParams;
+  std::vector<Sector> Sectors;
+  // By banner id, in the document's order.
+  std::vector<std::pair<std::string, Banner>> NativeBannerOfferValuesMap;
 };
 
 // The picture of a prize: coins grow from one coin to a stack to a sack with the amount.

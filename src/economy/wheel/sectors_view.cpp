@@ -64,7 +64,8 @@ void SectorView::OnCreate() {
   sectorSkeletonView = view.Rig({.name = "Wedge", .rig = "wheel_sector", .at = ui::Top(0), .size = Vec2(kWedgeSize)});
   changeIconSkeletonView =
       view.Rig({.name = "Icon", .rig = "wheel_icon", .at = ui::Top(kIconFromRim), .size = Vec2(kIconSize)});
-  amountText = view.Label({.name = "Amount", .style = AmountStyle(0), .at = ui::Top(kAmountFromRim), .size = {120, 80}});
+  amountText =
+      view.Label({.name = "Amount", .style = AmountStyle(0), .at = ui::Top(kAmountFromRim), .size = {120, 80}});
   changeIconSkeletonView->ClipEvent.Subscribe(this, [this](std::string_view event) {
     if (event == "icon_change") OnIconChange();
   });
@@ -129,8 +130,8 @@ void SectorsView::OnCreate() {
   stick.Image({.name = "Pointer", .sprite = "wheel/pointer", .at = ui::Fill()});
   _stick = stick;
   // Over the whole wheel while it turns: a tap hurries it on.
-  _skip = &view.BareButton({.name = "Skip", .at = ui::Center(), .size = Vec2(620),
-                            .onClick = [this] { ForceSpinAnimation("wheel"); }});
+  _skip = &view.BareButton(
+      {.name = "Skip", .at = ui::Center(), .size = Vec2(620), .onClick = [this] { ForceSpinAnimation("wheel"); }});
   SetSkipActive(false);
 }
 
@@ -180,24 +181,24 @@ void SectorsView::PlayAnimation(const Sector& sector, Action callback) {
   _nextTickAngle = 0;
   _nextTickTime = 0;
   // The ticks follow an angle that runs beside the disc's turn with the same ease.
-  _spinSequence = Timeline(this)
-                      .Append(tween::RotateBy(_disc, -angle, duration).SetEase(Ease::InOutCirc))
-                      .Join(tween::Value(this, 0, angle, duration, [this](float value) { PlaySounds(value); })
-                                .SetEase(Ease::InOutCirc))
-                      .AppendCallback([this, &sector, callback = std::move(callback)] {
-                        SetSkipActive(false);
-                        _disc->SetRotation(std::fmod(_disc->Rotation(), 360.f));
-                        const bool jackpot = sector.LastStepSector().SectorType == SectorType::Jackpot;
-                        if (sector.IsJackpot) {
-                          frame::SharedPool<presentation::FireworkAnimation>().Pop(GetNode()).PlayAnimation();
-                        }
-                        _stickLoop.Kill();
-                        _stick->SetScale(1);
-                        PlayAnimationBulbs(jackpot ? "jackpot_drop" : "drop");
-                        PlayAnimationSegment(sector, true,
-                                             jackpot ? SoundType::RouletteStopJackpot : SoundType::RouletteStop);
-                        if (callback) callback();
-                      });
+  _spinSequence =
+      Timeline(this)
+          .Append(tween::RotateBy(_disc, -angle, duration).SetEase(Ease::InOutCirc))
+          .Join(tween::Value(this, 0, angle, duration, [this](float value) { PlaySounds(value); })
+                    .SetEase(Ease::InOutCirc))
+          .AppendCallback([this, &sector, callback = std::move(callback)] {
+            SetSkipActive(false);
+            _disc->SetRotation(std::fmod(_disc->Rotation(), 360.f));
+            const bool jackpot = sector.LastStepSector().SectorType == SectorType::Jackpot;
+            if (sector.IsJackpot) {
+              frame::SharedPool<presentation::FireworkAnimation>().Pop(GetNode()).PlayAnimation();
+            }
+            _stickLoop.Kill();
+            _stick->SetScale(1);
+            PlayAnimationBulbs(jackpot ? "jackpot_drop" : "drop");
+            PlayAnimationSegment(sector, true, jackpot ? SoundType::RouletteStopJackpot : SoundType::RouletteStop);
+            if (callback) callback();
+          });
 }
 
 void SectorsView::PlaySounds(float value) {

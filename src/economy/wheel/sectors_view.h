@@ -46,8 +46,8 @@ class SectorView : public Component {
   const Sector* _sector = nullptr;
 };
 
-// The wheel: the disc that turns with its ten sectors, the bulbs on its rim, the middle that counts the day's spins, and
-// the pointer.
+// The wheel: the disc that turns with its ten sectors, the bulbs on its rim, the middle that counts the day's spins,
+// and the pointer.
 class SectorsView : public Component {
  public:
   static constexpr int kSectors = 10;

@@ -82,9 +82,12 @@ void WheelFortuneBannerHelper::ShowAdBanner() {
 void WheelFortuneBannerHelper::OnCreate() {
   ui::Box view(this);
   ui::Box card = view.Card({.name = "Offer", .at = ui::Fill()});
-  _goods = card.Row({.name = "Goods", .at = ui::Left(24), .spacing = 14, .align = 0});
-  button = &card.Button({.name = "Take", .text = "wheel_offer_take", .at = ui::Right(118), .size = {212, 84},
-                         .onClick = [this] { Take(); }});
+  ui::Box area = card.Group({.name = "GoodsArea", .at = ui::Left(186), .size = {340, 84}});
+  _goods = area.Row({.name = "Goods", .at = ui::Center(), .spacing = 14});
+  button = &card.Button(
+      {.name = "Take", .text = "wheel_offer_take", .at = ui::Right(118), .size = {212, 84}, .onClick = [this] {
+         Take();
+       }});
   GetNode().SetActive(false);
 }
 
@@ -98,8 +101,8 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
   _settings = WheelFortuneManager::Settings();
   const Banners& banners = _settings->NativeBannerOfferValuesMap;
   const bool adsDisabled = IsAdsDisabled();
-  _shown = GetBannerValuesByProbability(banners, adsDisabled,
-                                        Random::Shared().Range(0, TotalWeight(banners, adsDisabled)));
+  _shown =
+      GetBannerValuesByProbability(banners, adsDisabled, Random::Shared().Range(0, TotalWeight(banners, adsDisabled)));
   _isLocaleBanner = _shown >= 0;
   if (!_isLocaleBanner) return ShowAdBanner();
   if (BannerHelper* banner = Banner()) banner->HideBanner(true);
@@ -112,8 +115,11 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
     ui::Box item = row.Group({.name = "Item", .size = {kGoodsIcon + 60, kGoodsIcon}});
     item.Image({.name = "Icon", .sprite = IconOf(value), .at = ui::Left(kGoodsIcon / 2), .size = Vec2(kGoodsIcon)});
     if (value.Type != BoxValueType::NoAds) {
-      item.Label({.name = "Amount", .text = ui::Literal(fmt::format("×{}", value.Amount)), .style = ui::Body,
-                  .at = ui::Right(28), .size = {60, 40}});
+      item.Label({.name = "Amount",
+                  .text = ui::Literal(fmt::format("×{}", value.Amount)),
+                  .style = ui::Body,
+                  .at = ui::Right(28),
+                  .size = {60, 40}});
     }
   }
   if (offer.ItemProduct) {
@@ -169,9 +175,8 @@ void WheelFortuneBannerHelper::Hide(bool isAfterRemuneration) {
   if (_isLocaleBanner) {
     _isLocaleBanner = false;
     _sequence.Kill();
-    _sequence = tween::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack).OnComplete([this] {
-      GetNode().SetActive(false);
-    });
+    _sequence =
+        tween::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack).OnComplete([this] { GetNode().SetActive(false); });
   }
   if (!isAfterRemuneration) return;
   if (_onShowRemuneration) _onShowRemuneration();

@@ -59,7 +59,8 @@ void WheelFortuneButton::OnDestroy() {
 
 void WheelFortuneButton::OnEnable() {
   const int startLevel = WheelFortuneManager::Settings()->DailyBonusParams.StartLevel;
-  const bool visible = Owned().AvailableFreeSpinsData.Amount() > 0 || Prefs::Instance().CurrentLevel() >= startLevel - 1;
+  const bool visible =
+      Owned().AvailableFreeSpinsData.Amount() > 0 || Prefs::Instance().CurrentLevel() >= startLevel - 1;
   if (!visible) {
     // Hidden until the wheel's level; its slot's node stays, so the button can come back.
     _button->GetNode().SetActive(false);
@@ -121,7 +122,9 @@ void WheelFortuneButton::OnClick() {
   analytics::DailyBonusKitchenClickReportEvent::Send();
 }
 
-void WheelFortuneButton::AddOnClick(Owner owner, Action onClick) { _onClickAction.Subscribe(owner, std::move(onClick)); }
+void WheelFortuneButton::AddOnClick(Owner owner, Action onClick) {
+  _onClickAction.Subscribe(owner, std::move(onClick));
+}
 
 void WheelFortuneButton::RemoveOnClick(Owner owner) { _onClickAction.Unsubscribe(owner); }
 

@@ -3,6 +3,7 @@
 #include "dialogs/tutorials/i_tutorial.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/task/task.h"
 #include "engine/tween/tween.h"
 
 namespace morvane::ui {

@@ -20,6 +20,7 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
+#include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -32,6 +33,7 @@
 #include "presentation/vfx/vfx_manager.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/gift_documents.h"
+#include "ui/button.h"
 #include "ui/text.h"
 
 namespace morvane::economy {
@@ -72,14 +74,18 @@ ResourceType ResourceOf(SectorType type, bool isFree) {
   switch (type) {
     case SectorType::Jackpot:
       return isFree ? ResourceType::WheelFortuneWheelFreeCoinsJackpot : ResourceType::WheelFortuneWheelCoinsJackpot;
-    case SectorType::Coins: return isFree ? ResourceType::WheelFortuneWheelFreeCoins : ResourceType::WheelFortuneWheelCoins;
-    case SectorType::Hint: return isFree ? ResourceType::WheelFortuneWheelFreeHint : ResourceType::WheelFortuneWheelHint;
-    case SectorType::Gift: return isFree ? ResourceType::WheelFortuneWheelFreeGift : ResourceType::WheelFortuneWheelGift;
+    case SectorType::Coins:
+      return isFree ? ResourceType::WheelFortuneWheelFreeCoins : ResourceType::WheelFortuneWheelCoins;
+    case SectorType::Hint:
+      return isFree ? ResourceType::WheelFortuneWheelFreeHint : ResourceType::WheelFortuneWheelHint;
+    case SectorType::Gift:
+      return isFree ? ResourceType::WheelFortuneWheelFreeGift : ResourceType::WheelFortuneWheelGift;
     case SectorType::Lightning:
       return isFree ? ResourceType::WheelFortuneWheelFreeLightning : ResourceType::WheelFortuneWheelLightning;
     case SectorType::Pointer:
       return isFree ? ResourceType::WheelFortuneWheelFreePointer : ResourceType::WheelFortuneWheelPointer;
-    case SectorType::Train: return isFree ? ResourceType::WheelFortuneWheelFreeTrain : ResourceType::WheelFortuneWheelTrain;
+    case SectorType::Train:
+      return isFree ? ResourceType::WheelFortuneWheelFreeTrain : ResourceType::WheelFortuneWheelTrain;
     default: return ResourceType::Ignore;
   }
 }
@@ -245,17 +251,16 @@ void WheelFortuneDialog::OnClick() {
 
   // Whatever the video's outcome, its cover's going leaves the window blocked: only the spin's end or a failure
   // unblocks it. A finish may come before Show returns.
-  const bool started = Presenter() && Presenter()->Show(
-                                          WhileAlive(this,
-                                                     [this, sector, gift, release](bool rewarded) {
-                                                       if (rewarded && _isBlocked) {
-                                                         Spin(*sector, gift, false);
-                                                       } else {
-                                                         release();
-                                                       }
-                                                     }),
-                                          TypePlacement::RewardedDailySpin,
-                                          sector->TranslationIntoCoins(gift ? &*gift : nullptr), [] {});
+  const bool started = Presenter() && Presenter()->Show(WhileAlive(this,
+                                                                   [this, sector, gift, release](bool rewarded) {
+                                                                     if (rewarded && _isBlocked) {
+                                                                       Spin(*sector, gift, false);
+                                                                     } else {
+                                                                       release();
+                                                                     }
+                                                                   }),
+                                                        TypePlacement::RewardedDailySpin,
+                                                        sector->TranslationIntoCoins(gift ? &*gift : nullptr), [] {});
   if (!started) release();
 }
 
@@ -328,7 +333,7 @@ void WheelFortuneDialog::Apply(const Sector& sector, const std::optional<Gift>& 
       const StepSector& paid = sector.IsJackpot ? sector.CurrentStepSector() : won;
       Credit(paid, isFree);
       const int amount = paid.Amount;
-      jackpotGettingView->PlayAnimation(kJackpotAt, WhileAlive(this, [this, amount, finish] {
+      jackpotGettingView->PlayAnimation(kJackpotAt, WhileAlive(this, [amount, finish] {
                                           if (presentation::VfxManager* vfx = Vfx()) {
                                             vfx->RewardGettingView().PlayAnimation(kRevealAt, {VfxType::Coins, amount},
                                                                                    finish, {0, 0}, {0, 0});
@@ -340,7 +345,7 @@ void WheelFortuneDialog::Apply(const Sector& sector, const std::optional<Gift>& 
     }
     case SectorType::Gift:
       Remuneration().ApplyGift(GiftsPlace::WheelOfFortune, ResourceOf(SectorType::Gift, isFree), gift);
-      tween::After(this, kRevealAt, [this, finish] {
+      tween::After(this, kRevealAt, [finish] {
         Remuneration().Show(BoxSkeletonType::YellowGift, GiftsPlace::WheelOfFortune, [finish] { finish(0); });
       });
       return;
@@ -358,8 +363,7 @@ void WheelFortuneDialog::ApplySectorType(const StepSector& step, bool isFree, st
   Credit(step, isFree);
   const VfxType type = TransformSectorTypeToVfxType(step.SectorType);
   if (!vfx || type == VfxType::Ignore) return finish(0);
-  presentation::ICurrencyView* target =
-      type == VfxType::Coins ? nullptr : vfx->ReceptionsView().GetCurrencyView(type);
+  presentation::ICurrencyView* target = type == VfxType::Coins ? nullptr : vfx->ReceptionsView().GetCurrencyView(type);
   vfx->RewardGettingView().PlayAnimation(kRevealAt, {type, step.Amount, step.IsUnlimitTimeSector}, std::move(finish),
                                          {0, 0}, {0, 0}, true, presentation::FlySettingType::RewardGetting, target);
 }
@@ -399,6 +403,9 @@ void WheelFortuneDialog::FinishAnimation(const Sector& sector, float delay) {
       sectorsView->PlayAnimationMiddlePartChange(0);
     }
     tween::After(this, wait, [this] {
+      if (presentation::VfxManager* vfx = Vfx(); vfx && !vfx->IsActivityRemuneration()) {
+        vfx->ReceptionsView().Hide(kPartSeconds);
+      }
       SetBlocks(false);
       if (_isCloseAfterSpin) return CloseWhenIdle();
       spinsView->ReInit();
@@ -479,17 +486,19 @@ std::vector<Ref<Node>> WheelFortuneDialog::StagedParts() const {
   } else {
     parts = {spinsView->GetNode()};
   }
-  for (Ref<Node> part : {ribbonView->GetNode(), titleView->GetNode(), sectorsView->GetNode(),
-                         receivedRewardView->GetNode(), timerLine, closeButton->GetNode()}) {
+  for (Ref<Node> part :
+       std::initializer_list<Ref<Node>>{ribbonView->GetNode(), titleView->GetNode(), dayPill, sectorsView->GetNode(),
+                                        receivedRewardView->GetNode(), timerLine, closeButton->GetNode()}) {
     parts.push_back(part);
   }
   return parts;
 }
 
 void WheelFortuneDialog::PreShow(bool /*omitDialogue*/) {
-  for (Ref<Node> part : {comeBackText, comeBackBottom, playButton, freeSpinsText, spinsView->GetNode(),
-                         ribbonView->GetNode(), titleView->GetNode(), sectorsView->GetNode(),
-                         receivedRewardView->GetNode(), timerLine, closeButton->GetNode()}) {
+  for (Ref<Node> part :
+       std::initializer_list<Ref<Node>>{comeBackText, comeBackBottom, playButton, freeSpinsText, spinsView->GetNode(),
+                                        ribbonView->GetNode(), titleView->GetNode(), dayPill, sectorsView->GetNode(),
+                                        receivedRewardView->GetNode(), timerLine, closeButton->GetNode()}) {
     part->SetScale(0);
   }
   Dialog::PreShow(false);
@@ -505,10 +514,7 @@ Tween WheelFortuneDialog::ShowAnimation() {
   const float duration = at - kPartStep + kPartSeconds;
   sequence.Insert(0, tween::Fade(background, 1, duration).SetEase(dialogs::DialogController::ShowAnimationCurve()))
       .Insert(0, tween::Fade(panel, 1, duration))
-      .AppendCallback([this] {
-        if (presentation::VfxManager* vfx = Vfx()) vfx->ReceptionsView().Show(kPartSeconds);
-        ShowBanner(true);
-      });
+      .AppendCallback([this] { ShowBanner(true); });
   ribbonView->Play("action");
   ribbonView->Queue("idle", Rig::Repeat::Loop);
   return sequence;

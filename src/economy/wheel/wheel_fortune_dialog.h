@@ -14,6 +14,10 @@ class Label;
 class Rig;
 }  // namespace morvane
 
+namespace morvane::ui {
+class Button;
+}
+
 namespace morvane::frame {
 class Timer;
 class TimerTextView;
@@ -27,6 +31,7 @@ namespace morvane::economy {
 
 class MvDailyBonusSettings;
 class Sector;
+struct StepSector;
 class SectorsView;
 class SpinsView;
 class SkipView;
@@ -93,6 +98,7 @@ class WheelFortuneDialog : public dialogs::Dialog {
   Ref<JackpotGettingView> jackpotGettingView;
   Ref<Rig> ribbonView;
   Ref<Label> dayView;
+  Ref<Node> dayPill;
   Ref<Label> receivedRewardView;
   Ref<Node> comeBackText;
   Ref<Node> comeBackBottom;

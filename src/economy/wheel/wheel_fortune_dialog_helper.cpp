@@ -75,7 +75,7 @@ bool WheelFortuneDialogHelper::EqualDate(DateTime a, DateTime b) { return a.Date
 
 bool WheelFortuneDialogHelper::ShowIfAvailable(dialogs::DialogHelper& /*dialogHelper*/) {
   const DateTime now = Clock::Now();
-  const auto* game = frame::Services().Find<puzzle::GameController>();
+  auto* game = frame::Services().Find<puzzle::GameController>();
   if (EqualDate(_showIfAvailableInStartLevel, now) || (game && game->IsIgnoreWheelFortuneDialog())) return false;
   const bool afterLevel = game && game->LevelState().CountLevelCompleteSession != 0;
   if (!ShowIfAvailable(afterLevel ? ReportType::NewLevel : ReportType::StartApp)) return false;
@@ -96,8 +96,11 @@ bool WheelFortuneDialogHelper::ShowIfAvailable(ReportType reportType) {
 }
 
 WheelFortuneDialogHelper& DailyBonusHelper() {
-  return static_cast<WheelFortuneDialogHelper&>(
-      dialogs::Host().GetDialogHelper().GetHelper(remote::TypeDialogs::DailyBonus));
+  dialogs::IShowIfAvailable* rule = dialogs::Host().GetDialogHelper().FindHelper(remote::TypeDialogs::DailyBonus);
+  if (rule) return static_cast<WheelFortuneDialogHelper&>(*rule);
+  // Without the start-of-level rule (the wheel is not among the start windows), the wheel keeps its own.
+  static WheelFortuneDialogHelper own;
+  return own;
 }
 
 }  // namespace morvane::economy

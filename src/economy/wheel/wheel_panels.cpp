@@ -33,18 +33,18 @@ std::string JackpotText(int amount) {
 bool SpinsView::IsAvailableSpin() { return WheelRules::IsAvailableSpin(); }
 
 Tween SpinsView::ShowAnimation(float startTime, NodeArg part) {
-  return Timeline(part).Insert(startTime, tween::Scale(part, 1, kPartSeconds).SetEase(Ease::OutBack));
+  return Timeline(part.Get()).Insert(startTime, tween::Scale(part, 1, kPartSeconds).SetEase(Ease::OutBack));
 }
 
 Tween SpinsView::HideAnimation(float startTime, NodeArg part) {
-  return Timeline(part).Insert(startTime, tween::Scale(part, 0, kPartSeconds).SetEase(Ease::InBack));
+  return Timeline(part.Get()).Insert(startTime, tween::Scale(part, 0, kPartSeconds).SetEase(Ease::InBack));
 }
 
 void SpinsView::OnCreate() {
   ui::Box view(this);
   button = &view.PrimaryButton({.text = "wheel_spin", .at = ui::Center(), .size = {300, 104}});
   ui::Box face(button->Face());
-  adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::TopRight(-14, -20), .size = Vec2(62)});
+  adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::Left(44, 4), .size = Vec2(52)}).GetNode();
 }
 
 void SpinsView::OnEnable() {
@@ -110,7 +110,7 @@ void SkipView::Hide() {
 
 void TitleView::OnCreate() {
   ui::Box view(this);
-  _shine = view.Image({.name = "Shine", .sprite = "ui/glow", .at = ui::Center(), .size = {460, 120}});
+  _shine = view.Image({.name = "Shine", .sprite = "ui/glow", .at = ui::Center(), .size = {460, 120}}).GetNode();
   _text = view.Label({.name = "Jackpot", .style = ui::On(ui::Cheese, 36), .at = ui::Center(), .size = {440, 56}});
 }
 
@@ -157,8 +157,11 @@ void JackpotGettingView::OnCreate() {
   ui::Box view(this);
   view.Rays({.name = "Rays", .at = ui::Center(), .size = Vec2(640)});
   _jackpotSkeleton = view.Rig({.name = "Lettering", .rig = "wheel_jackpot", .at = ui::Center(), .size = {520, 420}});
-  _lettering = view.Label({.name = "Word", .text = "wheel_jackpot", .style = ui::On(ui::Tomato, 64),
-                           .at = ui::Center(0, 40), .size = {440, 90}});
+  _lettering = view.Label({.name = "Word",
+                           .text = "wheel_jackpot",
+                           .style = ui::On(ui::Tomato, 64),
+                           .at = ui::Center(0, 40),
+                           .size = {440, 90}});
 }
 
 void JackpotGettingView::ReInit() {

@@ -2,6 +2,8 @@
 
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/task/task.h"
 #include "engine/tween/tween.h"
 
 namespace morvane {
@@ -72,6 +74,7 @@ class TitleView : public Component {
   void CloseFinish();
   // The day of the series as the reports count it, taken at ReInit.
   int Day() const { return _day; }
+  Label& Text() const { return *_text; }
 
  private:
   void OnCreate() override;

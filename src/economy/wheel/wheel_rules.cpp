@@ -40,7 +40,8 @@ bool IsVideoSpinsOver() {
 
 void ActualizeAvailableAdsSpins() {
   frame::AvailableAdsSpinsData& ads = Owned().AvailableAdsSpinsData;
-  const int wanted = frame::AvailableAdsSpinsData::LeftToday(WheelFortuneManager::Settings()->DailyBonusParams.AdsSpinsPerDay);
+  const int wanted =
+      frame::AvailableAdsSpinsData::LeftToday(WheelFortuneManager::Settings()->DailyBonusParams.AdsSpinsPerDay);
   ads.AddAmount(wanted - ads.Amount());
 }
 

@@ -1,5 +1,6 @@
 #include "remote/config/remote_values.h"
 
+#include "economy/wheel/daily_bonus_settings.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -153,6 +154,9 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvGiftList));
   add(KEYED(MvCountryGiftData));
   add(KEYED(MvHintCashBackSettingsData));
+
+  // The wheel of fortune.
+  add(KEYED(MvDailyBonusSettings));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");

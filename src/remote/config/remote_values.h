@@ -4,6 +4,10 @@
 
 #include "remote/config/shell_remote_config.h"
 
+namespace morvane::economy {
+class MvDailyBonusSettings;
+}
+
 namespace morvane::remote {
 
 // Every remote parameter, under its key. docs/configuration.md says what each means, and remote_values.cpp holds the
@@ -109,6 +113,9 @@ class RemoteValues {
   DataShellRemoteConfig<class MvGiftListData> MvGiftList;
   DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
   DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
+
+  // The wheel of fortune.
+  DataShellRemoteConfig<economy::MvDailyBonusSettings> MvDailyBonusSettings;
 
   // The kitchen and daily orders.
   TextShellRemoteConfig MvStartSessionScreen;
