@@ -29,13 +29,12 @@ class PromoJourney : public testing::Test {
 
 TEST_F(PromoJourney, TheStarterPackCountsDownAndCreditsOnceWhenTaken) {
   MeetTheOffer();
+  EXPECT_FALSE(player.CanTap("NotThanks")) << "Refusing comes after a moment.";
   EXPECT_EQ(player.Reports("open_dialog_starter_pack").size(), 1u);
   const std::string first = player.Text("PromotionalDialog/Panel/Frame/Paper/Timer/Time");
-  player.Wait(2);
-  EXPECT_NE(player.Text("PromotionalDialog/Panel/Frame/Paper/Timer/Time"), first) << "The offer counts down.";
-  EXPECT_FALSE(player.CanTap("NotThanks")) << "Refusing comes after a moment.";
   player.Wait(1.5f);
   EXPECT_TRUE(player.CanTap("NotThanks"));
+  EXPECT_NE(player.Text("PromotionalDialog/Panel/Frame/Paper/Timer/Time"), first) << "The offer counts down.";
 
   const int coins = Coins();
   const std::optional<SeenNode> buy = player.Find(kBuy);
@@ -44,10 +43,13 @@ TEST_F(PromoJourney, TheStarterPackCountsDownAndCreditsOnceWhenTaken) {
   player.TapAt(buy->CenterX(), buy->CenterY());
   player.WaitUntil("the offer closes", [&] { return !player.HasWindow("PromotionalDialog"); });
   EXPECT_EQ(Coins() - coins, 1000) << "Two taps, one box.";
-  EXPECT_FALSE(player.Pref("_promoActivity").Bool()) << "A purchase ends the sale.";
+  EXPECT_EQ(player.Pref("_promoActivity").Int(), 0) << "A purchase ends the sale.";
 }
 
 TEST_F(PromoJourney, ARefusedSaleWaitsForItsCoolDownAndTheNextOneStepsDown) {
+  // A player who bought silence before, whose sales have reached the fourth step.
+  player.State();
+  player.Restart();
   player.SetPref("_ads", false);
   player.SetPref("_shareCurrentStep", 3);
   player.SetPref("_countNotBuyAction", 1);
@@ -57,8 +59,9 @@ TEST_F(PromoJourney, ARefusedSaleWaitsForItsCoolDownAndTheNextOneStepsDown) {
   player.WaitUntil("the refuse button", [&] { return player.CanTap("NotThanks"); });
   player.Tap("NotThanks");
   player.WaitUntil("the offer closes", [&] { return !player.HasWindow("PromotionalDialog"); });
+  player.Wait(1);
   EXPECT_EQ(player.Reports("promo_refuse_button_click").size(), 1u);
-  EXPECT_TRUE(player.Pref("_promoActivity").Bool()) << "A refused sale runs on.";
+  EXPECT_EQ(player.Pref("_promoActivity").Int(), 1) << "A refused sale runs on.";
 }
 
 }  // namespace

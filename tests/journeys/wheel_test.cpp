@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Primary";
 constexpr std::string_view kClose = "WheelFortuneDialog/Panel/Column/Close";
 
-// Ten sectors of coins that pay 7 and then 9, from the second level on, three spins a day of which two for videos.
+// Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which two for videos.
 Json PlainWheel() {
   std::vector<Json> sectors;
   for (int id = 1; id <= 10; ++id) {
@@ -17,7 +17,7 @@ Json PlainWheel() {
         {{"type": "Coins", "amount": 7, "probability": 10}}, {{"type": "Coins", "amount": 9, "probability": 10}}]}})",
                                               id)));
   }
-  return Json::Parse(R"({"daily_bonus_start_level": 1, "daily_bonus_total_spins_per_day": 3,
+  return Json::Parse(R"({"daily_bonus_start_level": 2, "daily_bonus_total_spins_per_day": 3,
                          "daily_bonus_ads_spins_per_day": 2, "daily_bonus_repeated_autoshow": true,
                          "daily_bonus_skip_spin": {"ads": "", "free": false}})")
       .With("sectors", Json::Array(sectors));
@@ -61,13 +61,23 @@ TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
   EXPECT_EQ(Step(), 1);
   EXPECT_EQ(player.Text("WheelFortuneDialog/Panel/Column/Spins"), "Spins today: 1/3");
 
-  // The second needs a video. Taps while it plays and while the wheel turns are lost.
+  // The second needs a video. Neither the video's going nor taps while the wheel turns let anything else happen.
   player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
   EXPECT_TRUE(player.Sees("SpinArea/Primary/Face/Video"));
   const int afterFirst = Coins();
+  const std::optional<SeenNode> spin = player.Find(kSpin);
+  ASSERT_TRUE(spin);
   player.Tap(kSpin);
+  player.WaitFor("AdCard/Card/Panel/Marker");
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(0.3f);
   EXPECT_FALSE(player.CanTap(kSpin)) << "The cover's going leaves the wheel blocked while it turns.";
+  EXPECT_FALSE(player.CanTap(kClose));
+  player.TapAt(spin->CenterX(), spin->CenterY());
+  player.Back();
+  player.Wait(0.3f);
+  EXPECT_TRUE(player.HasWindow("WheelFortuneDialog"));
   player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
   EXPECT_THAT(Coins() - afterFirst, testing::AnyOf(7, 9));
   EXPECT_EQ(Step(), 2);
@@ -75,6 +85,7 @@ TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
 
   player.Tap(kClose);
   player.WaitUntil("the wheel closes", [&] { return !player.HasWindow("WheelFortuneDialog"); });
+  player.Wait(1);
   const std::vector<Json> spins = player.Reports("daily_bonus_click_spin");
   ASSERT_EQ(spins.size(), 2u);
   EXPECT_EQ(spins[0]["attempt"].Text(), "1");
