@@ -156,7 +156,11 @@ void PromoController::SetViewMethod(Owner owner, std::function<void(int)> view) 
 void PromoController::SetTimerView(meta::TimerView& view) {
   timerViewsList.emplace_back(&view);
   std::erase_if(timerViewsList, [](const Ref<meta::TimerView>& kept) { return !kept; });
-  if (timerViewsList.front()->IsActivate()) view.Activate();
+  // A view that comes while a sale counts down shows it at once, even when it is the first to come.
+  if (_timer.IsRunning() || timerViewsList.front()->IsActivate()) {
+    view.Activate();
+    if (_seconds >= 0) view.SetTime(_seconds);
+  }
 }
 
 void PromoController::RemoveTimerView(meta::TimerView& view) {

@@ -4,16 +4,16 @@
 namespace morvane::economy {
 namespace {
 
-constexpr float kHeight = 640;
-constexpr float kCoinsTop = 150;
+constexpr float kHeight = 760;
+constexpr float kCoinsTop = 130;
 constexpr Vec2 kBuySize{340, 96};
 
 }  // namespace
 
 void PromotionalDialog::Layout(ui::Window& window) {
   isCoinsViewOnTop = true;
-  chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 372), .size = {0, 230}});
-  window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -40, .onClose = [this] { Close(false); }});
+  chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 432), .size = {0, 230}});
+  window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -70, .onClose = [this] { Close(false); }});
   titleText = window.title;
 
   // The goods: a heap of coins in rays, with the figure that the offer gives.
@@ -43,9 +43,9 @@ void PromotionalDialog::Layout(ui::Window& window) {
   stikerText = &stick.Label({.name = "Benefit", .style = ui::Light.Sized(30), .at = ui::Fill(8)});
 
   bodyText =
-      &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(80, 372, 24), .grow = Label::Grow::No});
+      &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(70, 290, 24), .grow = Label::Grow::No});
 
-  ui::Box timer = window.Pill({.name = "Timer", .at = ui::Top(470), .size = {300, 50}});
+  ui::Box timer = window.Pill({.name = "Timer", .at = ui::Top(404), .size = {300, 50}});
   timer.Label({.name = "Caption",
                .text = "promo_ends_in",
                .style = ui::Light.Sized(22),
@@ -54,13 +54,13 @@ void PromotionalDialog::Layout(ui::Window& window) {
   timerText =
       &timer.Label({.name = "Time", .style = ui::Outlined(ui::Cheese.lip, 28), .at = ui::Right(72), .size = {130, 40}});
 
-  ui::Box oldPrice = window.Group({.name = "OldPrice", .at = ui::Bottom(154), .size = {200, 40}});
+  ui::Box oldPrice = window.Group({.name = "OldPrice", .at = ui::Bottom(172), .size = {200, 40}});
   oldPriceLine = oldPrice;
   buttonTextOldPrice = &oldPrice.Label({.name = "Price", .style = ui::Caption.Sized(28), .at = ui::Fill()});
   oldPrice.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Center(), .size = {110, 12}});
 
   buyButton = &window.PrimaryButton(
-      {.name = "Primary", .at = ui::Bottom(80), .size = kBuySize, .onClick = [this] { OnClickBuy(); }});
+      {.name = "Primary", .at = ui::Bottom(100), .size = kBuySize, .onClick = [this] { OnClickBuy(); }});
   notThanksButton = &window.Button({.name = "NotThanks",
                                     .text = "promo_no_thanks",
                                     .tone = ui::Cream,

@@ -122,6 +122,8 @@ void WheelFortuneButton::OnClick() {
   analytics::DailyBonusKitchenClickReportEvent::Send();
 }
 
+Node& WheelFortuneButton::GetRectTransform() { return _button->GetNode(); }
+
 void WheelFortuneButton::AddOnClick(Owner owner, Action onClick) {
   _onClickAction.Subscribe(owner, std::move(onClick));
 }

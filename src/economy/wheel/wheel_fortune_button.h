@@ -27,7 +27,8 @@ class WheelFortuneButton : public Component, public dialogs::ITutorial {
 
   ui::Button& GetButton() const { return *_button; }
 
-  Node& GetRectTransform() override { return GetNode(); }
+  // The button itself, which the tutorial lifts.
+  Node& GetRectTransform() override;
   void AddOnClick(Owner owner, Action onClick) override;
   void RemoveOnClick(Owner owner) override;
 

@@ -42,9 +42,9 @@ Tween SpinsView::HideAnimation(float startTime, NodeArg part) {
 
 void SpinsView::OnCreate() {
   ui::Box view(this);
-  button = &view.PrimaryButton({.text = "wheel_spin", .at = ui::Center(), .size = {300, 104}});
+  button = &view.PrimaryButton({.text = "wheel_spin", .at = ui::Center(), .size = {320, 104}});
   ui::Box face(button->Face());
-  adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::Left(44, 4), .size = Vec2(52)}).GetNode();
+  adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::Left(40, 4), .size = Vec2(46)}).GetNode();
 }
 
 void SpinsView::OnEnable() {
