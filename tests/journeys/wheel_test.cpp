@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Primary";
 constexpr std::string_view kClose = "WheelFortuneDialog/Panel/Column/Close";
 
-// Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which two for videos.
+// Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which
+// two for videos.
 Json PlainWheel() {
   std::vector<Json> sectors;
   for (int id = 1; id <= 10; ++id) {
@@ -91,6 +92,21 @@ TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
   EXPECT_EQ(spins[0]["attempt"].Text(), "1");
   EXPECT_EQ(player.Reports("open_dialog_daily_bonus").at(0)["show_moment"].Text(), "new_level");
   EXPECT_EQ(player.Reports("close_daily_bonus_dialog").size(), 1u);
+}
+
+TEST_F(WheelJourney, AVideoThatFailsGivesTheButtonsBackAndPaysNothing) {
+  player.SetSetting("ads_failure_rate", 1);
+  MeetTheWheel();
+  SpinAndWatch(Coins());
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  const int coins = Coins();
+  player.Tap(kSpin);
+  player.Wait(2);
+  player.PlayOnwardUntil("the wheel on top", [&] { return player.Windows().back() == "WheelFortuneDialog"; });
+  EXPECT_TRUE(player.CanTap(kSpin));
+  EXPECT_TRUE(player.CanTap(kClose));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Step(), 1);
 }
 
 TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {

@@ -147,7 +147,7 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvNextLevelPromoDialogLvl));
   add(KEYED(MvPromoDuration), 1440);
   add(KEYED(MvPromoCoolDown), 4320);
-  add(KEYED(MvMaxCoinsForSale), 500);
+  add(KEYED(MvMaxCoinsForSale), 2000);
   add(KEYED(MvPromoRefuseButtonAppearTime), 1);
 
   // Gifts.

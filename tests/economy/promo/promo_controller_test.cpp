@@ -6,6 +6,7 @@
 #include "engine/util/clock.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::economy {
@@ -50,8 +51,8 @@ TEST_F(Sale, StartsOnlyFromItsLevelBelowItsCoinsAndAfterItsCoolDown) {
   Prefs::Instance().SetCurrentLevel(59);
   EXPECT_FALSE(promo.IsStartPromoAvailable());
   Prefs::Instance().SetCurrentLevel(60);
-  frame::GameSettings::Instance().LocaleData.CoinsData.ReplaceValue(500, false);
-  EXPECT_FALSE(promo.IsStartPromoAvailable()) << "A player with 500 coins is offered none.";
+  frame::GameSettings::Instance().LocaleData.CoinsData.ReplaceValue(remote::Config().MvMaxCoinsForSale.Value(), false);
+  EXPECT_FALSE(promo.IsStartPromoAvailable()) << "A player with that many coins is offered none.";
   frame::GameSettings::Instance().LocaleData.CoinsData.ReplaceValue(100, false);
 
   promo.MainStartPromo();

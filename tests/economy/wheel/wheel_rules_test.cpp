@@ -168,7 +168,8 @@ TEST_F(WheelRulesTest, PricesPrizesInCoinsAndPicturesCoinsByTheirAmount) {
   for (const auto& [step, coins] : prices) {
     EXPECT_EQ(Sector::GetPriceStepSector(step), coins) << EnumName(step.SectorType);
   }
-  EXPECT_EQ(Sector::GetPriceStepSector({SectorType::Hint, 2'000'000'000}), INT32_MAX) << "A huge amount stops at the top.";
+  EXPECT_EQ(Sector::GetPriceStepSector({SectorType::Hint, 2'000'000'000}), INT32_MAX)
+      << "A huge amount stops at the top.";
   EXPECT_EQ(IconOf(SectorType::Coins, 1), "prizes/coins");
   EXPECT_EQ(IconOf(SectorType::Coins, 2), "prizes/coins_few");
   EXPECT_EQ(IconOf(SectorType::Coins, 49), "prizes/coins_few");
