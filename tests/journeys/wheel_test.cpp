@@ -109,6 +109,19 @@ TEST_F(WheelJourney, AVideoThatFailsGivesTheButtonsBackAndPaysNothing) {
   EXPECT_EQ(Step(), 1);
 }
 
+TEST_F(WheelJourney, ADayThatEndsMidSpinPaysThePrizeBeforeTheWheelOpensForTheNewDay) {
+  MeetTheWheel();
+  const int coins = Coins();
+  player.Tap(kSpin);
+  player.Wait(0.3f);
+  player.Do("clock", {{"seconds", 86400}});
+  player.WaitUntil("the new day's wheel", [&] { return player.Reports("open_dialog_daily_bonus").size() == 2; });
+  EXPECT_THAT(Coins() - coins, testing::AnyOf(7, 9)) << "The spin that was on its way was paid.";
+  EXPECT_EQ(Step(), 0);
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  EXPECT_FALSE(player.Sees("SpinArea/Primary/Face/Video")) << "The new day's first spin is free.";
+}
+
 TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {
   MeetTheWheel();
   SpinAndWatch(Coins());

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kHeight = 760;
 constexpr float kCoinsTop = 130;
-constexpr Vec2 kBuySize{340, 96};
+constexpr Vec2 kBuySize{420, 96};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void PromotionalDialog::Layout(ui::Window& window) {
   // The goods: a heap of coins in rays, with the figure that the offer gives.
   ui::Box goods = window.Group({.name = "Goods", .at = ui::Top(kCoinsTop), .size = {460, 200}});
   goods.Rays({.name = "Rays", .at = ui::Center(0, 10), .size = Vec2(380)});
-  goods.Image({.name = "Coins", .sprite = "wheel/coin_pile", .at = ui::Center(0, 28), .size = {0, 130}});
+  goods.Image({.name = "Coins", .sprite = "wheel/coin_pile", .at = ui::Center(0, 56), .size = {0, 92}});
 
   ui::Box first = goods.Group({.name = "FirstOffer", .at = ui::Fill()});
   firstPanel = first;
@@ -31,8 +31,8 @@ void PromotionalDialog::Layout(ui::Window& window) {
   ui::Box others = goods.Group({.name = "SaleOffer", .at = ui::Fill()});
   othersPanel = others;
   oldHints =
-      &others.Label({.name = "OldCoins", .style = ui::Caption.Sized(30), .at = ui::Bottom(76), .size = {200, 40}});
-  others.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Bottom(76), .size = {150, 14}});
+      &others.Label({.name = "OldCoins", .style = ui::Caption.Sized(30), .at = ui::Bottom(84), .size = {200, 40}});
+  others.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Bottom(84), .size = {110, 12}});
   moneyTextOthers =
       &others.Label({.name = "Coins", .style = ui::On(ui::Cheese, 52), .at = ui::Bottom(24), .size = {400, 62}});
   priceTextOtherAction = &others.Label({.name = "Price", .style = ui::Body, .at = ui::Bottom(-22), .size = {360, 36}});
