@@ -6,7 +6,7 @@
 namespace morvane::test {
 namespace {
 
-constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Primary";
+constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Spin";
 constexpr std::string_view kClose = "WheelFortuneDialog/Panel/Column/Close";
 
 // Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which
@@ -56,7 +56,7 @@ class WheelJourney : public testing::Test {
 
 TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
   MeetTheWheel();
-  EXPECT_FALSE(player.Sees("SpinArea/Primary/Face/Video")) << "The day's first spin is free.";
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video")) << "The day's first spin is free.";
   const int coins = Coins();
   SpinAndWatch(coins);
   EXPECT_EQ(Step(), 1);
@@ -64,7 +64,7 @@ TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
 
   // The second needs a video. Neither the video's going nor taps while the wheel turns let anything else happen.
   player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
-  EXPECT_TRUE(player.Sees("SpinArea/Primary/Face/Video"));
+  EXPECT_TRUE(player.Sees("SpinArea/Spin/Face/Video"));
   const int afterFirst = Coins();
   const std::optional<SeenNode> spin = player.Find(kSpin);
   ASSERT_TRUE(spin);
@@ -119,7 +119,7 @@ TEST_F(WheelJourney, ADayThatEndsMidSpinPaysThePrizeBeforeTheWheelOpensForTheNew
   EXPECT_THAT(Coins() - coins, testing::AnyOf(7, 9)) << "The spin that was on its way was paid.";
   EXPECT_EQ(Step(), 0);
   player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
-  EXPECT_FALSE(player.Sees("SpinArea/Primary/Face/Video")) << "The new day's first spin is free.";
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video")) << "The new day's first spin is free.";
 }
 
 TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {
@@ -136,7 +136,7 @@ TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {
   player.Restart(86400);
   player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
   EXPECT_EQ(Step(), 0) << "A new wheel day.";
-  EXPECT_FALSE(player.Sees("SpinArea/Primary/Face/Video"));
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video"));
 }
 
 }  // namespace

@@ -181,9 +181,8 @@ void WheelFortuneDialog::ReInit(ReportType reportType, Finish finish) {
     if (WheelFortuneButton* button = WheelFortuneButton::Current()) button->ReinitView();
     wrapTextView->Stop();
     titleView->CloseFinish();
+    // The document stays held until the next opening: a step still on its way may read its sectors.
     SendClosingReport();
-    _settings.reset();
-    _sectors.clear();
     if (Finish finish = std::exchange(_finish, {})) finish(_isRestart);
   });
 

@@ -42,7 +42,7 @@ Tween SpinsView::HideAnimation(float startTime, NodeArg part) {
 
 void SpinsView::OnCreate() {
   ui::Box view(this);
-  button = &view.PrimaryButton({.text = "wheel_spin", .at = ui::Center(), .size = {320, 104}});
+  button = &view.PrimaryButton({.name = "Spin", .text = "wheel_spin", .at = ui::Center(), .size = {320, 104}});
   ui::Box face(button->Face());
   adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::Left(40, 4), .size = Vec2(46)}).GetNode();
 }
@@ -68,6 +68,8 @@ void SpinsView::ReInit() {
 void SpinsView::ChangeState(bool isActivity, bool isAnimation) {
   _isActivity = isActivity;
   button->SetGrey(!isActivity);
+  // A spin that cannot be had does not carry the player onward; closing does.
+  button->GetNode().SetPrimary(isActivity);
   if (isAnimation) tween::PunchScale(button->GetNode(), 0.06f, 0.3f);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/util/clock.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "meta/kitchen/timer_view.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
 
@@ -82,6 +83,17 @@ TEST_F(Sale, CountsDownToItsListenersAndEndsThemWithinHalfASecondOfAPurchase) {
   EXPECT_EQ(heard.back(), -1);
   EXPECT_FALSE(promo.PromoActivity());
   EXPECT_FALSE(promo.IsStartPromoAvailable()) << "The wait starts again from the purchase.";
+}
+
+TEST_F(Sale, AKitchenTimerThatComesDuringASaleShowsItAtOnce) {
+  promo.MainStartPromo();
+  auto& timer = world::Root().AddChild<meta::TimerView>("KitchenTimer", Placement::Filling());
+  promo.SetTimerView(timer);
+  EXPECT_TRUE(timer.IsActivate()) << "The first view to come, while the sale counts down.";
+  promo.FirstBuySuccess();
+  RunFor(0.5f);
+  EXPECT_FALSE(timer.IsActivate());
+  promo.RemoveTimerView(timer);
 }
 
 TEST_F(Sale, ALastSecondWithoutACountdownChangesOnlyTheSecondsLeft) {
