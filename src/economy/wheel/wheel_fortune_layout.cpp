@@ -38,27 +38,27 @@ void WheelFortuneDialog::Layout(ui::Window& window) {
   sectorsView = &holder.Add<SectorsView>({.name = "Sectors", .at = ui::Fill()});
   jackpotGettingView = &column.Add<JackpotGettingView>({.name = "JackpotWin", .at = ui::Top(505), .size = {640, 640}});
 
-  skipView = &column.Add<SkipView>({.name = "SkipHint", .at = ui::Top(802), .size = {440, 46}});
-  receivedRewardView = &column.Label({.name = "Spins", .style = ui::Light, .at = ui::Top(802), .size = {460, 44}});
+  skipView = &column.Add<SkipView>({.name = "SkipHint", .at = ui::Top(794), .size = {440, 46}});
+  receivedRewardView = &column.Label({.name = "Spins", .style = ui::Light, .at = ui::Top(794), .size = {460, 44}});
   spinsView = &column.Add<SpinsView>({.name = "SpinArea", .at = ui::Top(878), .size = {300, 100}});
   spinsView->button->Click.Subscribe(this, [this] { OnClick(); });
 
   // When the day's spins are over, or no spin is left for a video.
-  comeBackBottom = column.Card({.name = "ComeBack", .at = ui::Top(876), .size = {560, 140}});
+  comeBackBottom = column.Card({.name = "ComeBack", .at = ui::Top(888), .size = {560, 128}});
   comeBackText =
-      column.Label({.name = "ComeBackText", .text = "wheel_come_back", .at = ui::Top(842), .size = {500, 56}})
+      column.Label({.name = "ComeBackText", .text = "wheel_come_back", .at = ui::Top(856), .size = {500, 52}})
           .GetNode();
   freeSpinsText =
-      column.Label({.name = "NoVideoText", .text = "wheel_no_video_spins", .at = ui::Top(842), .size = {500, 56}})
+      column.Label({.name = "NoVideoText", .text = "wheel_no_video_spins", .at = ui::Top(856), .size = {500, 52}})
           .GetNode();
   ui::Button& play = column.PrimaryButton(
-      {.name = "Play", .text = "wheel_play", .at = ui::Top(906), .size = {240, 76}, .onClick = [this] {
+      {.name = "Play", .text = "wheel_play", .at = ui::Top(916), .size = {240, 70}, .onClick = [this] {
          Close(false);
        }});
   play.GetNode().SetPrimary(true);
   playButton = play.GetNode();
 
-  ui::Box timer = column.Pill({.name = "DayTimer", .at = ui::Top(968), .size = {400, 46}});
+  ui::Box timer = column.Pill({.name = "DayTimer", .at = ui::Top(978), .size = {400, 46}});
   timerLine = timer;
   timer.Label({.name = "Caption",
                .text = "wheel_new_spins_in",
