@@ -3,8 +3,13 @@
 #include "app/scene_builder.h"
 #include "dialogs/start/start_rules.h"
 #include "dialogs/tutorials/tutorial_targets.h"
+#include "economy/piggy_bank/piggy_bank_feature.h"
+#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_view.h"
 #include "economy/promo/promo_controller.h"
 #include "economy/promo/promo_store_entry.h"
+#include "economy/store/box_remuneration.h"
+#include "economy/store/store_feature.h"
 #include "economy/wheel/wheel_fortune_button.h"
 #include "economy/wheel/wheel_fortune_dialog_helper.h"
 #include "economy/wheel/wheel_fortune_manager.h"
@@ -44,23 +49,25 @@ void RegisterFeatures() {
   remote::GameState::OnAdsTurnedOff([] {
     if (economy::PromoController* promo = economy::Promo()) promo->StateDefault();
   });
-  // TODO(store): SetStoreOpener, the Bottom panel of the level-complete window, the bought box's back key.
-  // TODO(piggy_bank): the AboveNext panel, the kitchen's PiggyBank slot and the effect view's busy check.
+  economy::RegisterPiggyBank();
+  economy::RegisterStore();
   // TODO(events): RegisterStartRule(TypeDialogs::Events, ...) and the kitchen's Event slot.
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
 void AddFeatureServices(SceneBuilder& scene) {
+  scene.Add<economy::BoxRemunerationManager>("BoughtBox");
   scene.Add<economy::PromoController>("Promo");
   scene.Add<economy::WheelFortuneManager>("Wheel");
+  economy::AddPiggyBankBusyCheck(scene.Add<economy::PiggyBankView>("PiggyBankOpening"));
 }
 
-void AddFeatureMechanics(puzzle::MechanicsManager& /*manager*/, puzzle::GameScreen& /*screen*/) {
+void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& /*screen*/) {
   // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
   // TODO(trains): Train, and the train run through AddWithoutCell, since it shares the visitor's id.
   // TODO(events): Events.
   // TODO(postcards): Postcard.
-  // TODO(piggy_bank): PiggyBank.
+  manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);
   // TODO(country_pictures): Tablecloth, CustomGameScreen, WelcomeScreenLogicMechanic and ChristmasBalls.
 }
 

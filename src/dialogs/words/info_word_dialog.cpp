@@ -100,7 +100,7 @@ void InfoWordDialog::OnPageFinished(std::string text) {
 
 void InfoWordDialog::TryFade() {
   if (!_isPageFinished || !_isShowFinished || !std::exchange(_isFadePending, false)) return;
-  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete([this] {
+  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(this, [this] {
     loadingProgress->StopLoadingProgress(nullptr, true);
     loading->SetActive(false);
   });

@@ -154,6 +154,8 @@ void WheelFortuneBannerHelper::Take() {
                                  if (!rewarded || !_isLocaleBanner) return;
                                  BoxProduct granted = box;
                                  ApplyValuesHelper::ApplyBoxProduct(granted, false, true);
+                                 analytics::GetRewardDailyBonusBannerReportEvent::Send(
+                                     granted.GetAdditionalValue(AdditionalValueType::BannerId));
                                  Granted(granted);
                                }),
                     TypePlacement::RewardedDailySpin, box.ValuesToCoins(), [] {});
@@ -161,8 +163,8 @@ void WheelFortuneBannerHelper::Take() {
 
 void WheelFortuneBannerHelper::BuySuccess(const BoxProduct& box) { Granted(box); }
 
+// A bought box reports its reward where every purchase is finished.
 void WheelFortuneBannerHelper::Granted(BoxProduct box) {
-  analytics::GetRewardDailyBonusBannerReportEvent::Send(box.GetAdditionalValue(AdditionalValueType::BannerId));
   Hide(true);
   presentation::VfxManager* vfx = frame::Services().Find<presentation::VfxManager>();
   if (!vfx || box.Values.empty()) return;

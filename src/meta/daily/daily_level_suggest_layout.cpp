@@ -14,7 +14,7 @@ constexpr float kListTop = 40;
 
 void DailyLevelSuggestDialog::Layout(ui::Window& window) {
   // Centred and low enough that the bubble beside the visitor's head and the tallest hat stay on a phone's screen.
-  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(0, 350), .size = {640, 360}});
+  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(0, 305), .size = {640, 360}});
   window.Frame(
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;

@@ -1,6 +1,10 @@
 #include "remote/config/remote_values.h"
 
 #include "economy/wheel/daily_bonus_settings.h"
+#include "economy/piggy_bank/piggy_bank_settings_data.h"
+
+#include "economy/store/final_dialog_banner_settings.h"
+#include "economy/store/store_settings_data.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -157,6 +161,12 @@ RemoteValues::RemoteValues() {
 
   // The wheel of fortune.
   add(KEYED(MvDailyBonusSettings));
+
+  // The piggy bank.
+  add(KEYED(MvPiggyBankSettingsData));
+  // The store, and the strip under the result windows.
+  add(KEYED(MvStoreSettingsData));
+  add(KEYED(MvFinalDialogBannerSettings));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");

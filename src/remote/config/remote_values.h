@@ -6,7 +6,10 @@
 
 namespace morvane::economy {
 class MvDailyBonusSettings;
-}
+class MvFinalDialogBannerSettingsData;
+class MvPiggyBankSettingsData;
+class MvStoreSettingsData;
+}  // namespace morvane::economy
 
 namespace morvane::remote {
 
@@ -116,6 +119,13 @@ class RemoteValues {
 
   // The wheel of fortune.
   DataShellRemoteConfig<economy::MvDailyBonusSettings> MvDailyBonusSettings;
+
+  // The store, and the strip under the result windows.
+  DataShellRemoteConfig<economy::MvStoreSettingsData> MvStoreSettingsData;
+  DataShellRemoteConfig<economy::MvFinalDialogBannerSettingsData> MvFinalDialogBannerSettings;
+
+  // The piggy bank.
+  DataShellRemoteConfig<economy::MvPiggyBankSettingsData> MvPiggyBankSettingsData;
 
   // The kitchen and daily orders.
   TextShellRemoteConfig MvStartSessionScreen;
