@@ -153,9 +153,10 @@ void PromotionalDialog::ShowNotThanks() {
   button.SetActive(delay > 0);
   if (delay <= 0) return;
   _notThanksSequence.Kill();
-  _notThanksSequence = tween::Fade(button, 1, kNotThanksFade).SetDelay(static_cast<float>(delay)).OnComplete([this] {
-    notThanksButton->SetInteractable(true);
-  });
+  _notThanksSequence =
+      tween::Fade(button, 1, kNotThanksFade).SetDelay(static_cast<float>(delay)).OnComplete(this, [this] {
+        notThanksButton->SetInteractable(true);
+      });
 }
 
 void PromotionalDialog::OnClickNotThanks() {

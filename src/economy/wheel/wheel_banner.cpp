@@ -178,7 +178,7 @@ void WheelFortuneBannerHelper::Hide(bool isAfterRemuneration) {
     _isLocaleBanner = false;
     _sequence.Kill();
     _sequence =
-        tween::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack).OnComplete([this] { GetNode().SetActive(false); });
+        tween::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack).OnComplete(this, [this] { GetNode().SetActive(false); });
   }
   if (!isAfterRemuneration) return;
   if (_onShowRemuneration) _onShowRemuneration();

@@ -101,7 +101,7 @@ void WheelFortuneButton::UpdateSpinsCountView() {
     return;
   }
   _badge->SetCount(spins);
-  _showIndicatorTween = tween::Fade(badge, 1, kBadgeFade).OnComplete([this] { _block = false; });
+  _showIndicatorTween = tween::Fade(badge, 1, kBadgeFade).OnComplete(this, [this] { _block = false; });
 }
 
 void WheelFortuneButton::ReinitView() {

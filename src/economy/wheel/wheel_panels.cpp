@@ -105,7 +105,7 @@ void SkipView::Hide() {
   _sequence.Kill();
   _text->GetNode().SetScale(1);
   _fade.Kill();
-  _fade = tween::Fade(GetNode(), 0, kPartSeconds).OnComplete([this] { GetNode().SetActive(false); });
+  _fade = tween::Fade(GetNode(), 0, kPartSeconds).OnComplete(this, [this] { GetNode().SetActive(false); });
 }
 
 // The jackpot's title.
