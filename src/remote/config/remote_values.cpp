@@ -1,7 +1,7 @@
 #include "remote/config/remote_values.h"
 
-#include "economy/wheel/daily_bonus_settings.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
+#include "economy/wheel/daily_bonus_settings.h"
 
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_settings_data.h"
