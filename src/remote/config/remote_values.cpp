@@ -1,10 +1,9 @@
 #include "remote/config/remote_values.h"
 
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
-#include "economy/wheel/daily_bonus_settings.h"
-
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_settings_data.h"
+#include "economy/wheel/daily_bonus_settings.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
