@@ -1,6 +1,7 @@
 #include "economy/boxes/apply_values_helper.h"
 
 #include <algorithm>
+#include "economy/promo/promo_controller.h"
 
 #include "analytics/reports/economy_reports.h"
 #include "economy/boxes/purchases_manager.h"
@@ -66,7 +67,8 @@ void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPayment
   const std::string itemId = box.ItemProduct ? box.ItemProduct->Id : "";
   for (const BoxValue& value : box.Values) Credit(value, box.ResourceType, itemId);
   if (auto* cloud = frame::Services().Find<remote::StateGameController>()) cloud->SaveGameState();
-  // TODO(promo): PromoController::FirstBuySuccess if the box has a NoAds value.
+  // A purchase that switches advertising off ends a running sale; once it is off, boxes lose their NoAds.
+  if (PromoController* promo = Promo(); promo && box.HasValue(BoxValueType::NoAds)) promo->FirstBuySuccess();
   if (isChangeMaxPaymentIndex) SetMaxPaymentIndex(box);
 }
 

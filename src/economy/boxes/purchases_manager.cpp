@@ -1,6 +1,7 @@
 #include "economy/boxes/purchases_manager.h"
 
 #include "analytics/reports/store_reports.h"
+#include "analytics/reports/wheel_reports.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
@@ -29,7 +30,9 @@ void FinishBuySendEvent(const BoxProduct& box, int coinsBefore) {
     analytics::GetRewardFinalDialogNativeBannerReportEvent::Send(bannerId, "IAP",
                                                                  analytics::FinalDialogBannerPlace::Current());
   }
-  // TODO(wheel): for a box from the wheel's banner, GetRewardDailyBonusBannerReportEvent with its banner id.
+  if (!bannerId.empty() && box.TypeCoinsBuyStart == analytics::TypeCoinsBuyStart::DailyBonusBanner) {
+    analytics::GetRewardDailyBonusBannerReportEvent::Send(bannerId);
+  }
 }
 
 }  // namespace

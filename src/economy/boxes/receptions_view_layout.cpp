@@ -19,10 +19,11 @@ struct Counter {
   const char* icon;
 };
 
-// TODO(wheel): the free spins' counter, {VfxType::Spin, "prizes/spin"}, once spins can be won.
 // TODO(trains): the trains' counter, {VfxType::Train, "prizes/train"}, once trains can be won.
-constexpr Counter kCounters[] = {
-    {VfxType::Hint, "prizes/hint"}, {VfxType::Lightning, "prizes/lightning"}, {VfxType::Pointer, "prizes/pointer"}};
+constexpr Counter kCounters[] = {{VfxType::Hint, "prizes/hint"},
+                                 {VfxType::Lightning, "prizes/lightning"},
+                                 {VfxType::Pointer, "prizes/pointer"},
+                                 {VfxType::Spin, "prizes/spin"}};
 
 const char* IconOf(VfxType type) {
   for (const Counter& counter : kCounters) {

@@ -1,6 +1,7 @@
 #include "economy/gifts/gift.h"
 
 #include <algorithm>
+#include "economy/wheel/daily_bonus_settings.h"
 
 #include "economy/boxes/box_product.h"
 #include "engine/util/enums.h"
@@ -34,8 +35,10 @@ bool GiftValue::IsValidForGenerate() const {
     case Train:
       return frame::Prefs::Instance().CurrentLevel() >=
              remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel;
+    case Spin:
+      return frame::Prefs::Instance().CurrentLevel() >=
+             remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.StartLevel;
     case Collection:  // TODO(postcards): from the collections' first level on.
-    case Spin:        // TODO(wheel): from the wheel's first level on.
       break;
   }
   return false;

@@ -52,10 +52,12 @@ Tween MoveAlongAxis(Node* node, int axis, float to, float seconds, Space space) 
 
 void SetScale(Node* node, Vec2 scale) { node->SetScale(scale); }
 
-// A wave that starts at 0, reaches about 1 with its first swing and dies away to exactly 0.
-float DyingWave(float t, float swings) {
+// A wave that starts at 0, reaches about 1 with its first swing and dies away to exactly 0. Its swings back, below 0,
+// are scaled by `elasticity`.
+float DyingWave(float t, float swings, float elasticity = 1) {
   swings = std::max(swings, 2.f);
-  return std::sin(t * swings * std::numbers::pi_v<float>) * (1 - t) / (1 - 0.5f / swings);
+  const float wave = std::sin(t * swings * std::numbers::pi_v<float>) * (1 - t) / (1 - 0.5f / swings);
+  return wave < 0 ? wave * std::clamp(elasticity, 0.f, 1.f) : wave;
 }
 
 template <class Get, class Set, class Offset>
@@ -67,8 +69,9 @@ Tween Wobble(Node* node, Get get, Set set, float seconds, Offset offset) {
 }
 
 template <class Get, class Set, class Value>
-Tween Punch(Node* node, Get get, Set set, Value amount, float seconds, int vibrato) {
-  return Wobble(node, get, set, seconds, [=](float t) { return amount * DyingWave(t, vibrato * seconds); });
+Tween Punch(Node* node, Get get, Set set, Value amount, float seconds, int vibrato, float elasticity = 1) {
+  return Wobble(node, get, set, seconds,
+                [=](float t) { return amount * DyingWave(t, static_cast<float>(vibrato) * seconds, elasticity); });
 }
 
 }  // namespace
@@ -137,6 +140,10 @@ Tween Fill(Ref<Image> target, float to, float seconds) {
 
 Tween PunchScale(NodeArg target, float amount, float seconds, int vibrato) {
   return Punch(target.Get(), &Node::Scale, SetScale, Vec2(amount), seconds, vibrato);
+}
+
+Tween PunchScale(NodeArg target, Vec2 amount, float seconds, int vibrato, float elasticity) {
+  return Punch(target.Get(), &Node::Scale, SetScale, amount, seconds, vibrato, elasticity);
 }
 
 Tween PunchPosition(NodeArg target, Vec2 amount, float seconds, int vibrato) {

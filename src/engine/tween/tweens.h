@@ -40,8 +40,11 @@ Tween Fade(NodeArg target, float to, float seconds);
 Tween Tint(Ref<Graphic> target, Color to, float seconds);
 Tween Fill(Ref<Image> target, float to, float seconds);
 
-// Swings out by this much and dies away to where it began; `vibrato` is the swings in a second.
+// Swings out by this much and dies away to where it began; `vibrato` is the swings in a second. `elasticity` is how
+// far each swing back goes past the start, as a share of the swing out: 0 only ever swings out, 1 swings evenly.
 Tween PunchScale(NodeArg target, float amount, float seconds, int vibrato = 10);
+// Each axis by its own amount: (0.1, -0.1) widens as it flattens.
+Tween PunchScale(NodeArg target, Vec2 amount, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(NodeArg target, Vec2 amount, float seconds, int vibrato = 10);
 Tween PunchRotation(NodeArg target, float degrees, float seconds, int vibrato = 10);
 // Like a punch, but in all directions.

@@ -1,6 +1,7 @@
 #include "frame/startup/application_controller.h"
 
 #include "analytics/reports/user_properties.h"
+#include "economy/wheel/wheel_fortune_manager.h"
 #include "engine/scene/world.h"
 #include "frame/loading/load_controller.h"
 #include "frame/registry/manager_singletons.h"
@@ -37,7 +38,7 @@ Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
   if (_firstLoading) {
     prefs.SetDateFirstLoad(Clock::Now());
     prefs.SetFirstLoading(false);
-    // TODO(wheel): WheelFortuneManager::ReInitDateTimeStartFirstLoad.
+    economy::WheelFortuneManager::ReInitDateTimeStartFirstLoad();
   }
   co_await breakerHelper.Await();
 

@@ -1,6 +1,8 @@
 #include "frame/storage/counters.h"
 
+#include "economy/wheel/daily_bonus_settings.h"
 #include "frame/storage/prefs.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
 namespace {
@@ -23,8 +25,7 @@ int AvailableAdsSpinsData::LeftToday(int spinsPerDay) {
 }
 
 int AvailableAdsSpinsData::DefaultAmount() const {
-  // TODO(wheel): the allowance is AdsSpinsPerDay of the daily bonus settings; without a wheel there is none.
-  return LeftToday(0);
+  return LeftToday(remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.AdsSpinsPerDay);
 }
 
 void SoundData::SetValue(bool on) {

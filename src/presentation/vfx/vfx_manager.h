@@ -60,7 +60,6 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   ICurrencyView* GetCurrencyView() const;
   // The kitchen registers its counter when it wakes and whenever its start screen hides.
   void SetKitchen(CoinsView& coinsView);
-  // TODO(wheel): GetReceptionsView, the wheel's reception view, through the wheel's own header.
 
   // A presentation of a gift box, a bought box or the piggy bank shows; others hold back their own animations.
   bool IsActivityRemuneration() const;

@@ -1,9 +1,9 @@
 #include "remote/config/remote_values.h"
 
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
-
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_settings_data.h"
+#include "economy/wheel/daily_bonus_settings.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -150,13 +150,16 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvNextLevelPromoDialogLvl));
   add(KEYED(MvPromoDuration), 1440);
   add(KEYED(MvPromoCoolDown), 4320);
-  add(KEYED(MvMaxCoinsForSale), 500);
+  add(KEYED(MvMaxCoinsForSale), 2000);
   add(KEYED(MvPromoRefuseButtonAppearTime), 1);
 
   // Gifts.
   add(KEYED(MvGiftList));
   add(KEYED(MvCountryGiftData));
   add(KEYED(MvHintCashBackSettingsData));
+
+  // The wheel of fortune.
+  add(KEYED(MvDailyBonusSettings));
 
   // The piggy bank.
   add(KEYED(MvPiggyBankSettingsData));

@@ -5,6 +5,7 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::economy {
+class MvDailyBonusSettings;
 class MvFinalDialogBannerSettingsData;
 class MvPiggyBankSettingsData;
 class MvStoreSettingsData;
@@ -115,6 +116,9 @@ class RemoteValues {
   DataShellRemoteConfig<class MvGiftListData> MvGiftList;
   DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
   DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
+
+  // The wheel of fortune.
+  DataShellRemoteConfig<economy::MvDailyBonusSettings> MvDailyBonusSettings;
 
   // The store, and the strip under the result windows.
   DataShellRemoteConfig<economy::MvStoreSettingsData> MvStoreSettingsData;

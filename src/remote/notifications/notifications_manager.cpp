@@ -8,6 +8,7 @@
 #include "economy/gifts/gift.h"
 #include "economy/gifts/gifts_place.h"
 #include "economy/remuneration/remuneration_manager.h"
+#include "economy/wheel/daily_bonus_settings.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
@@ -15,7 +16,9 @@
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
 #include "puzzle/flow/game_controller.h"
+#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::remote {
 namespace {
@@ -80,8 +83,11 @@ std::string Text(std::string_view key) { return frame::Localized::Instance().Get
 NotificationsManager::NotificationsManager() : _notifications(platform::NotificationsFactory::Make()) {
   _startInfo = _notifications->GetStartGameNotificationInfo();
   for (const Template& t : kTemplates) _notificationItems.push_back(ItemOf(t));
-  // TODO(wheel): once the player's next level reaches the wheel's start level, add the day-1 reminder of the wheel,
-  // index 0, item 0, Simple, "notification_1_day_wheel_of_fortune".
+  const int wheelLevel = remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.StartLevel;
+  if (frame::Prefs::Instance().CurrentLevel() + 1 >= wheelLevel) {
+    _notificationItems.push_back(
+        ItemOf({0, 0, 0, Type::Simple, true, "notification_1_day_wheel_of_fortune", Gift::Nothing}));
+  }
 }
 
 void NotificationsManager::RegisterNotification() { _notifications->RegisterNotification(); }

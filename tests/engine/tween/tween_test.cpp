@@ -115,6 +115,28 @@ TEST_F(Tweens, JumpsPathsAndPunchesKeepTheirShape) {
   EXPECT_THAT(Polyline::Smooth(std::vector<Vec2>{{1, 2}, {1, 2}}).At(0.5f), IsAt(1, 2));
 }
 
+TEST_F(Tweens, APunchSwingsEachAxisByItsOwnAmountAndHoldsBackItsSwingsBack) {
+  Node& even = scene.AddChild("Even");
+  Node& stiff = scene.AddChild("Stiff");
+  tween::PunchScale(even, Vec2(0.1f, -0.1f), 1, 2);
+  tween::PunchScale(stiff, Vec2(0.1f, -0.1f), 1, 2, 0.25f);
+  // Two swings in the second: out for its first half, back for its second.
+  float outX = 1, backX = 1, stiffBackX = 1, outY = 1;
+  for (int step = 0; step < 20; ++step) {
+    Seconds(0.05f);
+    outX = std::max(outX, even.Scale().x);
+    outY = std::min(outY, even.Scale().y);
+    backX = std::min(backX, even.Scale().x);
+    stiffBackX = std::min(stiffBackX, stiff.Scale().x);
+  }
+  EXPECT_GT(outX, 1.05f);
+  EXPECT_LT(outY, 0.95f) << "The second axis swings the other way.";
+  EXPECT_LT(backX, 0.99f);
+  EXPECT_NEAR(1 - stiffBackX, (1 - backX) * 0.25f, 0.002f);
+  EXPECT_EQ(even.Scale(), Vec2(1));
+  EXPECT_EQ(stiff.Scale(), Vec2(1));
+}
+
 TEST(Eases, MatchKnownValues) {
   const std::tuple<const char*, float, float> cases[] = {{"OutQuad", 0.5f, 0.75f},
                                                          {"InOutCubic", 0.75f, 0.9375f},

@@ -1,0 +1,72 @@
+#include "economy/promo/promotional_dialog.h"
+#include "ui/window.h"
+
+namespace morvane::economy {
+namespace {
+
+constexpr float kHeight = 760;
+constexpr float kCoinsTop = 130;
+constexpr Vec2 kBuySize{420, 96};
+
+}  // namespace
+
+void PromotionalDialog::Layout(ui::Window& window) {
+  isCoinsViewOnTop = true;
+  chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 432), .size = {0, 230}});
+  window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -70, .onClose = [this] { Close(false); }});
+  titleText = window.title;
+
+  // The goods: a heap of coins in rays, with the figure that the offer gives.
+  ui::Box goods = window.Group({.name = "Goods", .at = ui::Top(kCoinsTop), .size = {460, 200}});
+  goods.Rays({.name = "Rays", .at = ui::Center(0, 10), .size = Vec2(380)});
+  goods.Image({.name = "Coins", .sprite = "wheel/coin_pile", .at = ui::Center(0, 56), .size = {0, 92}});
+
+  ui::Box first = goods.Group({.name = "FirstOffer", .at = ui::Fill()});
+  firstPanel = first;
+  moneyTextFirst =
+      &first.Label({.name = "Coins", .style = ui::On(ui::Cheese, 56), .at = ui::Bottom(24), .size = {360, 66}});
+  adsTextFirstPanel = &first.Label(
+      {.name = "NoAds", .style = ui::Outlined(ui::Tomato.lip, 26), .at = ui::Bottom(-24), .size = {360, 36}});
+
+  ui::Box others = goods.Group({.name = "SaleOffer", .at = ui::Fill()});
+  othersPanel = others;
+  oldHints =
+      &others.Label({.name = "OldCoins", .style = ui::Caption.Sized(30), .at = ui::Bottom(84), .size = {200, 40}});
+  others.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Bottom(84), .size = {110, 12}});
+  moneyTextOthers =
+      &others.Label({.name = "Coins", .style = ui::On(ui::Cheese, 52), .at = ui::Bottom(24), .size = {400, 62}});
+  priceTextOtherAction = &others.Label({.name = "Price", .style = ui::Body, .at = ui::Bottom(-22), .size = {360, 36}});
+
+  ui::Box stick = window.Pill({.name = "Sticker", .sprite = "ui/badge", .at = ui::TopLeft(78, 96), .size = {128, 72}});
+  stick.GetNode().SetRotation(12);
+  sticker = stick;
+  stikerText = &stick.Label({.name = "Benefit", .style = ui::Light.Sized(30), .at = ui::Fill(8)});
+
+  bodyText =
+      &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(70, 290, 24), .grow = Label::Grow::No});
+
+  ui::Box timer = window.Pill({.name = "Timer", .at = ui::Top(404), .size = {300, 50}});
+  timer.Label({.name = "Caption",
+               .text = "promo_ends_in",
+               .style = ui::Light.Sized(22),
+               .at = ui::Left(80),
+               .size = {150, 40}});
+  timerText =
+      &timer.Label({.name = "Time", .style = ui::Outlined(ui::Cheese.lip, 28), .at = ui::Right(72), .size = {130, 40}});
+
+  ui::Box oldPrice = window.Group({.name = "OldPrice", .at = ui::Bottom(172), .size = {200, 40}});
+  oldPriceLine = oldPrice;
+  buttonTextOldPrice = &oldPrice.Label({.name = "Price", .style = ui::Caption.Sized(28), .at = ui::Fill()});
+  oldPrice.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Center(), .size = {110, 12}});
+
+  buyButton = &window.PrimaryButton(
+      {.name = "Primary", .at = ui::Bottom(100), .size = kBuySize, .onClick = [this] { OnClickBuy(); }});
+  notThanksButton = &window.Button({.name = "NotThanks",
+                                    .text = "promo_no_thanks",
+                                    .tone = ui::Cream,
+                                    .at = ui::Bottom(-40),
+                                    .size = {260, 70},
+                                    .onClick = [this] { OnClickNotThanks(); }});
+}
+
+}  // namespace morvane::economy

@@ -1,0 +1,190 @@
+#include "economy/wheel/wheel_banner.h"
+
+#include <cmath>
+
+#include "analytics/reports/wheel_reports.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/banner_helper.h"
+#include "economy/boxes/apply_values_helper.h"
+#include "economy/boxes/item_products.h"
+#include "economy/wheel/wheel_fortune_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/util/random.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/game_settings.h"
+#include "presentation/vfx/reward_getting_view.h"
+#include "presentation/vfx/vfx_manager.h"
+#include "ui/box.h"
+
+namespace morvane::economy {
+namespace {
+
+constexpr float kGoodsIcon = 64;
+constexpr float kRemunerationSeconds = 1;
+
+bool IsAdsDisabled() { return !frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds(); }
+
+bool IsCandidate(const MvDailyBonusSettings::Banner& banner, bool isAdsDisabled) {
+  return banner.Probability != 0 && !(isAdsDisabled && banner.IsNoAdsOffer());
+}
+
+Sprite IconOf(const BoxValue& value) {
+  switch (value.Type) {
+    case BoxValueType::Coins:
+      return value.Amount < 2 ? "prizes/coins" : value.Amount < 50 ? "prizes/coins_few" : "prizes/coins_many";
+    case BoxValueType::NoAds: return "prizes/remove_ads";
+    case BoxValueType::Hint: return "prizes/hint";
+    case BoxValueType::Pointer: return "prizes/pointer";
+    case BoxValueType::Lightning: return "prizes/lightning";
+    case BoxValueType::Spin: return "prizes/spin";
+    case BoxValueType::Train: return "prizes/train";
+  }
+  return "prizes/coins";
+}
+
+presentation::VfxType VfxOf(BoxValueType type) {
+  switch (type) {
+    case BoxValueType::Coins: return presentation::VfxType::Coins;
+    case BoxValueType::Hint: return presentation::VfxType::Hint;
+    case BoxValueType::Pointer: return presentation::VfxType::Pointer;
+    case BoxValueType::Lightning: return presentation::VfxType::Lightning;
+    case BoxValueType::Spin: return presentation::VfxType::Spin;
+    case BoxValueType::Train: return presentation::VfxType::Train;
+    default: return presentation::VfxType::RemoveAds;
+  }
+}
+
+}  // namespace
+
+int WheelFortuneBannerHelper::TotalWeight(const Banners& banners, bool isAdsDisabled) {
+  int total = 0;
+  for (const auto& [id, banner] : banners) {
+    if (IsCandidate(banner, isAdsDisabled)) total += static_cast<int>(std::trunc(banner.Probability));
+  }
+  return total;
+}
+
+int WheelFortuneBannerHelper::GetBannerValuesByProbability(const Banners& banners, bool isAdsDisabled, int r) {
+  float running = 0;
+  for (size_t i = 0; i < banners.size(); ++i) {
+    const MvDailyBonusSettings::Banner& banner = banners[i].second;
+    if (!IsCandidate(banner, isAdsDisabled)) continue;
+    running += banner.Probability;
+    if (static_cast<float>(r) <= running) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void WheelFortuneBannerHelper::ShowAdBanner() {
+  if (BannerHelper* banner = Banner()) banner->ShowBanner(BannerPlacement::BannerOnSpinScreen, true);
+}
+
+void WheelFortuneBannerHelper::OnCreate() {
+  ui::Box view(this);
+  ui::Box card = view.Card({.name = "Offer", .at = ui::Fill()});
+  ui::Box area = card.Group({.name = "GoodsArea", .at = ui::Left(186), .size = {340, 84}});
+  _goods = area.Row({.name = "Goods", .at = ui::Center(), .spacing = 14});
+  button = &card.Button(
+      {.name = "Take", .text = "wheel_offer_take", .at = ui::Right(118), .size = {212, 84}, .onClick = [this] {
+         Take();
+       }});
+  GetNode().SetActive(false);
+}
+
+void WheelFortuneBannerHelper::Initialise(Action onShowRemuneration, Action onHideRemuneration) {
+  _onShowRemuneration = std::move(onShowRemuneration);
+  _onHideRemuneration = std::move(onHideRemuneration);
+}
+
+void WheelFortuneBannerHelper::ShowIfAvailable() {
+  // The newest document's offers, kept for as long as one of them is on show.
+  _settings = WheelFortuneManager::Settings();
+  const Banners& banners = _settings->NativeBannerOfferValuesMap;
+  const bool adsDisabled = IsAdsDisabled();
+  _shown =
+      GetBannerValuesByProbability(banners, adsDisabled, Random::Shared().Range(0, TotalWeight(banners, adsDisabled)));
+  _isLocaleBanner = _shown >= 0;
+  if (!_isLocaleBanner) return ShowAdBanner();
+  if (BannerHelper* banner = Banner()) banner->HideBanner(true);
+
+  const auto& [id, offer] = banners[static_cast<size_t>(_shown)];
+  Node& goods = *_goods;
+  goods.DestroyChildren();
+  ui::Box row(goods);
+  for (const BoxValue& value : offer.Content) {
+    ui::Box item = row.Group({.name = "Item", .size = {kGoodsIcon + 60, kGoodsIcon}});
+    item.Image({.name = "Icon", .sprite = IconOf(value), .at = ui::Left(kGoodsIcon / 2), .size = Vec2(kGoodsIcon)});
+    if (value.Type != BoxValueType::NoAds) {
+      item.Label({.name = "Amount",
+                  .text = ui::Literal(fmt::format("×{}", value.Amount)),
+                  .style = ui::Body,
+                  .at = ui::Right(28),
+                  .size = {60, 40}});
+    }
+  }
+  if (offer.ItemProduct) {
+    button->SetText(ui::Literal(offer.ItemProduct->Price));
+  } else {
+    button->SetText("wheel_offer_take");
+  }
+  GetNode().SetActive(true);
+  GetNode().SetScale(0);
+  _sequence.Kill();
+  _sequence = tween::Scale(GetNode(), 1, 0.3f).SetEase(Ease::OutBack);
+  analytics::DailyBonusBannerShowReportEvent::Send(id);
+}
+
+BoxProduct WheelFortuneBannerHelper::OfferedBox() const {
+  const auto& [id, offer] = _settings->NativeBannerOfferValuesMap[static_cast<size_t>(_shown)];
+  BoxProduct box{.ItemProduct = offer.ItemProduct, .Values = offer.Content};
+  box.AdditionalValues[AdditionalValueType::BannerId] = id;
+  box.ResourceType = analytics::ResourceType::PurchaseShop;
+  box.TypeCoinsBuyStart = analytics::TypeCoinsBuyStart::DailyBonusBanner;
+  return box;
+}
+
+void WheelFortuneBannerHelper::Take() {
+  if (!_isLocaleBanner || _shown < 0 || !_settings) return;
+  const BoxProduct box = OfferedBox();
+  const std::string id = box.GetAdditionalValue(AdditionalValueType::BannerId);
+  analytics::DailyBonusBannerClickReportEvent::Send(id);
+  if (box.ItemProduct) return PurchasesManager::BuyBoxProduct(box, *this);
+  Presenter()->Show(WhileAlive(this,
+                               [this, box](bool rewarded) {
+                                 if (!rewarded || !_isLocaleBanner) return;
+                                 BoxProduct granted = box;
+                                 ApplyValuesHelper::ApplyBoxProduct(granted, false, true);
+                                 analytics::GetRewardDailyBonusBannerReportEvent::Send(
+                                     granted.GetAdditionalValue(AdditionalValueType::BannerId));
+                                 Granted(granted);
+                               }),
+                    TypePlacement::RewardedDailySpin, box.ValuesToCoins(), [] {});
+}
+
+void WheelFortuneBannerHelper::BuySuccess(const BoxProduct& box) { Granted(box); }
+
+// A bought box reports its reward where every purchase is finished.
+void WheelFortuneBannerHelper::Granted(BoxProduct box) {
+  Hide(true);
+  presentation::VfxManager* vfx = frame::Services().Find<presentation::VfxManager>();
+  if (!vfx || box.Values.empty()) return;
+  const BoxValue& first = box.Values.front();
+  vfx->RewardGettingView().PlayAnimation(0.3f, {VfxOf(first.Type), first.Amount, first.IsTime}, {},
+                                         GetNode().WorldPosition(), {0, 0});
+}
+
+void WheelFortuneBannerHelper::Hide(bool isAfterRemuneration) {
+  if (_isLocaleBanner) {
+    _isLocaleBanner = false;
+    _sequence.Kill();
+    _sequence =
+        tween::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack).OnComplete(this, [this] { GetNode().SetActive(false); });
+  }
+  if (!isAfterRemuneration) return;
+  if (_onShowRemuneration) _onShowRemuneration();
+  tween::After(this, kRemunerationSeconds, [this] {
+    if (_onHideRemuneration) _onHideRemuneration();
+  });
+}
+
+}  // namespace morvane::economy

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "economy/ads/ad_card.h"
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Spin";
+constexpr std::string_view kClose = "WheelFortuneDialog/Panel/Column/Close";
+
+// Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which
+// two for videos.
+Json PlainWheel() {
+  std::vector<Json> sectors;
+  for (int id = 1; id <= 10; ++id) {
+    sectors.push_back(Json::Parse(fmt::format(R"({{"sector_id": {}, "values": [
+        {{"type": "Coins", "amount": 7, "probability": 10}}, {{"type": "Coins", "amount": 9, "probability": 10}}]}})",
+                                              id)));
+  }
+  return Json::Parse(R"({"daily_bonus_start_level": 2, "daily_bonus_total_spins_per_day": 3,
+                         "daily_bonus_ads_spins_per_day": 2, "daily_bonus_repeated_autoshow": true,
+                         "daily_bonus_skip_spin": {"ads": "", "free": false}})")
+      .With("sectors", Json::Array(sectors));
+}
+
+class WheelJourney : public testing::Test {
+ protected:
+  void SetUp() override { player.SetRemote("MvDailyBonusSettings", PlainWheel()); }
+
+  int Coins() { return player.Pref("_hint").Int(100); }
+  int Step() { return player.Pref("_currentStepWheelFortune").Int(0); }
+
+  // Plays the first level; the wheel opens by itself as the second starts.
+  void MeetTheWheel() {
+    player.SolveLevel();
+    player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+    player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  }
+
+  // Taps spin, and checks that nothing answers until the prize has been paid.
+  void SpinAndWatch(int coinsBefore) {
+    player.Tap(kSpin);
+    player.Wait(0.3f);
+    EXPECT_FALSE(player.CanTap(kSpin));
+    EXPECT_FALSE(player.CanTap(kClose));
+    player.Back();
+    player.Wait(0.3f);
+    EXPECT_TRUE(player.HasWindow("WheelFortuneDialog")) << "The back key does nothing while the wheel turns.";
+    player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
+    EXPECT_THAT(Coins() - coinsBefore, testing::AnyOf(7, 9));
+  }
+
+  Player player;
+};
+
+TEST_F(WheelJourney, TheFirstSpinIsFreeAndTheNextTakeAVideoEachPayingOnce) {
+  MeetTheWheel();
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video")) << "The day's first spin is free.";
+  const int coins = Coins();
+  SpinAndWatch(coins);
+  EXPECT_EQ(Step(), 1);
+  EXPECT_EQ(player.Text("WheelFortuneDialog/Panel/Column/Spins"), "Spins today: 1/3");
+
+  // The second needs a video. Neither the video's going nor taps while the wheel turns let anything else happen.
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  EXPECT_TRUE(player.Sees("SpinArea/Spin/Face/Video"));
+  const int afterFirst = Coins();
+  const std::optional<SeenNode> spin = player.Find(kSpin);
+  ASSERT_TRUE(spin);
+  player.Tap(kSpin);
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Wait(0.3f);
+  EXPECT_FALSE(player.CanTap(kSpin)) << "The cover's going leaves the wheel blocked while it turns.";
+  EXPECT_FALSE(player.CanTap(kClose));
+  player.TapAt(spin->CenterX(), spin->CenterY());
+  player.Back();
+  player.Wait(0.3f);
+  EXPECT_TRUE(player.HasWindow("WheelFortuneDialog"));
+  player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
+  EXPECT_THAT(Coins() - afterFirst, testing::AnyOf(7, 9));
+  EXPECT_EQ(Step(), 2);
+  EXPECT_EQ(player.Pref("ldb_available_ads_spins").Int(), 1);
+
+  player.Tap(kClose);
+  player.WaitUntil("the wheel closes", [&] { return !player.HasWindow("WheelFortuneDialog"); });
+  player.Wait(1);
+  const std::vector<Json> spins = player.Reports("daily_bonus_click_spin");
+  ASSERT_EQ(spins.size(), 2u);
+  EXPECT_EQ(spins[0]["attempt"].Text(), "1");
+  EXPECT_EQ(player.Reports("open_dialog_daily_bonus").at(0)["show_moment"].Text(), "new_level");
+  EXPECT_EQ(player.Reports("close_daily_bonus_dialog").size(), 1u);
+}
+
+TEST_F(WheelJourney, AVideoThatFailsGivesTheButtonsBackAndPaysNothing) {
+  player.SetSetting("ads_failure_rate", 1);
+  MeetTheWheel();
+  SpinAndWatch(Coins());
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  const int coins = Coins();
+  player.Tap(kSpin);
+  player.Wait(2);
+  player.PlayOnwardUntil("the wheel on top", [&] { return player.Windows().back() == "WheelFortuneDialog"; });
+  EXPECT_TRUE(player.CanTap(kSpin));
+  EXPECT_TRUE(player.CanTap(kClose));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Step(), 1);
+}
+
+TEST_F(WheelJourney, ADayThatEndsMidSpinPaysThePrizeBeforeTheWheelOpensForTheNewDay) {
+  MeetTheWheel();
+  const int coins = Coins();
+  player.Tap(kSpin);
+  player.Wait(0.3f);
+  player.Do("clock", {{"seconds", 86400}});
+  player.WaitUntil("the new day's wheel", [&] { return player.Reports("open_dialog_daily_bonus").size() == 2; });
+  EXPECT_THAT(Coins() - coins, testing::AnyOf(7, 9)) << "The spin that was on its way was paid.";
+  EXPECT_EQ(Step(), 0);
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video")) << "The new day's first spin is free.";
+}
+
+TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {
+  MeetTheWheel();
+  SpinAndWatch(Coins());
+  player.WaitUntil("the close button answers", [&] { return player.CanTap(kClose); });
+  player.Tap(kClose);
+  player.WaitUntil("the wheel closes", [&] { return !player.HasWindow("WheelFortuneDialog"); });
+  player.SolveLevel();
+  player.PlayOnwardUntil("the third level", [&] { return player.LevelNumber() == 2 && player.Windows().empty(); });
+  EXPECT_EQ(player.Reports("open_dialog_daily_bonus").size(), 1u) << "One opening by itself a calendar day.";
+
+  // The next day turns at 4 o'clock.
+  player.Restart(86400);
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  EXPECT_EQ(Step(), 0) << "A new wheel day.";
+  EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video"));
+}
+
+}  // namespace
+}  // namespace morvane::test
