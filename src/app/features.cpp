@@ -32,7 +32,8 @@ void RegisterFeatures() {
     home.AddBlockable(slot.Add<economy::WheelFortuneButton>().GetButton());
   };
   kitchen.released.push_back([](meta::KitchenController&) {
-    if (economy::WheelFortuneButton* button = economy::WheelFortuneButton::Current()) button->StartTutorialIfNeed();
+    if (economy::WheelFortuneButton* button = economy::WheelFortuneButton::Current())
+      button->StartTutorialWhenSettled();
   });
   dialogs::RegisterTutorialTargets(dialogs::TutorialTypeDialog::KitchenWheelFortune, [](auto& targets) {
     if (economy::WheelFortuneButton* button = economy::WheelFortuneButton::Current()) targets.push_back(button);

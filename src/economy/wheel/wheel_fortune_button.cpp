@@ -130,11 +130,28 @@ void WheelFortuneButton::AddOnClick(Owner owner, Action onClick) {
 
 void WheelFortuneButton::RemoveOnClick(Owner owner) { _onClickAction.Unsubscribe(owner); }
 
+namespace {
+
+// Long enough for a window that the kitchen's last tap asked for to be on the host: a souvenir's story opens as its
+// tutorial goes.
+constexpr float kTutorialSettleSeconds = 0.6f;
+
+Task<> StartTutorialWhenSettled(Ref<WheelFortuneButton> button) {
+  co_await Delay(kTutorialSettleSeconds, TimeBase::Unscaled);
+  if (button) button->StartTutorialIfNeed();
+}
+
+}  // namespace
+
+void WheelFortuneButton::StartTutorialWhenSettled() { Spawn(this, economy::StartTutorialWhenSettled(this)); }
+
 bool WheelFortuneButton::StartTutorialIfNeed() {
   if (!Prefs::Instance().IsActivityTutorialDialog(kTutorial) || !_button->GetNode().IsActiveInTree() ||
       WheelRules::AvailableSpins() <= 0 || WheelRules::IsSpinsOver()) {
     return false;
   }
+  // Another tutorial, or the souvenir's story that its tap opened, has the screen: the wheel's waits for a later visit.
+  if (dialogs::Host().IsBusy()) return false;
   dialogs::ShowTutorialDialog(TutorialType::KitchenWheelFortune, [] {
     if (!IsWheelOpen()) return;
     if (auto* vfx = frame::Services().Find<presentation::VfxManager>()) {

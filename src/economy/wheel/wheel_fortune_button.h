@@ -24,6 +24,8 @@ class WheelFortuneButton : public Component, public dialogs::ITutorial {
   void ReinitView();
   void HideSpinsIndicator();
   bool StartTutorialIfNeed();
+  // As the kitchen lets go of its controls: once whatever its last tap opened has come up, and only if nothing did.
+  void StartTutorialWhenSettled();
 
   ui::Button& GetButton() const { return *_button; }
 
