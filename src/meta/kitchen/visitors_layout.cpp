@@ -13,38 +13,39 @@ constexpr Vec2 kBubbleSize{300, 112};
 constexpr Vec2 kGiftPoint{40, 210};
 constexpr TextStyle kLineStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
 
-// Each visitor's rig, the ending of its lines' keys and where its bubble stands beside its head. The order is the
+// Each visitor's rig, the ending of its lines' keys and where its bubble stands over its head: high enough to clear
+// the top of an order card of three pizzas beside it. The order is the
 // one that stored orders and the reports count in: the boy, the girl with the camera, the Italian, the old man and
 // the granny.
 using presentation::SoundType;
 const std::array<VisitorView::Character, DailyLevelInfo::kCountVisitors> kCharacters{{
     {"visitor_student",
      "student",
-     {-90, 422},
+     {-90, 492},
      SoundType::CBoyDailySad,
      SoundType::CBoyDailyHappy01,
      SoundType::CBoyDailyHappy02},
     {"visitor_artist",
      "artist",
-     {-90, 450},
+     {-90, 520},
      SoundType::CWomanDailySad,
      SoundType::CWomanDailyHappy01,
      SoundType::CWomanDailyHappy02},
     {"visitor_guard",
      "guard",
-     {-90, 476},
+     {-90, 546},
      SoundType::CMachoDailySad,
      SoundType::CMachoDailyHappy01,
      SoundType::CMachoDailyHappy02},
     {"visitor_captain",
      "captain",
-     {-90, 446},
+     {-90, 516},
      SoundType::CGrandfatherDailySad,
      SoundType::CGrandfatherDailyHappy01,
      SoundType::CGrandfatherDailyHappy02Shaker},
     {"visitor_nonna",
      "nonna",
-     {-90, 428},
+     {-90, 498},
      SoundType::CGrandmotherDailySad,
      SoundType::CGrandmotherDailyHappy01,
      SoundType::CGrandmotherDailyHappy02},
