@@ -57,6 +57,7 @@ void InfoWordDialog::ReInit(std::string word, std::string place, Action finish) 
   _finishSubscription = EventCloseFinish.Subscribe(this, [this] { Call(std::exchange(_finish, nullptr)); });
 
   const std::string address = WordAddress(Prefs::Instance().CurrentLanguage(), _word, platform::Settings().wordInfoUrl);
+  ShowPage(true);
   pageText->GetNode().SetAlpha(0);
   ui::SetText(*pageText, ui::Literal(""));
   webViewPanel->SetOffset(0);
@@ -89,21 +90,27 @@ void InfoWordDialog::LoadPage(std::string address) {
 }
 
 void InfoWordDialog::OnPageFinished(std::string text) {
-  if (text.empty()) {
-    ui::SetText(*pageText, "info_word_unavailable");
-  } else {
-    ui::SetText(*pageText, ui::Literal(text));
-  }
+  ShowPage(!text.empty());
+  ui::SetText(*pageText, ui::Literal(text));
   _isPageFinished = true;
   TryFade();
 }
 
+void InfoWordDialog::ShowPage(bool hasPage) {
+  frame->SetHeight(hasPage ? kPageHeight : kUnavailableHeight);
+  pagePanel->SetActive(hasPage);
+  unavailablePanel->SetActive(!hasPage);
+}
+
 void InfoWordDialog::TryFade() {
   if (!_isPageFinished || !_isShowFinished || !std::exchange(_isFadePending, false)) return;
-  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete([this] {
+  const auto stopLoading = [this] {
     loadingProgress->StopLoadingProgress(nullptr, true);
     loading->SetActive(false);
-  });
+  };
+  // Without a page there is nothing to fade in, and the indicator went with the page's panel.
+  if (!pagePanel->IsActive()) return stopLoading();
+  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(stopLoading);
 }
 
 void InfoWordDialog::Show() {

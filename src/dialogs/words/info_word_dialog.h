@@ -23,6 +23,9 @@ namespace morvane::dialogs {
 // settled, and a page that cannot be had says so. From here the player may report the word.
 class InfoWordDialog : public Dialog {
  public:
+  static constexpr float kPageHeight = 900;
+  static constexpr float kUnavailableHeight = 470;
+
   void ReInit(std::string word, std::string place, Action finish);
 
  private:
@@ -33,9 +36,14 @@ class InfoWordDialog : public Dialog {
   void LoadPage(std::string address);
   void OnPageFinished(std::string text);
   void TryFade();
+  // The window as tall as a page, or small around the sentence that says there is none.
+  void ShowPage(bool hasPage);
   void ShowBadWordDialog();
 
   Ref<Label> title;
+  Ref<Node> frame;
+  Ref<Node> pagePanel;
+  Ref<Node> unavailablePanel;
   Ref<Node> loading;
   Ref<frame::LoadingProgress> loadingProgress;
   Ref<ScrollView> webViewPanel;
