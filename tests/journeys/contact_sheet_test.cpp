@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,9 @@ constexpr int kCookAtLevel = 18;
 // The levels at which a solved word is asked about: once with a dictionary page to show, once without.
 constexpr int kMeaningAtLevel = 2;
 constexpr int kNoMeaningAtLevel = 3;
+constexpr int kScoresAtLevel = 20;
+
+constexpr std::string_view kVideoOfferClose = "VideoAdvertisingDialog/Panel/Frame/Close";
 
 // The buttons whose windows the way through the levels does not open by itself, each tapped once it is there.
 constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City",          "LanguageButton",
@@ -113,10 +117,21 @@ class Photographer {
       const bool isTutorial = node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger");
       const bool draws = !node.image.empty() || !node.text.empty() || !node.rig.empty();
       if (isTutorial && draws && node.width > 0 && node.height > 0) {
-        return fmt::format("{}+tutorial-{}", seen, state["level"]["number"].Int(-1) + 1);
+        // Away from a level, as in the kitchen, what the tutorial says tells it apart.
+        const std::string said = TutorialText(tree);
+        return fmt::format("{}+tutorial-{}", seen,
+                           state["level"].IsNull() ? fmt::format("{:x}", std::hash<std::string>{}(said) % 0xFFFF)
+                                                   : fmt::to_string(state["level"]["number"].Int(-1) + 1));
       }
     }
     return seen;
+  }
+
+  static std::string TutorialText(const std::vector<SeenNode>& tree) {
+    for (const SeenNode& node : tree) {
+      if (node.path.find("TutorialDialog") != std::string::npos && !node.text.empty()) return node.text;
+    }
+    return {};
   }
 
   void WriteSheet(const std::filesystem::path& file) const {
@@ -143,6 +158,16 @@ std::string MeaningPage(std::string_view locale, std::string_view word) {
       kind, word, sense);
 }
 
+// As an address carries a word that is not plain ASCII.
+std::string Escaped(std::string_view word) {
+  std::string escaped;
+  for (const char byte : word) {
+    const auto code = static_cast<unsigned char>(byte);
+    escaped += code < 0x80 ? std::string(1, byte) : fmt::format("%{:02X}", code);
+  }
+  return escaped;
+}
+
 // Walks the first levels of one language on one device, and pictures all that it meets.
 class Walk {
  public:
@@ -153,13 +178,14 @@ class Walk {
     player.launch = {.size = size, .locale = _locale};
     player.SetSetting("word_info_url", _dictionary.Url("/{0}/{1}.html"));
     for (int level = 0; level < kLevels; ++level) {
-      player.PlayOnwardUntil("a level to play", [&] {
+      Onward("a level to play", [&] {
         _photographer.Look();
         return IsPlaying();
       });
       if (level == kMeaningAtLevel || level == kNoMeaningAtLevel) AskForAMeaning(level == kMeaningAtLevel);
       OpenWhatIsThere();
       if (level == kCookAtLevel) CookAPizzaOfTheOrder();
+      if (level == kScoresAtLevel) LookAtTheScores();
       player.SolveLevel();
       player.Wait(1.5f);
       _photographer.Look();
@@ -167,7 +193,7 @@ class Walk {
     // Without the network a meaning cannot be had, and a message says so.
     player.launch.offline = true;
     player.Restart();
-    player.PlayOnwardUntil("a level to play", [&] { return IsPlaying(); });
+    Onward("a level to play", [&] { return IsPlaying(); });
     AskForAMeaning(false);
   }
 
@@ -175,12 +201,25 @@ class Walk {
   void WriteSheet(const std::filesystem::path& file) const { _photographer.WriteSheet(file); }
 
  private:
+  // As Player::PlayOnwardUntil, but the walk sits through no videos: an offer of one is pictured and closed.
+  void Onward(std::string_view what, const std::function<bool()>& done) {
+    player.PlayOnwardUntil(what, [&] {
+      if (done()) return true;
+      if (player.CanTap(kVideoOfferClose)) {
+        _photographer.Look();
+        player.Tap(kVideoOfferClose);
+        player.Wait(1);
+      }
+      return false;
+    });
+  }
+
   bool IsPlaying() {
     return player.State()["playing"].Bool() && player.Windows().empty() && !player.UnsolvedWords().empty();
   }
 
   void BackToTheLevel() {
-    player.PlayOnwardUntil("the level again", [&] { return player.Screen() == "Game" && player.Windows().empty(); });
+    Onward("the level again", [&] { return player.Screen() == "Game" && player.Windows().empty(); });
   }
 
   void OpenWhatIsThere() {
@@ -191,6 +230,11 @@ class Walk {
       player.Wait(1);
       _photographer.Look();
       if (opener == "SettingsButton") OpenTheSettings();
+      if (opener == "City" && player.CanTap("TravelPlan")) {
+        player.Tap("TravelPlan");
+        player.WaitForScreen("Progress");
+        _photographer.Look();
+      }
       BackToTheLevel();
     }
   }
@@ -217,11 +261,25 @@ class Walk {
     }
   }
 
+  // The leaderboard again, now that the player has a score on it.
+  void LookAtTheScores() {
+    if (!player.CanTap("SettingsButton")) return;
+    player.Tap("SettingsButton");
+    player.WaitForWindow("SettingsDialog");
+    player.Tap("LeaderBoard");
+    player.Wait(1);
+    _photographer.Look("scores");
+    BackToTheLevel();
+  }
+
   // Solves a word of the level, taps its cells, and pictures the meaning that the dictionary gives, or the window that
   // says there is none.
   void AskForAMeaning(bool withPage) {
-    const std::string word = player.UnsolvedWords().front();
-    if (withPage) _dictionary.Serve(fmt::format("/{}/{}.html", _locale, word), MeaningPage(_locale, word));
+    // A word that ends the level would leave no level to ask in.
+    const std::vector<std::string> words = player.UnsolvedWords();
+    if (words.size() < 2) return;
+    const std::string& word = words.front();
+    if (withPage) _dictionary.Serve(fmt::format("/{}/{}.html", _locale, Escaped(word)), MeaningPage(_locale, word));
     player.Trace(word);
     player.Wait(1.5f);
     for (const SeenNode& cell : player.Tree()) {
@@ -245,9 +303,9 @@ class Walk {
       player.Tap("Kitchen/SkillPoints/Ranks");
       player.Wait(1);
       _photographer.Look();
-      player.PlayOnwardUntil("the kitchen again", [&] { return player.Windows().empty(); });
+      Onward("the kitchen again", [&] { return player.Windows().empty(); });
     }
-    if (!player.CanTap("Card/Cook")) return BackToTheLevel();
+    player.WaitUntil("the order's cook button", [&] { return player.CanTap("Card/Cook"); });
     player.Tap("Card/Cook");
     player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
     player.SolveLevel();

@@ -13,7 +13,7 @@ constexpr float kRowSpacing = 10;
 constexpr float kLeaderboardChrome = 124 + kListTop + kListBottom;
 constexpr float kLeaderboardSmallest = 360;
 constexpr float kLeaderboardTallest = 860;
-constexpr float kLeaderboardEmptyHeight = 500;
+constexpr float kLeaderboardEmptyHeight = 540;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ void LeaderboardDialog::Layout(ui::Window& window) {
   // Before anybody has a score: the cup still to win, and what to do for it.
   ui::Box nobody = window.Group({.name = "Empty", .at = ui::Fill()});
   empty = nobody.GetNode();
-  nobody.Image({.name = "Cup", .sprite = "ui/icon_trophy", .at = ui::Top(40), .size = {110, 110}});
-  nobody.Label({.name = "Body", .text = "leaderboard_empty", .style = ui::Body, .at = ui::TopBand(100, 168, 30)});
+  nobody.Image({.name = "Cup", .sprite = "ui/icon_trophy", .at = ui::Top(56), .size = {100, 100}});
+  nobody.Label({.name = "Body", .text = "leaderboard_empty", .style = ui::Body, .at = ui::TopBand(96, 150, 30)});
   nobody.PrimaryButton({.text = "dialog_ok", .onClick = [this] { Close(false); }});
 }
 

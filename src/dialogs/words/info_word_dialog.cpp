@@ -1,5 +1,7 @@
 #include "dialogs/words/info_word_dialog.h"
 
+#include <algorithm>
+
 #include "analytics/reports/dialog_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
@@ -92,6 +94,10 @@ void InfoWordDialog::LoadPage(std::string address) {
 void InfoWordDialog::OnPageFinished(std::string text) {
   ShowPage(!text.empty());
   ui::SetText(*pageText, ui::Literal(text));
+  // A short page gets a window no taller than it needs.
+  if (!text.empty()) {
+    frame->SetHeight(std::clamp(pageText->PreferredHeight() + kPageChrome, kUnavailableHeight, kPageHeight));
+  }
   _isPageFinished = true;
   TryFade();
 }

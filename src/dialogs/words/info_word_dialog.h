@@ -25,6 +25,8 @@ class InfoWordDialog : public Dialog {
  public:
   static constexpr float kPageHeight = 900;
   static constexpr float kUnavailableHeight = 470;
+  // The frame, the margins of the page and the report button around the page's text.
+  static constexpr float kPageChrome = 300;
 
   void ReInit(std::string word, std::string place, Action finish);
 

@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "engine/gfx/image.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/localization/language.h"
+#include "frame/storage/prefs.h"
 #include "mechanics/ranks/skill_points_views.h"
 #include "meta/daily/daily_level_view.h"
 #include "meta/kitchen/kitchen_controller.h"
@@ -25,6 +29,12 @@ enum Page { OvenPage, OrderPage, ShelfPage, kPages };
 constexpr float kCounterHeight = 250;
 constexpr float kTilesTop = 540;
 constexpr float kAwningHeight = 132;
+constexpr float kShortestCanvas = 1136;
+
+constexpr float kWindowUp = kTilesTop + 216;
+constexpr Vec2 kWindowSize{330, 440};
+constexpr float kRoomForSign = 240;
+constexpr float kSignWidth = 380;
 
 // Where things stand from the middle of their view.
 constexpr float kOvenX = -70;
@@ -55,6 +65,9 @@ constexpr Vec2 kRanksSize{230, 60};
 constexpr float kFireFlicker = 0.9f;
 
 float PageWidth() { return world::CanvasSize().x; }
+// What hangs from the top of the wall moves down by half the wall that a taller screen adds, so that the pans and
+// the shelves stay in the middle of it.
+float WallToSpare() { return std::max(0.f, world::CanvasSize().y - kShortestCanvas) / 2; }
 float PageMiddle(Page page) { return PageWidth() * (static_cast<float>(page) + 0.5f); }
 
 Placement FromFloor(Page page, float x, float up) { return ui::At({0, 0}, {PageMiddle(page) + x, up}); }
@@ -114,25 +127,34 @@ void KitchenController::LayOutPicture(Node& node) {
                  .mode = Image::Mode::Tile});
   content.Image({.name = "Rail", .sprite = "kitchen/rail", .at = ui::BottomBand(26, kTilesTop - 8)});
 
-  content.Image({.name = "Window",
-                 .sprite = "kitchen/window",
-                 .at = FromFloor(OrderPage, 0, kTilesTop + 216),
-                 .size = {330, 440}});
+  content.Image(
+      {.name = "Window", .sprite = "kitchen/window", .at = FromFloor(OrderPage, 0, kWindowUp), .size = kWindowSize});
+  // A tall screen has wall to spare above the window: the pizzeria's sign hangs there.
+  const float windowTop = kWindowUp + kWindowSize.y / 2;
+  const float spare = world::CanvasSize().y - kAwningHeight - windowTop;
+  if (spare >= kRoomForSign) {
+    const bool isRussian = frame::Prefs::Instance().CurrentLanguage() == frame::Language::Ru;
+    content.Image({.name = "Sign",
+                   .sprite = isRussian ? "loading_variants/logo_ru" : "loading/logo",
+                   .at = FromFloor(OrderPage, 0, windowTop + spare / 2),
+                   .size = {kSignWidth, 0}});
+  }
   content.Image({.name = "Plant",
                  .sprite = "kitchen/plant",
                  .at = FromFloor(OrderPage, kPlantX, kTilesTop + 46),
                  .size = {96, 104}});
   content.Image({.name = "Pans",
                  .sprite = "kitchen/pans",
-                 .at = FromTop(OvenPage, kOvenX, kAwningHeight + 120),
+                 .at = FromTop(OvenPage, kOvenX, kAwningHeight + 120 + WallToSpare()),
                  .size = {330, 190}});
-  content.Add<WallClock>({.name = "Clock", .at = FromTop(OvenPage, kClockX, kAwningHeight + 150), .size = {150, 150}});
+  content.Add<WallClock>(
+      {.name = "Clock", .at = FromTop(OvenPage, kClockX, kAwningHeight + 150 + WallToSpare()), .size = {150, 150}});
 
   ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(ShelfPage, 0, 0), .size = {440, 0}});
   for (int i = 0; i < kRewardCount; ++i) {
     const int row = i / kSouvenirsOnAShelf;
     const int column = i % kSouvenirsOnAShelf;
-    const float standsAt = kFirstShelfDown + kShelfStep * static_cast<float>(row);
+    const float standsAt = kFirstShelfDown + WallToSpare() + kShelfStep * static_cast<float>(row);
     if (column == 0)
       shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = {440, 44}});
     const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * kSouvenirStep;
