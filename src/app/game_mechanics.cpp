@@ -1,5 +1,7 @@
 #include "app/game_mechanics.h"
 
+#include "app/features.h"
+
 #include "mechanics/board/level_end_mechanics.h"
 #include "mechanics/board/mix_platter_letters_logic_mechanic.h"
 #include "mechanics/board/opener_logic_mechanic.h"
@@ -56,12 +58,7 @@ void AddMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen)
 
   manager.Add<meta::GrandTourLogicMechanic>(Mechanic::GrandTour);
 
-  // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
-  // TODO(trains): Train.
-  // TODO(events): Events.
-  // TODO(postcards): Postcard.
-  // TODO(piggy_bank): PiggyBank.
-  // TODO(country_pictures): Tablecloth, CustomGameScreen, WelcomeScreenLogicMechanic and ChristmasBalls.
+  AddFeatureMechanics(manager, screen);
 }
 
 }  // namespace morvane::app

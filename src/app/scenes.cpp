@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "analytics/attribution/attribution_manager.h"
+#include "app/features.h"
 #include "app/game_mechanics.h"
 #include "app/scene_builder.h"
 #include "dialogs/host/dialog_controller.h"
@@ -74,7 +75,7 @@ void BuildMain(Node& root) {
   scene.Add<economy::NativeAdsPlayer>("NativeAds");
 
   scene.Add<economy::RemunerationManager>("Gift");
-  // TODO(promo): PromoController.
+  AddFeatureServices(scene);
 
   scene.Add<remote::StateGameController>("Cloud");
 
@@ -95,6 +96,8 @@ void BuildMain(Node& root) {
 }  // namespace
 
 void OpenScenes() {
+  static const bool registered = (RegisterFeatures(), true);
+  (void)registered;
   scenes::Register("Start", BuildLoading);
   scenes::Register(frame::LoadController::kMainScene, BuildMain);
 

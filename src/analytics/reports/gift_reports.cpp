@@ -27,7 +27,8 @@ constexpr std::array kKeys{
 };
 
 std::string Place(std::string_view place) {
-  // TODO(events): the running weekly event's id for "event_first_gift" and "event_final_gift".
+  // TODO(events): the running weekly event's id for "event_first_gift" and "event_final_gift", read from the
+  // events' mechanic through the registry (`frame::Services().Find`).
   if (place == "welcome_gift") return "start_gift";
   if (place.starts_with("daily_order_tier_")) return "daily_order";
   return std::string(place);

@@ -59,7 +59,8 @@ std::string GameStateDialog::Describe(const remote::GameState& state, Language c
     text += fmt::format("\n<sprite name=\"{}\"><space=0.3em>{}",
                         mechanics::RankSprite(ranks[static_cast<size_t>(rank)].Index()), state.AmountSkillPoint());
   }
-  // TODO(wheel): the spins. TODO(postcards): the collection pictures. TODO(trains): the trains.
+  // TODO(wheel): the spins. TODO(postcards): the collection pictures. TODO(trains): the trains. Each is a row read
+  // from the cloud snapshot's values (GameState), as the coins are.
   if (state.BonusWords() > 0) text += "\n" + ui::Text("game_state_bonus_words", state.BonusWords()).Resolve();
 
   // The language in play first, then the rest in their usual order.

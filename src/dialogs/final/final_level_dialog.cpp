@@ -39,8 +39,8 @@ void ShowFinalLevelDialog(FinalLevelSettings settings) {
 void FinalLevelDialog::Initialized() {
   isCoinsViewOnTop = true;
   Dialog::Initialized();
-  // TODO(piggy_bank): PiggyBankViewFinalDialog::Initialized(this).
-  // TODO(store): BottomAreaManager::Initialise with every entity allowed, for the FinalDialog placement.
+  if (aboveNextSlot) _aboveNextPanels.Make(FinalPanelPlace::AboveNext, *aboveNextSlot, FinalPanelWindow::LevelComplete);
+  if (bottomSlot) _bottomPanels.Make(FinalPanelPlace::Bottom, *bottomSlot, FinalPanelWindow::LevelComplete);
 }
 
 void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
@@ -59,8 +59,17 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
 
   if (settings.pizzaView) salverFinalView->ReInit(*settings.pizzaView);
   vfxPanel->SetActive(true);
-  // TODO(piggy_bank): block its check, ReInit the panel with the level's tip, size the panel by whether it shows,
-  // and make _skipType LastStepSkip when this tip opens the piggy bank.
+  economy::AdsPresenter* ads = economy::Presenter();
+  const FinalPanelContext context{.window = FinalPanelWindow::LevelComplete,
+                                  .currentGlobalLevel = settings.currentGlobalLevel,
+                                  .firstGame = settings.firstGame,
+                                  .lastLevel = settings.lastLevel,
+                                  .isInterstitialShown = ads && ads->GetInterstitialHelper().IsShowedInterstitial(),
+                                  .vfxPanel = vfxPanel.Get()};
+  if (aboveNextSlot) aboveNextSlot->SetActive(_aboveNextPanels.Prepare(context));
+  if (bottomSlot) bottomSlot->SetActive(_bottomPanels.Prepare(context));
+  // A panel whose step must play out first, such as the tip that opens the piggy bank, holds the next button.
+  if (_aboveNextPanels.HoldsNext() || _bottomPanels.HoldsNext()) _skipType = SkipType::LastStepSkip;
   progressFinalView->ReInit(settings.idCountry, settings.town,
                             {.currentLevel = settings.currentLevel,
                              .countLevel = settings.countLevel,
@@ -75,16 +84,20 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   EventShowStart.Subscribe(this, [this] {
     chefView->PlayAnimation(ChefView::ChefType::Clapping);
     vfxPanel->SetActive(true);
+    _aboveNextPanels.OnShowStart();
+    _bottomPanels.OnShowStart();
   });
   EventCloseStart.Subscribe(this, [this] {
     chefView->SetStateSound(false);
     HideVfxPanel();
     SkillPoints().HideAnimationFinalDialog();
-    // TODO(piggy_bank): PiggyBankViewFinalDialog::HideTutorial().
+    _aboveNextPanels.OnCloseStart();
+    _bottomPanels.OnCloseStart();
   });
   EventCloseFinish.Subscribe(this, [this] {
     vfxPanel->SetActive(false);
-    // TODO(piggy_bank): stop the panel's video button, unblock the piggy bank's check and remove its timer.
+    _aboveNextPanels.OnCloseFinish();
+    _bottomPanels.OnCloseFinish();
   });
 }
 
@@ -104,11 +117,11 @@ void FinalLevelDialog::Show() {
   AudioManager::Play(SoundType::PopUpWin);
   AudioManager::Vibrate();
   Dialog::Show();
-  // TODO(store): bottomAreaManager.IsInterstitialShown = InterstitialHelper::IsShowedInterstitial.
-  // TODO(store): when BottomAreaManager::Show() says it shows, hide it at close start and pass it the show finish.
 }
 
 void FinalLevelDialog::OnShowFinish() {
+  _aboveNextPanels.OnShowFinish();
+  _bottomPanels.OnShowFinish();
   if (_skipType == SkipType::Skip && !_giftFinalHelper.IsAvailableGift()) {
     ActivateButtons();
     _skipType = SkipType::Ignore;
@@ -128,20 +141,30 @@ void FinalLevelDialog::OnShowFinish() {
 }
 
 void FinalLevelDialog::FinishAnimation() {
-  // TODO(piggy_bank): first PiggyBankViewFinalDialog::IncreaseCapacityAnimation, and after the Skip step its
-  // PlayAnimation, after which a LastStepSkip makes the buttons usable.
-  if (_skipType == SkipType::Skip || _skipType == SkipType::LastStepSkip) ActivateButtons();
+  if (_skipType == SkipType::Skip) ActivateButtons();
+  // Then the panels' steps, such as the tip's flight into the piggy bank; one that held the next button lets it go.
+  _aboveNextPanels.Play(this, [this] {
+    _bottomPanels.Play(this, [this] {
+      if (_skipType == SkipType::LastStepSkip) ActivateButtons();
+    });
+  });
 }
 
 void FinalLevelDialog::ActivateButtons() {
   fatherButton->SetInteractable(_nextButtonActivity);
-  // TODO(piggy_bank): the overlay that blocks the panel's buttons shows while NextButtonActivity is false.
+  SetPanelButtonsActive(_nextButtonActivity);
+}
+
+void FinalLevelDialog::SetPanelButtonsActive(bool active) const {
+  _aboveNextPanels.SetButtonsActive(active);
+  _bottomPanels.SetButtonsActive(active);
 }
 
 void FinalLevelDialog::Father() {
   if (!_nextButtonActivity) return;
   _nextButtonActivity = false;
   fatherButton->SetInteractable(false);
+  SetPanelButtonsActive(false);
   AudioManager::Play(SoundType::BNext, true);
   // The interstitial, when one is due here, comes first; the window goes when it has been closed.
   const auto goOn = WhileAlive(this, [this] {

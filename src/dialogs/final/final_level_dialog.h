@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/final/final_panels.h"
 #include "dialogs/final/gift_final_helper.h"
 #include "dialogs/final/progress_final_view.h"
 #include "dialogs/host/dialog.h"
@@ -76,6 +77,7 @@ class FinalLevelDialog : public Dialog {
   void OnShowFinish();
   void FinishAnimation();
   void ActivateButtons();
+  void SetPanelButtonsActive(bool active) const;
   void Father();
 
   Ref<Label> titleText;
@@ -84,8 +86,13 @@ class FinalLevelDialog : public Dialog {
   Ref<ChefView> chefView;
   Ref<SalverFinalView> salverFinalView;
   Ref<Node> vfxPanel;
+  // The features' panels: above the next button, and the strip under the window. Absent without panels.
+  Ref<Node> aboveNextSlot;
+  Ref<Node> bottomSlot;
 
   GiftFinalHelper _giftFinalHelper;
+  FinalPanels _aboveNextPanels;
+  FinalPanels _bottomPanels;
   Tween _progressSequence;
   Action _father;
   SkipType _skipType = SkipType::Skip;

@@ -4,6 +4,14 @@
 #include "ui/window.h"
 
 namespace morvane::dialogs {
+namespace {
+
+// The piggy bank's panel stands between the town's progress and the next button; the strip fills the screen's foot.
+constexpr float kAboveNextUp = 120;
+constexpr Vec2 kAboveNextSize{560, 110};
+constexpr Vec2 kBottomSize{640, 180};
+
+}  // namespace
 
 void FinalLevelDialog::Layout(ui::Window& window) {
   morvane::Rig& chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 420), .size = {0, 240}});
@@ -30,6 +38,13 @@ void FinalLevelDialog::Layout(ui::Window& window) {
 
   progressFinalView = &window.Add<ProgressFinalView>({.name = "TownProgress", .at = ui::BottomBand(150, 122)});
   fatherButton = &window.PrimaryButton({.text = {"game_level_number", 2}, .onClick = [this] { Father(); }});
+  if (HasFinalPanels(FinalPanelPlace::AboveNext)) {
+    aboveNextSlot =
+        window.Group({.name = "AboveNextPanel", .at = ui::Bottom(kAboveNextUp), .size = kAboveNextSize}).GetNode();
+  }
+  if (HasFinalPanels(FinalPanelPlace::Bottom)) {
+    bottomSlot = window.Panel().Group({.name = "BottomPanel", .at = ui::Bottom(0), .size = kBottomSize}).GetNode();
+  }
   vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
 }
 

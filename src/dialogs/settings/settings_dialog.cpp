@@ -78,7 +78,8 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
   RefreshSwitches();
   SocialUpdate(true);
   playServiceView->ReInit();
-  // TODO(test_panel): the test-panel button, enabled after the show while MvCheatPanel is on.
+  // TODO(test_panel): the test-panel button, enabled after the show while MvCheatPanel is on; the panel registers
+  // it from app/features.cpp.
 }
 
 void SettingsDialog::SocialUpdate(bool moment) {

@@ -13,7 +13,7 @@ bool DialogHelper::ShowDialogStartGame() {
   const auto priority = remote::Config().MvDialoguesPriorityGameScreen.Data();
   if (!priority) return false;
   for (const TypeDialogs type : priority->Priority()) {
-    if (GetHelper(type).ShowIfAvailable(*this)) return true;
+    if (IShowIfAvailable* helper = FindHelper(type); helper && helper->ShowIfAvailable(*this)) return true;
   }
   return false;
 }
@@ -21,13 +21,15 @@ bool DialogHelper::ShowDialogStartGame() {
 void DialogHelper::Activate() {
   const auto priority = remote::Config().MvDialoguesPriorityGameScreen.Data();
   if (!priority) return;
-  for (const TypeDialogs type : priority->Priority()) GetHelper(type).Activate();
+  for (const TypeDialogs type : priority->Priority()) {
+    if (IShowIfAvailable* helper = FindHelper(type)) helper->Activate();
+  }
 }
 
-IShowIfAvailable& DialogHelper::GetHelper(TypeDialogs type) {
-  std::unique_ptr<IShowIfAvailable>& helper = _helpers[type];
-  if (!helper) helper = MakeStartRule(type);
-  return *helper;
+IShowIfAvailable* DialogHelper::FindHelper(TypeDialogs type) {
+  auto [helper, made] = _helpers.try_emplace(type);
+  if (made) helper->second = MakeStartRule(type);
+  return helper->second.get();
 }
 
 }  // namespace morvane::dialogs

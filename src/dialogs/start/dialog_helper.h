@@ -35,7 +35,8 @@ class DialogHelper {
   void SetIgnoreTutorial(bool ignore) { _isIgnoreTutorial = ignore; }
 
   void Activate();
-  IShowIfAvailable& GetHelper(TypeDialogs type);
+  // The rule of this kind, made on first use; null for a kind that has none.
+  IShowIfAvailable* FindHelper(TypeDialogs type);
 
  private:
   std::map<TypeDialogs, std::unique_ptr<IShowIfAvailable>> _helpers;

@@ -1,5 +1,7 @@
 #include "dialogs/start/start_rules.h"
 
+#include <map>
+
 #include "dialogs/account/social_login_dialog.h"
 #include "dialogs/gifts/gift_dialog.h"
 #include "economy/ads/ads_presenter.h"
@@ -44,7 +46,8 @@ class WelcomeGiftHelper : public IShowIfAvailable {
     received.SetValue(true);
     economy::Remuneration().ApplyGift(economy::GiftsPlace::WelcomeGift, analytics::ResourceType::DefaultDefaultGift);
     ShowGiftDialog(std::string(economy::GiftsPlace::WelcomeGift), GiftDialog::GiftType::WelcomeGift);
-    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true).
+    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true); the event's
+    // own rule, registered with RegisterStartRule, says so.
     return true;
   }
 };
@@ -123,12 +126,6 @@ class SocialNetworkAuthorizationHelper : public IShowIfAvailable {
   }
 };
 
-// A rule whose window belongs to a feature that the game does not have yet: it never takes the turn.
-class AbsentHelper : public IShowIfAvailable {
- public:
-  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override { return false; }
-};
-
 // Offers the current daily order between ordinary levels, once per order, and not too soon after a refusal.
 class DailyLevelSuggestHelper : public IShowIfAvailable {
  public:
@@ -140,7 +137,8 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
         IsUnavailableCurrentDailyOrder() || settings.IsOpenedSuggestInCurrentDailyOrder.Value()) {
       return false;
     }
-    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer.
+    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer;
+    // asked of the events' mechanic through the registry.
     settings.IsOpenedSuggestInCurrentDailyOrder.SetValue(true);
     meta::ShowDailyLevelSuggestDialog();
     return true;
@@ -175,24 +173,26 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
   }
 };
 
+std::map<TypeDialogs, StartRuleFactory>& StartRules() {
+  // The game's own rules; the features add theirs through RegisterStartRule.
+  static std::map<TypeDialogs, StartRuleFactory> rules = {
+      {TypeDialogs::WelcomeGift, [] { return std::make_unique<WelcomeGiftHelper>(); }},
+      {TypeDialogs::Assessment, [] { return std::make_unique<AssessmentHelper>(); }},
+      {TypeDialogs::DailyLevelSuggest, [] { return std::make_unique<DailyLevelSuggestHelper>(); }},
+      {TypeDialogs::AppStorePlayMarketAuthorization,
+       [] { return std::make_unique<AppStorePlayMarketAuthorizationHelper>(); }},
+      {TypeDialogs::SocialNetworkAuthorization, [] { return std::make_unique<SocialNetworkAuthorizationHelper>(); }},
+  };
+  return rules;
+}
+
 }  // namespace
 
+void RegisterStartRule(TypeDialogs type, StartRuleFactory make) { StartRules()[type] = std::move(make); }
+
 std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
-  switch (type) {
-    case TypeDialogs::WelcomeGift: return std::make_unique<WelcomeGiftHelper>();
-    case TypeDialogs::Assessment: return std::make_unique<AssessmentHelper>();
-    case TypeDialogs::Events:
-      // TODO(events): EventsDialogHelper claims the turn for the weekly event's window, which the events track opens.
-    case TypeDialogs::DailyLevelSuggest: return std::make_unique<DailyLevelSuggestHelper>();
-    case TypeDialogs::DailyBonus:
-      // TODO(wheel): WheelFortuneDialogHelper opens the wheel once a day.
-    case TypeDialogs::AppStorePlayMarketAuthorization: return std::make_unique<AppStorePlayMarketAuthorizationHelper>();
-    case TypeDialogs::SocialNetworkAuthorization: return std::make_unique<SocialNetworkAuthorizationHelper>();
-    case TypeDialogs::Promo:
-      // TODO(promo): PromoHelper starts a sale if none runs and opens its offer, never in the grand tour.
-    case TypeDialogs::PromoDisableAds: break;
-  }
-  return std::make_unique<AbsentHelper>();
+  const auto found = StartRules().find(type);
+  return found == StartRules().end() ? nullptr : found->second();
 }
 
 namespace AvailableNextLevelLogic {

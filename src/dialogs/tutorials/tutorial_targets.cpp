@@ -1,3 +1,7 @@
+#include "dialogs/tutorials/tutorial_targets.h"
+
+#include <map>
+
 #include "dialogs/gifts/book_video_view.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/daily_level_letters.h"
@@ -59,7 +63,23 @@ bool IsShown(ITutorial& target) {
   return gameCurrent || !node.IsInside(Screen().GetNode());
 }
 
+std::map<TutorialTypeDialog, TutorialTargetsFill>& RegisteredTargets() {
+  static std::map<TutorialTypeDialog, TutorialTargetsFill> targets;
+  return targets;
+}
+
 }  // namespace
+
+void RegisterTutorialTargets(TutorialTypeDialog type, TutorialTargetsFill fill) {
+  RegisteredTargets()[type] = std::move(fill);
+}
+
+bool FillRegisteredTutorialTargets(TutorialTypeDialog type, std::vector<ITutorial*>& targets) {
+  const auto found = RegisteredTargets().find(type);
+  if (found == RegisteredTargets().end()) return false;
+  found->second(targets);
+  return true;
+}
 
 void CloseTutorialOfGameScreen() {
   TutorialDialog* dialog = OpenTutorialDialog();
@@ -121,12 +141,15 @@ void TutorialDialog::FillTargets() {
     case DailyLevelFirstStartExplanation:
     case DailyLevelSecondStartExplanation:
     case DailyLevelHelp: FillDailyLevelTargets(); break;
-    // TODO(store): the coin counter of the game screen, for AdDisable.
     case LadyBug: add(screen.platter); break;
-    // TODO(postcards): the postcards button and the postcards window's views.
-    // TODO(wheel): the wheel button of the kitchen.
-    // TODO(events): the weekly-event button.
-    default: break;
+    default: {
+      // The features' own: the store's coin counter for AdDisable, the wheel's button, the postcards, the event.
+      // TODO(store): AdDisable. TODO(wheel): KitchenWheelFortune. TODO(postcards): Postcards*. TODO(events): Event.
+      std::vector<ITutorial*> registered;
+      FillRegisteredTutorialTargets(_type, registered);
+      for (ITutorial* target : registered) add(target);
+      break;
+    }
   }
 }
 

@@ -59,7 +59,8 @@ TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
       .isVideoHintLoaded = VideoHintView() && IsRewardedLoaded(),
       .hasKitchenButton = screen.kitchenButtonView && IsShown(&screen.kitchenButtonView->GetNode()),
       .isAdDisableDue = IsAdDisableDue(),
-      // TODO(postcards): MvCollectionsData::IsAvailableTutorial and Collections::IsAnyVisible.
+      // TODO(postcards): MvCollectionsData::IsAvailableTutorial and Collections::IsAnyVisible, with the targets given
+      // through RegisterTutorialTargets.
       .isPostcardsDue = false,
   };
 }

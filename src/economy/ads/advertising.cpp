@@ -47,7 +47,8 @@ bool AdMediationInitializer::IsActivityAds() {
 void AdMediationInitializer::DisableNetworks() {
   platform::AdsClient& client = platform::Ads();
   for (const char* network : kDisableNetworks) client.DisableNetwork(network);
-  // TODO(test_panel): with IsTestAdsNetworks and MvCheatPanel, also the networks that the tester switched off.
+  // TODO(test_panel): with IsTestAdsNetworks and MvCheatPanel, also the networks that the tester switched off, read
+  // from the test panel's CheatManager through the registry.
 }
 
 void AdMediationInitializer::Initialize() {

@@ -86,7 +86,8 @@ int ReceptionView::GetCurrentAmount() const {
 
 void ReceptionView::UpdateAmountView() { valueText->SetText(AmountText(GetCurrentAmount())); }
 
-// TODO(trains): while unlimited train runs are on, the train counter shows their time left instead.
+// TODO(trains): while unlimited train runs are on, the train counter shows their time left instead; the counter
+// is a line of the table in receptions_view_layout.cpp.
 void ReceptionView::RefreshValuesView(bool) { UpdateAmountView(); }
 
 void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) {

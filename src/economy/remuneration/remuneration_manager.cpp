@@ -73,7 +73,8 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _finishCallback = std::move(finishCallback);
   _chainsBroken = false;
   _isHiding = false;
-  // TODO(postcards): pick the pieces of the gift's Collection values, and pay those that cannot be found in coins.
+  // TODO(postcards): pick the pieces of the gift's Collection values, and pay those that cannot be found in coins,
+  // through Collections, the postcards' model (a Singleton).
   BlockBackKey(true);
   LiftCounters();
   AudioManager::Play(SoundType::RouletteStopJackpot);
@@ -111,7 +112,7 @@ void RemunerationManager::SendShowGiftReportEvent() {
 
 void RemunerationManager::OnClickGetPaymentButton() {
   _chainsBroken = true;
-  // TODO(postcards): mark the pieces of the locked values opened.
+  // TODO(postcards): mark the pieces of the locked values opened, through Collections::SetOpened.
   remunerationView->DisableChains();
 }
 

@@ -202,7 +202,8 @@ void RemunerationElements::FlyToCoinsView(Action finishCallback, Vec2 boxPoint) 
   float firstEnd = -1;
   int flying = 0;
   for (const Ref<RemunerationElement>& element : _elements) {
-    // TODO(postcards): an unlocked Collection prize goes to the postcard view, once per piece, instead of flying.
+    // TODO(postcards): an unlocked Collection prize goes to the postcard view, once per piece, instead of flying;
+    // the view is the postcards' service, found through the registry.
     const Tween flight = element->FlyToCoinsViewOrBox(boxPoint, stepDurationFlyToCoinsWorld);
     if (firstEnd < 0) firstEnd = flight.Duration();
     const float end = firstEnd + kFlightGap * static_cast<float>(flying++);

@@ -1,5 +1,7 @@
 #include "frame/device/hardware_buttons_controller.h"
 
+#include <algorithm>
+
 #include "dialogs/host/dialog_controller.h"
 #include "engine/input/input.h"
 #include "frame/registry/manager_singletons.h"
@@ -7,10 +9,23 @@
 
 namespace morvane::frame {
 
+void HardwareButtonsController::AddHandler(Owner owner, int priority, std::function<bool()> take) {
+  // Stable: of two with one priority, the first registered is asked first.
+  const auto after = std::ranges::find_if(_handlers, [priority](const Handler& h) { return h.priority < priority; });
+  _handlers.insert(after, {owner, priority, std::move(take)});
+}
+
+bool HardwareButtonsController::OfferToHandlers() {
+  std::erase_if(_handlers, [](const Handler& handler) { return !handler.owner.IsAlive(); });
+  // A handler may register another; ask those of this moment.
+  const std::vector<Handler> handlers = _handlers;
+  return std::ranges::any_of(handlers,
+                             [](const Handler& handler) { return handler.owner.IsAlive() && handler.take(); });
+}
+
 void HardwareButtonsController::Update() {
   if (!input::WasBackPressed()) return;
-  // TODO(store): while BoxRemunerationManager::IsActivity, the key goes to its OnClickGetBackgroundButton instead.
-  // TODO(postcards): a busy postcard view swallows the key, and an open one closes.
+  if (OfferToHandlers()) return;
   auto& host = Services().DialogController();
   auto& screens = Services().ScreensController();
   if (_block || host.IsProcessing()) return;

@@ -35,8 +35,6 @@ class ApplicationController : public Component, public IAsyncAwake {
   static void AboutAuthorsDialogShow(Action finish);
   // The settings window, from the game screen when `isGameScreen` and from the kitchen otherwise.
   static void ShowSettingDialog(bool isGameScreen, Action finishStayHere = {});
-  // TODO(store): StoreOnClick.
-  // TODO(promo): ShowPromo.
 
   // Brings the world and the loaded screen up to date after the player's progress was replaced.
   void UpdateStateGame(bool isCheatPanel);

@@ -94,7 +94,7 @@ void MixPlatterLettersLogicMechanic::UseIfAvailable(Action finish) {
     if (isPlume) frame::Services().TutorialsManager().GetTutorialPizzaLetters().Play();
     Call(finish);
   });
-  // TODO(visitors): LadyBugLogicMechanic::Restart(true).
+  // TODO(visitors): LadyBugLogicMechanic::Restart(true), found through the registry like every mechanic.
   frame::Prefs::Instance().SetActivityTutorialDialog("Shuffle", false);
 }
 

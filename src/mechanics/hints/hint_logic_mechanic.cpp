@@ -161,7 +161,7 @@ float HintLogicMechanic::PlayWordAnimation(const Views& cells) {
   Timeline timeline(this);
   bool isFirst = true;
   for (LetterView* cell : cells) {
-    // TODO(visitors): LadyBugLogicMechanic::RestartIfEqualsChoose(*cell).
+    // TODO(visitors): LadyBugLogicMechanic::RestartIfEqualsChoose(*cell), found through the registry.
     if (cell->IsDuringAnimation) {
       isFirst = false;
       continue;

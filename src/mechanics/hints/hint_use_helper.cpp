@@ -7,6 +7,7 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/startup/store_entry.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/hints/hint_button_view.h"
@@ -33,7 +34,8 @@ void UseIfAvailable(BaseHintButtonView& button) {
   const int amountFree = button.AmountFree();
   frame::Services().TutorialsManager().GetHintTutorialsHelper().StopTutorials();
   if (amountFree <= 0 && frame::GameSettings::Instance().LocaleData.CoinsData.Amount() - cost < 0) {
-    // TODO(store): ShowStoreDialog(), without a callback.
+    // Nothing is charged: the store opens instead.
+    frame::OpenStore(frame::StoreOpenFrom::Hint);
     return;
   }
   frame::Services().StateController().SaveGameState();

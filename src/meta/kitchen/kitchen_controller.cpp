@@ -12,9 +12,11 @@
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/application_controller.h"
+#include "frame/startup/store_entry.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/new_year_state.h"
 #include "meta/daily/daily_level_view.h"
+#include "meta/kitchen/kitchen_hooks.h"
 #include "meta/kitchen/rewards.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/coins_view.h"
@@ -36,10 +38,11 @@ void KitchenController::OnCreate() {
   view.SetInterface(this);
   frame::Services().ScreensController().SetScreenView(frame::ScreensState::Kitchen, view);
   frame::Services().SceneController().SetControllerScene(*this);
-  // TODO(promo): PromoController::SetTimerView(*timerView), which activates it at once while an offer runs.
-  // TODO(store): coinsView->OnClickEvent opens the store, ApplicationController::StoreOnClick.
-  // TODO(events): EventsMechanicView::Initialized().
+  coinsView->OnClickEvent.Subscribe(this, [] { frame::OpenStore(frame::StoreOpenFrom::Kitchen); });
+  coinsView->UpdateStateAvailable(frame::HasStore());
   newYearStaticDecoration->SetActive(frame::NewYearState::Instance().IsActivity());
+  // A running sale shows its countdown here, and the weekly event wakes its button.
+  for (const KitchenHooks::Each& created : Kitchen().created) created(*this);
 }
 
 void KitchenController::OnStart() {
@@ -65,16 +68,15 @@ void KitchenController::ShowStartScreen() { analytics::KitchenScreenReportEvent:
 void KitchenController::ShowFinishScreen() { rewards->UpdateState(); }
 
 void KitchenController::HideStartScreen() {
-  // TODO(promo): PromoController::RemoveTimerView(*timerView).
   // The fly manager's hold on the counter lapses by itself once the kitchen's scene is gone.
-  // TODO(events): EventsMechanicView::HideStartScreen().
+  for (const KitchenHooks::Each& hidden : Kitchen().hidden) hidden(*this);
 }
 
 void KitchenController::HideFinishScreen() {
   // The kitchen may go while its chain still blocks the back key.
   frame::Services().HardwareButtonsController().SetBlock(false);
   dailyLevelView->HideFinishScreen();
-  // TODO(postcards): DialogController::RemovePostcardsDialog().
+  // TODO(postcards): DialogController::RemovePostcardsDialog(), as a `hidden` hook of the kitchen.
 }
 
 void KitchenController::ShowDialogsActivity() { RunChain(false); }
@@ -85,8 +87,10 @@ void KitchenController::RunChain(bool isSessionStart) {
       WhileAlive(this,
                  [this, isSessionStart] {
                    dailyLevelView->ShowAddStars(WhileAlive(this, [this, isSessionStart] {
-                     Spawn(this,
-                           rewards->ShowRewards([this, isSessionStart] { ShowAfterFinishStart(isSessionStart); }));
+                     Spawn(this, rewards->ShowRewards([this, isSessionStart] {
+                       RunKitchenSteps(*this, isSessionStart, Kitchen().steps,
+                                       [this, isSessionStart] { ShowAfterFinishStart(isSessionStart); });
+                     }));
                    }));
                  }),
       isSessionStart);
@@ -97,9 +101,8 @@ void KitchenController::ShowAfterFinishStart(bool isSessionStart) {
   if (_isDestroyed) return;
   SetBlock(false);
   playButton->SetInteractable(true);
-  // TODO(postcards): PostcardsButton::PlayTutorialIfNeed and ReminderAnimation; when no postcards tutorial opened,
-  // TODO(wheel): WheelFortuneButton::StartTutorialIfNeed.
-  // TODO(events): the event button's reminder, while EventsMechanicView::IsActivityLight.
+  // The buttons' tutorials and reminders: the postcards' first, and the wheel's when no postcards tutorial opened.
+  for (const KitchenHooks::Each& released : Kitchen().released) released(*this);
   // A session that opens on the kitchen lets the window chooser show its one window here, as a level start would.
   if (isSessionStart) dialogs::Host().GetDialogHelper().ShowDialogStartGame();
   dailyLevelView->RestartIfRunOut();
@@ -130,6 +133,11 @@ void KitchenController::UpdateLanguage() {
 
 void KitchenController::UpdatePlayText() {
   playButton->SetText(ui::Text("kitchen_level", frame::Prefs::Instance().CurrentLevel() + 1));
+}
+
+void KitchenController::AddBlockable(ui::Button& button) {
+  buttons.push_back(button);
+  button.SetInteractable(!_isBlock);
 }
 
 void KitchenController::SetBlock(bool isBlock) {

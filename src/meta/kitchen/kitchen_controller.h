@@ -16,8 +16,9 @@ class CoinsView;
 }
 
 namespace morvane::ui {
+class Box;
 class Button;
-}
+}  // namespace morvane::ui
 
 namespace morvane::meta {
 
@@ -39,6 +40,11 @@ class KitchenController : public Component, public frame::IScreen {
   Rewards& GetRewards() const { return *rewards; }
   meta::DailyLevelView& DailyLevelView() const { return *dailyLevelView; }
   KitchenScroller& Scroller() const { return *scroller; }
+  presentation::CoinsView& CoinsView() const { return *coinsView; }
+  // The countdown under the coins, hidden until a running offer activates it.
+  meta::TimerView& PromoTimerView() const { return *timerView; }
+  // A feature's button that the kitchen's block holds with its own.
+  void AddBlockable(ui::Button& button);
 
   // The screens controller opened the kitchen as the session's first screen, without doors.
   void StartSessionFromKitchen() { _isStartSessionFromKitchen = true; }
@@ -69,6 +75,7 @@ class KitchenController : public Component, public frame::IScreen {
   void Layout();
   void LayOutPicture(Node& content);
   void LayOutControls();
+  void LayOutFeatureSlots(ui::Box& screen);
 
   void RunChain(bool isSessionStart);
   void ShowAfterFinishStart(bool isSessionStart);
@@ -79,14 +86,14 @@ class KitchenController : public Component, public frame::IScreen {
   void SettingOnClick();
 
   Ref<ScrollView> scrollView;
-  KitchenScroller* scroller = nullptr;
-  Rewards* rewards = nullptr;
-  meta::DailyLevelView* dailyLevelView = nullptr;
-  ui::Button* playButton = nullptr;
-  presentation::CoinsView* coinsView = nullptr;
-  meta::TimerView* timerView = nullptr;
+  Ref<KitchenScroller> scroller;
+  Ref<Rewards> rewards;
+  Ref<meta::DailyLevelView> dailyLevelView;
+  Ref<ui::Button> playButton;
+  Ref<presentation::CoinsView> coinsView;
+  Ref<meta::TimerView> timerView;
   std::vector<Ref<Node>> rectTransformsForSafeArea;
-  Node* newYearStaticDecoration = nullptr;
+  Ref<Node> newYearStaticDecoration;
   std::vector<Ref<ui::Button>> buttons;
 
   Tween _languageDelay;

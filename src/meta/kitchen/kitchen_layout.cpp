@@ -10,6 +10,7 @@
 #include "mechanics/ranks/skill_points_views.h"
 #include "meta/daily/daily_level_view.h"
 #include "meta/kitchen/kitchen_controller.h"
+#include "meta/kitchen/kitchen_hooks.h"
 #include "meta/kitchen/kitchen_scroller.h"
 #include "meta/kitchen/punch_button.h"
 #include "meta/kitchen/rewards.h"
@@ -62,6 +63,8 @@ constexpr Vec2 kArrowSize{68, 68};
 constexpr float kTopBarDown = 44;
 constexpr Vec2 kRanksAt{136, -44};
 constexpr Vec2 kRanksSize{230, 60};
+constexpr Vec2 kSlotSize{88, 88};
+constexpr float kSlotStep = 96;
 constexpr float kFireFlicker = 0.9f;
 
 float PageWidth() { return world::CanvasSize().x; }
@@ -245,13 +248,35 @@ void KitchenController::LayOutControls() {
   auto& ranks = screen.Add<mechanics::SkillPointsAllKitchenView>(
       {.name = "SkillPoints", .at = ui::TopLeft(kRanksAt.x, -kRanksAt.y), .size = kRanksSize});
   ranks.anchoredPositions = {kRanksAt, kRanksAt};
-  // TODO(piggy_bank): the piggy-bank badge, PiggyBankViewKitchen.
   // The offer's countdown, under the coins; it shows itself only while an offer runs.
   Node& timer =
       screen.Group({.name = "OfferTimer", .at = ui::TopRight(98, kTopBarDown + 64), .size = {150, 52}}).GetNode();
   timerView = &timer.Add<TimerView>();
   rectTransformsForSafeArea = {coins, timer, settings.GetNode()};
-  // TODO(postcards): the postcards button. TODO(wheel): the wheel-of-fortune button. TODO(events): the event button.
+  LayOutFeatureSlots(screen);
+}
+
+void KitchenController::LayOutFeatureSlots(ui::Box& screen) {
+  // The features' buttons stand in two short columns under the top band: the wheel and the piggy bank under the
+  // coins, the postcards and the event under the settings.
+  struct SlotPlace {
+    KitchenSlot slot;
+    std::string_view name;
+    Placement at;
+  };
+  const SlotPlace places[] = {
+      {KitchenSlot::Wheel, "WheelSlot", ui::TopRight(60, kTopBarDown + 130)},
+      {KitchenSlot::PiggyBank, "PiggyBankSlot", ui::TopRight(60, kTopBarDown + 130 + kSlotStep)},
+      {KitchenSlot::Postcards, "PostcardsSlot", ui::TopLeft(52, kTopBarDown + 84 + kSlotStep)},
+      {KitchenSlot::Event, "EventSlot", ui::TopLeft(52, kTopBarDown + 84 + 2 * kSlotStep)},
+  };
+  for (const SlotPlace& place : places) {
+    const auto build = Kitchen().slots.find(place.slot);
+    if (build == Kitchen().slots.end()) continue;
+    Node& slot = screen.Group({.name = std::string(place.name), .at = place.at, .size = kSlotSize}).GetNode();
+    rectTransformsForSafeArea.push_back(slot);
+    build->second(*this, slot);
+  }
 }
 
 }  // namespace morvane::meta

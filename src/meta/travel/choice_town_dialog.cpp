@@ -58,7 +58,8 @@ void ChoiceTownInGrandTourDialog::OnClick(int index) {
   const frame::Town* town = Candidate(index);
   if (!town) return;
   GrandTour().SetNewTown(town->CurrentCountry().Id(), town->Id());
-  // TODO(country_pictures): TableclothLogicMechanic::LoadNextSprite(town, 0) starts loading the country's boards.
+  // TODO(country_pictures): TableclothLogicMechanic::LoadNextSprite(town, 0) starts loading the country's boards;
+  // the mechanic is found through the registry.
   _valueForEvent = frame::Localized::Instance().GetLanguageText(frame::Language::En, town->Key());
   SetStateButtons(false);
   CloseByButton(presentation::SoundType::BNext);

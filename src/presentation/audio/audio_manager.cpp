@@ -99,7 +99,8 @@ Task<> AudioManager::AwakeCall(frame::BreakerHelper& breakerHelper) {
   frame::AudioData& switches = frame::GameSettings::Instance().LocaleData.AudioData;
   FollowSwitch(this, switches.SoundData, MixerGroup::Effects);
   FollowSwitch(this, switches.MusicData, MixerGroup::Music);
-  // TODO(country_pictures): pre-load the music of the town that TableclothLogicMechanic::LoadNextEvent carries.
+  // TODO(country_pictures): pre-load the music of the town that TableclothLogicMechanic::LoadNextEvent carries, by
+  // subscribing to that event from the mechanic's side.
   co_await breakerHelper.Await();
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/vfx/vfx_manager.h"
 
+#include <algorithm>
+
 #include "economy/boxes/receptions_view.h"
 
 #include "economy/remuneration/remuneration_manager.h"
@@ -223,10 +225,15 @@ ICurrencyView* VfxManager::GetCurrencyView() const {
 void VfxManager::SetKitchen(CoinsView& coinsView) { coinsViews[0] = coinsView; }
 
 bool VfxManager::IsActivityRemuneration() const {
-  // TODO(store): or while a bought box is presented.
-  // TODO(piggy_bank): or while the piggy bank's effect view shows.
   const auto* gifts = frame::Services().Find<economy::RemunerationManager>();
-  return gifts && gifts->IsActivity();
+  if (gifts && gifts->IsActivity()) return true;
+  // The bought box and the piggy bank's effect view.
+  return std::ranges::any_of(_busyChecks, [](const BusyCheck& check) { return check.owner.IsAlive() && check.busy(); });
+}
+
+void VfxManager::AddBusyCheck(Owner owner, std::function<bool()> busy) {
+  std::erase_if(_busyChecks, [](const BusyCheck& check) { return !check.owner.IsAlive(); });
+  _busyChecks.push_back({owner, std::move(busy)});
 }
 
 economy::RemunerationManager& VfxManager::RemunerationManager() const { return economy::Remuneration(); }

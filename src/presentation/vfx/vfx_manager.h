@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -58,17 +60,17 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   ICurrencyView* GetCurrencyView() const;
   // The kitchen registers its counter when it wakes and whenever its start screen hides.
   void SetKitchen(CoinsView& coinsView);
-  // TODO(wheel): GetReceptionsView, the wheel's reception view.
+  // TODO(wheel): GetReceptionsView, the wheel's reception view, through the wheel's own header.
 
   // A presentation of a gift box, a bought box or the piggy bank shows; others hold back their own animations.
   bool IsActivityRemuneration() const;
+  // A feature's presentation that counts as busy while `busy` says so; it goes with its owner.
+  void AddBusyCheck(Owner owner, std::function<bool()> busy);
 
   presentation::RewardGettingView& RewardGettingView() const { return *rewardGettingView; }
   // The booster counter panel that gifts and boxes show while their goods fly.
   economy::ReceptionsView& ReceptionsView() const { return *receptionsView; }
   economy::RemunerationManager& RemunerationManager() const;
-  // TODO(piggy_bank): PiggyBankView, the piggy bank's effect view.
-  // TODO(store): BoxRemunerationManager, the presentation of a bought box.
 
   static SoundType GetSoundType(bool isCoinType, VfxType vfxType);
 
@@ -76,6 +78,10 @@ class VfxManager : public Component, public frame::IAsyncAwake {
 
  private:
   struct FlyPlan;
+  struct BusyCheck {
+    Owner owner;
+    std::function<bool()> busy;
+  };
 
   void OnCreate() override;
   void AddIcon(Timeline& sequence, int index, float atPosition, const FlyPlan& plan);
@@ -90,6 +96,7 @@ class VfxManager : public Component, public frame::IAsyncAwake {
   int sortingOrder = MAXSortingOrder;
   // Of the latest fly, while one runs.
   std::optional<Tween> sequence;
+  std::vector<BusyCheck> _busyChecks;
 };
 
 }  // namespace morvane::presentation

@@ -11,6 +11,7 @@
 #include "frame/localization/language_controller.h"
 #include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/startup/store_entry.h"
 #include "frame/world/countries.h"
 #include "mechanics/pizza/pepper_view.h"
 #include "mechanics/pizza/pizza.h"
@@ -18,6 +19,7 @@
 #include "meta/map/map_controller.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "presentation/widgets/coins_view.h"
 #include "presentation/widgets/score_view.h"
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/flow/scenery_town.h"
@@ -68,7 +70,8 @@ Task<> GameController::AwakeCall(frame::BreakerHelper& breaker) {
                                                                    platter.GetNode());
   _pizza = std::make_unique<mechanics::Pizza>(_pizzaView);
   _levelState.emplace(*_screen->salverWords, platter, *_pizza, Countries::Instance().CurrentTown());
-  // TODO(store): a tap on the coin counter opens the store, and the level-complete window waits while that is open.
+  _screen->coinsView->OnClickEvent.Subscribe(this, [] { frame::OpenStore(frame::StoreOpenFrom::GameScreen); });
+  _screen->coinsView->UpdateStateAvailable(frame::HasStore());
   world::Paused().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
   co_await breaker.Await();
 }

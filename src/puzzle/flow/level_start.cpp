@@ -132,7 +132,8 @@ void GameController::ShowLevel(bool isMoment) {
     _hands->MakePizzaMoment();
     _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
-    // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed.
+    // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed, found through the
+    // registry.
     finish();
     showLevelLine();
   } else {

@@ -82,7 +82,8 @@ std::vector<Cell> SalverWords::RestoreState(LevelState& levelState) const {
   } else if (!BoardText::Restore(text, *_level, cells)) {
     levelState.StoreBoard("");
   }
-  // TODO(visitors): take a visitor off its cell unless RetentionLogicMechanic::GenerateInfo names this level and cell.
+  // TODO(visitors): take a visitor off its cell unless RetentionLogicMechanic::GenerateInfo names this level and cell;
+  // the mechanic is found through the registry.
   return cells;
 }
 

@@ -22,8 +22,15 @@ BaseMechanic* MechanicsManager::Find(Mechanic id) const {
   return found == _baseMechanics.end() ? nullptr : found->second;
 }
 
+template <class Phase>
+void MechanicsManager::EachMechanic(Phase phase) const {
+  for (const auto& [id, mechanic] : _baseMechanics) phase(*mechanic);
+  for (BaseMechanic* mechanic : _withoutCell) phase(*mechanic);
+}
+
 Task<> MechanicsManager::AwakeCall(frame::BreakerHelper& breaker) {
   for (const auto& [id, mechanic] : _baseMechanics) co_await mechanic->AwakeCall(breaker);
+  for (BaseMechanic* mechanic : _withoutCell) co_await mechanic->AwakeCall(breaker);
 }
 
 void MechanicsManager::MechanicsApplyCurrentLevel(const LevelDescription& level) const {
@@ -37,19 +44,19 @@ void MechanicsManager::MechanicsApplyCurrentLevel(const LevelDescription& level)
 }
 
 void MechanicsManager::OpenLevel(frame::Town& town) const {
-  for (const auto& [id, mechanic] : _baseMechanics) mechanic->OpenLevel(town);
+  EachMechanic([&town](BaseMechanic& mechanic) { mechanic.OpenLevel(town); });
 }
 
 void MechanicsManager::ShowStartLevelAnimation() const {
-  for (const auto& [id, mechanic] : _baseMechanics) mechanic->ShowStartLevelAnimation();
+  EachMechanic([](BaseMechanic& mechanic) { mechanic.ShowStartLevelAnimation(); });
 }
 
 void MechanicsManager::StartLevelLastStep() const {
-  for (const auto& [id, mechanic] : _baseMechanics) mechanic->StartLevelLastStep();
+  EachMechanic([](BaseMechanic& mechanic) { mechanic.StartLevelLastStep(); });
 }
 
 void MechanicsManager::CloseLevel(float delay, bool isCompleteGame) const {
-  for (const auto& [id, mechanic] : _baseMechanics) mechanic->CloseLevel(delay, isCompleteGame);
+  EachMechanic([=](BaseMechanic& mechanic) { mechanic.CloseLevel(delay, isCompleteGame); });
 }
 
 }  // namespace morvane::puzzle

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "frame/registry/manager_singletons.h"
@@ -23,6 +25,14 @@ class MechanicsManager : public Component, public frame::IAsyncAwake {
     return frame::Services().Register(mechanic);
   }
 
+  // A mechanic that takes part in every phase of a level but sits on no cell, so no cell's id finds it (the train
+  // run, whose id the train visitor has). It follows those with ids.
+  template <std::derived_from<BaseMechanic> T, class... Args>
+  T& AddWithoutCell(std::string name, Args&&... args) {
+    T& mechanic = GetNode().AddChild(std::move(name), Placement::Filling()).Add<T>(std::forward<Args>(args)...);
+    _withoutCell.push_back(&mechanic);
+    return frame::Services().Register(mechanic);
+  }
   // Throws for a type that was not added.
   template <std::derived_from<BaseMechanic> T>
   T& GetMechanic() const {
@@ -45,8 +55,11 @@ class MechanicsManager : public Component, public frame::IAsyncAwake {
 
  private:
   Node& AddNode(Mechanic id) const;
+  template <class Phase>
+  void EachMechanic(Phase phase) const;
 
   std::map<Mechanic, BaseMechanic*> _baseMechanics;
+  std::vector<BaseMechanic*> _withoutCell;
 };
 
 }  // namespace morvane::puzzle

@@ -117,7 +117,7 @@ void Platter::Update() {
 void Platter::Down() { UpdatePath(input::Pointers().front().position); }
 
 void Platter::UpdatePath(Vec2 pointer) {
-  // TODO(visitors): pause the ladybug while exactly one letter is selected.
+  // TODO(visitors): pause the ladybug while exactly one letter is selected (its mechanic, through the registry).
   if (!std::exchange(_activity, true)) {
     for (LetterSelectView* letter : LettersViews) letter->Activity = true;
   }
@@ -218,7 +218,7 @@ void Platter::SizeHitAreas(const LetterSelectView* current) {
   const auto& config = remote::Config();
   const int count = static_cast<int>(LettersViews.size());
   const bool shrinks = current && !IsTapMode() && count >= config.MvDecreaseNeighborLetterMinPattern.Value();
-  // TODO(test_panel): draw the hit areas when the tester asks for it.
+  // TODO(test_panel): draw the hit areas when the tester asks for it (CheatManager, through the registry).
   for (LetterSelectView* letter : LettersViews) {
     const bool isShrunk = shrinks && AreNeighbours(letter->Index(), current->Index(), count);
     letter->SetHitArea(

@@ -62,7 +62,8 @@ void GameScreen::LayOutBackdrop(float tableHeight) {
   ui::Box backdrop = ui::Box(this).Group({.name = "Backdrop", .at = ui::Fill()});
   backdrop.Image(
       {.name = "Wood", .sprite = "table/wood", .at = ui::BottomBand(tableHeight), .mode = Image::Mode::Cover});
-  // TODO(country_pictures): the country's own tablecloth takes the place of this one.
+  // TODO(country_pictures): the country's own tablecloth takes the place of this one, set by the tablecloth
+  // mechanic as it opens a level.
   backdrop.Image({.name = "Tablecloth",
                   .sprite = "table/cloth",
                   .at = ui::Fill({.top = -kBleed, .bottom = tableHeight}),

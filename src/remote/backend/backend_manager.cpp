@@ -13,7 +13,7 @@ void BackendManager::Start() {
   if (_remoteConfigClient) return;
   _remoteConfigClient = platform::MakeRemoteConfigClient();
 
-  // TODO(test_panel): activate the test panel's manager here.
+  // TODO(test_panel): activate the test panel's manager here, a service added in AddFeatureServices.
   platform::Analytics().crashes->Start();
   auto& dispatcher = frame::MainThreadDispatcher::Instance();
   platform::Analytics().events->CheckDependencies([this, &dispatcher](bool available) {

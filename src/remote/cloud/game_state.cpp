@@ -134,6 +134,11 @@ class Reader {
   bool _failed = false;
 };
 
+std::vector<std::function<void()>>& AdsTurnedOffListeners() {
+  static std::vector<std::function<void()>> listeners;
+  return listeners;
+}
+
 }  // namespace
 
 GameState::GameState() = default;
@@ -175,7 +180,7 @@ int GameState::Spins() const { return _isLocale ? Live().AvailableFreeSpinsData.
 int GameState::FoundWords() const { return _isLocale ? LivePrefs().CountFoundWords() : _parsed.foundWords; }
 int GameState::BonusWords() const { return _isLocale ? LivePrefs().CountBonusWords() : _parsed.bonusWords; }
 int GameState::Trains() const { return _isLocale ? Live().AvailableTrainsData.Amount() : _parsed.trains; }
-// TODO(postcards): the local values come from Collections::ToGameState.
+// TODO(postcards): the local values come from Collections::ToGameState, the postcards' model.
 int GameState::AmountPicturesFromCollections() const { return _isLocale ? 0 : _parsed.amountPicturesFromCollections; }
 std::string GameState::PicturesFromCollectionsData() const {
   return _isLocale ? std::string() : _parsed.picturesFromCollectionsData;
@@ -267,6 +272,10 @@ bool GameState::IsOpenChoiceGameStateDialog(const GameState& other) const {
 
 void GameState::IncrementVersion() { LivePrefs().SetVersionSave(LivePrefs().VersionSave() + 1); }
 
+void GameState::OnAdsTurnedOff(std::function<void()> listener) {
+  AdsTurnedOffListeners().push_back(std::move(listener));
+}
+
 void GameState::UpdateCurrentGame(const GameState& other) {
   frame::Prefs& prefs = LivePrefs();
   frame::LocaleData& live = Live();
@@ -276,7 +285,7 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   // A device that has bought silence keeps it; the cloud never switches advertising back on.
   if (live.ActivityAdsData.ActivityAds() && !other.IsActivityAds()) {
     live.ActivityAdsData.SetActivityAds(false);
-    // TODO(promo): PromoController::StateDefault().
+    for (const auto& listener : AdsTurnedOffListeners()) listener();
   }
   live.HintLetterData.SetAmount(other.AmountHint());
   live.HintLightningData.SetAmount(other.AmountHintLightning());
@@ -287,7 +296,7 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   if (other.FoundWords() <= 0) frame::FoundWords::Instance().TransformationCurrentLevelToCountFoundWords();
   prefs.SetCountBonusWords(other.BonusWords());
   live.AvailableTrainsData.SetAmount(other.Trains());
-  // TODO(postcards): Collections::UpdateState(other.AmountPicturesFromCollections(),
+  // TODO(postcards): through the postcards' model, Collections::UpdateState(other.AmountPicturesFromCollections(),
   // other.PicturesFromCollectionsData()).
   for (const Language language : frame::kLanguages) {
     if (other._parsed.states.contains(language)) prefs.SetCurrentLevel(language, other._parsed.states.at(language));

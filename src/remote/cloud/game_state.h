@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -34,6 +35,9 @@ class GameState {
     PicturesFromCollectionsData,
     Trains,
   };
+
+  // Run when a cloud snapshot turns this device's advertising off, as a purchase would (a running sale ends).
+  static void OnAdsTurnedOff(std::function<void()> listener);
 
   // The name of the saved game.
   static constexpr std::string_view kSaveName = "dateStateGame";

@@ -155,7 +155,7 @@ void StateGameController::UpdateGame(const GameState& state, bool isCheatPanel) 
     frame::Services().GameController().RestartGame();
     return;
   }
-  // TODO(postcards): PostcardsLogicMechanic::PrepareCollections().
+  // TODO(postcards): PostcardsLogicMechanic::PrepareCollections(), found through the registry.
 }
 
 void StateGameController::SaveGameState() {

@@ -74,7 +74,8 @@ void AddGoods(const Json& grant) {
     if (auto* mechanic = frame::Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
   }
   if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
-  // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"].
+  // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"], through the
+  // postcards' model.
 
   bool boosters = false;
   const auto add = [&boosters](frame::AmountData& counter, int count) {

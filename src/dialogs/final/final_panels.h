@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/object.h"
+
+namespace morvane {
+class Node;
+}
+
+namespace morvane::dialogs {
+
+// The panels that features add to the windows that end a level: the piggy bank's above the next button, and the strip
+// under the window (the level's rating, an offer banner, an advertisement).
+enum class FinalPanelPlace { AboveNext, Bottom };
+enum class FinalPanelWindow { LevelComplete, DailyResult };
+
+// What the window tells its panels as it is prepared.
+struct FinalPanelContext {
+  FinalPanelWindow window = FinalPanelWindow::LevelComplete;
+  int currentGlobalLevel = 0;
+  bool firstGame = true;
+  bool lastLevel = false;
+  // An interstitial showed just before the window.
+  bool isInterstitialShown = false;
+  // The layer of flying things over the window.
+  Node* vfxPanel = nullptr;
+};
+
+class IFinalPanel {
+ public:
+  virtual ~IFinalPanel() = default;
+  // Each opening, as the window is prepared: whether the panel shows this time. A hidden one hears nothing more until
+  // the next opening.
+  virtual bool Prepare(const FinalPanelContext& context) = 0;
+  virtual void OnShowStart() {}
+  virtual void OnShowFinish() {}
+  // Once the window's own progress and gift have played: the panel's step, the tip's flight for instance. `done` runs
+  // once, when it has played.
+  virtual void Play(Action done) { done(); }
+  // While true, the next button waits for this panel's Play.
+  virtual bool HoldsNext() const { return false; }
+  // The window's buttons became usable, or stopped being so; the panel's follow them.
+  virtual void SetButtonsActive(bool /*active*/) {}
+  virtual void OnCloseStart() {}
+  virtual void OnCloseFinish() {}
+};
+
+// Makes a feature's panel on the slot node that a window gives it, once per window; the panel lives on that node.
+using FinalPanelFactory = std::function<IFinalPanel&(Node& slot, FinalPanelWindow window)>;
+void RegisterFinalPanel(FinalPanelPlace place, FinalPanelFactory make);
+// Whether anything registered for `place`: a window makes no slot for a place without panels.
+bool HasFinalPanels(FinalPanelPlace place);
+
+// A window's panels of one place, made on its slot, and led through the window's steps in the order of registration.
+class FinalPanels {
+ public:
+  void Make(FinalPanelPlace place, Node& slot, FinalPanelWindow window);
+
+  // Prepares each; says whether any shows.
+  bool Prepare(const FinalPanelContext& context);
+  void OnShowStart() const;
+  void OnShowFinish() const;
+  // Plays the shown panels one after another, then `done`. `owner` is the window: nothing runs after it went.
+  void Play(Owner owner, Action done) const;
+  bool HoldsNext() const;
+  void SetButtonsActive(bool active) const;
+  void OnCloseStart() const;
+  void OnCloseFinish() const;
+
+ private:
+  struct Made {
+    Ref<Node> node;
+    IFinalPanel* panel = nullptr;
+    bool shown = false;
+  };
+
+  template <class Step>
+  void EachShown(Step step) const;
+
+  std::vector<Made> _panels;
+};
+
+}  // namespace morvane::dialogs

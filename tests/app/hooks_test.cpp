@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "dialogs/final/final_panels.h"
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/start/start_rules.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "frame/device/hardware_buttons_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
+#include "remote/documents/level_flow_documents.h"
+#include "support/fresh_stores.h"
+
+// A feature plugs into the shared places through their hooks alone: these stand-ins are registered the way a feature
+// registers its own, and the shared places lead them as they lead the game's own.
+namespace morvane {
+namespace {
+
+using testing::ElementsAre;
+
+class StandInRule : public dialogs::IShowIfAvailable {
+ public:
+  bool ShowIfAvailable(dialogs::DialogHelper&) override { return true; }
+};
+
+TEST(StartRules, AKindTakesTheRuleRegisteredForItAndNoOther) {
+  // No feature registers these two in a test process.
+  EXPECT_EQ(dialogs::MakeStartRule(remote::TypeDialogs::DailyBonus), nullptr);
+  EXPECT_NE(dialogs::MakeStartRule(remote::TypeDialogs::SocialNetworkAuthorization), nullptr);
+
+  dialogs::RegisterStartRule(remote::TypeDialogs::PromoDisableAds, [] { return std::make_unique<StandInRule>(); });
+  const auto rule = dialogs::MakeStartRule(remote::TypeDialogs::PromoDisableAds);
+  EXPECT_NE(dynamic_cast<StandInRule*>(rule.get()), nullptr);
+}
+
+// A panel that notes what the window asks of it, and holds its step until the test lets it go.
+class StandInPanel : public Component, public dialogs::IFinalPanel {
+ public:
+  StandInPanel(std::vector<std::string>& story, bool shows, bool holds) : _story(story), _shows(shows), _holds(holds) {}
+
+  bool Prepare(const dialogs::FinalPanelContext& context) override {
+    _story.push_back(fmt::format("{} prepared for level {}", GetNode().Name(), context.currentGlobalLevel));
+    return _shows;
+  }
+  void Play(Action done) override {
+    _story.push_back(GetNode().Name() + " plays");
+    finish = std::move(done);
+  }
+  bool HoldsNext() const override { return _holds; }
+  void SetButtonsActive(bool active) override { _story.push_back(GetNode().Name() + (active ? " on" : " off")); }
+  void OnCloseFinish() override { _story.push_back(GetNode().Name() + " closed"); }
+
+  Action finish;
+
+ private:
+  std::vector<std::string>& _story;
+  bool _shows;
+  bool _holds;
+};
+
+class Hooks : public test::FreshStores {
+ protected:
+  std::vector<std::string> story;
+};
+
+TEST_F(Hooks, TheWindowsPanelsPrepareAndPlayInTurnAndAHiddenOneHearsNothingMore) {
+  Node& window = world::Root().AddChild("Window");
+  const auto standIn = [this](bool shows, bool holds) {
+    return [this, shows, holds](Node& slot, dialogs::FinalPanelWindow) -> dialogs::IFinalPanel& {
+      return slot.AddChild<StandInPanel>(shows ? "Shown" : "Hidden", {}, story, shows, holds);
+    };
+  };
+  dialogs::RegisterFinalPanel(dialogs::FinalPanelPlace::AboveNext, standIn(true, true));
+  dialogs::RegisterFinalPanel(dialogs::FinalPanelPlace::AboveNext, standIn(false, false));
+  ASSERT_TRUE(dialogs::HasFinalPanels(dialogs::FinalPanelPlace::AboveNext));
+
+  dialogs::FinalPanels panels;
+  panels.Make(dialogs::FinalPanelPlace::AboveNext, window.AddChild("Slot"), dialogs::FinalPanelWindow::LevelComplete);
+  EXPECT_TRUE(panels.Prepare({.currentGlobalLevel = 24}));
+  EXPECT_TRUE(panels.HoldsNext());
+
+  bool played = false;
+  panels.Play(window, [&] { played = true; });
+  panels.SetButtonsActive(true);
+  EXPECT_FALSE(played);
+  window.GetInChildren<StandInPanel>()->finish();
+  EXPECT_TRUE(played);
+  panels.OnCloseFinish();
+  EXPECT_THAT(story, ElementsAre("Shown prepared for level 24", "Hidden prepared for level 24", "Shown plays",
+                                 "Shown on", "Shown closed"));
+}
+
+class BackKey : public test::FreshStores {
+ protected:
+  BackKey() {
+    Add<dialogs::DialogController>();
+    Add<frame::ScreensController>();
+  }
+
+  template <class T>
+  static T& Add() {
+    return frame::Services().Register(world::Root().AddChild<T>("Service", Placement::Filling()));
+  }
+
+  void PressBack() {
+    input::PushBack();
+    RunFor(0.05f);
+  }
+
+  frame::HardwareButtonsController& key = Add<frame::HardwareButtonsController>();
+  std::vector<std::string> story;
+};
+
+TEST_F(BackKey, HandlersTakeItFromTheHighestPriorityDownAndGoWithTheirOwners) {
+  Node& presentation = world::Root().AddChild("Presentation");
+  Node& other = world::Root().AddChild("Other");
+  key.AddHandler(other, 1, [this] {
+    story.push_back("other");
+    return true;
+  });
+  key.AddHandler(presentation, frame::HardwareButtonsController::kFullScreenPriority, [this] {
+    story.push_back("presentation");
+    return true;
+  });
+  key.SetBlock(true);
+  PressBack();
+  presentation.Destroy();
+  RunFor(0.05f);
+  PressBack();
+  EXPECT_THAT(story, ElementsAre("presentation", "other"));
+}
+
+}  // namespace
+}  // namespace morvane
