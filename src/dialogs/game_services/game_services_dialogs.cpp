@@ -29,7 +29,7 @@ constexpr Vec2 kLeaderboardRowSize{500, LeaderboardDialog::kLeaderboardRowHeight
 constexpr int kMedals = 3;
 constexpr int kAvatars = 6;
 constexpr float kAvatarSize = 64;
-constexpr Vec2 kScoreSize{128, 44};
+constexpr Vec2 kScoreSize{156, 44};
 
 // Somebody else's face: always the same one for the same name.
 std::string AvatarOf(const LeaderboardRow& row) {
@@ -58,8 +58,8 @@ void LayOutRow(ui::Box& list, const LeaderboardRow& row, int place) {
   card.Label({.name = "Name",
               .text = row.name,
               .style = ui::Heading.Sized(28).Aligned(Align::Left),
-              .at = ui::Left(270),
-              .size = {160, 44}});
+              .at = ui::Left(256),
+              .size = {132, 44}});
   ui::Box score = card.Pill({.name = "Score", .at = ui::Right(20 + kScoreSize.x / 2), .size = kScoreSize});
   score.Label({.name = "Level",
                .text = ui::Text("leaderboard_score", row.score),

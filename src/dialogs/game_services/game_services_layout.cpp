@@ -11,7 +11,7 @@ constexpr float kListBottom = 20;
 constexpr float kRowSpacing = 10;
 // The wood and ribbon around the paper, and the list's margins.
 constexpr float kLeaderboardChrome = 124 + kListTop + kListBottom;
-constexpr float kLeaderboardSmallest = 360;
+constexpr float kLeaderboardSmallest = 280;
 constexpr float kLeaderboardTallest = 860;
 constexpr float kLeaderboardEmptyHeight = 540;
 

@@ -24,7 +24,7 @@ namespace morvane::dialogs {
 class InfoWordDialog : public Dialog {
  public:
   static constexpr float kPageHeight = 900;
-  static constexpr float kUnavailableHeight = 470;
+  static constexpr float kUnavailableHeight = 480;
   // The frame, the margins of the page and the report button around the page's text.
   static constexpr float kPageChrome = 300;
 

@@ -32,9 +32,9 @@ void InfoWordDialog::Layout(ui::Window& window) {
   // Without its page the window shrinks to a book and a sentence above the same button.
   ui::Box unavailable = window.Group({.name = "Unavailable", .at = ui::Fill()});
   unavailablePanel = unavailable.GetNode();
-  unavailable.Image({.name = "Book", .sprite = "ui/icon_dictionary", .at = ui::Top(30), .size = {112, 112}});
+  unavailable.Image({.name = "Book", .sprite = "ui/icon_dictionary", .at = ui::Top(66), .size = {96, 96}});
   unavailable.Label(
-      {.name = "Body", .text = "info_word_unavailable", .style = ui::Body, .at = ui::TopBand(96, 158, 24)});
+      {.name = "Body", .text = "info_word_unavailable", .style = ui::Body, .at = ui::TopBand(112, 126, 24)});
   unavailablePanel->SetActive(false);
 }
 

@@ -50,15 +50,17 @@ constexpr float kSouvenirSize = 80;
 constexpr float kSouvenirStep = 78;
 constexpr float kFirstShelfDown = 300;
 constexpr float kShelfStep = 120;
+// Short of the round buttons that stand at the screen's sides.
+constexpr Vec2 kBoardSize{420, 44};
 constexpr TextStyle kUnknownStyle{.font = Font::Black, .size = 40, .color = Color::Hex(0xC9A77A), .wrap = false};
 
 constexpr Vec2 kPanelSize{720, 560};
 constexpr float kPlayButtonUp = 108;
 constexpr Vec2 kPlayButtonSize{380, 112};
-// The arrows stand on the wall, under the column of round buttons at the left (the settings, then room for three
-// features' buttons) and above the visitor's bubble. The bottom right, beside the play button, is kept for one more.
-constexpr float kArrowUp = 684;
-constexpr float kArrowIn = 44;
+// The arrows stand on the counter at either side of the play button, clear of the picture's visitor and bubble and
+// of the features' round buttons that stand down the screen's sides.
+constexpr float kArrowUp = kPlayButtonUp;
+constexpr float kArrowIn = 50;
 constexpr Vec2 kArrowSize{68, 68};
 constexpr float kTopBarDown = 44;
 constexpr Vec2 kRanksAt{136, -44};
@@ -159,7 +161,7 @@ void KitchenController::LayOutPicture(Node& node) {
     const int column = i % kSouvenirsOnAShelf;
     const float standsAt = kFirstShelfDown + WallToSpare() + kShelfStep * static_cast<float>(row);
     if (column == 0)
-      shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = {440, 44}});
+      shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = kBoardSize});
     const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * kSouvenirStep;
     const Placement place = ui::Top(standsAt - kSouvenirSize / 2 + 6, x);
     // Where a souvenir is still to come, a question mark keeps its place.
