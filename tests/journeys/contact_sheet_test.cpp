@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -329,6 +330,8 @@ struct Sitting {
   const char* device;
   const char* size;
 };
+
+void PrintTo(const Sitting& sitting, std::ostream* out) { *out << sitting.locale << " " << sitting.size; }
 
 struct ContactSheet : testing::TestWithParam<Sitting> {};
 

@@ -369,7 +369,8 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   player.SetPref("_adwardsLastIdEn", 0);
   player.SetPref("_currentAdwardShowIdEn", 0);
   EnterKitchen(player);
-  // Holding the right arrow brings the shelf in.
+  // Holding the right arrow, once the kitchen has let go of it, brings the shelf in.
+  player.WaitUntil("the arrows", [&] { return player.CanTap("Kitchen/ArrowRight"); });
   const SeenNode arrow = *player.Find("Kitchen/ArrowRight");
   player.Do("down", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
   player.Wait(3);

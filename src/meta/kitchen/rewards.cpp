@@ -131,7 +131,9 @@ Task<> Rewards::ShowRewards(Action finish) {
   _hasRevealed = true;
   ShowReward(shown + 1, [this, finish] {
     if (IsFirstSouvenirJustShown() && dialogs::IsPending(dialogs::TutorialTypeDialog::KitchenGetReward)) {
-      // The lifted souvenir must take its tap, so the kitchen is free until the tutorial goes.
+      // The lifted souvenir must take its tap, so the kitchen is free until the tutorial goes. The player is then at
+      // the shelf by choice, and the kitchen stays there.
+      _hasRevealed = false;
       _kitchen.SetBlock(false);
       dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::KitchenGetReward,
                                   WhileAlive(this, [this, finish] { Spawn(this, ShowRewards(finish)); }),
