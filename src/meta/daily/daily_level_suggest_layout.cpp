@@ -8,7 +8,8 @@
 namespace morvane::meta {
 namespace {
 
-constexpr float kListTop = 40;
+// The order, of one to four pizzas, stands in the middle of the room above the button.
+constexpr float kListMiddle = 148;
 constexpr float kVisitorIn = 64;
 
 }  // namespace
@@ -22,7 +23,7 @@ void DailyLevelSuggestDialog::Layout(ui::Window& window) {
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;
 
-  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListMiddle).Pivoted(0.5f, 0.5f)}, false);
 
   timerTextView = &ordersView->Timer();
 
