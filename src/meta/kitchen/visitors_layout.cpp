@@ -8,7 +8,7 @@
 namespace morvane::meta {
 namespace {
 
-constexpr Vec2 kVisitorSize{300, 420};
+constexpr Vec2 kVisitorSize{280, 392};
 constexpr Vec2 kBubbleSize{240, 124};
 constexpr Vec2 kLineSize{212, 98};
 // The bubble, hung from 30 % of its width, ends a little left of the order card.
