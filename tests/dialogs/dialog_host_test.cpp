@@ -12,6 +12,10 @@ class Offer : public Dialog {
   void Prepare(bool hasRunOut) {
     if (hasRunOut) Close(false);
   }
+  void PrepareBroken(Action finish) {
+    EventCloseFinish.Subscribe(this, std::move(finish));
+    throw std::runtime_error("no price");
+  }
 
  protected:
   void Layout(ui::Window&) override {}
@@ -34,6 +38,20 @@ TEST_F(DialogHost, AWindowThatClosesAsItIsPreparedIsNeitherShownNorLeftOffTheSta
   EXPECT_EQ(offer.GetPhase(), Dialog::Phase::Shown);
   EXPECT_THAT(Host().StackDialogs(), testing::ElementsAre(&offer));
   Host().CloseAllMoment();
+}
+
+TEST_F(DialogHost, AWindowWhosePreparationThrowsLeavesTheStackAndOpensAgainLater) {
+  int finished = 0;
+  EXPECT_THROW(Host().Open(&Offer::PrepareBroken, [&] { ++finished; }), std::runtime_error);
+  EXPECT_FALSE(Host().IsBusy()) << "A hidden window on the stack would hold every later one back.";
+  RunFor(1);
+
+  Offer& offer = Host().Open(&Offer::Prepare, false);
+  RunFor(1);
+  EXPECT_EQ(offer.GetPhase(), Dialog::Phase::Shown);
+  EXPECT_THAT(Host().StackDialogs(), testing::ElementsAre(&offer));
+  Host().CloseAllMoment();
+  EXPECT_EQ(finished, 0) << "The broken opening's callback belongs to an opening that never was.";
 }
 
 }  // namespace

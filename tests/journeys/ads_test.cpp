@@ -43,6 +43,18 @@ TEST(AdsJourney, AnInterstitialBetweenLevelsIsClosedAndTheNextLevelStarts) {
   EXPECT_EQ(player.Reports("Ad_Shown_Interstitial").at(0)["Placement"].Text(), "CompleteLevelNext");
 }
 
+// The game ends as the player closes an advertisement, while the client is still telling the game about it.
+TEST(AdsJourney, QuittingAsAnAdvertisementClosesEndsCleanlyAndTheNextStartPlaysOn) {
+  Player player;
+  AllowInterstitials(player);
+  SolveAndGoOn(player);
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.Quit();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1);
+}
+
 // Asked for at the level's end itself, the interstitial comes before the hands take the pizza, and so before the
 // level-complete window; the window's own one then stays away.
 TEST(AdsJourney, AnInterstitialAtTheLevelsEndComesBeforeThePizzaIsTaken) {

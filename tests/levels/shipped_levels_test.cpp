@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "engine/text/paragraph.h"
 #include "engine/util/strings.h"
@@ -148,6 +150,53 @@ void ExpectGentleStartAndMechanics(const Levels& levels) {
   EXPECT_THAT(used, ElementsAre("opener|standard", "standard", "star_letter|standard", "star_word|standard"));
 }
 
+// The level generator keeps its block list with its other word lists.
+std::set<std::string> BlockedWords(const std::string& language) {
+  std::istringstream text(files::Read(files::Path(MORVANE_WORD_LISTS) / language / "blocked.txt").value());
+  return {std::istream_iterator<std::string>(text), std::istream_iterator<std::string>()};
+}
+
+// A short word is taken for an abbreviation by how it begins or ends, as the level generator decides: it begins with
+// consonants that begin none of the language's shipped words, or ends in consonants that end fewer than two of them.
+// Russian words begin with many clusters, and English and German ones end in them, so those go unchecked.
+class WordShapes {
+ public:
+  static constexpr size_t kLongestAbbreviation = 4;
+  static constexpr int kWordsOfAnEnd = 2;
+
+  WordShapes(const std::set<std::u32string>& known, bool checksStarts, bool checksEnds)
+      : _checksStarts(checksStarts), _checksEnds(checksEnds) {
+    for (const std::u32string& word : known) {
+      _starts.insert(Start(word));
+      ++_ends[End(word)];
+    }
+  }
+
+  bool IsAbbreviation(const std::u32string& word) const {
+    if (word.find_first_of(kVowels) == word.npos) return true;
+    if (word.size() > kLongestAbbreviation) return false;
+    if (_checksStarts && !_starts.contains(Start(word))) return true;
+    const std::u32string end = End(word);
+    const auto known = _ends.find(end);
+    const size_t hardLetters = std::ranges::count_if(end, [](char32_t c) { return c != U'ь' && c != U'ъ'; });
+    return _checksEnds && hardLetters > 1 && (known == _ends.end() || known->second < kWordsOfAnEnd);
+  }
+
+ private:
+  static constexpr std::u32string_view kVowels = U"aeiouyàáâãäèéêëìíîïòóôõöùúûüœаеёиоуыэюя";
+
+  static std::u32string Start(const std::u32string& word) { return word.substr(0, word.find_first_of(kVowels)); }
+  static std::u32string End(const std::u32string& word) {
+    const size_t last = word.find_last_of(kVowels);
+    return last == word.npos ? word : word.substr(last + 1);
+  }
+
+  bool _checksStarts;
+  bool _checksEnds;
+  std::set<std::u32string> _starts;
+  std::map<std::u32string, int> _ends;
+};
+
 class ShippedLevels : public test::FreshStores, public testing::WithParamInterface<frame::Language> {
  protected:
   ShippedLevels() { frame::Prefs::Instance().SetCurrentLanguage(GetParam()); }
@@ -216,6 +265,49 @@ TEST_P(ShippedLevels, KeepTheRules) {
   EXPECT_TRUE(std::ranges::all_of(daily, [](const auto& level) { return level.IsHaveMechanic(Mechanic::DailyLevel); }));
 }
 
+// No level praises a word from the block list, or one that is shaped as an abbreviation.
+TEST_P(ShippedLevels, HoldNoBlockedWordNorAbbreviation) {
+  Levels levels = Read("UsualLevels");
+  std::ranges::move(Read("DailyLevels"), std::back_inserter(levels));
+  std::set<std::u32string> known;
+  for (const LevelDescription& level : levels) {
+    for (const Word& word : level.Words) known.insert(strings::ToCodePoints(word.Value));
+    for (const std::string& word : level.BonusWords) {
+      if (strings::ToCodePoints(word).size() > WordShapes::kLongestAbbreviation)
+        known.insert(strings::ToCodePoints(word));
+    }
+  }
+  const WordShapes shapes(known, GetParam() != frame::Language::Ru,
+                          GetParam() == frame::Language::Ru || GetParam() == frame::Language::Fr);
+  const std::set<std::string> blocked = BlockedWords(language);
+  ASSERT_FALSE(blocked.empty());
+  for (const LevelDescription& level : levels) {
+    for (const Word& word : level.Words) EXPECT_FALSE(blocked.contains(word.Value)) << word.Value;
+    for (const std::string& word : level.BonusWords) {
+      EXPECT_FALSE(blocked.contains(word)) << word << " in level " << level.IndexLevel;
+      EXPECT_FALSE(shapes.IsAbbreviation(strings::ToCodePoints(word))) << word << " in level " << level.IndexLevel;
+    }
+  }
+}
+
+// Italian accents sit on the last vowel of words that players use daily ("perché", "città"), so a tile of its own
+// stands for each accented letter. No common word of three to seven letters with è spells enough others to fill a
+// level, so that one letter never shows.
+class ShippedItalianLevels : public ShippedLevels {};
+
+TEST_P(ShippedItalianLevels, SpellWithTheirAccents) {
+  std::set<char32_t> letters;
+  for (const LevelDescription& level : Read("UsualLevels")) {
+    for (const Word& word : level.Words) letters.insert(word.Letters.begin(), word.Letters.end());
+    for (const std::string& word : level.BonusWords) {
+      EXPECT_NE(word, "cosi") << "the accent is missing in level " << level.IndexLevel;
+      EXPECT_NE(word, "eta") << "the accent is missing in level " << level.IndexLevel;
+    }
+  }
+  for (const char32_t accented : std::u32string_view(U"àéìòù"))
+    EXPECT_TRUE(letters.contains(accented)) << strings::ToUtf8(accented);
+}
+
 // Tiles and pizza letters are drawn by the font, in capitals on the tiles, so a letter without a glyph would show as an
 // empty box in every level that uses it.
 TEST(Alphabet, HasAGlyphForEveryLetterAndItsCapital) {
@@ -232,6 +324,8 @@ TEST(Alphabet, HasAGlyphForEveryLetterAndItsCapital) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, ShippedLevels, testing::ValuesIn(frame::kLanguages),
+                         [](const auto& info) { return ToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(Italian, ShippedItalianLevels, testing::Values(frame::Language::It),
                          [](const auto& info) { return ToString(info.param); });
 
 }  // namespace

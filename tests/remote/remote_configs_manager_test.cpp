@@ -118,16 +118,36 @@ TEST_F(RemoteConfigs, ADocumentIsDownloadedOncePerFileNameAndOnlyAValidOneIsKept
   EXPECT_THAT(downloads, ElementsAre("https://a.test/five.json", "https://a.test/bad.json"));
 }
 
-TEST_F(RemoteConfigs, AFailedDownloadCommitsNothingUntilTheNextStart) {
-  Fetch({{"MvHintCost", 37}, {"MvDailyOrderPizzaCount", "https://a.test/missing.json"}});
-  Fetch({{"MvHintCost", 37}});
+TEST_F(RemoteConfigs, ADocumentSharingAnotherParametersFileNameIsStillDownloaded) {
+  web = {{"https://a.test/orders.json", R"({"min":1,"max":5})"},
+         {"https://b.test/orders.json", R"({"star_1":0,"star_2":0,"star_3":100})"}};
+  Fetch({{"MvDailyOrderPizzaCount", "https://a.test/orders.json"}});
+  Fetch({{"MvDailyOrderPizzaCount", "https://a.test/orders.json"},
+         {"MvDailyOrderComplWeight", "https://b.test/orders.json"}});
+  EXPECT_EQ(MostPizzas(), 5);
+  EXPECT_FLOAT_EQ(config->MvDailyOrderComplWeight.Data()->Values()[2], 1)
+      << "Its new address came with its old document.";
+  Restart();
+  EXPECT_FLOAT_EQ(config->MvDailyOrderComplWeight.Data()->Values()[2], 1);
+  EXPECT_THAT(downloads, ElementsAre("https://a.test/orders.json", "https://b.test/orders.json"));
+}
+
+// The next fetch, at the next resume, activates nothing new, yet owes the pass that the failure cut short.
+TEST_F(RemoteConfigs, AFailedDownloadCommitsNothingAndIsTriedAgainAtTheNextFetch) {
+  const std::vector<Json::Member> values = {{"MvHintCost", 37}, {"MvDailyOrderPizzaCount", "https://a.test/six.json"}};
+  Fetch(values);
   EXPECT_EQ(changes, 0);
   EXPECT_NE(config->MvHintCost.Value(), 37);
   EXPECT_THAT(logged.errors, IsEmpty());
+  EXPECT_THAT(logged.warnings, ElementsAre(StartsWith("The remote configuration waits for the next fetch")));
 
-  Restart();
-  Fetch({{"MvHintCost", 37}});
+  web["https://a.test/six.json"] = R"({"min":1,"max":6})";
+  Fetch(values);
+  EXPECT_EQ(changes, 1);
   EXPECT_EQ(config->MvHintCost.Value(), 37);
+  EXPECT_EQ(MostPizzas(), 6);
+  Fetch(values);
+  EXPECT_EQ(changes, 1) << "The pass was owed once.";
 }
 
 TEST(UrlRemoteConfig, RefusesDocumentsForNewerBuilds) {

@@ -10,7 +10,7 @@ from curve import DAILY_RANGES
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 # Saved boards are kept per version: raise it whenever levels that players have seen change.
-LEVELS_VERSION = 1
+LEVELS_VERSION = 2
 
 
 def longest_words():

@@ -14,6 +14,8 @@ REUSED_PIZZA_COST = 3.0
 MISSING_WORD_COST = 2.0
 MISSING_LETTER_COST = 3.0
 SPARE_WORD_COST = 0.15  # Rich pizzas are few, so they are saved for the levels that need them.
+RARE_LETTER_WORTH = 4.0  # Taken off a pizza with one of the language's rare letters, for each level that it is overdue.
+MOST_OVERDUE = 4.0
 
 # The cost of an answer within its pizza.
 LETTER_WORTH = 0.35
@@ -40,8 +42,11 @@ class Level:
 class Composer:
     """Composes one set of levels, in order. Sets that share `taken` have no level in common."""
 
-    def __init__(self, vocabulary, random, taken):
+    def __init__(self, vocabulary, random, taken, language):
         self._random = random
+        self._rare_letters = set(language.rare_letters)
+        self._rare_letter_share = language.rare_letter_share
+        self._last_level_of_rare_letter = -1
         self._taken = taken
         self._rarity = _rarities(vocabulary.answers)
         self._accepted = Anagrams(vocabulary.accepted)
@@ -87,6 +92,8 @@ class Composer:
 
     def _pizzas_by_cost(self, plan):
         rarity_cost = _rarity_cost(plan)
+        overdue = (len(self.levels) - self._last_level_of_rare_letter) * self._rare_letter_share
+        rare_letter_worth = RARE_LETTER_WORTH * min(overdue, MOST_OVERDUE)
         costs = []
         for pizza in self._pizzas:
             missing_letters = plan.letters - len(pizza.letters)
@@ -97,6 +104,8 @@ class Composer:
             spare = self._capacity(plan, pizza) - plan.words
             cost = SPARE_WORD_COST * spare if spare >= 0 else MISSING_WORD_COST * -spare
             cost += MISSING_LETTER_COST * missing_letters + REUSED_PIZZA_COST * self._pizza_uses[pizza.letters]
+            if self._rare_letters.intersection(pizza.letters):
+                cost -= rare_letter_worth
             costs.append((cost + rarity_cost * self._rarity[pizza.longest] + self._random.random(), pizza))
         return sorted(costs, key=lambda pair: pair[0])
 
@@ -134,6 +143,8 @@ class Composer:
         self._last_level_of_pizza[letters] = len(self.levels)
         self._last_level_of_answer.update(dict.fromkeys(level.words, len(self.levels)))
         self._taken.add(frozenset(level.words))
+        if self._rare_letters.intersection(letters):
+            self._last_level_of_rare_letter = len(self.levels)
         self.levels.append(level)
 
 

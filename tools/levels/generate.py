@@ -2,10 +2,12 @@
 """Remakes the shipped levels. The same sources always give the same files."""
 
 import argparse
+from dataclasses import replace
 from random import Random
 
 import assets
 import curve
+import names
 import vocabulary
 from composer import Composer
 from languages import LANGUAGES
@@ -16,22 +18,33 @@ def generate(language):
     longest_words = assets.longest_words()
     taken = set()
 
-    usual = Composer(words, Random(f"usual {language.name}"), taken)
+    usual = Composer(words, Random(f"usual {language.name}"), taken, language)
     plans = curve.usual_plans(longest_words)
     for plan, answers in zip(plans, vocabulary.read_lines(language, "opening")):
         usual.add_written(plan, answers)
     for plan in plans[len(usual.levels) :]:
         usual.add(plan)
 
-    daily = Composer(words, Random(f"daily {language.name}"), taken)
+    daily = Composer(words, Random(f"daily {language.name}"), taken, language)
     for plan in curve.daily_plans(language.daily_levels, longest_words):
         daily.add(plan)
 
-    assets.write_levels("usual", language, usual.levels)
-    assets.write_levels("daily", language, daily.levels)
+    levels = usual.levels + daily.levels
+    shapes = names.WordShapes(
+        [word for level in levels for word in level.words]
+        + [word for level in levels for word in level.bonus_words if len(word) > names.LONGEST_ABBREVIATION],
+        language.abbreviation_checks,
+    )
+    assets.write_levels("usual", language, _without_abbreviations(usual.levels, shapes))
+    assets.write_levels("daily", language, _without_abbreviations(daily.levels, shapes))
     assets.write_found_words(language, usual.levels)
     assets.write_daily_mapping(language)
     print(f"{language.name}: {len(words.answers)} answers, {len(words.accepted)} accepted words")
+
+
+def _without_abbreviations(levels, shapes):
+    """The levels with no bonus word that is too short to tell from an abbreviation and not shaped as a word is."""
+    return [replace(level, bonus_words=[w for w in level.bonus_words if not shapes.is_abbreviation(w)]) for level in levels]
 
 
 def main():

@@ -15,6 +15,13 @@ class Language:
     counts: str  # The word counts of onboard-data.
     reviewed: int  # How many of the most frequent dictionary forms a person has read.
     daily_levels: int
+    # Letters that few words carry, and only at their end, so that their pizzas are poor and seldom chosen: the levels
+    # are steered to show one about as often as `rare_letter_share` says.
+    rare_letters: str = ""
+    rare_letter_share: float = 0.0
+    accents_typed_away: bool = False  # Its text is often typed without accents, leaving misspellings that are words.
+    abbreviation_checks: tuple = ("start",)  # How a short word shows itself an abbreviation: see names.WordShapes.
+    lists_abbreviations_bare: bool = False  # Its dictionary lists abbreviations as words with no endings ("укр").
 
     def spells(self, word):
         """Whether the word could lie on a pizza of this language."""
@@ -26,10 +33,21 @@ LANGUAGES = {
     for language in (
         Language("En", ascii_lowercase, "en_US", "en_US", 3000, 1728),
         Language("De", ascii_lowercase + "äöüßé", "de_DE", "de_DE", 2000, 1875),
-        Language("Fr", ascii_lowercase + "àâçéèêëîïôùûüœ", "fr", "fr_FR", 2500, 1886),
+        Language(
+            "Fr", ascii_lowercase + "àâçéèêëîïôùûüœ", "fr", "fr_FR", 2500, 1886, abbreviation_checks=("start", "end")
+        ),
         Language("Es", ascii_lowercase + "áéíñóúü", "es_ES", "es_ES", 2500, 1864),
         Language("Pt", ascii_lowercase + "áàâãçéêíóôõú", "pt_BR", "pt_BR", 2500, 1846),
-        Language("Ru", "абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "ru_RU", "ru_RU", 2000, 1968),
-        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889),
+        Language(
+            "Ru",
+            "абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+            "ru_RU",
+            "ru_RU",
+            2000,
+            1968,
+            abbreviation_checks=("end",),
+            lists_abbreviations_bare=True,
+        ),
+        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889, "àèéìòù", 0.1, accents_typed_away=True),
     )
 }

@@ -51,10 +51,12 @@ class Dictionary:
 
     def forms(self, stems=None):
         """The short forms of the given stems, or of all. Some are no words: see accepted()."""
+        return self.forms_of(entry for entry in self.entries if stems is None or entry.stem.lower() in stems)
+
+    def forms_of(self, entries):
         forms = set()
-        for entry in self.entries:
-            if stems is None or entry.stem.lower() in stems:
-                forms.update(self._inflect(entry.stem, entry.flags))
+        for entry in entries:
+            forms.update(self._inflect(entry.stem, entry.flags))
         return forms
 
     def accepted(self, words):

@@ -5,6 +5,8 @@ from collections import Counter
 from dataclasses import dataclass
 from pathlib import Path
 
+import names
+from languages import LANGUAGES
 from spelling import Dictionary
 
 WORD_LISTS = Path(__file__).parent / "words"
@@ -12,10 +14,12 @@ WORD_COUNTS = Path("/usr/share/onboard/models")
 SCOWL = Path("/usr/share/dict/scowl")
 SCOWL_KINDS = ("english", "american", "british", "variant_1")
 SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)  # Larger sizes hold words that only word lists know.
+SCOWL_COMMON_SIZES = SCOWL_SIZES[:-1]  # The largest holds rare words, and names and abbreviations written small.
 
 VOWEL = re.compile("[aeiouyàáâãäèéêëìíîïòóôõöùúûüœаеёиоуыэюя]")
 ROMAN_NUMERAL = re.compile("m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})")
 RUSSIAN_NOUN_FLAGS = set("EFGHIJKMNO")
+GERMAN_COMPOUND_PIECE_FLAG = "o"
 
 
 @dataclass(frozen=True)
@@ -32,11 +36,13 @@ def load(language):
 
     answers = set(forms[: language.reviewed]) - set(read_list(language, "struck"))
     answers |= set(read_list(language, "added"))
-    blocked = _blocked_words(language, dictionary, innocent=answers | set(read_list(language, "spared")))
+    spared = set(read_list(language, "spared"))
+    blocked = _blocked_words(language, dictionary, innocent=answers | spared)
     frequency = _frequencies(language, counts)
+    uncommon = _uncommon_words(language, dictionary, counts, frequency, real) - answers - spared
     return Vocabulary(
         answers=sorted(answers - blocked, key=lambda word: (-frequency[word], word)),
-        accepted=(real | answers) - blocked,
+        accepted=(real | answers) - blocked - uncommon,
     )
 
 
@@ -86,16 +92,45 @@ def _real_words(language, dictionary, counts):
     return {word for word in words if VOWEL.search(word) and not ROMAN_NUMERAL.fullmatch(word)}
 
 
-def _scowl_words():
-    names = (f"{kind}-words.{size}" for kind in SCOWL_KINDS for size in SCOWL_SIZES)
-    return {word for name in names for word in (SCOWL / name).read_text(encoding="utf-8").split()}
+def _uncommon_words(language, dictionary, counts, frequency, real):
+    """The names, acronyms and misspellings among the words that the dictionary takes."""
+    uncommon = {word for word in real if names.written_as_name(language, word, counts)}
+    if language.accents_typed_away:
+        stems = {entry.stem.lower() for entry in dictionary.entries}
+        uncommon |= names.unaccented_misspellings(real, stems, frequency)
+    if language.name == "De":
+        uncommon |= _german_names(dictionary) & real
+    if language.lists_abbreviations_bare:
+        uncommon |= names.cut_off_entries(dictionary)
+    if language.name == "En":
+        uncommon |= real - {word.lower() for word in _scowl_words(SCOWL_COMMON_SIZES)}
+    return uncommon
+
+
+def _german_names(dictionary):
+    other_counts = [_read_counts(LANGUAGES[name]) for name in names.OTHER_LANGUAGES]
+    stems = names.german_names(dictionary, other_counts)
+    named, other = [], []
+    for entry in dictionary.entries:
+        if entry.stem[:1].isupper() and entry.stem.lower() in stems:
+            named.append(entry)
+        elif GERMAN_COMPOUND_PIECE_FLAG not in entry.flags:
+            other.append(entry)
+    # A name's form that is also a form of a common word ("will") is that word.
+    common = {form.lower() for form in dictionary.forms_of(other)}
+    return {form.lower() for form in dictionary.forms_of(named)} - common
+
+
+def _scowl_words(sizes=SCOWL_SIZES):
+    lists = (f"{kind}-words.{size}" for kind in SCOWL_KINDS for size in sizes)
+    return {word for name in lists for word in (SCOWL / name).read_text(encoding="utf-8").split()}
 
 
 def _is_dictionary_form(language, entry):
     if language.name == "Ru":
         return bool(RUSSIAN_NOUN_FLAGS.intersection(entry.flags))
     if language.name == "De":
-        return "o" not in entry.flags  # That flag marks a piece of a compound.
+        return GERMAN_COMPOUND_PIECE_FLAG not in entry.flags
     return "st:" not in entry.notes  # That tag points from an inflection to its stem.
 
 

@@ -7,9 +7,9 @@ import signal_tools as tools
 from notation import Chord, key_of, read_line
 from synth import DRUMS, Note
 
-TRACK_LOUDNESS = -27
+# A track is a bed under the play: it sits about 3 dB under the median effect (whose loudness is measured alike).
+TRACK_LOUDNESS = -33
 LEAD_IN_SECONDS = 0.02
-EDGE_SECONDS = 0.005
 TREMOLO_SECONDS = 0.085
 DRUM_VELOCITIES = {"X": 92, "x": 68, "o": 46}
 
@@ -65,16 +65,12 @@ class Arrangement:
             yield passage.start + step, length, keys, 70 + 12 * swell - (10 if length < 1 else 0)
 
     def _figure(self, part, passage):
+        # The band keeps time to the last step, so that a track played in a loop turns without a gap.
         events, steps = read_line(part["figure"])
-        last_bar = self.steps - self.bar
-        for start in range(passage.start, min(passage.end, last_bar), int(steps)):
+        for start in range(passage.start, passage.end, int(steps)):
             for step, length, names in events:
-                if start + step < min(passage.end, last_bar):
+                if start + step < passage.end:
                     yield start + step, length, self._chord_keys(part, start + step, names), 66
-        # The band ends on one held chord, so that any track can follow any other.
-        if passage.end == self.steps:
-            names = ["1"] if events[0].names[0].isdigit() else ["x"]
-            yield last_bar, self.bar * 0.7, self._chord_keys(part, last_bar, names), 58
 
     def _chord_keys(self, part, step, names):
         return [key for name in names for key in self.chord_at(step).keys(name, key_of(part["from"]))]
@@ -82,7 +78,7 @@ class Arrangement:
     def _beat(self, part, passage):
         for drum, grid in part["drums"].items():
             grid = grid.replace(" ", "")
-            for step in range(passage.start, min(passage.end, self.steps - self.bar + 1)):
+            for step in range(passage.start, passage.end):
                 if velocity := DRUM_VELOCITIES.get(grid[(step - passage.start) % len(grid)]):
                     yield step, 1, [DRUMS[drum]], velocity
 
@@ -109,5 +105,6 @@ def render_track(score, synth):
         stem *= tools.gain(part.get("level", 0) - tools.loudness(stem))
         mix = tools.add(mix, tools.pan(stem, part.get("pan", 0)))
     mix = tools.reverb(tools.band_pass(mix, 45, 9000), 1.8, score.get("reverb", -9))
+    # Folding the echo onto the start makes the end run on into the start without a fade, as a loop plays it.
     mix = tools.wrap(mix, tools.frames(arrangement.steps * arrangement.step_seconds))
-    return tools.fade(mix, EDGE_SECONDS, EDGE_SECONDS) * tools.gain(TRACK_LOUDNESS - tools.loudness(mix))
+    return mix * tools.gain(TRACK_LOUDNESS - tools.loudness(mix))

@@ -64,9 +64,13 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
                                   .currentGlobalLevel = settings.currentGlobalLevel,
                                   .firstGame = settings.firstGame,
                                   .lastLevel = settings.lastLevel,
+                                  .countWords = settings.countWords,
                                   .isInterstitialShown = ads && ads->GetInterstitialHelper().IsShowedInterstitial(),
-                                  .vfxPanel = vfxPanel.Get()};
-  if (aboveNextSlot) aboveNextSlot->SetActive(_aboveNextPanels.Prepare(context));
+                                  .vfxPanel = vfxPanel.Get(),
+                                  .nextButton = &fatherButton->GetNode()};
+  const bool isAboveNext = aboveNextSlot && _aboveNextPanels.Prepare(context);
+  if (aboveNextSlot) aboveNextSlot->SetActive(isAboveNext);
+  SizeForAboveNext(isAboveNext);
   if (bottomSlot) bottomSlot->SetActive(_bottomPanels.Prepare(context));
   // A panel whose step must play out first, such as the tip that opens the piggy bank, holds the next button.
   if (_aboveNextPanels.HoldsNext() || _bottomPanels.HoldsNext()) _skipType = SkipType::LastStepSkip;

@@ -78,6 +78,8 @@ class FinalLevelDialog : public Dialog {
   void FinishAnimation();
   void ActivateButtons();
   void SetPanelButtonsActive(bool active) const;
+  // The window grows at its foot for a panel above the next button, and the town's progress keeps its place.
+  void SizeForAboveNext(bool isShown);
   void Father();
 
   Ref<Label> titleText;
@@ -88,6 +90,7 @@ class FinalLevelDialog : public Dialog {
   Ref<Node> vfxPanel;
   // The features' panels: above the next button, and the strip under the window. Absent without panels.
   Ref<Node> aboveNextSlot;
+  Ref<Node> windowFrame;
   Ref<Node> bottomSlot;
 
   GiftFinalHelper _giftFinalHelper;

@@ -6,9 +6,15 @@
 namespace morvane::dialogs {
 namespace {
 
-// The piggy bank's panel stands between the town's progress and the next button; the strip fills the screen's foot.
-constexpr float kAboveNextUp = 120;
-constexpr Vec2 kAboveNextSize{560, 110};
+// The piggy bank's panel stands between the town's progress and the next button, in room that the window adds at its
+// foot while the panel shows; the strip fills the screen's foot.
+constexpr float kFrameHeight = 760;
+constexpr float kFrameY = -30;
+constexpr float kProgressHeight = 150;
+constexpr float kProgressUp = 122;
+constexpr float kAboveNextRoom = 150;
+constexpr float kAboveNextUp = 192;
+constexpr Vec2 kAboveNextSize{560, 140};
 constexpr Vec2 kBottomSize{640, 180};
 
 }  // namespace
@@ -16,7 +22,8 @@ constexpr Vec2 kBottomSize{640, 180};
 void FinalLevelDialog::Layout(ui::Window& window) {
   morvane::Rig& chef = window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 420), .size = {0, 240}});
   chefView = &chef.GetNode().Add<ChefView>(&chef);
-  window.Frame({.height = 760, .y = -30});
+  window.Frame({.height = kFrameHeight, .y = kFrameY});
+  windowFrame = window.frame;
   titleText = window.title;
 
   ui::Box salverView = window.Group({.name = "Salver", .at = ui::Top(170), .size = {440, 320}});
@@ -36,16 +43,26 @@ void FinalLevelDialog::Layout(ui::Window& window) {
                     .size = {40, 40},
                     .color = ui::Cheese.light});
 
-  progressFinalView = &window.Add<ProgressFinalView>({.name = "TownProgress", .at = ui::BottomBand(150, 122)});
+  progressFinalView =
+      &window.Add<ProgressFinalView>({.name = "TownProgress", .at = ui::BottomBand(kProgressHeight, kProgressUp)});
   fatherButton = &window.PrimaryButton({.text = {"game_level_number", 2}, .onClick = [this] { Father(); }});
   if (HasFinalPanels(FinalPanelPlace::AboveNext)) {
     aboveNextSlot =
         window.Group({.name = "AboveNextPanel", .at = ui::Bottom(kAboveNextUp), .size = kAboveNextSize}).GetNode();
   }
   if (HasFinalPanels(FinalPanelPlace::Bottom)) {
-    bottomSlot = window.Panel().Group({.name = "BottomPanel", .at = ui::Bottom(0), .size = kBottomSize}).GetNode();
+    bottomSlot = window.Panel()
+                     .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
+                     .GetNode();
   }
   vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
+}
+
+void FinalLevelDialog::SizeForAboveNext(bool isShown) {
+  const float room = isShown ? kAboveNextRoom : 0;
+  windowFrame->SetHeight(kFrameHeight + room);
+  windowFrame->SetY(kFrameY - room / 2);
+  progressFinalView->GetNode().SetY(kProgressUp + kProgressHeight / 2 + room);
 }
 
 }  // namespace morvane::dialogs

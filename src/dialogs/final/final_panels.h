@@ -23,10 +23,14 @@ struct FinalPanelContext {
   int currentGlobalLevel = 0;
   bool firstGame = true;
   bool lastLevel = false;
+  // The level's words, which may make its tip.
+  int countWords = 0;
   // An interstitial showed just before the window.
   bool isInterstitialShown = false;
   // The layer of flying things over the window.
   Node* vfxPanel = nullptr;
+  // The window's next button, which a panel's own button may stand beside.
+  Node* nextButton = nullptr;
 };
 
 class IFinalPanel {

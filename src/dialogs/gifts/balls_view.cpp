@@ -48,7 +48,7 @@ void BallsView::Launch(Node& balloon, float delay) {
   tween::MoveY(balloon, height / 2 + kBalloonSize.y, kRiseSeconds)
       .SetEase(Ease::Linear)
       .SetDelay(delay)
-      .OnComplete([this, &balloon] { Launch(balloon, 0); });
+      .OnComplete(this, [this, &balloon] { Launch(balloon, 0); });
 }
 
 void BallsView::Stop() {

@@ -41,7 +41,7 @@ void Dialog::Show() {
   if (economy::BannerHelper* banner = economy::Banner(); banner && IsHideBannerAd()) banner->HideBanner(false);
   PreShow(true);
   if (_phase != Phase::Showing) return;
-  _sequence = ShowAnimation().OnComplete([this] { FinishShow(); });
+  _sequence = ShowAnimation().OnComplete(this, [this] { FinishShow(); });
 }
 
 void Dialog::PreShow(bool omitDialogue) {
@@ -74,7 +74,7 @@ void Dialog::Close(bool fromController) {
   if (_activitySoundClose) AudioManager::Play(SoundType::BClose, true);
   PreClose();
   if (_phase != Phase::Closing) return;
-  _sequence = CloseAnimation().OnComplete([this] { FinishClose(); });
+  _sequence = CloseAnimation().OnComplete(this, [this] { FinishClose(); });
 }
 
 void Dialog::CloseByButton(SoundType sound, bool vibration) {

@@ -45,6 +45,13 @@ void DialogController::ShowIfStillOpen(Dialog& dialog) {
   dialog.CloseMoment();
 }
 
+// Without the close events: the window never opened.
+void DialogController::Abandon(Dialog& dialog) {
+  dialog._sequence.Kill();
+  RemoveDialogInStack(dialog);
+  dialog.Clear();
+}
+
 void DialogController::CloseIfAllowed(Dialog& dialog) {
   if (!dialog.CanClose() || std::erase(_stackDialogs, &dialog) == 0) return;
   dialog.Close(true);

@@ -25,11 +25,17 @@ class DialogController : public Component {
 
   // Puts the window on top, prepares it and shows it. If it is still open, that opening ends first. A window that
   // closed itself while it was prepared (an offer whose time ran out at that moment) is not shown: it goes at once.
+  // One whose preparation throws leaves the stack and forgets what it was handed, and the exception goes on.
   template <class T, class... Params>
   T& Open(void (T::*prepare)(Params...), std::type_identity_t<Params>... arguments) {
     T& dialog = Get<T>();
     Push(dialog);
-    (dialog.*prepare)(std::forward<Params>(arguments)...);
+    try {
+      (dialog.*prepare)(std::forward<Params>(arguments)...);
+    } catch (...) {
+      Abandon(dialog);
+      throw;
+    }
     ShowIfStillOpen(dialog);
     return dialog;
   }
@@ -78,6 +84,7 @@ class DialogController : public Component {
   Dialog* FindKind(const std::type_info& kind) const;
   void Push(Dialog& dialog);
   void ShowIfStillOpen(Dialog& dialog);
+  void Abandon(Dialog& dialog);
   void CloseIfAllowed(Dialog& dialog);
   void RemoveDialogInStack(Dialog& dialog) { std::erase(_stackDialogs, &dialog); }
 

@@ -110,7 +110,7 @@ void TutorialHint::Play() {
                   .InsertCallback(kPressSeconds_, [this] { ShowPressed(false); })
                   .AppendInterval(kShowSeconds)
                   .SetLoops(loops)
-                  .OnComplete([this] { StopTutorial(false); });
+                  .OnComplete(this, [this] { StopTutorial(false); });
 }
 
 void TutorialHint::StopTutorial(bool moment) {

@@ -116,7 +116,7 @@ void InfoWordDialog::TryFade() {
   };
   // Without a page there is nothing to fade in, and the indicator went with the page's panel.
   if (!pagePanel->IsActive()) return stopLoading();
-  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(stopLoading);
+  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(this, stopLoading);
 }
 
 void InfoWordDialog::Show() {

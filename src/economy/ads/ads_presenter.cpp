@@ -27,7 +27,8 @@ bool TesterSays(std::string_view adType) {
   return !remote::Config().MvCheatPanel.Value() || frame::Prefs::Instance().GetStateTestAdType(adType);
 }
 
-void Post(Action action) { frame::MainThreadDispatcher::Instance().Enqueue(std::move(action)); }
+// Listeners hear from the client on its own thread, and go on from there on the main loop.
+void Post(Owner owner, Action action) { frame::MainThreadDispatcher::Instance().Enqueue(owner, std::move(action)); }
 
 void SwitchPlayOn() {
   if (auto* game = frame::Services().Find<puzzle::GameController>()) game->GameStateProcess().SetGameActivity(true);
@@ -116,11 +117,13 @@ bool RewardedHelper::CanShow(TypePlacement placement) {
 }
 
 void RewardedHelper::OnLoaded() {
-  Post([] { RewardedCheckAvailable::Instance().StartCheckAvailable(AdFormat::Rewarded); });
+  Post(this, [] { RewardedCheckAvailable::Instance().StartCheckAvailable(AdFormat::Rewarded); });
 }
 
+void RewardedHelper::SetAdsSplashScreenView(AdsSplashScreenView& view) { _adsSplashScreenView = view; }
+
 void RewardedHelper::OnShown() {
-  Post([this] {
+  Post(this, [this] {
     analytics::AdStartRewardedReportEvent::Send(_typePlacement);
     auto& count = frame::GameSettings::Instance().LocaleDataBase.CountRewardedData;
     count.SetValue(count.Value() + 1);
@@ -130,11 +133,11 @@ void RewardedHelper::OnShown() {
 
 // Once the client has accepted a show, the caller hears of it once: a failure is no reward.
 void RewardedHelper::OnShowFailed() {
-  Post([this] { Closed(false); });
+  Post(this, [this] { Closed(false); });
 }
 
 void RewardedHelper::OnClosed(bool watched) {
-  Post([this, watched] { Closed(watched); });
+  Post(this, [this, watched] { Closed(watched); });
 }
 
 void RewardedHelper::Closed(bool watched) {

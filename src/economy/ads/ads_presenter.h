@@ -53,13 +53,13 @@ class RewardedCheckAvailable : public frame::Singleton<RewardedCheckAvailable>, 
 };
 
 // The client's rewarded video.
-class RewardedHelper final : public IRewardedAds, public platform::AdsListener {
+class RewardedHelper final : public IRewardedAds, public platform::AdsListener, public Object {
  public:
   static bool IsDailyLevel();
   static TypePlacement RewardedGameScreenHint();
   static TypePlacement RewardedOffer();
 
-  void SetAdsSplashScreenView(AdsSplashScreenView& view) { _adsSplashScreenView = &view; }
+  void SetAdsSplashScreenView(AdsSplashScreenView& view);
 
   bool Show(RewardFinish finish, TypePlacement placement, int value, Action coverClose) override;
   bool IsLoaded() override;
@@ -77,7 +77,7 @@ class RewardedHelper final : public IRewardedAds, public platform::AdsListener {
   RewardFinish _finishRewardVideo;
   int _valueRewardedVideo = 0;
   TypePlacement _typePlacement{};
-  AdsSplashScreenView* _adsSplashScreenView = nullptr;
+  Ref<AdsSplashScreenView> _adsSplashScreenView;
   double _currentECpm = 0;
 };
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kRetrySeconds = 5;
 
-void Post(Action action) { frame::MainThreadDispatcher::Instance().Enqueue(std::move(action)); }
+// Listeners hear from the client on its own thread, and go on from there on the main loop.
+void Post(Owner owner, Action action) { frame::MainThreadDispatcher::Instance().Enqueue(owner, std::move(action)); }
 
 }  // namespace
 
@@ -78,11 +79,11 @@ void BannerHelper::HideBanner(bool force) {
 }
 
 void BannerHelper::OnLoaded() {
-  Post([this] { _currentBannerEcpm = Advertising::GetPredictedEcpm(platform::AdFormat::Banner); });
+  Post(this, [this] { _currentBannerEcpm = Advertising::GetPredictedEcpm(platform::AdFormat::Banner); });
 }
 
 void BannerHelper::OnShown() {
-  Post([this] {
+  Post(this, [this] {
     analytics::ads::AdShowBannerReportEvent::Send(PlacementName(_typePlacement));
     analytics::AdShownBannerReportEvent::Send(_typePlacement);
     analytics::AdRevenueReportEvent::Send(_currentBannerEcpm, "ad_revenue_banner");
@@ -95,7 +96,7 @@ void BannerHelper::OnShown() {
 }
 
 void BannerHelper::OnClicked() {
-  Post([] { analytics::AdClickBannerReportEvent::Send("usual"); });
+  Post(this, [] { analytics::AdClickBannerReportEvent::Send("usual"); });
 }
 
 }  // namespace morvane::economy

@@ -15,7 +15,8 @@ namespace {
 
 using platform::AdFormat;
 
-void Post(Action action) { frame::MainThreadDispatcher::Instance().Enqueue(std::move(action)); }
+// Listeners hear from the client on its own thread, and go on from there on the main loop.
+void Post(Owner owner, Action action) { frame::MainThreadDispatcher::Instance().Enqueue(owner, std::move(action)); }
 
 bool IsLevelEnd(TypePlacement placement) {
   return placement == TypePlacement::FullscreenCompleteLevel ||
@@ -109,11 +110,13 @@ bool InterstitialHelper::IsLoaded() {
 }
 
 void InterstitialHelper::OnLoaded() {
-  Post([] { RewardedCheckAvailable::Instance().StartCheckAvailable(AdFormat::Interstitial); });
+  Post(this, [] { RewardedCheckAvailable::Instance().StartCheckAvailable(AdFormat::Interstitial); });
 }
 
+void InterstitialHelper::SetAdsSplashScreenView(AdsSplashScreenView& view) { _adsSplashScreenView = view; }
+
 void InterstitialHelper::OnShown() {
-  Post([this] {
+  Post(this, [this] {
     analytics::ads::AdShowInterstitialReportEvent::Send(PlacementName(_showPlacement));
     analytics::AdShownInterstitialReportEvent::Send(_showPlacement);
     analytics::AdRevenueInterstitialReportEvent::Send(_currentECpm);
@@ -124,7 +127,7 @@ void InterstitialHelper::OnShown() {
 }
 
 void InterstitialHelper::OnShowFailed() {
-  Post([this] {
+  Post(this, [this] {
     log::Info("Interstitial Show Failed");
     // A reward that was waiting on this one is not earned, and is told so once.
     Call(std::exchange(_finishRewardVideo, {}), false);
@@ -133,11 +136,11 @@ void InterstitialHelper::OnShowFailed() {
 }
 
 void InterstitialHelper::OnClicked() {
-  Post([this] { analytics::AdClickInterstitialReportEvent::Send(PlacementName(_showPlacement)); });
+  Post(this, [this] { analytics::AdClickInterstitialReportEvent::Send(PlacementName(_showPlacement)); });
 }
 
 void InterstitialHelper::OnClosed(bool) {
-  Post([this] {
+  Post(this, [this] {
     // An interstitial in place of a rewarded video always earns the reward.
     Call(std::exchange(_finishRewardVideo, {}), true);
     if (_adsSplashScreenView) _adsSplashScreenView->Hide();

@@ -9,9 +9,9 @@ namespace morvane::economy {
 
 // Every rule on when a full-screen advertisement without a reward may show; also the interstitial that may stand in
 // for a rewarded video.
-class InterstitialHelper final : public IRewardedAds, public platform::AdsListener {
+class InterstitialHelper final : public IRewardedAds, public platform::AdsListener, public Object {
  public:
-  void SetAdsSplashScreenView(AdsSplashScreenView& view) { _adsSplashScreenView = &view; }
+  void SetAdsSplashScreenView(AdsSplashScreenView& view);
 
   // At each level's end, when its last word is found.
   void InitFullscreenCompleteLevel();
@@ -44,7 +44,7 @@ class InterstitialHelper final : public IRewardedAds, public platform::AdsListen
   TypePlacement _placementCompleteLevel = TypePlacement::FullscreenCompleteLevel;
   TypePlacement _showPlacement = TypePlacement::FullscreenCompleteLevel;
   RewardFinish _finishRewardVideo;
-  AdsSplashScreenView* _adsSplashScreenView = nullptr;
+  Ref<AdsSplashScreenView> _adsSplashScreenView;
   double _currentECpm = 0;
   bool _isShowedInterstitial = false;
 };

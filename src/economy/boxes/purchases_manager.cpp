@@ -1,5 +1,6 @@
 #include "economy/boxes/purchases_manager.h"
 
+#include "analytics/reports/store_reports.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
@@ -23,7 +24,12 @@ void StartBuySendEvent(const BoxProduct& box) {
 void FinishBuySendEvent(const BoxProduct& box, int coinsBefore) {
   analytics::PurchaseFinishReportEvent::Send(box.ItemProduct->Id, Balance());
   analytics::CoinsBuyReportEvent::SendFinish(Reported(box), coinsBefore);
-  // TODO(store): for a box with a BannerId, the reward report of the banner that it came from.
+  const std::string bannerId = box.GetAdditionalValue(AdditionalValueType::BannerId);
+  if (!bannerId.empty() && box.TypeCoinsBuyStart == analytics::TypeCoinsBuyStart::FinalDialogBanner) {
+    analytics::GetRewardFinalDialogNativeBannerReportEvent::Send(bannerId, "IAP",
+                                                                 analytics::FinalDialogBannerPlace::Current());
+  }
+  // TODO(wheel): for a box from the wheel's banner, GetRewardDailyBonusBannerReportEvent with its banner id.
 }
 
 }  // namespace

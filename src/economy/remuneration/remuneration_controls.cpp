@@ -114,7 +114,7 @@ void RemunerationChainView::ReInit(bool isActivity) {
 
 void RemunerationChainView::PlayGlow() {
   _glow.Kill();
-  _glow = tween::Fade(glow, kLowAlpha, kDurationAlpha).OnComplete([this] {
+  _glow = tween::Fade(glow, kLowAlpha, kDurationAlpha).OnComplete(this, [this] {
     _glow = Timeline(this)
                 .Append(tween::Fade(glow, kHighAlpha, kDurationAlpha).SetEase(Ease::InOutQuad))
                 .Append(tween::Fade(glow, kLowAlpha, kDurationAlpha).SetEase(Ease::InQuad))

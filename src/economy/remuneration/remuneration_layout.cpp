@@ -1,3 +1,4 @@
+#include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "economy/remuneration/remuneration_view.h"
@@ -8,7 +9,9 @@ namespace {
 
 constexpr Vec2 kBoxSize{260, 300};
 constexpr float kIconSize = 96;
-constexpr float kDimAlpha = 0.9f;
+// The prizes line up under the top of the screen, as the booster counters beside them do, so that on a tall screen
+// they do not come down among the counters.
+constexpr float kPrizesDown = 318;
 
 }  // namespace
 
@@ -47,22 +50,15 @@ void RemunerationView::Layout() {
   Node& node = GetNode();
   node.SetSorting(SortingType::VfxOverDialog, 10);
   ui::Box view(node);
-  // Darker than a window's dimmer: the level-complete window behind would otherwise read through the rays and
-  // compete with the prizes.
-  Touchable& background = view.Image({.name = "Background",
-                                      .at = ui::Fill(),
-                                      .mode = Image::Mode::Solid,
-                                      .color = ui::Dimmer.WithAlpha(kDimAlpha)})
-                              .GetNode()
-                              .Add<Touchable>();
+  // The whole screen dims behind the box, whatever window stands there; the box lets its own rays out as it opens.
+  Touchable& background = PresentationBackground(view);
   background.Click.Subscribe(this, [this] { remunerationManager->OnClickGetBackgroundButton(); });
   backgroundCanvasGroup = background.GetNode();
-  view.Rays({.name = "Rays", .at = ui::Center(0, 120), .size = Vec2(760)}).GetNode().SetAlpha(0.55f);
 
   boxHolder = view.Group({.name = "Box", .at = ui::Center(0, -40), .size = kBoxSize});
   box = ui::Box(boxHolder).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
   remunerationElements =
-      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Center(0, 250), .size = {600, 320}});
+      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Top(kPrizesDown), .size = {600, 320}});
 
   getPaymentButton = view.Add<RemunerationButton>({.name = "Payment", .at = ui::Bottom(300), .size = ui::kButtonSize});
   ui::Box payment(getPaymentButton->GetNode());

@@ -4,6 +4,7 @@
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/receptions_view.h"
+#include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
 #include "economy/remuneration/remuneration_view.h"
@@ -81,29 +82,9 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   remunerationView->Show(boxType, _shown->gift, _shown->lockedBox, origin);
 }
 
-// The coin counter and the booster panel go over the box, so that what flies out of it lands in sight.
-void RemunerationManager::LiftCounters() {
-  auto* vfx = frame::Services().Find<presentation::VfxManager>();
-  if (!vfx) return;
-  const int order = remunerationView->GetNode().EffectiveSorting().order + 1;
-  if (presentation::ICurrencyView* coins = vfx->GetCurrencyView()) coins->ReInit(SortingType::VfxOverDialog, order);
-  vfx->ReceptionsView().ReInit();
-  vfx->ReceptionsView().SetSortingOrder(order);
-}
+void RemunerationManager::LiftCounters() { remuneration::LiftCounters(remunerationView->GetNode()); }
 
-// Back where they were: over the window that is open, if one is.
-void RemunerationManager::LowerCounters() {
-  auto* vfx = frame::Services().Find<presentation::VfxManager>();
-  if (!vfx) return;
-  presentation::ICurrencyView* coins = vfx->GetCurrencyView();
-  if (coins && dialogs::Host().ActivityDialog()) {
-    coins->ReInit(SortingType::VfxOverDialog, 0);
-  } else if (coins) {
-    coins->SetDefaultLayerAndOrder();
-  }
-  vfx->ReceptionsView().SetSortingOrder(coins ? coins->GetSortingOrder() : 0);
-  vfx->ReceptionsView().RefreshValuesView(false);
-}
+void RemunerationManager::LowerCounters() { remuneration::LowerCounters(); }
 
 void RemunerationManager::SendShowGiftReportEvent() {
   analytics::ShowGiftReportEvent::Send(_shownPlace, remunerationView->Elements().Seen(),

@@ -5,6 +5,7 @@
 
 #include "economy/boxes/box_product.h"
 #include "economy/boxes/receptions_view.h"
+#include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
 #include "economy/remuneration/remuneration_manager.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr float kMinShowSeconds = 0.3f;
 constexpr float kOpeningShare = 0.6f;
 constexpr float kFlightGap = 0.15f;
-constexpr float kFadeSeconds = 0.3f;
-// One world unit, past which a prize's way bends into an arc.
-constexpr float kArcDistance = 100;
-constexpr float kArcCoefficient = 0.1f;
 constexpr float kBoostersSeconds = 0.3f;
 constexpr float kBoostersHideDelay = 0.15f;
 
@@ -59,19 +56,6 @@ constexpr std::array kIcons{"prizes/coins", "prizes/hint", "prizes/pointer", "pr
                             "prizes/star",  "prizes/spin", "prizes/train"};
 
 const TypeLook& LookOf(GiftValueType type) { return *std::ranges::find(kLooks, type, &TypeLook::type); }
-
-// A way from one point to another, bowed upwards when it is long enough to show it.
-// The booster counter panel, where there are fly effects to hold it.
-ReceptionsView* Boosters() {
-  auto* vfx = frame::Services().Find<presentation::VfxManager>();
-  return vfx ? &vfx->ReceptionsView() : nullptr;
-}
-
-std::vector<Vec2> Way(Vec2 from, Vec2 to) {
-  if (std::abs(to.x - from.x) <= kArcDistance) return {to};
-  const Vec2 middle = (from + to) / 2.f + Vec2(0, glm::distance(from, to) * kArcCoefficient);
-  return {middle, to};
-}
 
 }  // namespace
 
@@ -134,7 +118,7 @@ Tween RemunerationElement::OutOfBox(Vec2 start, Vec2 finish, float step) {
   const Vec2 worldFinish = GetNode().Parent()->ToWorld(finish);
   return Timeline(this)
       .AppendCallback([type = _giftValue.GiftValueType] { AudioManager::Play(LookOf(type).exit); })
-      .Append(tween::Path(*this, Way(worldStart, worldFinish), seconds, tween::PathType::CatmullRom)
+      .Append(tween::Path(*this, PrizeWay(worldStart, worldFinish), seconds, tween::PathType::CatmullRom)
                   .SetEase(Ease::InOutQuad))
       .Join(tween::Scale(*this, scale, seconds).SetEase(Ease::OutQuad))
       .Join(tween::Fade(*this, 1, seconds).SetEase(Ease::OutQuad));
@@ -147,21 +131,17 @@ Tween RemunerationElement::FlyToCoinsViewOrBox(Vec2 boxPoint, float step) {
   if (IsChained()) {
     const float seconds = glm::distance(from, boxPoint) * step;
     return flight
-        .Append(tween::Path(*this, Way(from, boxPoint), seconds, tween::PathType::CatmullRom).SetEase(Ease::InOutQuad))
+        .Append(
+            tween::Path(*this, PrizeWay(from, boxPoint), seconds, tween::PathType::CatmullRom).SetEase(Ease::InOutQuad))
         .Join(tween::Scale(*this, 0, seconds).SetEase(Ease::InQuad))
         .Join(tween::Fade(*this, 0, seconds).SetEase(Ease::InQuad));
   }
-  auto* vfx = frame::Services().Find<presentation::VfxManager>();
-  const presentation::VfxType type = LookOf(_giftValue.GiftValueType).counter;
-  flight.AppendCallback([this, vfx, type] {
-    if (_giftValue.GiftValueType != GiftValueType::Coins) icon->GetNode().SetActive(false);
-    ReceptionsView* boosters = Boosters();
-    presentation::ICurrencyView* counter = boosters ? boosters->GetCurrencyView(type) : nullptr;
-    if (vfx) vfx->Play(type, GetAmount(), GetNode().WorldPosition(), presentation::FlySettingType::Gift, counter);
-  });
-  flight.Append(tween::Fade(*this, 0, kFadeSeconds));
-  if (vfx) flight.AppendInterval(vfx->DurationAnimation(GetAmount(), presentation::FlySettingType::Gift));
-  return flight;
+  const TypeLook& look = LookOf(_giftValue.GiftValueType);
+  return flight.Append(FlyPrizeToCounter(*this, *icon,
+                                         {.counter = look.counter,
+                                          .icons = GetAmount(),
+                                          .keepsIcon = _giftValue.GiftValueType == GiftValueType::Coins,
+                                          .flySetting = presentation::FlySettingType::Gift}));
 }
 
 // The row.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/main_thread.h"
+
 namespace morvane {
 namespace {
 
@@ -26,6 +28,7 @@ bool ObjectId::IsAlive() const { return generation != 0 && AllSlots().generation
 const Object* FindObject(ObjectId id) { return id.IsAlive() ? AllSlots().objects[id.slot] : nullptr; }
 
 Object::Object() {
+  ExpectMainThread("an object of the scene");
   Slots& slots = AllSlots();
   if (slots.free.empty()) {
     slots.free.push_back(static_cast<std::uint32_t>(slots.generations.size()));
@@ -38,6 +41,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+  ExpectMainThread("an object of the scene");
   Slots& slots = AllSlots();
   ++slots.generations[_id.slot];
   slots.objects[_id.slot] = nullptr;

@@ -72,6 +72,13 @@ Picture Readable(std::optional<Picture> picture, const std::filesystem::path& fi
   return {1, 1, {0, 0, 0, 0}};
 }
 
+// The pages whose reading has started and not been taken up yet. Each such read holds a thread that is joined only
+// once its page is bound, let go or forgotten at the end.
+std::vector<Texture::State*>& Reading() {
+  static auto* reading = new std::vector<Texture::State*>;
+  return *reading;
+}
+
 // Starts reading an atlas page on a thread of its own, for its upload to take up, unless it is on the graphics card
 // or already being read.
 void ReadOnItsOwn(Texture::State& page) {
@@ -79,6 +86,13 @@ void ReadOnItsOwn(Texture::State& page) {
   page.reading = std::async(std::launch::async, [file = page.file, halved = WantsHalf(page)] {
     return Texture::State::ReadPage{.halved = halved, .picture = ReadAtlasPage(file, halved)};
   });
+  Reading().push_back(&page);
+}
+
+std::optional<Texture::State::ReadPage> TakeRead(Texture::State& page) {
+  if (!page.reading.valid()) return std::nullopt;
+  std::erase(Reading(), &page);
+  return page.reading.get();
 }
 
 // The pages that the next frame draws and that are not on the graphics card; by WillDraw.
@@ -127,8 +141,7 @@ void Texture::State::Bind() {
     glBindTexture(GL_TEXTURE_2D, id);
     Uploaded().push_back(this);
     halved = WantsHalf(*this);
-    std::optional<ReadPage> early;
-    if (reading.valid()) early = reading.get();
+    std::optional<ReadPage> early = TakeRead(*this);
     if (file.empty()) {
       Upload(*this, picture);
     } else if (early && early->halved == halved) {
@@ -181,6 +194,7 @@ void Texture::State::EndFrame() {
 
 void Texture::State::ReleaseAll() {
   while (!Uploaded().empty()) Uploaded().back()->Release();
+  for (State* page : std::exchange(Reading(), {})) page->reading = {};
 }
 
 Texture::Texture(Picture picture) : _state(std::make_unique<State>(std::move(picture))) {}
@@ -188,7 +202,10 @@ Texture::Texture(Picture picture) : _state(std::make_unique<State>(std::move(pic
 Texture::Texture(std::filesystem::path file, int width, int height)
     : _state(std::make_unique<State>(Picture{width, height}, std::move(file))) {}
 
-Texture::~Texture() { _state->Release(); }
+Texture::~Texture() {
+  _state->Release();
+  std::erase(Reading(), _state.get());
+}
 
 Vec2 Texture::PixelSize() const { return {_state->picture.width, _state->picture.height}; }
 

@@ -47,6 +47,7 @@ struct Texture::State {
   // Counts a frame, makes the smaller levels of the pages uploaded in earlier frames, and releases the longest unused
   // atlas pages while the textures are over their memory budget.
   static void EndFrame();
+  // Also waits for the pages still being read, and forgets them.
   static void ReleaseAll();
 };
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences_file.h"
 
@@ -27,6 +28,7 @@ struct State {
 
 // Never destroyed, so that anything may read a preference while the process ends.
 State& TheState() {
+  ExpectMainThread("the preferences");
   static State* const state = new State;
   return *state;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/main_thread.h"
 #include "engine/input/touchable.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/lifecycle.h"
@@ -36,6 +37,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SetParent(Node& parent, Keep keep) {
+  ExpectMainThread("the scene tree");
   if (parent.IsInside(*this)) throw std::logic_error("The node " + _name + " cannot be put inside itself.");
   if (&parent == _parent) return;
   const Transform world = WorldTransform();
@@ -78,7 +80,10 @@ void Node::SetSiblingIndex(int index) {
 
 void Node::BringToFront() { SetSiblingIndex(_parent->ChildCount()); }
 
-void Node::Destroy() { Lifecycle::Instance().Doom(*this); }
+void Node::Destroy() {
+  ExpectMainThread("the scene tree");
+  Lifecycle::Instance().Doom(*this);
+}
 
 void Node::DestroyChildren() {
   for (const auto& child : _children) child->Destroy();
@@ -100,6 +105,7 @@ Component& Node::Attach(std::unique_ptr<Component> made) {
 }
 
 void Node::SetActive(bool active) {
+  ExpectMainThread("the scene tree");
   _active = active;
   RefreshActive();
 }

@@ -109,6 +109,8 @@ bool IsQuitRequested() { return state.quitRequested; }
 void Shutdown() {
   input::CancelPointers();
   Lifecycle::Instance().NotifyQuit(Root());
+  // Work under way may still call into what the scene owns, as an advertising client's listener calls do.
+  worker::WaitUntilIdle();
   // A destroy hook may make a node, so this goes on until none is left.
   while (Root().ChildCount() > 0) {
     Root().DestroyChildren();

@@ -27,6 +27,21 @@ std::shared_ptr<TimelineAnimation> AsTimeline(const std::weak_ptr<Animation>& ha
   return std::static_pointer_cast<TimelineAnimation>(handle.lock());
 }
 
+Action OwnedBy(Owner owner, Action action) {
+  if (!action) return {};
+  return WhileAlive(owner, std::move(action));
+}
+
+// A step that was launched for a timeline which has already ended would otherwise run by itself.
+void Adopt(const std::shared_ptr<TimelineAnimation>& timeline, std::shared_ptr<Animation> step, double time) {
+  if (!step) return;
+  if (timeline) {
+    timeline->Insert(time, std::move(step));
+  } else {
+    step->killed = true;
+  }
+}
+
 }  // namespace
 
 Tween detail::Launch(std::shared_ptr<Animation> animation) {
@@ -37,9 +52,15 @@ Tween Tween::SetEase(Ease ease) const { return With(_animation, &Animation::ease
 Tween Tween::SetEase(Curve curve) const { return With(_animation, &Animation::curve, std::move(curve)); }
 Tween Tween::SetDelay(float seconds) const { return With(_animation, &Animation::delay, std::max(seconds, 0.f)); }
 Tween Tween::SetUnscaled() const { return With(_animation, &Animation::unscaled, true); }
-Tween Tween::OnStart(Action action) const { return With(_animation, &Animation::onStart, std::move(action)); }
-Tween Tween::OnUpdate(Action action) const { return With(_animation, &Animation::onUpdate, std::move(action)); }
-Tween Tween::OnComplete(Action action) const { return With(_animation, &Animation::onComplete, std::move(action)); }
+Tween Tween::OnStart(Owner owner, Action action) const {
+  return With(_animation, &Animation::onStart, OwnedBy(owner, std::move(action)));
+}
+Tween Tween::OnUpdate(Owner owner, Action action) const {
+  return With(_animation, &Animation::onUpdate, OwnedBy(owner, std::move(action)));
+}
+Tween Tween::OnComplete(Owner owner, Action action) const {
+  return With(_animation, &Animation::onComplete, OwnedBy(owner, std::move(action)));
+}
 Tween Tween::SetTimeScale(float scale) const { return With(_animation, &Animation::timeScale, scale); }
 void Tween::SetPaused(bool paused) const { With(_animation, &Animation::paused, paused); }
 void Tween::Kill() const { With(_animation, &Animation::killed, true); }
@@ -79,31 +100,34 @@ Timeline& Timeline::Append(const Tween& tween) {
 
 Timeline& Timeline::Join(const Tween& tween) {
   const auto timeline = AsTimeline(_animation);
-  if (auto step = tween._animation.lock(); timeline && step)
-    timeline->Insert(timeline->lastAppendTime, std::move(step));
+  Adopt(timeline, tween._animation.lock(), timeline ? timeline->lastAppendTime : 0);
   return *this;
 }
 
 Timeline& Timeline::Insert(float time, const Tween& tween) {
-  const auto timeline = AsTimeline(_animation);
-  if (auto step = tween._animation.lock(); timeline && step) timeline->Insert(time, std::move(step));
+  Adopt(AsTimeline(_animation), tween._animation.lock(), time);
   return *this;
 }
 
-Timeline& Timeline::AppendInterval(float seconds) { return Append(tween::After(Owner::Process(), seconds, {})); }
+Timeline& Timeline::AppendInterval(float seconds) { return Append(tween::After(StepOwner(), seconds, {})); }
 
-Timeline& Timeline::AppendCallback(Action action) {
-  return Append(tween::After(Owner::Process(), 0, std::move(action)));
-}
+Timeline& Timeline::AppendCallback(Action action) { return Append(tween::After(StepOwner(), 0, std::move(action))); }
 
 Timeline& Timeline::InsertCallback(float time, Action action) {
-  return Insert(time, tween::After(Owner::Process(), 0, std::move(action)));
+  return Insert(time, tween::After(StepOwner(), 0, std::move(action)));
+}
+
+// Nobody, once the timeline has ended.
+Owner Timeline::StepOwner() const {
+  const auto timeline = _animation.lock();
+  return timeline ? timeline->owner : Owner(nullptr);
 }
 
 namespace tween {
 
 Tween After(Owner owner, float seconds, Action action) {
-  return detail::Launch(std::make_shared<Animation>(owner, std::max(seconds, 0.f))).OnComplete(std::move(action));
+  return detail::Launch(std::make_shared<Animation>(owner, std::max(seconds, 0.f)))
+      .OnComplete(owner, std::move(action));
 }
 
 void KillAll(Owner owner) {

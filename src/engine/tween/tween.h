@@ -28,9 +28,10 @@ class Tween {
   Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
   Tween SetUnscaled() const;
-  Tween OnStart(Action action) const;
-  Tween OnUpdate(Action action) const;
-  Tween OnComplete(Action action) const;
+  // A callback runs only while both the tween's owner and its own live: pass whatever it captures, mostly `this`.
+  Tween OnStart(Owner owner, Action action) const;
+  Tween OnUpdate(Owner owner, Action action) const;
+  Tween OnComplete(Owner owner, Action action) const;
 
   Tween SetTimeScale(float scale) const;
   void SetPaused(bool paused) const;
@@ -51,7 +52,8 @@ class Tween {
 };
 
 // Tweens and callbacks at times. It starts with the next tween step, so build it in one go. A step whose own target is
-// gone is skipped, and the rest keep their times. Keep one in a Tween field:
+// gone is skipped, and the rest keep their times. Its callbacks share its owner's life, and a step handed to a
+// timeline that has already ended is dropped. Keep one in a Tween field:
 //
 //   _show.Kill();
 //   _show = Timeline(this).Append(tween::Scale(panel, 1, 0.3f)).Join(tween::Fade(panel, 1, 0.2f)).AppendCallback(done);
@@ -68,6 +70,9 @@ class Timeline : public Tween {
   // At a time from the start; a negative one is 0.
   Timeline& Insert(float time, const Tween& tween);
   Timeline& InsertCallback(float time, Action action);
+
+ private:
+  Owner StepOwner() const;
 };
 
 namespace tween {

@@ -62,7 +62,7 @@ void LoadingProgress::FadeOut(const Action& finish) {
   _currentIndex = 0;
   _nextPop.Kill();
   _fade.Kill();
-  _fade = tween::Fade(this, 0, kFadeSeconds).OnComplete([this, finish] {
+  _fade = tween::Fade(this, 0, kFadeSeconds).OnComplete(this, [this, finish] {
     GetNode().SetActive(false);
     Call(finish);
   });

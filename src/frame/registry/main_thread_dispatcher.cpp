@@ -1,8 +1,13 @@
 #include "frame/registry/main_thread_dispatcher.h"
 
+#include "engine/core/main_thread.h"
 #include "engine/task/waits.h"
 
 namespace morvane::frame {
+
+MainThreadDispatcher::MainThreadDispatcher() {
+  if (IsMainThread()) ActivateIfNeed();
+}
 
 void MainThreadDispatcher::Enqueue(Action action) {
   if (!action) return;
@@ -10,7 +15,12 @@ void MainThreadDispatcher::Enqueue(Action action) {
   _sharedExecutionQueue.push_back(std::move(action));
 }
 
+void MainThreadDispatcher::Enqueue(Owner owner, Action action) {
+  if (action) Enqueue(WhileAlive(owner, std::move(action)));
+}
+
 void MainThreadDispatcher::ActivateIfNeed() {
+  ExpectMainThread("the main loop's queue");
   if (!_drain.IsRunning()) _drain = Spawn(Owner::Process(), Drain());
 }
 

@@ -15,13 +15,16 @@ class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
  public:
   // An unset action is ignored.
   void Enqueue(Action action);
+  // For work that belongs to an object, which may be gone by the time the main loop comes to it.
+  void Enqueue(Owner owner, Action action);
 
-  // Makes sure that the queue is being run. Call it on the main loop before any other thread posts.
+  // Makes sure that the queue is being run; on the main loop only. What was posted before waits until then.
   void ActivateIfNeed();
 
  private:
   friend Singleton;
-  MainThreadDispatcher() { ActivateIfNeed(); }
+  // Another thread may be the first to post, and may not start the queue's task.
+  MainThreadDispatcher();
 
   Task<> Drain();
 

@@ -35,7 +35,7 @@ void ManagerSingletons::PlayGame(analytics::PlayTypeClick playTypeClick, Town* t
 }
 
 void ManagerSingletons::ThrowMissing(const char* request) {
-  throw std::logic_error(fmt::format("A service was used before the main scene made it: {}", request));
+  throw std::logic_error(fmt::format("A service was used while the main scene did not hold it: {}", request));
 }
 
 }  // namespace morvane::frame

@@ -1,6 +1,8 @@
 #pragma once
 
-// Nearly every source includes this header, so it includes nothing itself.
+// Nearly every source includes this header, so it includes only the engine's smallest one.
+#include "engine/core/object.h"
+
 namespace morvane::analytics {
 class AttributionManager;
 enum class PlayTypeClick;
@@ -52,26 +54,28 @@ class StateGameController;
 namespace morvane::frame {
 
 // Where the services of the main scene find each other: `frame::Services().DialogController().Close()`. The scene
-// registers them all before the first of them wakes, and they last for the rest of the run. Asking for one that is not
-// there, as code that also runs under the loading screen might, throws: such code uses Find. Plain models are not
-// here; each is a Singleton.
+// registers them all before the first of them wakes, and they last as long as the scene. Asking for one that is not
+// there, as code that also runs under the loading screen or while the scene goes might, throws: such code uses Find.
+// Plain models are not here; each is a Singleton. For the main loop.
 class ManagerSingletons {
  public:
   template <class T>
   T& Register(T& service) const {
-    return *(_service<T> = &service);
+    _service<T> = &service;
+    return service;
   }
 
-  // Null until the service has been registered.
+  // Null until the service has been registered, and again once it is gone.
   template <class T>
   T* Find() const {
-    return _service<T>;
+    return _service<T>.Get();
   }
 
   template <class T>
   T& Get() const {
-    if (!_service<T>) ThrowMissing(__PRETTY_FUNCTION__);
-    return *_service<T>;
+    T* service = Find<T>();
+    if (!service) ThrowMissing(__PRETTY_FUNCTION__);
+    return *service;
   }
 
   auto& ApplicationController() const { return Get<frame::ApplicationController>(); }
@@ -107,7 +111,7 @@ class ManagerSingletons {
   [[noreturn]] static void ThrowMissing(const char* request);
 
   template <class T>
-  static inline T* _service = nullptr;
+  static inline Ref<T> _service;
 };
 
 inline ManagerSingletons Services() { return {}; }

@@ -1,4 +1,5 @@
 #include "engine/input/touchable.h"
+#include "engine/particles/particles.h"
 #include "engine/scene/world.h"
 #include "meta/celebration/photographer_view.h"
 #include "presentation/animations/loop_animations.h"
@@ -21,6 +22,28 @@ constexpr float kProjectorAngles[] = {-28, 0, 28};
 constexpr Vec2 kCameras[] = {{-235, 40}, {-118, 82}, {0, 30}, {118, 86}, {235, 44}};
 constexpr Vec2 kCameraSize{92, 92};
 constexpr Vec2 kFlashSize{210, 210};
+// Flashes go off anywhere among the press, from the group's middle.
+constexpr Rect kFlashArea{{-250, -30}, {250, 110}};
+// The title hangs on the valance, over the stage.
+constexpr float kTitleDrop = 74;
+constexpr Vec2 kTitleSize{480, 96};
+
+// Motes that drift up slowly through the beams and glint as they go.
+ParticleSettings Dust() {
+  return {.sprite = "celebration/dust",
+          .blend = Blend::Additive,
+          .duration = 1,
+          .loop = true,
+          .rate = 16,
+          .limit = 90,
+          .box = {560, 640},
+          .life = {2.5f, 4.5f},
+          .direction = {60, 120},
+          .speed = {6, 22},
+          .size = {5, 13},
+          .colors = {Color::Hex(0xFFFDF5, 0.8f), Color::Hex(0xFFE9A8, 0.7f)},
+          .colorOverLife = Gradient::Fade(0.3f, 0.4f)};
+}
 
 }  // namespace
 
@@ -48,6 +71,7 @@ void PhotographerView::LayOutStage(Node& screen) {
     lamp.Image({.name = "Lamp", .sprite = "celebration/lamp", .at = ui::Fill()});
     projectors.push_back({lamp, &beam, kProjectorAngles[i]});
   }
+  dust = &stage.GetNode().AddChild<Particles>("Dust", ui::Center(0, 140), Dust());
   lightChef = stage.Image({.name = "Spot", .sprite = "celebration/spot", .at = ui::Center(0, -200), .size = {460, 0}})
                   .GetNode();
   photographer =
@@ -69,11 +93,17 @@ void PhotographerView::LayOutStage(Node& screen) {
   curtainRight->SetScale({-1, 1});
   curtainTop = stage.Image({.name = "CurtainTop", .sprite = "celebration/curtain_full", .at = ui::Fill()}).GetNode();
   stage.Image({.name = "Valance", .sprite = "celebration/valance", .at = ui::TopBand(kValanceHeight)});
+  ui::Box banner = stage.Group({.name = "Title", .at = ui::Top(kTitleDrop), .size = kTitleSize});
+  title = banner;
+  banner.Image({.name = "Band", .sprite = "ui/ribbon", .at = ui::Fill()});
+  banner.Label(
+      {.name = "Text", .text = "photographer_title", .style = ui::Title.Sized(40), .at = ui::Fill({70, 10, 70, 22})});
 }
 
 void PhotographerView::LayOutPress(Node& screen) {
   ui::Box press = ui::Box(screen).Group({.name = "Paparazzi", .at = ui::BottomBand(kPressHeight, -kPressHeight)});
   paparazzi = press;
+  flashArea = kFlashArea;
   press.Image({.name = "Crowd", .sprite = "celebration/crowd", .at = ui::Fill()});
   for (Vec2 at : kCameras) {
     press.Image({.name = "Camera", .sprite = "celebration/camera", .at = ui::Center(at.x, at.y), .size = kCameraSize});

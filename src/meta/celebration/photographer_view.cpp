@@ -3,6 +3,7 @@
 #include "analytics/reports/map_reports.h"
 #include "dialogs/gifts/description_reward_dialog.h"
 #include "engine/gfx/image.h"
+#include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -30,7 +31,14 @@ using presentation::SoundType;
 
 constexpr float kCurtainWait = 0.2f;
 constexpr float kFlashSeconds = 0.1f;
+constexpr float kFlashFadeSeconds = 0.25f;
 constexpr Vec2 kFlashPause{0.3f, 1};
+constexpr Vec2 kFlashScale{0.7f, 1.25f};
+constexpr Vec2 kFlashTurn{-30, 30};
+// Now and then two cameras go off at once.
+constexpr float kDoubleFlashChance = 0.3f;
+// The chef's turns while the press takes its pictures; the show opens with the first.
+constexpr std::string_view kTurns[] = {"clapping", "like", "clapping", "point", "action_pizza", "wave", "like_idle"};
 constexpr Vec2 kTintSeconds{0.5f, 2};
 constexpr float kTurnSeconds = 0.5f;
 constexpr Vec2 kTurnRange{-22, 22};
@@ -47,6 +55,9 @@ constexpr Color kBeamColors[] = {Color::Hex(0xFFE9A8, 0.55f), Color::Hex(0xA8E4F
 
 void PhotographerView::OnCreate() {
   Layout();
+  photographer->Completed.Subscribe(this, [this](std::string_view) {
+    if (_isActing) Act();
+  });
   auto& view = GetNode().Add<frame::ScreenView>();
   view.SetInterface(this);
   Services().ScreensController().SetScreenView(frame::ScreensState::Photographer, view);
@@ -67,7 +78,8 @@ void PhotographerView::Show(int idCountry, bool isNextGrandCruise, Action pickPr
   _pickPrizeAction = std::move(pickPrizeAction);
   _isGrandTourCongratulation = remote::Config().MvGrandTourCongratulation.Value();
   analytics::PaparazziScreenReportEvent::Send();
-  photographer->Loop("clapping");
+  _isActing = true;
+  photographer->Play(kTurns[0]);
   const float width = GetNode().Width();
   const float rise = world::CanvasSize().y;
   _sequence.Kill();
@@ -112,9 +124,10 @@ void PhotographerView::ShowRewards(int idCountry) {
                          .Insert(0, tween::Fade(rewards, 1, panelDuration))
                          .Insert(3 * panelDuration, tween::Move(ribbon, {_start.ribbon.x, kRibbonY}, panelDuration))
                          .InsertCallback(4 * panelDuration, [this] {
-                           _takeSequence = tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f).OnComplete([this] {
-                             if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Play();
-                           });
+                           _takeSequence =
+                               tween::Move(takeButton, {_start.take.x, kTakeY}, 0.3f).OnComplete(this, [this] {
+                                 if (auto* breath = takeButton->GetNode().Get<presentation::Breath>()) breath->Play();
+                               });
                            takeButton->SetInteractable(true);
                          });
 }
@@ -132,7 +145,7 @@ void PhotographerView::ShowClockHelper() {
 void PhotographerView::HideClockHelper() {
   if (!clockHelper->IsActive()) return;
   _clockFade.Kill();
-  _clockFade = tween::Fade(clockHelper, 0, 0.8f).OnComplete([this] { clockHelper->SetActive(false); });
+  _clockFade = tween::Fade(clockHelper, 0, 0.8f).OnComplete(this, [this] { clockHelper->SetActive(false); });
 }
 
 void PhotographerView::ShowLights() {
@@ -142,6 +155,7 @@ void PhotographerView::ShowLights() {
     DoColor(i);
   }
   lightChef->SetActive(true);
+  dust->Play();
 }
 
 void PhotographerView::HideLights() {
@@ -151,41 +165,64 @@ void PhotographerView::HideLights() {
     projector.beam->GetNode().SetActive(false);
   }
   lightChef->SetActive(false);
+  dust->Clear();
 }
 
 void PhotographerView::DoRotate(size_t i) {
   Projector& projector = projectors[i];
   const float angle = projector.rotation + Random::Shared().Range(kTurnRange.x, kTurnRange.y);
-  projector.turn = tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete([this, i] { DoRotate(i); });
+  projector.turn = tween::Rotate(projector.lamp, angle, kTurnSeconds).OnComplete(this, [this, i] { DoRotate(i); });
 }
 
 void PhotographerView::DoColor(size_t i) {
   const Color color = kBeamColors[Random::Shared().Range(0, static_cast<int>(std::size(kBeamColors)))];
   const float seconds = Random::Shared().Range(kTintSeconds.x, kTintSeconds.y);
-  projectors[i].tint = tween::Tint(projectors[i].beam, color, seconds).OnComplete([this, i] { DoColor(i); });
+  projectors[i].tint = tween::Tint(projectors[i].beam, color, seconds).OnComplete(this, [this, i] { DoColor(i); });
 }
 
-// Flashes go off one at a time, at random moments, for as long as the screen is there.
+void PhotographerView::Act() {
+  const std::string_view last = photographer->CurrentClip();
+  std::string_view next = last;
+  while (next == last) next = Random::Shared().Pick(kTurns);
+  photographer->Play(next);
+}
+
+// Flashes go off at random moments and places in the press, one or two at a time, for as long as the screen is there.
 void PhotographerView::PlaySparks() {
   if (sparks.empty()) return;
+  Random& random = Random::Shared();
   AudioManager::Play(SoundType::SfxPhoto);
-  _randomIndex = Random::Shared().Range(0, static_cast<int>(sparks.size()));
-  sparks[_randomIndex]->SetActive(true);
+  const int count = random.Range(0.f, 1.f) < kDoubleFlashChance ? 2 : 1;
+  Timeline flashes(this);
+  for (int i = 0; i < count; ++i) {
+    _randomIndex = (_randomIndex + random.Range(1, static_cast<int>(sparks.size()))) % static_cast<int>(sparks.size());
+    Node& flash = *sparks[_randomIndex];
+    flash.SetPosition({random.Range(flashArea.min.x, flashArea.max.x), random.Range(flashArea.min.y, flashArea.max.y)});
+    flash.SetRotation(random.Range(kFlashTurn.x, kFlashTurn.y));
+    const float size = random.Range(kFlashScale.x, kFlashScale.y);
+    flash.SetActive(true);
+    flash.SetAlpha(1);
+    flash.SetScale(size * 0.4f);
+    const float at = i * kFlashSeconds;
+    flashes.Insert(at, tween::Scale(flash, size, kFlashSeconds).SetEase(Ease::OutBack))
+        .Insert(at + kFlashSeconds, tween::Fade(flash, 0, kFlashFadeSeconds).SetEase(Ease::InQuad))
+        .InsertCallback(at + kFlashSeconds + kFlashFadeSeconds, [spark = sparks[_randomIndex]] {
+          if (spark) spark->SetActive(false);
+        });
+  }
   sparkBackground->SetActive(true);
-  const float pause = Random::Shared().Range(kFlashPause.x, kFlashPause.y);
-  _sparksSequence = Timeline(this)
-                        .InsertCallback(kFlashSeconds,
-                                        [this] {
-                                          sparks[_randomIndex]->SetActive(false);
-                                          sparkBackground->SetActive(false);
-                                        })
-                        .InsertCallback(pause + kFlashSeconds, [this] { PlaySparks(); });
+  sparkBackground->SetAlpha(1);
+  flashes.Insert(0, tween::Fade(sparkBackground, 0, kFlashSeconds + kFlashFadeSeconds).SetEase(Ease::InQuad));
+  // The next goes off once these have faded.
+  const float faded = static_cast<float>(count) * kFlashSeconds + kFlashFadeSeconds;
+  const float next = std::max(random.Range(kFlashPause.x, kFlashPause.y) + kFlashSeconds, faded);
+  _sparksSequence = flashes.InsertCallback(next, [this] { PlaySparks(); });
 }
 
 void PhotographerView::StopSparks() {
   _sparksSequence.Kill();
   sparkBackground->SetActive(false);
-  if (!sparks.empty()) sparks[_randomIndex]->SetActive(false);
+  for (const Ref<Node>& spark : sparks) spark->SetActive(false);
 }
 
 void PhotographerView::PickPrize() {
@@ -219,6 +256,7 @@ void PhotographerView::NextOnClick() {
 }
 
 void PhotographerView::HideStartScreen() {
+  _isActing = false;
   _sequence.Kill();
   _rewardsSequence.Kill();
   _takeSequence.Kill();

@@ -12,6 +12,7 @@ namespace morvane {
 class Image;
 class Label;
 class Node;
+class Particles;
 class Rig;
 }  // namespace morvane
 
@@ -53,7 +54,12 @@ class PhotographerView : public Component, public frame::IScreen {
   };
   std::vector<Projector> projectors;
   Ref<Node> lightChef;
+  // Dust that glitters in the beams while the lights are on.
+  Ref<Particles> dust;
   Ref<Rig> photographer;
+  Ref<Node> title;
+  // Where flashes may go off: the press's band, in the group's own space.
+  Rect flashArea;
   Ref<Node> rewards;
   Ref<Label> completedCountryText;
   Ref<Node> ribbon;
@@ -78,6 +84,8 @@ class PhotographerView : public Component, public frame::IScreen {
   void HideLights();
   void DoRotate(size_t projector);
   void DoColor(size_t projector);
+  // The chef plays to the press through the show: a turn at a time, never the same one twice running.
+  void Act();
   void PlaySparks();
   void StopSparks();
   void PickPrize();
@@ -97,6 +105,7 @@ class PhotographerView : public Component, public frame::IScreen {
   Tween _takeSequence;
   Tween _clockFade;
   int _randomIndex = 0;
+  bool _isActing = false;
 };
 
 }  // namespace morvane::meta

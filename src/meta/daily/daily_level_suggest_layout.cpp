@@ -18,7 +18,7 @@ void DailyLevelSuggestDialog::Layout(ui::Window& window) {
   // Low enough that the bubble beside the visitor's head and the tallest hat stay on a phone's screen, and far enough
   // in from the left that the visitor's arms do too.
   visitorsView =
-      &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(kVisitorIn, 350), .size = {640, 360}});
+      &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(kVisitorIn, 305), .size = {640, 360}});
   window.Frame(
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;

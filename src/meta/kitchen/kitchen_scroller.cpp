@@ -114,7 +114,7 @@ void KitchenScroller::MoveTo(float goal, Action finish) {
   _move = tween::Value(this, from, goal, std::abs(from - goal) * kTimeMovingLeftToRight,
                        [this](float value) { _scrollView.SetNormalizedPosition(value); })
               .SetEase(Ease::InOutCirc)
-              .OnComplete([this] { Call(std::exchange(_moveFinish, {})); });
+              .OnComplete(this, [this] { Call(std::exchange(_moveFinish, {})); });
   // The move this one replaces lets its own chain go on too, now that this one is under way.
   Call(stopped);
 }

@@ -54,7 +54,7 @@ void PunchStartButton::Check() {
                                node.SetScale(Vec2(1) + kPunch * wave);
                              })
                     .SetEase(Ease::InOutQuad)
-                    .OnComplete([&node] { node.SetScale(1); });
+                    .OnComplete(node, [&node] { node.SetScale(1); });
 }
 
 }  // namespace morvane::meta

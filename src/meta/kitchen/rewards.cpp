@@ -74,7 +74,8 @@ void Reward::Hide() {
 void Reward::SetButtonState(bool isActivity) { button->GetNode().SetTakesInput(isActivity); }
 
 void Reward::ShowPlayReward(Action finish) {
-  if (_placeholder) tween::Fade(*_placeholder, 0, kFadeSeconds).OnComplete([this] { _placeholder->SetActive(false); });
+  if (_placeholder)
+    tween::Fade(*_placeholder, 0, kFadeSeconds).OnComplete(this, [this] { _placeholder->SetActive(false); });
   GetNode().SetAlpha(0);
   AudioManager::Play(SoundType::SfxRewardInKitchen);
   _sequence.Kill();

@@ -16,39 +16,38 @@ constexpr float kBubbleX = -242;
 constexpr Vec2 kGiftPoint{40, 210};
 constexpr TextStyle kLineStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
 
-// Each visitor's rig, the ending of its lines' keys and where its bubble stands by its head. The bubble keeps to the
-// visitor's side of the stage, clear of the order card whatever its height. The order is the
-// one that stored orders and the reports count in: the boy, the girl with the camera, the Italian, the old man and
-// the granny.
+// Each visitor's rig, the ending of its lines' keys and where its bubble stands: above its hat, on the visitor's side
+// of the stage and clear of the order card whatever its height. The order is the one that stored orders and the
+// reports count in: the student, the artist, the guard, the captain and the granny.
 using presentation::SoundType;
 const std::array<VisitorView::Character, DailyLevelInfo::kCountVisitors> kCharacters{{
     {"visitor_student",
      "student",
-     {kBubbleX, 422},
+     {kBubbleX, 440},
      SoundType::CBoyDailySad,
      SoundType::CBoyDailyHappy01,
      SoundType::CBoyDailyHappy02},
     {"visitor_artist",
      "artist",
-     {kBubbleX, 450},
+     {kBubbleX, 442},
      SoundType::CWomanDailySad,
      SoundType::CWomanDailyHappy01,
      SoundType::CWomanDailyHappy02},
     {"visitor_guard",
      "guard",
-     {kBubbleX, 476},
+     {kBubbleX, 448},
      SoundType::CMachoDailySad,
      SoundType::CMachoDailyHappy01,
      SoundType::CMachoDailyHappy02},
     {"visitor_captain",
      "captain",
-     {kBubbleX, 446},
+     {kBubbleX, 440},
      SoundType::CGrandfatherDailySad,
      SoundType::CGrandfatherDailyHappy01,
      SoundType::CGrandfatherDailyHappy02Shaker},
     {"visitor_nonna",
      "nonna",
-     {kBubbleX, 428},
+     {kBubbleX, 442},
      SoundType::CGrandmotherDailySad,
      SoundType::CGrandmotherDailyHappy01,
      SoundType::CGrandmotherDailyHappy02},

@@ -1,7 +1,10 @@
 #include "meta/map/land_view.h"
 
+#include <array>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "meta/map/coast.h"
 #include "meta/map/map_data.h"
 
 namespace morvane::meta {
@@ -9,6 +12,33 @@ namespace {
 
 // Below this many screen units to a map unit the coarse shapes are fine enough.
 constexpr float kFineFromScale = 0.7f;
+
+float ScaleOf(const Node& node) { return node.WorldTransform().ApplyToVector({1, 0}).x; }
+
+int LevelAt(float scale) { return scale >= kFineFromScale ? 1 : 0; }
+
+// The map's rectangle that the screen shows now.
+Rect Visible(const Node& node) {
+  const Vec2 half = world::CanvasSize() / 2.f;
+  Rect visible{Vec2(1e9f), Vec2(-1e9f)};
+  for (Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+    const Vec2 local = node.ToLocal(corner);
+    visible.min = glm::min(visible.min, local);
+    visible.max = glm::max(visible.max, local);
+  }
+  return visible;
+}
+
+bool Meets(const Rect& a, const Rect& b) {
+  return a.max.x >= b.min.x && a.min.x <= b.max.x && a.max.y >= b.min.y && a.min.y <= b.max.y;
+}
+
+// Found once for both levels, and shared by every band.
+const std::array<std::vector<CoastTile>, 2>& Coasts() {
+  static const std::array<std::vector<CoastTile>, 2> coasts{FindCoasts(MapData::Get().land[0]),
+                                                            FindCoasts(MapData::Get().land[1])};
+  return coasts;
+}
 
 }  // namespace
 
@@ -24,28 +54,55 @@ void LandView::OnCreate() {
   }
 }
 
-Rect LandView::Visible() const {
-  const Vec2 half = world::CanvasSize() / 2.f;
-  Rect visible{Vec2(1e9f), Vec2(-1e9f)};
-  for (Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
-    const Vec2 local = GetNode().ToLocal(corner);
-    visible.min = glm::min(visible.min, local);
-    visible.max = glm::max(visible.max, local);
+void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
+  const Rect visible = Visible(GetNode());
+  for (const Tile& tile : _levels[LevelAt(ScaleOf(GetNode()))]) {
+    if (Meets(tile.source->bounds, visible)) list.AddTriangles(nullptr, tile.vertices, tile.source->indices);
   }
-  return visible;
 }
 
-void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
-  const float scale = GetNode().WorldTransform().ApplyToVector({1, 0}).x;
-  const std::vector<Tile>& level = _levels[scale >= kFineFromScale ? 1 : 0];
-  const Rect visible = Visible();
-  for (const Tile& tile : level) {
-    const Rect& bounds = tile.source->bounds;
-    if (bounds.max.x < visible.min.x || bounds.min.x > visible.max.x || bounds.max.y < visible.min.y ||
-        bounds.min.y > visible.max.y) {
-      continue;
+void CoastView::OnCreate() {
+  for (int level = 0; level < 2; ++level) {
+    for (const CoastTile& source : Coasts()[level]) {
+      if (source.lake && !_band.withLakes) continue;
+      Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
+      const size_t points = source.points.size();
+      tile.vertices.resize(2 * points);
+      for (size_t i = 0; i < points; ++i) {
+        tile.vertices[2 * i].color = _band.fromColor;
+        tile.vertices[2 * i + 1].color = _band.toColor;
+      }
+      // Two triangles for each edge, from its near side to its far one.
+      tile.indices.reserve(source.edges.size() * 3);
+      for (size_t e = 0; e + 1 < source.edges.size(); e += 2) {
+        const auto a = static_cast<std::uint16_t>(2 * source.edges[e]);
+        const auto b = static_cast<std::uint16_t>(2 * source.edges[e + 1]);
+        tile.indices.insert(tile.indices.end(),
+                            {a, static_cast<std::uint16_t>(a + 1), static_cast<std::uint16_t>(b + 1), a,
+                             static_cast<std::uint16_t>(b + 1), b});
+      }
     }
-    list.AddTriangles(nullptr, tile.vertices, tile.source->indices);
+  }
+}
+
+void CoastView::LayOut(Tile& tile, float scale) const {
+  const CoastTile& source = *tile.source;
+  for (size_t i = 0; i < source.points.size(); ++i) {
+    tile.vertices[2 * i].position = source.points[i] + source.seaward[i] * (_band.from / scale);
+    tile.vertices[2 * i + 1].position = source.points[i] + source.seaward[i] * (_band.to / scale);
+  }
+  tile.scale = scale;
+}
+
+void CoastView::Draw(DrawList& list, const Rect& /*rect*/) {
+  const float scale = ScaleOf(GetNode());
+  if (scale <= 0) return;
+  const float reach = std::max(std::abs(_band.from), std::abs(_band.to)) / scale;
+  const Rect visible = Visible(GetNode()).Grown(Vec2(reach));
+  for (Tile& tile : _levels[LevelAt(scale)]) {
+    if (!Meets(tile.source->bounds, visible)) continue;
+    if (tile.scale != scale) LayOut(tile, scale);
+    list.AddTriangles(nullptr, tile.vertices, tile.indices);
   }
 }
 

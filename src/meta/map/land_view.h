@@ -7,6 +7,7 @@
 
 namespace morvane::meta {
 
+struct CoastTile;
 struct LandTile;
 
 // The land of the world as triangles in the map's units, sharp at any zoom. Zoomed far out it draws the coarse shapes;
@@ -24,11 +25,41 @@ class LandView : public Graphic {
   };
 
   void OnCreate() override;
-  // The map's rectangle that the screen shows now.
-  Rect Visible() const;
 
   Color _land;
   Color _water;
+  std::vector<Tile> _levels[2];
+};
+
+// A band along the shores that keeps its width on the screen at any zoom, at the same level of detail as the land.
+class CoastView : public Graphic {
+ public:
+  struct Band {
+    // Screen units out into the water from the shore; below zero is inland.
+    float from = 0;
+    float to = 0;
+    Color fromColor;
+    Color toColor;
+    bool withLakes = true;
+  };
+
+  explicit CoastView(Band band) : _band(band) {}
+
+  void Draw(DrawList& list, const Rect& rect) override;
+
+ private:
+  struct Tile {
+    const CoastTile* source;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    // The zoom that the vertices were laid out for.
+    float scale = 0;
+  };
+
+  void OnCreate() override;
+  void LayOut(Tile& tile, float scale) const;
+
+  Band _band;
   std::vector<Tile> _levels[2];
 };
 

@@ -1,7 +1,10 @@
 #include "meta/map/map_controller.h"
 
 #include "analytics/reports/map_reports.h"
+#include "engine/gfx/image.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
@@ -9,6 +12,8 @@
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "frame/world/town.h"
+#include "meta/map/label_place.h"
 #include "meta/map/map_data.h"
 #include "meta/map/zoom_view.h"
 #include "meta/travel/transports_view.h"
@@ -30,6 +35,13 @@ constexpr Vec2 kStampAngles{-18, 18};
 // From this zoom in, a stamp has its full size; zoomed far out, it has this share of it.
 constexpr float kStampFullFromScale = 1.2f;
 constexpr float kStampSmallest = 0.5f;
+// The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
+constexpr float kSceneryFullFromScale = 1.6f;
+constexpr float kScenerySmallest = 0.4f;
+// Zoomed out past this, the map leaves out its finest dress, which would only be noise there.
+constexpr float kFarScale = 0.7f;
+// A town's name below the pin's tip, or above its head, clear of the screen's edges.
+constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
 constexpr Vec2 kCloudScales{0.35f, 1.3f};
 constexpr float kCloudAlpha = 0.85f;
@@ -62,6 +74,7 @@ void MapController::OnCreate() {
   Services().ScreensController().SetScreenView(frame::ScreensState::Map, view);
   Services().SceneController().SetControllerScene(*this);
   ReInitStamps();
+  RenderProgress();
   DriftClouds();
 }
 
@@ -82,6 +95,7 @@ void MapController::ShowActive(int currentCountryId, int currentTownId, bool isA
   backButton->GetNode().SetActive(isActivityBack);
   travelPlanButton->GetNode().SetActive(isActivityBack);
   _currentTown = FindTown(currentCountryId, currentTownId);
+  RenderProgress();
   marker->SetActive(isActivityBack && _currentTown);
   if (_currentTown) {
     _currentTown->SetFlag(*flag, isActivityBack);
@@ -142,10 +156,57 @@ void MapController::RenderPoints(bool isEmpty) {
   }
 }
 
+void MapController::RenderProgress() {
+  const int level = frame::Prefs::Instance().CurrentLevel();
+  const auto townOf = [](const TownViewMap& view) {
+    return Countries::Instance().CountriesGame().at(view.countryId)->Towns().at(view.townId);
+  };
+  const auto holdsLevel = [&](const TownViewMap& view) {
+    return townOf(view)->MinGlobalLevel() <= level && level <= townOf(view)->MaxGlobalLevel();
+  };
+  // The town whose levels are in play; past the journey's end, the one that the map shows the player in.
+  const bool isOnJourney = std::ranges::any_of(_towns, holdsLevel);
+  for (TownViewMap& view : _towns) {
+    const bool isCurrent = isOnJourney ? holdsLevel(view) : &view == _currentTown;
+    const char* state = isCurrent ? "current" : townOf(view)->MaxGlobalLevel() < level ? "done" : "next";
+    view.pin->SetSprite(fmt::format("map/pin_{}", state));
+    view.dot->SetSprite(fmt::format("map/dot_{}", state));
+  }
+}
+
+void MapController::PlaceNames() {
+  const Vec2 half = world::CanvasSize() / 2.f;
+  // The town in play names itself first; the others make room for it.
+  std::vector<const TownViewMap*> shown;
+  if (_currentTown && _currentTown->full->IsActive()) shown.push_back(_currentTown);
+  for (const TownViewMap& town : _towns) {
+    if (&town != _currentTown && town.full->IsActive()) shown.push_back(&town);
+  }
+  std::vector<Vec2> pins;
+  std::vector<Vec2> names;
+  for (const TownViewMap* town : shown) {
+    pins.push_back(town->node->WorldPosition());
+    names.push_back({town->nameWidth, town->name->GetNode().Height()});
+  }
+  // No name goes under the buttons over the map.
+  std::vector<Rect> buttons;
+  for (const ui::Button* button : {backButton.Get(), travelPlanButton.Get(), transportsView->skipButton.Get()}) {
+    if (button && button->GetNode().IsActiveInTree()) buttons.push_back(button->GetNode().WorldRect());
+  }
+  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, buttons);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Node& name = shown[i]->name->GetNode();
+    name.SetActive(places[i].has_value());
+    if (places[i]) name.SetPosition(*places[i]);
+  }
+}
+
 void MapController::LateUpdate() {
   const float scale = zoom->Scale().x;
   if (scale <= 0) return;
   for (const Ref<Node>& node : counterScaled) node->SetScale(1 / scale);
+  const float sceneryShare = std::clamp(scale / kSceneryFullFromScale, kScenerySmallest, 1.f);
+  for (const Ref<Node>& mark : scenery) mark->SetScale(sceneryShare / scale);
   // Stamps keep their size on the screen too, but shrink as the map pulls far back, where countries crowd together.
   const float stampShare = std::clamp(scale / kStampFullFromScale, kStampSmallest, 1.f);
   for (const Ref<Node>& stamp : stamps) stamp->SetScale(stampShare / scale);
@@ -153,9 +214,14 @@ void MapController::LateUpdate() {
     _isEmptyLastState = isEmpty;
     RenderPoints(isEmpty);
   }
+  if (const bool isFar = scale < kFarScale; static_cast<int>(isFar) != _isFarLastState) {
+    _isFarLastState = isFar;
+    for (const Ref<Node>& node : closeOnly) node->SetActive(!isFar);
+  }
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
   if (Node* shore = content->Find("Shore")) shore->SetPosition({0, -kShoreDepth / scale});
+  PlaceNames();
 }
 
 void MapController::OnClickBack() { Services().ScreensController().Back(); }

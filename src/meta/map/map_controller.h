@@ -10,6 +10,7 @@
 #include "frame/screens/screen_view.h"
 
 namespace morvane {
+class Image;
 class Label;
 class Node;
 }  // namespace morvane
@@ -32,6 +33,11 @@ struct TownViewMap {
   Ref<Node> node;
   Ref<Node> full;
   Ref<Node> empty;
+  Ref<Image> pin;
+  Ref<Image> dot;
+  Ref<Label> name;
+  // How wide the name is drawn, which may be less than its label.
+  float nameWidth = 0;
 
   Vec2 Position() const;
   // Puts the flag onto this point, standing or not yet risen.
@@ -67,6 +73,9 @@ class MapController : public Component, public frame::IScreen {
   std::vector<Ref<Node>> stamps;
   std::vector<Ref<Node>> clouds;
   std::vector<Ref<Node>> counterScaled;
+  std::vector<Ref<Node>> scenery;
+  // What only a map zoomed in shows: the land's grain and most of its forests and hills.
+  std::vector<Ref<Node>> closeOnly;
 
  private:
   void OnCreate() override;
@@ -75,12 +84,17 @@ class MapController : public Component, public frame::IScreen {
   void Layout();
   void LayOutTowns(Node& parent);
   void LayOutStamps(Node& parent);
+  void LayOutScenery(Node& sea, Node& land);
   void LayOutClouds(Node& parent);
   void LayOutButtons(Node& screen);
 
   void ReInitStamps();
   void DriftClouds();
   void RenderPoints(bool isEmpty);
+  // Reached, current and still ahead, each town's pin and dot by where the journey stands.
+  void RenderProgress();
+  // Keeps every shown town's name on the screen.
+  void PlaceNames();
   // Centres the map on the town at the largest zoom.
   void CenterOn(const TownViewMap& town);
   void OnClickBack();
@@ -91,6 +105,7 @@ class MapController : public Component, public frame::IScreen {
   const TownViewMap* _currentTown = nullptr;
   bool _isActivityBack = false;
   int _isEmptyLastState = -1;
+  int _isFarLastState = -1;
   Tween _clouds;
   Tween _flyBack;
 };

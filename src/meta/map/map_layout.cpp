@@ -1,5 +1,7 @@
+#include "engine/gfx/image.h"
 #include "engine/input/touchable.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "engine/util/random.h"
 #include "frame/startup/application_controller.h"
 #include "frame/world/countries.h"
@@ -7,6 +9,7 @@
 #include "meta/map/map_controller.h"
 #include "meta/map/map_data.h"
 #include "meta/map/map_places.h"
+#include "meta/map/map_scenery.h"
 #include "meta/map/zoom_view.h"
 #include "meta/travel/transports_view.h"
 #include "puzzle/controls/flag_view.h"
@@ -18,11 +21,23 @@ namespace {
 constexpr Color kLand = Color::Hex(0xB5DB85);
 constexpr Color kShore = Color::Hex(0x6FA54C);
 constexpr Color kLake = Color::Hex(0x4BAEE6);
-constexpr float kPointSize = 34;
-constexpr float kDotSize = 14;
+// Shallow water that lightens towards the coast, a sandy rim inside it, and a dark line between the two.
+constexpr CoastView::Band kShallows{.from = 0,
+                                    .to = 24,
+                                    .fromColor = Color::Hex(0xC4F1FF, 0.7f),
+                                    .toColor = Color::Hex(0xC4F1FF, 0),
+                                    .withLakes = false};
+constexpr CoastView::Band kBeach{
+    .from = -8, .to = 0, .fromColor = Color::Hex(0xF7EDBE, 0), .toColor = Color::Hex(0xF7EDBE, 0.95f)};
+constexpr CoastView::Band kCoastline{
+    .from = -0.6f, .to = 1.8f, .fromColor = Color::Hex(0x4E8A3A), .toColor = Color::Hex(0x4E8A3A)};
+constexpr Vec2 kPinSize{34, 45};
+constexpr float kDotSize = 16;
 constexpr float kStampSize = 84;
 constexpr float kMarkerSize = 96;
 constexpr Vec2 kLabelSize{190, 30};
+constexpr Vec2 kScenerySize{46, 0};
+constexpr int kFarGrowthShare = 3;
 constexpr TextStyle kTownName = ui::Outlined(ui::Ink, 21);
 // In map units, so that they cover a sea or a continent.
 constexpr Vec2 kCloudSizes{420, 760};
@@ -47,8 +62,22 @@ void MapController::Layout() {
   zoomView = &surface.Add<ZoomView>(*zoom, *content, surface, data.bounds.Size(), Zooming(data));
 
   ui::Box map(content);
+  // Waves lie on the map, so that they travel with it, and under the shallows' light.
+  Node& waves = map.Group({.name = "Waves", .at = MapLayer(data)}).GetNode();
+  map.Group({.name = "Shallows", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShallows);
   map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
   map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
+  // A grain of grass over the land alone, whose shape masks a tiled pattern.
+  ui::Box grain = map.Group({.name = "Grain", .at = MapLayer(data)});
+  closeOnly.push_back(grain);
+  grain.GetNode().Add<LandView>(kLand, kLake).SetMask(true);
+  grain.Image({.name = "Pattern", .sprite = "map/grain", .at = ui::Fill(), .mode = Image::Mode::Tile});
+  // Far out the sandy rim would be a hair's breadth, and it is left out.
+  Node& beach = map.Group({.name = "Beach", .at = MapLayer(data)}).GetNode();
+  beach.Add<CoastView>(kBeach);
+  closeOnly.push_back(beach);
+  map.Group({.name = "Coastline", .at = MapLayer(data)}).GetNode().Add<CoastView>(kCoastline);
+  LayOutScenery(waves, map.Group({.name = "Scenery", .at = MapLayer(data)}).GetNode());
   auto& logo = map.Image({.name = "Logo", .sprite = "loading/logo", .at = AtMap(data, kLogoAt), .size = kLogoSize});
   // A tap on the logo tells who made the game; a press that turns into a pan goes on to the zoom view instead, since
   // the logo takes no drag. The map holds still while the window is open.
@@ -79,11 +108,14 @@ void MapController::LayOutTowns(Node& parent) {
       view.node = point;
       counterScaled.push_back(view.node);
       ui::Box full = point.Group({.name = "Full", .at = ui::Center()});
-      full.Image({.name = "Point", .sprite = "map/point_red", .size = Vec2(kPointSize)});
-      full.Label(
-          {.name = "Name", .text = town->Key(), .style = kTownName, .at = ui::Center(0, -32), .size = kLabelSize});
+      // The pin's tip stands on the town.
+      view.pin = &full.Image(
+          {.name = "Point", .sprite = "map/pin_next", .at = ui::Center().Pivoted(0.5f, 0.04f), .size = kPinSize});
+      view.name = &full.Label({.name = "Name", .text = town->Key(), .style = kTownName, .size = kLabelSize});
+      view.nameWidth = std::min(view.name->PreferredWidth(), kLabelSize.x);
       view.full = full;
-      view.empty = point.Image({.name = "Dot", .sprite = "map/point_dot", .size = Vec2(kDotSize)}).GetNode();
+      view.dot = &point.Image({.name = "Dot", .sprite = "map/dot_next", .size = Vec2(kDotSize)});
+      view.empty = view.dot->GetNode();
     }
   }
   flag = layer.Group({.name = "Flag", .at = ui::Center()});
@@ -94,6 +126,21 @@ void MapController::LayOutTowns(Node& parent) {
   currentPointButton = &ui::Box(marker).BareButton(
       {.name = "CurrentTown", .size = Vec2(kMarkerSize), .onClick = [this] { OnClickCurrentPoint(); }});
   ui::Box(currentPointButton->Face()).Image({.name = "Ring", .sprite = "map/marker_ring", .at = ui::Fill()});
+}
+
+void MapController::LayOutScenery(Node& sea, Node& land) {
+  const MapData& data = MapData::Get();
+  int growth = 0;
+  for (const SceneryMark& mark : MapScenery(data)) {
+    const Vec2 size = kScenerySize * mark.size;
+    ui::Box layer(mark.sprite == "map/wave" ? sea : land);
+    Node& node =
+        layer.Image({.name = "Mark", .sprite = mark.sprite, .at = AtMap(data, mark.position), .size = {size.x, 0}})
+            .GetNode();
+    scenery.push_back(node);
+    // Zoomed far out, one forest, hill or wave in a few is enough; the ranges stay whole.
+    if (mark.sprite != "map/mountain" && growth++ % kFarGrowthShare != 0) closeOnly.push_back(node);
+  }
 }
 
 void MapController::LayOutStamps(Node& parent) {

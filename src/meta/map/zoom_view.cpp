@@ -100,7 +100,7 @@ bool ZoomView::Zoom(bool isCenteringIfNotZoom) {
     _snap.Kill();
     _snap = tween::Value(this, _zoomNode->Scale().x, _settings.minScale, kSnapSeconds, [this, middle](float scale) {
               ScaleAround(scale, middle);
-            }).OnComplete([this] {
+            }).OnComplete(this, [this] {
       _block = false;
       _drag = false;
       Centering();
@@ -136,7 +136,7 @@ void ZoomView::Centering() {
   _block = true;
   _snap.Kill();
   _snap = tween::Move(_contentNode, _contentNode->WorldPosition() + move, kSnapSeconds, tween::Space::World)
-              .OnComplete([this] {
+              .OnComplete(this, [this] {
                 _block = false;
                 _drag = false;
               });

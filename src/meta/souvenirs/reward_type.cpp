@@ -7,7 +7,7 @@ namespace {
 
 std::string ArtName(RewardType type) {
   static constexpr std::array<const char*, kRewardCount> kNames{
-      "wine",   "mask",   "buddha",   "carpet", "bull",   "vase",    "boomerang",   "elephant",
+      "wine",   "mask",   "umbrella", "carpet", "bull",   "vase",    "boomerang",   "elephant",
       "issues", "turret", "beer_mug", "watch",  "monaci", "samovar", "refrigerator"};
   return kNames.at(static_cast<size_t>(type));
 }

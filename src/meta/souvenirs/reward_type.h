@@ -4,7 +4,8 @@
 
 namespace morvane::meta {
 
-// The souvenir of each country, in the order of the journey. Brazil's is a football cup and China's a panda.
+// The souvenir of each country, in the order of the journey. Brazil's is a football cup, China's a panda and
+// Thailand's a painted paper umbrella (its value keeps an older name, which the reports send).
 enum class RewardType {
   Wine,
   Mask,

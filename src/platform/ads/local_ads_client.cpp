@@ -1,5 +1,6 @@
 #include <array>
 #include <atomic>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/io/http.h"
@@ -18,7 +19,8 @@ constexpr float kRetrySeconds = 15;
 constexpr std::array kEcpm{4.0, 0.6, 12.0};
 
 // Stands in for a mediation service: it "loads" by chance, shows the game's own cards, and calls its listeners from a
-// worker thread, as a real one would from its own.
+// worker thread, as a real one would from its own. A call looks its listener up as it is made, under the lock that
+// SetListener takes, so a listener that has been replaced is never called again and may go at once.
 class LocalAdsClient final : public AdsClient {
  public:
   void SetTestMode(bool testing) override { _testing = testing; }
@@ -38,7 +40,10 @@ class LocalAdsClient final : public AdsClient {
   }
 
   void SetListener(AdFormat format, AdsListener* listener) override {
-    Of(format).listener = listener;
+    {
+      const std::lock_guard guard(_listeners);
+      Of(format).listener = listener;
+    }
     Load(format);
   }
 
@@ -59,9 +64,8 @@ class LocalAdsClient final : public AdsClient {
   bool ShowBanner(std::string_view placement) override {
     State& state = Of(AdFormat::Banner);
     if (!state.loaded || !_stage) return false;
-    AdsListener* listener = state.listener;
-    _stage->ShowBanner(placement, [listener] { Tell(listener, &AdsListener::OnClicked); });
-    if (!_bannerShown) Tell(listener, &AdsListener::OnShown);
+    _stage->ShowBanner(placement, [this] { Tell(AdFormat::Banner, &AdsListener::OnClicked); });
+    if (!_bannerShown) Tell(AdFormat::Banner, &AdsListener::OnShown);
     _bannerShown = true;
     return true;
   }
@@ -85,9 +89,18 @@ class LocalAdsClient final : public AdsClient {
 
   State& Of(AdFormat format) { return _states.at(static_cast<size_t>(format)); }
 
-  // Calls a listener on a thread other than the main loop's.
-  static void Tell(AdsListener* listener, void (AdsListener::*call)()) {
-    if (listener) worker::Run(Owner::Process(), [listener, call] { (listener->*call)(); });
+  // Calls the format's listener of the moment on a thread other than the main loop's, then `done` on the main loop.
+  void Tell(AdFormat format, std::function<void(AdsListener&)> call, Action done = {}) {
+    worker::Run(
+        Owner::Process(),
+        [this, format, call = std::move(call)] {
+          const std::lock_guard guard(_listeners);
+          if (AdsListener* listener = Of(format).listener) call(*listener);
+        },
+        std::move(done));
+  }
+  void Tell(AdFormat format, void (AdsListener::*call)()) {
+    Tell(format, [call](AdsListener& listener) { (listener.*call)(); });
   }
 
   void Load(AdFormat format) {
@@ -95,12 +108,11 @@ class LocalAdsClient final : public AdsClient {
     if (!state.wanted || !state.listener || state.loaded || state.loading) return;
     state.loading = true;
     const bool filled = http::IsReachable() && Random::Shared().Chance(Settings().adsFillRate);
-    AdsListener* listener = state.listener;
-    worker::Run(
-        Owner::Process(),
-        [&state, listener, filled] {
+    Tell(
+        format,
+        [&state, filled](AdsListener& listener) {
           state.loaded = filled;
-          filled ? listener->OnLoaded() : listener->OnLoadFailed();
+          filled ? listener.OnLoaded() : listener.OnLoadFailed();
         },
         [this, format, filled] {
           Of(format).loading = false;
@@ -116,27 +128,29 @@ class LocalAdsClient final : public AdsClient {
   // The phone would switch to the advertisement's own screen: the game hears a pause, and a resume on the way back.
   Task<> Present(AdFormat format, std::string placement) {
     co_await NextFrame();
-    AdsListener* listener = Of(format).listener;
-    if (Random::Shared().Chance(Settings().adsFailureRate)) {
+    // The stage may have gone with its scene meanwhile.
+    if (!_stage || Random::Shared().Chance(Settings().adsFailureRate)) {
       _showing = false;
-      Tell(listener, &AdsListener::OnShowFailed);
+      Tell(format, &AdsListener::OnShowFailed);
       Load(format);
       co_return;
     }
     world::NotifyPause(true);
     _stage->ShowCard(
         format, placement,
-        [this, format, listener](bool watched) {
+        [this, format](bool watched) {
           _showing = false;
           world::NotifyPause(false);
-          if (listener) worker::Run(Owner::Process(), [listener, watched] { listener->OnClosed(watched); });
+          Tell(format, [watched](AdsListener& listener) { listener.OnClosed(watched); });
           Load(format);
         },
-        [listener] { Tell(listener, &AdsListener::OnClicked); });
-    Tell(listener, &AdsListener::OnShown);
+        [this, format] { Tell(format, &AdsListener::OnClicked); });
+    Tell(format, &AdsListener::OnShown);
   }
 
   std::array<State, 3> _states;
+  // Over the listeners, which the main loop sets while workers call them.
+  std::mutex _listeners;
   AdsStage* _stage = nullptr;
   bool _testing = false;
   bool _verbose = false;

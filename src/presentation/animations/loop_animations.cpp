@@ -30,7 +30,7 @@ void Breath::Clear() {
 }
 
 void BreathAuto::OnStart() {
-  sequence = tween::Scale(Target(), minScale, duration).OnComplete([this] {
+  sequence = tween::Scale(Target(), minScale, duration).OnComplete(this, [this] {
     sequence = Timeline(this)
                    .Append(tween::Scale(Target(), maxScale, duration))
                    .Append(tween::Scale(Target(), minScale, duration))
@@ -99,7 +99,7 @@ void ColorAnimation::OnStart() {
   Graphic* image = Target().GetGraphic();
   if (!image) return;
   const Ref<Graphic> picture = image;
-  sequence = tween::Tint(picture, startColor, duration).OnComplete([this, picture] {
+  sequence = tween::Tint(picture, startColor, duration).OnComplete(this, [this, picture] {
     sequence = Timeline(this)
                    .Append(tween::Tint(picture, finishColor, duration))
                    .Append(tween::Tint(picture, startColor, duration))

@@ -44,7 +44,7 @@ Tween Sound::FadeTo(float volume, float duration) {
 
 void Sound::Stop(float duration, Action stopped) {
   _finish.Kill();
-  FadeTo(0, duration).OnComplete([this, stopped = std::move(stopped)] {
+  FadeTo(0, duration).OnComplete(this, [this, stopped = std::move(stopped)] {
     Call(stopped);
     ReturnInPool();
   });

@@ -74,7 +74,7 @@ void RewardElementView::ReInit(const RewardGettingData& dataValue, Color colour,
 
 Tween RewardElementView::Show(Vec2 scale) {
   return Timeline(this)
-      .Append(tween::Fade(this, 1, kFadeSeconds).OnComplete([this] { PlayEffect(); }))
+      .Append(tween::Fade(this, 1, kFadeSeconds).OnComplete(this, [this] { PlayEffect(); }))
       .Join(tween::Scale(this, scale, kFadeSeconds));
 }
 

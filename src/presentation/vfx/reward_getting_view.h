@@ -47,9 +47,9 @@ class RewardElementView : public frame::BaseObject<RewardElementView> {
   void OnCreate() override;
   void Clear() override;
 
-  Image* iconImage = nullptr;
-  Label* amountText = nullptr;
-  Particles* effectParticleSystem = nullptr;
+  Ref<Image> iconImage;
+  Ref<Label> amountText;
+  Ref<Particles> effectParticleSystem;
   // Of the amount: under a centred one, and beside one that is not.
   std::array<Vec2, 2> anchoredPositions{};
 };

@@ -43,12 +43,13 @@ Tween CoinsText::AnimationAccrual(int finish, float duration) {
   });
   _accruals.push_back(count);
   return count.SetEase(Ease::InOutQuad)
-      .OnStart([this, start, count] {
-        _running.Kill();
-        _running = count;
-        *start = std::max(currentCoins, 0);
-      })
-      .OnComplete([this] {
+      .OnStart(this,
+               [this, start, count] {
+                 _running.Kill();
+                 _running = count;
+                 *start = std::max(currentCoins, 0);
+               })
+      .OnComplete(this, [this] {
         if (std::exchange(_refreshAfterAccrual, false)) UpdateCoins();
       });
 }

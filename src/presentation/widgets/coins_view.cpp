@@ -45,6 +45,7 @@ void CoinsView::RefreshTappable() {
   // Lifted above a window it is only there to be looked at, and it answers a tap only when someone listens.
   const bool listened = _tutorialAction || OnClickEvent.HasSubscribers();
   touchable->SetInteractable(listened && _isAvailable && GetNode().OwnSorting() == _defaultSorting);
+  if (plus) plus->SetActive(OnClickEvent.HasSubscribers() && _isAvailable);
 }
 
 std::pair<float, float> CoinsView::RangeXFinishPosition() const {

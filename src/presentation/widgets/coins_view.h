@@ -55,6 +55,8 @@ class CoinsView : public Component, public ICurrencyView {
   Node* coin = nullptr;
   Node* leftBorder = nullptr;
   Node* rightBorder = nullptr;
+  // Shown while a tap opens the store.
+  Node* plus = nullptr;
   Action _tutorialAction;
   bool _isAvailable = true;
 };

@@ -6,6 +6,7 @@ namespace morvane::presentation {
 namespace {
 
 constexpr float kCoinSize = 62;
+constexpr float kPlusSize = 46;
 // Several coins land within this distance either side of the coin's middle.
 constexpr float kLandingSpread = 16;
 
@@ -27,7 +28,10 @@ void CoinsView::OnCreate() {
   number.wrap = false;
   Label& balance = pill.Label({.name = "Balance", .style = number, .at = ui::Fill({kCoinSize / 2 + 4, 0, 12, 2})});
   coinsText = &balance.GetNode().Add<presentation::CoinsText>(balance);
-  // TODO(store): a plus at the right end that opens the store, as does a tap on the counter.
+  plus =
+      &view.Image({.name = "Plus", .sprite = "ui/round_basil", .at = ui::Right(-2), .size = Vec2(kPlusSize)}).GetNode();
+  ui::Box(plus).Image(
+      {.name = "Icon", .sprite = "ui/icon_plus", .at = ui::Center(0, 2), .size = Vec2(kPlusSize * 0.56f)});
   SetDefaultLayerAndOrder();
 }
 

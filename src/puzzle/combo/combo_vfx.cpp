@@ -65,7 +65,7 @@ void GradientComboVfx::Show(Color color, bool isColorAnimation) {
       strip->SetColor(color);
     }
   }
-  _sequence = show.OnComplete([this] { Shine(); });
+  _sequence = show.OnComplete(this, [this] { Shine(); });
 }
 
 void GradientComboVfx::Shine() {

@@ -39,10 +39,10 @@ class ComboVfx : public Component {
  private:
   void OnCreate() override;
 
-  Node* area = nullptr;
-  Particles* stars = nullptr;
-  Particles* starsBottom = nullptr;
-  GradientComboVfx* gradient = nullptr;
+  Ref<Node> area;
+  Ref<Particles> stars;
+  Ref<Particles> starsBottom;
+  Ref<GradientComboVfx> gradient;
 };
 
 }  // namespace morvane::puzzle

@@ -82,7 +82,7 @@ void BoardWithRope::Show(const std::string& text, Type type, Action onComplete) 
       .InsertCallback(hideAt, [] { AudioManager::Play(SoundType::PopUpPlateOut); })
       .Insert(hideAt, tween::MoveY(panel, kDefaultY, kPullSeconds).SetEase(Host::kHideEase))
       .Insert(hideAt, tween::Fade(panel, 0, kPullSeconds).SetEase(Host::kHideEase))
-      .OnComplete([this, onComplete = std::move(onComplete)] {
+      .OnComplete(this, [this, onComplete = std::move(onComplete)] {
         panel->SetActive(false);
         Call(onComplete);
       });

@@ -46,10 +46,10 @@ class BoardWithRope : public Component {
   void OnCreate() override;
   void Show(const std::string& text, TypeBoardWithRope type, Action onComplete = {});
 
-  Node* panel = nullptr;
-  Rig* chef = nullptr;
-  Node* chilli = nullptr;
-  Label* bodyText = nullptr;
+  Ref<Node> panel;
+  Ref<Rig> chef;
+  Ref<Node> chilli;
+  Ref<Label> bodyText;
 };
 
 }  // namespace morvane::puzzle

@@ -79,7 +79,7 @@ void KitchenButtonView::ShowOrHideAttention(bool isShown) {
   _sequence.Kill();
   if (isShown) attention->SetActive(true);
   _sequence =
-      tween::Scale(attention, isShown ? 1 : 0, kBadgeSeconds).SetEase(Ease::OutBack).OnComplete([this, isShown] {
+      tween::Scale(attention, isShown ? 1 : 0, kBadgeSeconds).SetEase(Ease::OutBack).OnComplete(this, [this, isShown] {
         attention->SetActive(isShown);
       });
 }

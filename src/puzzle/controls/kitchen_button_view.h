@@ -29,8 +29,8 @@ class KitchenButtonView : public BaseButtonView {
 
   void OnVisitorChange(bool isShown);
 
-  Node* attention = nullptr;
-  meta::ButtonVisitorsView* buttonVisitorsView = nullptr;
+  Ref<Node> attention;
+  Ref<meta::ButtonVisitorsView> buttonVisitorsView;
   Tween _fadeIcon;
   Ref<frame::Timer> _attentionTimer;
 

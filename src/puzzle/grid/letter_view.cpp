@@ -79,8 +79,9 @@ void LetterView::RemoveState(State state) {
   Overlay& overlay = OverlayOf(state);
   if (!std::exchange(overlay.isHeld, false)) return;
   overlay.fade.Kill();
-  overlay.fade =
-      tween::Fade(overlay.node, 0, kFadeSeconds).OnComplete([node = overlay.node] { node->SetActive(false); });
+  overlay.fade = tween::Fade(overlay.node, 0, kFadeSeconds).OnComplete(overlay.node, [node = overlay.node] {
+    node->SetActive(false);
+  });
 }
 
 void LetterView::ActivateState(State state) {

@@ -56,7 +56,7 @@ class LetterView : public frame::BaseObject<LetterView>, public Cell, public dia
 
  private:
   struct Overlay {
-    Node* node = nullptr;
+    Ref<Node> node;
     Tween fade;
     bool isHeld = false;
   };
@@ -78,8 +78,8 @@ class LetterView : public frame::BaseObject<LetterView>, public Cell, public dia
   Node& MakeOverlay(State state);
   void DressLetter(State state);
 
-  Node* panelForState = nullptr;
-  Label* letter = nullptr;
+  Ref<Node> panelForState;
+  Ref<Label> letter;
 
   TileKind _kind;
   std::array<Overlay, StateViewHelper::kStateCount> _overlays;

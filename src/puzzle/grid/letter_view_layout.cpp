@@ -59,7 +59,7 @@ void LetterView::Layout() {
 }
 
 Node& LetterView::MakeOverlay(State state) {
-  ui::Box parent(state == State::LastWord ? &GetNode() : panelForState);
+  ui::Box parent(state == State::LastWord ? &GetNode() : panelForState.Get());
   return parent.Image({.name = "State", .sprite = LookOf(state, _kind).sprite, .at = ui::Fill()}).GetNode();
 }
 

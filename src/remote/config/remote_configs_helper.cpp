@@ -50,8 +50,8 @@ void RemoteConfigsHelper::LoadFromStorage(const std::string& key) {
 
 void RemoteConfigsHelper::LoadJsonIfNeed(const std::string& key, const std::string& url) {
   const std::string fileName = FileNameOf(url);
-  const auto hasName = [&](const auto& entry) { return entry.second.fileName == fileName; };
-  if (std::ranges::none_of(_documents, hasName)) _documents[key] = {fileName, _download(url)};
+  if (const auto held = _documents.find(key); held != _documents.end() && held->second.fileName == fileName) return;
+  _documents[key] = {fileName, _download(url)};
 }
 
 std::string RemoteConfigsHelper::GetJson(const std::string& key) const {

@@ -18,8 +18,9 @@ class UrlRemoteConfig {
   int _versionCode;
 };
 
-// Holds the documents of parameters whose value is an address. A document is known by its file name: a new one needs a
-// new name. LoadJsonIfNeed and GetJson run on the parsing worker; the rest runs on the main loop, never meanwhile.
+// Holds the documents of parameters whose value is an address. A parameter's document is known by its file name: a new
+// one needs a new name, and two parameters may hold documents of the same name. LoadJsonIfNeed and GetJson run on the
+// parsing worker; the rest runs on the main loop, never meanwhile.
 class RemoteConfigsHelper {
  public:
   // Blocks, and throws when the text cannot be had.

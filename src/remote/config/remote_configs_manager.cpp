@@ -61,14 +61,18 @@ Task<> RemoteConfigsManager::RunCycle(platform::RemoteConfigClient* client, std:
   co_await Until(std::move(isReady));
   frame::Prefs& prefs = frame::Prefs::Instance();
   const bool changed = co_await FetchAndActivate(client);
-  if (changed || prefs.IsForceUpdateRcState()) {
+  if (changed || _isUpdateOwed || prefs.IsForceUpdateRcState()) {
+    // Owed until the pass is over, for what this fetch activated will not count as new again.
+    _isUpdateOwed = true;
     try {
       co_await worker::Await([this, client] { ParseConfigs(*client); });
     } catch (const std::exception& error) {
-      log::Warning("The remote configuration waits for the next start, as a document did not arrive: {}", error.what());
+      log::Warning("The remote configuration waits for the next fetch, as a document did not arrive: {}", error.what());
+      _canSynchronize = true;
       co_return;
     }
     co_await UpdateState();
+    _isUpdateOwed = false;
     UpdateChangeStateValuesEvent.Raise();
     prefs.SetIsForceUpdateRcState(false);
   }

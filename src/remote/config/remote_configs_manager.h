@@ -23,8 +23,9 @@ class RemoteConfigsManager : public RemoteValues, public Object {
  public:
   explicit RemoteConfigsManager(RemoteConfigsHelper::Download download);
 
-  // Fetches once `isReady` holds. It does nothing while a fetch is under way, nor for the rest of the run once a
-  // document could not be downloaded. The client must outlive the fetch.
+  // Fetches once `isReady` holds. It does nothing while a fetch is under way. When a document could not be
+  // downloaded nothing of that fetch is committed, and the next one parses and commits even if it brings nothing new.
+  // The client must outlive the fetch.
   void Synchronization(platform::RemoteConfigClient& client, std::function<bool()> isReady);
 
   // Subscribes to the event below, and also calls back at once if a fetch has already succeeded.
@@ -45,6 +46,7 @@ class RemoteConfigsManager : public RemoteValues, public Object {
   bool _canSynchronize = true;
   bool _isInitDefaultValue = false;
   bool _isWasThereAtLeastOneSynchronization = false;
+  bool _isUpdateOwed = false;
 };
 
 // The game's own, made on first use, for the main loop:

@@ -1,5 +1,9 @@
 #include "remote/config/remote_values.h"
 
+#include "economy/piggy_bank/piggy_bank_settings_data.h"
+
+#include "economy/store/final_dialog_banner_settings.h"
+#include "economy/store/store_settings_data.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -153,6 +157,12 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvGiftList));
   add(KEYED(MvCountryGiftData));
   add(KEYED(MvHintCashBackSettingsData));
+
+  // The piggy bank.
+  add(KEYED(MvPiggyBankSettingsData));
+  // The store, and the strip under the result windows.
+  add(KEYED(MvStoreSettingsData));
+  add(KEYED(MvFinalDialogBannerSettings));
 
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");

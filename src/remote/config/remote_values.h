@@ -4,6 +4,12 @@
 
 #include "remote/config/shell_remote_config.h"
 
+namespace morvane::economy {
+class MvFinalDialogBannerSettingsData;
+class MvPiggyBankSettingsData;
+class MvStoreSettingsData;
+}  // namespace morvane::economy
+
 namespace morvane::remote {
 
 // Every remote parameter, under its key. docs/configuration.md says what each means, and remote_values.cpp holds the
@@ -109,6 +115,13 @@ class RemoteValues {
   DataShellRemoteConfig<class MvGiftListData> MvGiftList;
   DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
   DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
+
+  // The store, and the strip under the result windows.
+  DataShellRemoteConfig<economy::MvStoreSettingsData> MvStoreSettingsData;
+  DataShellRemoteConfig<economy::MvFinalDialogBannerSettingsData> MvFinalDialogBannerSettings;
+
+  // The piggy bank.
+  DataShellRemoteConfig<economy::MvPiggyBankSettingsData> MvPiggyBankSettingsData;
 
   // The kitchen and daily orders.
   TextShellRemoteConfig MvStartSessionScreen;

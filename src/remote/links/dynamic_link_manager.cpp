@@ -124,6 +124,15 @@ void DynamicLinkManager::OnDynamicLink(std::string_view link) {
 void DynamicLinkManager::RemoveDynamicLinkData() { device::ForgetLaunchLink(); }
 
 bool DynamicLinkManager::ApplyData(std::string_view query) {
+  try {
+    return Apply(query);
+  } catch (const std::exception& error) {
+    log::Warning("A deep link's grant stopped partway: {}", error.what());
+    return false;
+  }
+}
+
+bool DynamicLinkManager::Apply(std::string_view query) {
   if (query.size() < kQueryPrefix) return false;
   const std::optional<std::string> plain = Decipher(FormDecode(query.substr(kQueryPrefix)));
   if (!plain) return false;
@@ -136,9 +145,10 @@ bool DynamicLinkManager::ApplyData(std::string_view query) {
   frame::UsedDeepLinkData& used = frame::GameSettings::Instance().LocaleData.UsedDeepLinkData;
   if (used.AlreadyUsedDeepLink(guid)) return false;
   if (!RaiseLevels((*grant)["levels"])) return false;
+  // From here on the grant is spent, so that goods paid before a failure are never paid again.
+  used.UseDeepLink(guid);
   AddGoods(*grant);
 
-  used.UseDeepLink(guid);
   analytics::DeepLinkReportEvent::Send(guid);
   EventDynamicLinkApply.Raise();
   return true;

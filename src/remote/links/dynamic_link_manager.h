@@ -22,7 +22,8 @@ class DynamicLinkManager : public frame::Singleton<DynamicLinkManager>, public O
   void ActivateDynamicLinkReceived() { _isActivateDynamicLinkReceived = true; }
 
   // Applies the grant in a link's query, "?link=" followed by the enciphered grant, percent-encoded. Tells whether it
-  // was applied; a refused one changes nothing, except for the levels raised before a bad level in its list.
+  // was applied; a refused one changes nothing, except for the levels raised before a bad level in its list. Once its
+  // levels are in, the grant counts as used, even if what follows fails.
   bool ApplyData(std::string_view query);
   // Forgets the link that opened the game, so that it is not taken twice.
   void RemoveDynamicLinkData();
@@ -32,6 +33,7 @@ class DynamicLinkManager : public frame::Singleton<DynamicLinkManager>, public O
   DynamicLinkManager() = default;
 
   static Task<> SynchronizationIsActivityBackend();
+  bool Apply(std::string_view query);
   void OnDynamicLink(std::string_view link);
 
   bool _isActivateDynamicLinkReceived = false;

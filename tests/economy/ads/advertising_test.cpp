@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/advertising.h"
@@ -19,6 +21,7 @@
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/loading/visual_cap.h"
 #include "frame/pools/pool_manager.h"
+#include "frame/registry/main_thread_dispatcher.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/async_steps.h"
 #include "frame/storage/game_settings.h"
@@ -132,6 +135,46 @@ TEST_F(Advertisements, TheClientTellsItsListenersOnlyOnceTheyAreAttachedAndFromA
   EXPECT_FALSE(listener.onMainThread);
   EXPECT_TRUE(platform::Ads().IsLoaded(platform::AdFormat::Interstitial));
   platform::Ads().SetListener(platform::AdFormat::Interstitial, nullptr);
+}
+
+// A listener that the game lets go while the client's call to it is still on its way: the call ends first, and no
+// later one reaches it.
+TEST_F(Advertisements, AListenerLetGoWhileItIsBeingCalledIsWaitedForAndNeverCalledAgain) {
+  struct Listener : platform::AdsListener {
+    std::promise<void> called, letGo;
+    std::shared_future<void> isLetGo = letGo.get_future().share();
+    std::atomic<int> calls = 0;
+    void OnLoaded() override {
+      called.set_value();
+      isLetGo.wait();
+      ++calls;
+    }
+  };
+  platform::OpenServices(services.Path());
+  platform::Ads().Initialize({.applicationKey = "test", .interstitial = true, .banner = false, .rewarded = false});
+  auto listener = std::make_unique<Listener>();
+  platform::Ads().SetListener(platform::AdFormat::Interstitial, listener.get());
+  listener->called.get_future().wait();
+  listener->letGo.set_value();
+  platform::Ads().SetListener(platform::AdFormat::Interstitial, nullptr);
+  EXPECT_EQ(listener->calls, 1);
+  listener.reset();
+  RunFor(1);
+}
+
+// The game quits as the player closes an advertisement: the client is still telling its listener, which posts the
+// rest to the main loop. Nothing of it may run once the scene is gone, even on a loop that starts again.
+TEST_F(Advertisements, QuittingWhileAnAdvertisementsCallbackIsOnItsWayLeavesNothingToRunLater) {
+  Open();
+  ASSERT_TRUE(Show());
+  RunFor(0.2f);
+  ASSERT_TRUE(Shows("Card"));
+  Tap("Close");
+  world::Shutdown();
+  EXPECT_EQ(Presenter(), nullptr);
+  frame::MainThreadDispatcher::Instance().ActivateIfNeed();
+  RunFor(0.1f);
+  EXPECT_THAT(results, IsEmpty());
 }
 
 TEST_F(Advertisements, AShowThatFailsAfterItWasAcceptedFinishesOnceWithNothing) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/task/worker.h"
 #include "support/world_test.h"
 
@@ -60,6 +62,33 @@ TEST_F(Tasks, AWorkersResultOrExceptionReachesItsTask) {
   }
   EXPECT_EQ(result, 7);
   EXPECT_THAT(capture.errors, testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+// Work that reads what a component owns, the way an outside client calls a listener from its own thread.
+class Listened : public Component {
+ public:
+  explicit Listened(bool& heardBeforeGone) : _heardBeforeGone(heardBeforeGone) {}
+
+  std::promise<void> quitting;
+  std::atomic<bool> heard = false;
+
+ private:
+  void OnQuit() override { quitting.set_value(); }
+  void OnDestroy() override { _heardBeforeGone = heard; }
+
+  bool& _heardBeforeGone;
+};
+
+TEST_F(Tasks, QuittingWaitsForWorkUnderWayBeforeTheSceneGoes) {
+  bool heardBeforeGone = false;
+  auto& listened = scene.AddChild<Listened>("Listened", {}, heardBeforeGone);
+  worker::Run(Owner::Process(), [&listened, quitting = listened.quitting.get_future().share()] {
+    quitting.wait();
+    listened.heard = true;
+  });
+  Frames();
+  world::Shutdown();
+  EXPECT_TRUE(heardBeforeGone);
 }
 
 }  // namespace

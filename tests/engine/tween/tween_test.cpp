@@ -16,7 +16,7 @@ class Tweens : public WorldTest {
 };
 
 TEST_F(Tweens, ReadTheStartLateAndLandExactly) {
-  tween::MoveX(node, 0.3f, 1).SetDelay(0.5f).OnComplete(Note("done"));
+  tween::MoveX(node, 0.3f, 1).SetDelay(0.5f).OnComplete(node, Note("done"));
   node.SetX(100.3f);
   Seconds(1);
   EXPECT_NEAR(node.Position().x, 25.3f, 0.01f);
@@ -37,7 +37,7 @@ TEST_F(Tweens, OneLongStepPlaysATimelineInOrderAndCarriesTheRest) {
 }
 
 TEST_F(Tweens, KillStopsAndCompleteFinishesOnce) {
-  const Tween killed = tween::MoveX(node, 10, 1).OnComplete(Note("killed"));
+  const Tween killed = tween::MoveX(node, 10, 1).OnComplete(node, Note("killed"));
   const Tween completed = Timeline(node).Append(tween::MoveY(node, 10, 1)).AppendCallback(Note("completed"));
   Tween selfKilling;
   selfKilling = Timeline(node).AppendCallback([&] { selfKilling.Kill(); }).AppendCallback(Note("late"));
@@ -48,6 +48,22 @@ TEST_F(Tweens, KillStopsAndCompleteFinishesOnce) {
   completed.Kill();
   EXPECT_THAT(node.Position(), IsAt(0, 10));
   EXPECT_EQ(notes, "completed");
+}
+
+// A callback may capture what outlives neither the tween nor its target: a view that animates a shared node, say.
+TEST_F(Tweens, ACallbackEndsWithItsOwnerAndAnEndedTimelineTakesNoMoreSteps) {
+  Node& view = scene.AddChild("View");
+  tween::MoveX(node, 10, 1).OnStart(view, Note("started ")).OnComplete(view, Note("moved "));
+  Timeline ended(node);
+  ended.AppendCallback(Note("ended"));
+  Frames();
+  view.Destroy();
+  Seconds(1);
+  ended.AppendCallback(Note(" stray")).InsertCallback(0, Note(" stray")).Append(tween::MoveX(node, 99, 0.1f));
+  Seconds(1);
+  EXPECT_THAT(node.Position(), IsAt(10, 0));
+  EXPECT_EQ(notes, "started ended");
+  EXPECT_EQ(tween::LiveCount(), 0);
 }
 
 TEST_F(Tweens, LoopsRestartGoBackAndNeverSpin) {

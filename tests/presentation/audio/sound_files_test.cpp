@@ -62,7 +62,7 @@ TEST(SoundFiles, NoneIsSilentClippedOrOutOfLevelAndLoopsJoinWithoutAClick) {
     std::string folder;
     size_t files;
     double quietest, loudest;
-  } kinds[] = {{"audio/effects", 163, -39, -15}, {"audio/music", 3, -25, -16}, {"content/music", 15, -25, -16}};
+  } kinds[] = {{"audio/effects", 163, -39, -15}, {"audio/music", 3, -31, -22}, {"content/music", 15, -31, -22}};
   for (const auto& kind : kinds) {
     const auto paths = files::List(resources::Root() / kind.folder);
     EXPECT_GE(paths.size(), kind.files);

@@ -1,0 +1,127 @@
+#include "economy/store/bottom_area/banner_pictures.h"
+
+#include "economy/store/final_dialog_banner_settings.h"
+#include "economy/store/store_rules.h"
+#include "engine/core/log.h"
+#include "engine/gfx/texture.h"
+#include "engine/io/http.h"
+#include "frame/localization/language_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::economy {
+namespace {
+
+constexpr int kLevelsAhead = 2;
+
+void LoadCurrentLanguageBanners(const MvFinalDialogBannerSettingsData& document) {
+  SpriteLoader& loader = SpriteLoader::GetLoader(SpriteLoader::BannersFolder::FinalDialogBanners);
+  const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
+  std::vector<std::string> urls;
+  std::set<std::string> keep;
+  for (const auto& [id, values] : document.Variants()) {
+    const auto found = values.BannerLocalizedViewUrls.find(language);
+    if (found == values.BannerLocalizedViewUrls.end()) continue;
+    urls.push_back(found->second);
+    if (auto name = store_rules::PictureFileName(found->second)) keep.insert(std::move(*name));
+  }
+  loader.ClearUnusedBackgrounds(keep);
+  loader.LoadCurrentLanguageBanners(urls);
+}
+
+// The document whose pictures are kept; a document that arrives later is a new object.
+struct Registered : Object {
+  std::shared_ptr<const MvFinalDialogBannerSettingsData> document;
+  bool listens = false;
+};
+
+Registered& Current() {
+  static auto* const registered = new Registered;
+  return *registered;
+}
+
+}  // namespace
+
+SpriteLoader& SpriteLoader::GetLoader(BannersFolder folder) {
+  static std::map<BannersFolder, std::unique_ptr<SpriteLoader>> loaders;
+  std::unique_ptr<SpriteLoader>& loader = loaders[folder];
+  if (!loader) {
+    const char* name = folder == BannersFolder::FinalDialogBanners ? "FinalDialogBanners" : "WheelFortuneBanners";
+    loader = std::make_unique<SpriteLoader>(files::DataFolder() / "Banners" / name);
+  }
+  return *loader;
+}
+
+std::optional<files::Path> SpriteLoader::FileOf(const std::string& url) const {
+  const std::optional<std::string> name = store_rules::PictureFileName(url);
+  if (!name) return std::nullopt;
+  return files::Child(_parentDirectory, *name);
+}
+
+std::optional<Sprite> SpriteLoader::GetSprite(const std::string& url) {
+  const std::optional<files::Path> file = FileOf(url);
+  if (!file) return std::nullopt;
+  const std::string name = file->filename().string();
+  if (const auto cached = _cachedSprites.find(name); cached != _cachedSprites.end()) return cached->second;
+  if (!files::Exists(*file)) {
+    LoadBgFromServer(url);
+    return std::nullopt;
+  }
+  const std::optional<std::string> bytes = files::Read(*file);
+  std::optional<Picture> picture = bytes ? Picture::Decode(*bytes) : std::nullopt;
+  if (!picture) {
+    // A broken picture would stand in the way of its download for good.
+    files::Delete(*file);
+    LoadBgFromServer(url);
+    return std::nullopt;
+  }
+  Sprite sprite = Sprite::FromPicture(std::move(*picture), name);
+  _cachedSprites.emplace(name, sprite);
+  return sprite;
+}
+
+void SpriteLoader::LoadCurrentLanguageBanners(const std::vector<std::string>& urls) {
+  for (const std::string& url : urls) LoadBgFromServer(url);
+}
+
+void SpriteLoader::LoadBgFromServer(const std::string& url) {
+  const std::optional<files::Path> file = FileOf(url);
+  if (!file) {
+    log::Warning("[Download Sprite Exception]: {}, url: {}", "the address names no plain file", url);
+    return;
+  }
+  if (files::Exists(*file) || !_downloading.insert(file->string()).second) return;
+  http::Get(this, url, [this, url, path = *file](const http::Response& response) {
+    _downloading.erase(path.string());
+    if (!response.Ok()) return log::Warning("[Download Sprite Exception]: {}, url: {}", response.error, url);
+    if (!files::Write(path, response.body)) log::Warning("[Save Sprite Exception]: {}", path.filename().string());
+  });
+}
+
+void SpriteLoader::ClearUnusedBackgrounds(const std::set<std::string>& keep) {
+  if (!files::Exists(_parentDirectory)) return;
+  for (const files::Path& file : files::List(_parentDirectory)) {
+    const std::string name = file.filename().string();
+    if (keep.contains(name)) continue;
+    files::Delete(file);
+    _cachedSprites.erase(name);
+  }
+}
+
+void LoadBannersIfAvailable(const std::shared_ptr<const MvFinalDialogBannerSettingsData>& document) {
+  Registered& registered = Current();
+  if (!document || registered.document == document) return;
+  const auto start = document->StartLevels().find(BottomAreaEntityType::NativeBanner);
+  const int startLevel = start == document->StartLevels().end() ? 0 : start->second;
+  if (frame::Prefs::Instance().CurrentLevel() < startLevel - kLevelsAhead) return;
+  registered.document = document;
+  LoadCurrentLanguageBanners(*document);
+  if (std::exchange(registered.listens, true)) return;
+  if (auto* language = frame::Services().Find<frame::LanguageController>()) {
+    language->ChangeLanguageEvent.Subscribe(&registered, [] {
+      if (Current().document) LoadCurrentLanguageBanners(*Current().document);
+    });
+  }
+}
+
+}  // namespace morvane::economy

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "economy/ads/ad_card.h"
+#include "support/player.h"
+
+// The piggy bank from the first level: each tip fills it, from its threshold it opens, bought or by a video, and a
+// full one counts down, starts over with its coins gone, and may put a letter on a later board that makes it bigger.
+namespace morvane::test {
+namespace {
+
+// A bought step of 150 that opens at 60, then a video one. The first tip is 70 and the next ones 100, so the first
+// level crosses the threshold and the second fills it.
+Json Document(int freeExpandFinishLevel,
+              std::string_view firstProduct = R"({"type":"IAP","id_payment":"piggy.journey.basic",
+    "price":"$1.99","price_int":2,"profit_percent":150})") {
+  return Json::Parse(fmt::format(R"({{"piggy_bank_settings":{{"piggy_bank_show_first_lvl":1,
+      "piggy_bank_expire_timer_min":60,"piggy_bank_first_lvl_coins":"70","piggy_bank_progress":[
+      {{"piggy_bank_progress_type":"Basic","piggy_bank_increment_gratuity":40,"piggy_bank_max_gratuity":100,
+       "piggy_bank_start_coins":0,"piggy_bank_max_coins":150,"piggy_bank_open_coins":60,"piggy_bank_hide_gratuity_lvl":3,
+       "piggy_bank_free_expand":{{"free_expand_finish_lvl":{},"free_expand_coins":50,"free_expand_profit_percent":200}},
+       "product":{{"android":{}}}}},
+      {{"piggy_bank_progress_type":"Bronze","piggy_bank_increment_gratuity":2,"piggy_bank_max_gratuity":20,
+       "piggy_bank_start_coins":20,"piggy_bank_max_coins":200,"piggy_bank_open_coins":80,
+       "product":{{"android":{{"type":"rewarded"}}}}}}]}}}})",
+                                 freeExpandFinishLevel, firstProduct));
+}
+
+constexpr std::string_view kBuy = "PiggyBankButton/Store/Buy";
+
+class PiggyBank : public testing::Test {
+ protected:
+  void Start(int freeExpandFinishLevel = -1) {
+    player.SetRemote("MvPiggyBankSettingsData", Document(freeExpandFinishLevel));
+  }
+
+  int Wallet() { return player.Pref("_hint").Int(100); }
+  int Coins() { return player.Pref("ldb_current_piggy_bank_coins").Int(); }
+  Json Step() { return Json::Parse(player.Pref("ldb_piggy_bank_progress_element").Text()); }
+
+  // Solves a level and lets the window play its tip, past the tutorial of the first time.
+  void FinishLevel() {
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitUntil("the next button answers", [&] {
+      if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+      return player.CanTap("Paper/Primary");
+    });
+  }
+
+  void Next() {
+    player.Tap("Paper/Primary");
+    player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  }
+
+  Player player{{.offline = true}};
+};
+
+TEST_F(PiggyBank, TipsFillItAndFromItsThresholdItOpensOnceForItsPrice) {
+  Start();
+  FinishLevel();
+  EXPECT_EQ(Coins(), 70);
+  player.WaitUntil("the reports", [&] { return !player.Reports("piggy_bank_tutorial_show").empty(); });
+  EXPECT_EQ(player.Reports("tips_count").back()["coins"].Text(), "70");
+  player.WaitUntil("the open button beside the next one", [&] { return player.CanTap(kBuy); });
+  EXPECT_EQ(player.Text(kBuy), "$1.99");
+  EXPECT_LT(player.Find(std::string("Paper/Primary"))->CenterX(), player.Find(kBuy)->CenterX());
+  player.ExpectNoClippedText();
+
+  const int before = Wallet();
+  player.Tap(kBuy);
+  EXPECT_EQ(Wallet(), before + 70) << "Paid as the purchase is made.";
+  EXPECT_EQ(Coins(), 20) << "The next step starts with its own coins.";
+  EXPECT_EQ(Step()["piggy_bank_progress_type"].Text(), "Bronze");
+  player.Wait(8);
+  EXPECT_EQ(Wallet(), before + 70) << "The opening's coins are shown, not paid again.";
+  player.WaitUntil("the reports", [&] { return !player.Reports("piggy_bank_change_progress_type").empty(); });
+  const std::vector<Json> opened = player.Reports("open_piggy_bank");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["iap"].Text(), "success");
+  EXPECT_EQ(opened[0]["placement"].Text(), "final_dialog");
+  EXPECT_EQ(player.Reports("piggy_bank_change_progress_type").back()["type"].Text(), "Bronze");
+  EXPECT_EQ(player.Find("AboveNextPanel/Panel/Piggy/Rig")->skin, "Bronze");
+
+  // The kitchen offers the piggy bank too, now opened by a video.
+  Next();
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the kitchen to settle", [&] { return player.CanTap("PiggyBankButton"); });
+  player.Tap("PiggyBankButton");
+  player.WaitForWindow("PiggyBankDialog");
+  player.WaitUntil("the report", [&] { return !player.Reports("piggy_bank_kitchen_dialog_show").empty(); });
+  EXPECT_EQ(player.Reports("piggy_bank_kitchen_dialog_show").back()["piggy_bank_readiness_status"].Text(),
+            "not_enough_to_buy");
+  EXPECT_EQ(player.Text("Paper/Elements/Header"), "Fill me up!");
+  EXPECT_FALSE(player.Sees("Paper/Buttons/Video/Video")) << "Below its threshold it does not open.";
+  player.Tap("Frame/Close");
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("PiggyBankDialog"); });
+  player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_kitchen_dialog_close").size() == 1; });
+}
+
+TEST_F(PiggyBank, AFullOneCountsDownAndStartsOverWithItsCoinsGone) {
+  Start();
+  FinishLevel();
+  Next();
+  FinishLevel();
+  ASSERT_EQ(Coins(), 150);
+  // A full one tells when it empties.
+  player.WaitUntil("the line of the countdown", [&] { return player.Sees("AboveNextPanel/Panel/Info/Disappear"); });
+  player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_is_ready").size() == 1; });
+  Next();
+  player.PlayOnward();
+  player.StayAway(59 * 60);
+  player.Wait(1);
+  EXPECT_EQ(Coins(), 150);
+  player.StayAway(2 * 60);
+  player.Wait(1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Step()["piggy_bank_progress_type"].Text(), "Basic") << "The same step, afresh.";
+  EXPECT_EQ(player.Pref("ldb_piggy_bank_activity_timer").Int(), 0);
+  player.WaitUntil("the report", [&] { return !player.Reports("refresh_piggy_bank").empty(); });
+  player.Wait(1);
+  ASSERT_EQ(player.Reports("refresh_piggy_bank").size(), 1u);
+  EXPECT_EQ(player.Reports("refresh_piggy_bank")[0]["product_type"].Text(), "iap");
+}
+
+TEST_F(PiggyBank, AFullOnePutsALetterOnTheNextBoardThatMakesItBigger) {
+  Start(0);
+  FinishLevel();
+  Next();
+  FinishLevel();
+  ASSERT_EQ(Coins(), 150);
+  Next();
+  player.PlayOnward();
+  const auto letter = [&] {
+    for (const SeenNode& node : player.Tree()) {
+      if (node.rig == "piggy_bank_letter") return true;
+    }
+    return false;
+  };
+  player.WaitUntil("the letter on the board", letter);
+  // Opened before the last word, the letter shows the piggy bank's window, which the player closes to go on.
+  for (int tries = 0; tries < 3 && !player.HasWindow("FinalLevelDialog"); ++tries) player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  EXPECT_EQ(Step()["piggy_bank_max_coins"].Int(), 200);
+  EXPECT_EQ(Step()["product"]["android"]["profit_percent"].Int(), 200);
+  EXPECT_EQ(player.Pref("ldb_piggy_bank_mechanic_activation_via").Int(), -1) << "No more letters.";
+  player.WaitUntil("the level's tip", [&] { return Coins() == 200; });
+  player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_free_expand").size() == 1; });
+}
+
+TEST(PiggyBankVideo, AWatchedVideoOpensItFromTheKitchenAndPaysOnce) {
+  Player player;
+  player.SetRemote("MvPiggyBankSettingsData", Document(-1, R"({"type":"rewarded"})"));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.PlayOnwardUntil("the next level", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the kitchen to settle", [&] { return player.CanTap("PiggyBankButton"); });
+  ASSERT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 70);
+  player.Tap("PiggyBankButton");
+  player.WaitUntil("a video to be had", [&] { return player.CanTap("Buttons/Video/Video"); });
+  const int wallet = player.Pref("_hint").Int(100);
+  player.Tap("Buttons/Video/Video");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.WaitUntil("the coins", [&] { return player.Pref("_hint").Int(100) != wallet; });
+  EXPECT_EQ(player.Pref("_hint").Int(), wallet + 70);
+  player.Wait(8);
+  EXPECT_EQ(player.Pref("_hint").Int(), wallet + 70);
+  EXPECT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 20);
+  EXPECT_TRUE(player.HasWindow("PiggyBankDialog")) << "The window stays, with the next piggy bank.";
+  player.WaitUntil("the reports", [&] { return !player.Reports("open_piggy_bank").empty(); });
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["rewarded"].Text(), "success");
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["placement"].Text(), "piggy_bank_dialog");
+  EXPECT_EQ(player.Reports("piggy_bank_kitchen_dialog_click_open").size(), 1u);
+}
+
+// The kills of tools/runs/kills reach the opening too.
+int Kills() {
+  const char* asked = std::getenv("MORVANE_KILLS");
+  return asked ? std::max(1, std::atoi(asked) / 100) : 2;
+}
+
+TEST(NothingIsLost, AKillDuringAPiggyBanksOpeningNeitherPaysTwiceNorLosesThePayment) {
+  std::mt19937 random(1228);
+  for (int kill = 0; kill < Kills(); ++kill) {
+    const int frames = kill == 0 ? 0 : static_cast<int>(random() % 240);
+    SCOPED_TRACE(fmt::format("killed {} frames into the opening", frames));
+    Player player{{.offline = true}};
+    player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitUntil("the open button", [&] {
+      if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+      return player.CanTap(kBuy);
+    });
+    const int wallet = player.Pref("_hint").Int(100);
+    player.Tap(kBuy);
+    player.Do("wait", {{"frames", frames}});
+    player.Kill();
+
+    player.PlayOnward();
+    EXPECT_EQ(player.Pref("_hint").Int(), wallet + 70);
+    EXPECT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 20);
+    EXPECT_EQ(Json::Parse(player.Pref("ldb_piggy_bank_progress_element").Text())["piggy_bank_progress_type"].Text(),
+              "Bronze");
+  }
+}
+
+}  // namespace
+}  // namespace morvane::test

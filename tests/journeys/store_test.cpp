@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "economy/ads/ad_card.h"
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::SizeIs;
+
+constexpr std::string_view kBalance = "_hint";
+constexpr std::string_view kStore = "StoreDialog";
+constexpr std::string_view kCoinCounter = "TopBar/Coins";
+constexpr std::string_view kNext = "FinalLevelDialog/Panel/Frame/Paper/Primary";
+
+// On the game screen of the second level, with the store one tap away.
+void ReachTheSecondLevel(Player& player) {
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SolveLevel();
+  player.PlayOnward();
+  ASSERT_EQ(player.LevelNumber(), 1);
+}
+
+void OpenTheStore(Player& player) {
+  player.Tap(kCoinCounter);
+  player.WaitForWindow(kStore);
+  player.Wait(1.2f);
+}
+
+void CloseTheStore(Player& player) {
+  player.Tap("StoreDialog/Panel/Frame/Close");
+  player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+}
+
+void OpenTheStoreAfresh(Player& player) {
+  CloseTheStore(player);
+  OpenTheStore(player);
+}
+
+// Scrolls the store down until the node can be tapped.
+void ScrollTo(Player& player, std::string_view name) {
+  const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items");
+  ASSERT_TRUE(items.has_value());
+  // Short, slow drags that end at rest, so that the list does not fling past what is looked for.
+  constexpr float kDrag = 220;
+  for (int drag = 0; drag < 16 && !player.CanTap(name); ++drag) {
+    const float x = items->CenterX(), from = items->CenterY() + kDrag / 2;
+    player.Do("down", {{"x", x}, {"y", from}});
+    for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag * step / 10}});
+    player.Wait(0.3f);
+    player.Do("up", {{"x", x}, {"y", from - kDrag}});
+    player.Wait(0.5f);
+  }
+}
+
+// Taps through the bought box once its goods are out.
+void CollectTheBox(Player& player) {
+  player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+  player.Tap("BoughtBox/TapToCollect");
+  player.WaitUntil("the goods to fly off", [&] { return !player.Sees("BoughtBox/Background"); });
+}
+
+TEST(StoreJourney, FromTheCoinCounterTheStoreLaysOutItsSectionsExpandsOnceAndCloses) {
+  Player player{{.offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  EXPECT_TRUE(player.Sees("shop_coins_pile"));
+  EXPECT_FALSE(player.Sees("shop_no_ads")) << "Further down: out of sight, it is switched off.";
+  EXPECT_FALSE(player.Sees("shop_epic_bundle")) << "The expanded section waits for its button.";
+  ASSERT_THAT(player.Reports("open_shop_dialog"), SizeIs(1));
+  EXPECT_EQ(player.Reports("open_shop_dialog")[0]["no_ads"].Text(), "False");
+  player.ExpectNoClippedText();
+
+  ScrollTo(player, "MoreOffersItem/View/MoreOffers");
+  player.Tap("MoreOffersItem/View/MoreOffers");
+  player.WaitUntil("the big bundles", [&] { return player.Sees("heading_big"); });
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("shop_starter_bundle")) << "The temporary section made way.";
+  EXPECT_FALSE(player.Sees("MoreOffersItem"));
+  EXPECT_THAT(player.Reports("shop_click_more"), SizeIs(1));
+  CloseTheStore(player);
+
+  // Laid out again from the document, with its button back.
+  OpenTheStore(player);
+  ScrollTo(player, "MoreOffersItem/View/MoreOffers");
+  EXPECT_TRUE(player.CanTap("MoreOffersItem/View/MoreOffers"));
+  EXPECT_FALSE(player.Sees("heading_big"));
+  CloseTheStore(player);
+  player.Wait(0.5f);
+  EXPECT_TRUE(player.State()["playing"].Bool()) << "Back in the level.";
+
+  // The kitchen's counter opens it too.
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.WaitUntil("the kitchen's coin counter", [&] {
+    for (const SeenNode& node : player.Tree()) {
+      if (node.tappable && node.path.ends_with("/Coins") && !node.path.starts_with("Panel/Game")) return true;
+    }
+    return false;
+  });
+  for (const SeenNode& node : player.Tree()) {
+    if (node.tappable && node.path.ends_with("/Coins") && !node.path.starts_with("Panel/Game")) {
+      player.Tap(node.path);
+      break;
+    }
+  }
+  player.WaitForWindow(kStore);
+  player.Wait(1.2f);
+  CloseTheStore(player);
+  EXPECT_THAT(player.Reports("open_shop_dialog"), SizeIs(3));
+}
+
+TEST(StoreJourney, AProductIsCreditedAtOnceAndAOneTimeOfferGoesForGood) {
+  Player player{{.offline = true}};
+  ReachTheSecondLevel(player);
+  const int coins = player.Pref(kBalance).Int();
+  OpenTheStore(player);
+  ScrollTo(player, "shop_starter_bundle/View/Buy/Price");
+  player.Tap("shop_starter_bundle/View/Buy/Price");
+  player.WaitUntil("the store to make way for the box", [&] { return !player.HasWindow(kStore); });
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 1000) << "Credited before the box is even shown.";
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 3);
+  player.Wait(2);
+  const auto finished = player.Reports("coins_buy_finish");
+  ASSERT_THAT(finished, SizeIs(1));
+  EXPECT_EQ(finished[0]["from"].Text(), "store");
+  EXPECT_EQ(finished[0]["coins_before_purchase"].Int(), coins);
+  EXPECT_THAT(player.Reports("coins_buy_start"), SizeIs(1));
+  CollectTheBox(player);
+
+  OpenTheStore(player);
+  ScrollTo(player, "shop_no_ads_bundle/View/Buy/Price");
+  EXPECT_FALSE(player.Sees("shop_starter_bundle"));
+  OpenTheStoreAfresh(player);
+  ScrollTo(player, "shop_no_ads/View/Buy/Price");
+  player.Tap("shop_no_ads/View/Buy/Price");
+  player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+  // The back key reaches the bought box first, and does what a tap does.
+  player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+  player.Back();
+  player.WaitUntil("the goods to fly off", [&] { return !player.Sees("BoughtBox/Background"); });
+  EXPECT_EQ(player.Screen(), "Game") << "The key went nowhere else.";
+  OpenTheStore(player);
+  for (int look = 0; look < 4; ++look) {
+    EXPECT_FALSE(player.Sees("shop_no_ads_bundle")) << "Gone with advertising.";
+    EXPECT_FALSE(player.Sees("heading_no_ads")) << "Its heading would head nothing.";
+    ScrollTo(player, "MoreOffersItem/View/MoreOffers");
+  }
+}
+
+TEST(StoreJourney, AHintThatCostsMoreThanThePlayerHasOpensTheStoreAndChargesNothing) {
+  Player player{{.offline = true}};
+  player.SetRemote("MvHintStartLvl", 1);
+  player.SetRemote("MvHintCost", 500);
+  player.SetPref("_tutorialDialog:Hint", false);
+  ReachTheSecondLevel(player);
+  const int coins = player.Pref(kBalance).Int();
+  player.Tap("HintButton");
+  player.WaitForWindow(kStore);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins);
+  EXPECT_TRUE(player.Reports("click_hint").empty());
+}
+
+// Online, so that videos can be watched.
+TEST(StoreJourney, AVideoItemCountsItsVideosOverARestartAndItsDailyLimitRefills) {
+  Player player;
+  ReachTheSecondLevel(player);
+  const auto watch = [&] {
+    player.Tap("shop_hints_video/View/Watch/Video/Button");
+    player.WaitFor("AdCard/Card/Panel/Marker");
+    player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+    player.Tap("AdCard/Card/Panel/Frame/Close");
+    player.Wait(1);
+  };
+  OpenTheStore(player);
+  ScrollTo(player, "shop_hints_video/View/Watch/Video/Button");
+  watch();
+  EXPECT_EQ(player.Text("shop_hints_video/View/Watch/Count/Progress"), "1/3");
+  EXPECT_EQ(player.Pref("HintLetterData").Int(-1), -1) << "Nothing yet.";
+
+  player.Restart();
+  player.PlayOnward();
+  OpenTheStore(player);
+  ScrollTo(player, "shop_hints_video/View/Watch/Video/Button");
+  EXPECT_EQ(player.Text("shop_hints_video/View/Watch/Count/Progress"), "1/3") << "Kept over the restart.";
+  watch();
+  watch();
+  player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 2);
+  player.Wait(2);
+  const auto watched = player.Reports("shop_watch_rewarded");
+  ASSERT_THAT(watched, SizeIs(3));
+  EXPECT_EQ(watched[2]["result"].Text(), "get_reward");
+  CollectTheBox(player);
+
+  OpenTheStore(player);
+  ScrollTo(player, "shop_hints_video/View/Watch/Limit/Countdown/Time");
+  EXPECT_TRUE(player.Sees("shop_hints_video/View/Watch/Limit/Countdown/Time")) << "Once a day.";
+  EXPECT_FALSE(player.Sees("shop_hints_video/View/Watch/Limit/TimesLeft"));
+  CloseTheStore(player);
+  player.Restart(24 * 60 * 60);
+  player.PlayOnward();
+  OpenTheStore(player);
+  ScrollTo(player, "shop_hints_video/View/Watch/Video/Button");
+  EXPECT_EQ(player.Text("shop_hints_video/View/Watch/Limit/TimesLeft/Count"), "1") << "Refilled the next day.";
+}
+
+// The strip under the level-complete window, with a document that leaves one thing to draw.
+TEST(StoreJourney, TheRatingRowPaysItsFirstAnswerOnceAndReportsTheLastOne) {
+  Player player{{.offline = true}};
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({"rate_lvl_gratitude_coins": 20,
+      "start_levels": {"rate_lvl": 0}, "final_dialog_banner_variants": [{"banner_type": "RateLvl", "probability": 1}]})"));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the rating row", [&] { return player.CanTap("RateLevel/Plate/RateGood"); });
+  const int coins = player.Pref(kBalance).Int();
+  player.Tap("RateLevel/Plate/RateGood");
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 20);
+  player.Tap("RateLevel/Plate/RateBad");
+  player.Wait(0.5f);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 20) << "Only the first answer pays.";
+  player.WaitUntil("the next button", [&] { return player.CanTap(kNext); });
+  player.Tap(kNext);
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.Wait(2);
+  ASSERT_THAT(player.Reports("rate_level_dialog_show"), SizeIs(1));
+  const auto clicks = player.Reports("rate_level_dialog_click");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(clicks[0]["type"].Text(), "bad");
+  EXPECT_EQ(clicks[0]["level"].Text(), "0");
+}
+
+// The offer banner shows once its picture is on disk, which the first window starts to fetch.
+TEST(StoreJourney, AnOfferBannerIsBoughtThroughTheOneEntryAndReported) {
+  Player player{{.offline = true}};
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({
+      "banners_base_url": "https://content.morvane.invalid/banners", "start_levels": {"native_banner": 0},
+      "final_dialog_banner_variants": [{"banner_id": "coins_chest", "banner_type": "NativeBanner", "probability": 1,
+        "is_display_button": true, "payment": {"type": "IAP", "payment_id": "com.quenfold.games.android.test.chest",
+        "price": "$2.99", "price_int": 3, "profit_percent": 40},
+        "banner_content": [{"type": "Coins", "amount": 1500}], "banner_names": {"en": "coins_chest_en.png"}}]})"));
+  player.SetRemote("MvBannerLevelStart", 100);
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the next button", [&] { return player.CanTap(kNext); });
+  EXPECT_FALSE(player.Sees("NativeBanner/Banner")) << "Its picture was not on disk yet.";
+  player.Tap(kNext);
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the banner", [&] { return player.CanTap("NativeBanner/Banner/Offer/Buy/Price"); });
+  ASSERT_THAT(player.Reports("final_dialog_native_banner_show"), SizeIs(1));
+  const int coins = player.Pref(kBalance).Int();
+  player.Tap("NativeBanner/Banner/Offer/Buy/Price");
+  player.Wait(2);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 1500);
+  const auto got = player.Reports("final_dialog_native_banner_get");
+  ASSERT_THAT(got, SizeIs(1));
+  EXPECT_EQ(got[0]["bannerId"].Text(), "coins_chest");
+  EXPECT_EQ(got[0]["type"].Text(), "IAP");
+  ASSERT_THAT(player.Reports("coins_buy_finish"), SizeIs(1));
+  EXPECT_EQ(player.Reports("coins_buy_finish")[0]["from"].Text(), "final_dialog_banner");
+  CollectTheBox(player);
+}
+
+// Online, for the video: a rewarded banner credits all that it shows flying, not only its coins.
+TEST(StoreJourney, ARewardedBannerCreditsItsWholeBox) {
+  Player player;
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({
+      "banners_base_url": "https://content.morvane.invalid/banners", "start_levels": {"native_banner": 0},
+      "final_dialog_banner_variants": [{"banner_id": "hints_for_a_video", "banner_type": "NativeBanner",
+        "probability": 1, "is_display_button": true, "payment": {"type": "Rewarded"},
+        "banner_content": [{"type": "Coins", "amount": 30}, {"type": "Hint", "amount": 2}],
+        "banner_names": {"en": "hints_for_a_video_en.png"}}]})"));
+  player.SetRemote("MvBannerLevelStart", 100);
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the next button", [&] { return player.CanTap(kNext); });
+  player.Tap(kNext);
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the banner", [&] { return player.CanTap("NativeBanner/Banner/Offer/Watch/Video/Button"); });
+  const int coins = player.Pref(kBalance).Int();
+  player.Tap("NativeBanner/Banner/Offer/Watch/Video/Button");
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  CollectTheBox(player);
+  EXPECT_EQ(player.Pref(kBalance).Int(), coins + 30);
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 2);
+  player.Wait(2);
+  const auto got = player.Reports("final_dialog_native_banner_get");
+  ASSERT_THAT(got, SizeIs(1));
+  EXPECT_EQ(got[0]["type"].Text(), "Rewarded");
+}
+
+}  // namespace
+}  // namespace morvane::test
