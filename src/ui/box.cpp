@@ -13,6 +13,11 @@ constexpr float kCloseButtonSize = 76;
 
 // Shares of a button's height. Its picture has a lip and a shadow below, so the middle of its face lies higher.
 constexpr float kFaceLift = 0.07f;
+// The face runs from just under the top of the picture to the lip; a label keeps a little inside it, so that two
+// lines, with their outlines and shadows, stay on the face and never spread over the lip.
+constexpr float kFaceTop = 0.02f;
+constexpr float kFaceBottom = 0.173f;
+constexpr float kLabelInFace = 0.05f;
 constexpr float kRoundFaceLift = 0.05f;
 constexpr float kButtonText = 0.42f;
 constexpr float kButtonSides = 0.26f;
@@ -131,7 +136,8 @@ Button& Box::Button(const ButtonOptions& options) {
   button.Face().Add<Capsule>(SpriteOf("button", tone));
 
   Box face(button.Face());
-  Margins margins{height * kButtonSides, 0, height * kButtonSides, 2 * height * kFaceLift};
+  Margins margins{height * kButtonSides, height * (kFaceTop + kLabelInFace), height * kButtonSides,
+                  height * (kFaceBottom + kLabelInFace)};
   if (options.icon) {
     const float side = height * kButtonIcon;
     button.icon = face.Image({.name = "Icon",

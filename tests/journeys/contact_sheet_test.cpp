@@ -1,26 +1,45 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
+#include "support/http_server.h"
 #include "support/player.h"
 
-// Not a test but a command, run by tools/runs/contact-sheet: it plays the first levels as a new player would, in
-// English, German and Russian, on a phone and a tablet, and pictures every screen, window and tutorial that it meets,
-// and what the buttons of the game screen open. Each run also makes one sheet of small copies of all of them.
+// Not a test but a command, run by tools/runs/contact-sheet: it plays the first hundred levels as a new player would,
+// in English, German and Russian, on a tall phone and a tablet, and pictures every screen, window and tutorial that
+// it meets: those that come by themselves, those behind the buttons of the game screen, the settings and the
+// kitchen, a pizza of the visitor's order cooked to its result, and a word's meaning with and without its page. Each
+// run also makes one sheet of small copies of all of them.
 namespace morvane::test {
 namespace {
 
-constexpr int kLevels = 12;
-constexpr int kColumns = 6;
+constexpr int kLevels = 100;
+constexpr int kColumns = 8;
 constexpr int kShrink = 3;
 constexpr float kSettleSeconds = 2.5f;
+// The level from which the visitors bring orders, and the one at which the sheet cooks a pizza of one.
+constexpr int kCookAtLevel = 18;
+// The levels at which a solved word is asked about: once with a dictionary page to show, once without.
+constexpr int kMeaningAtLevel = 2;
+constexpr int kNoMeaningAtLevel = 3;
+constexpr int kScoresAtLevel = 20;
 
-// The buttons whose windows the way through the levels does not open by itself.
-constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City",
-                                         "LanguageButton", "Coins",      "KitchenButton"};
+constexpr std::string_view kVideoOfferClose = "VideoAdvertisingDialog/Panel/Frame/Close";
+
+// The buttons whose windows the way through the levels does not open by itself, each tapped once it is there.
+constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City",          "LanguageButton",
+                                         "Coins",          "HintButton", "PointerButton", "LightningButton"};
+// What the settings lead to. The leaderboard's first tap signs in.
+constexpr std::string_view kSettingsOpeners[] = {"Paper/Language", "Rate",        "Authors",     "SocialOut",
+                                                 "LeaderBoard",    "LeaderBoard", "Achievements"};
 
 // Every `kShrink`-th pixel's square, averaged.
 Picture Shrunk(const Picture& picture) {
@@ -69,33 +88,51 @@ class Photographer {
  public:
   Photographer(std::filesystem::path folder, Player& player) : _folder(std::move(folder)), _player(player) {}
 
-  // Pictures what is showing, once for each screen and set of windows, after the doors and windows have settled.
-  void Look() {
-    if (_seen.contains(Showing())) return;
+  // Pictures what is showing, once for each screen and set of windows (and `aspect`, where the same window shows
+  // another face), after the doors and windows have settled.
+  void Look(std::string_view aspect = {}) {
+    if (_seen.contains(Showing(aspect))) return;
     _player.Wait(kSettleSeconds);
-    const std::string seen = Showing();
+    const std::string seen = Showing(aspect);
     if (!_seen.insert(seen).second) return;
-    const std::filesystem::path file = _folder / fmt::format("{:02}-{}.png", _seen.size(), seen);
+    const std::filesystem::path file = _folder / fmt::format("{:03}-{}.png", _seen.size(), seen);
     _player.Screenshot(file);
     if (std::optional<Picture> shot = Picture::Decode(files::Read(file).value_or(""))) {
       _shots.push_back(Shrunk(*shot));
     }
   }
 
-  std::string Showing() {
+  std::string Showing(std::string_view aspect = {}) {
     const Json state = _player.State();
     std::string seen = state["screen"].Text();
     for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
+    if (!aspect.empty()) seen += fmt::format("+{}", aspect);
+    const std::vector<SeenNode> tree = _player.Tree();
+    // A gift box that opens over the level-complete window is not a window of its own.
+    if (std::ranges::any_of(tree, [](const SeenNode& node) { return node.path.starts_with("Gift/GiftBox"); })) {
+      seen += "+gift";
+    }
     // The tutorials' holders are always there; a tutorial shows when one of them draws something. Each tutorial comes
     // at a level of its own, which tells them apart.
-    for (const SeenNode& node : _player.Tree()) {
+    for (const SeenNode& node : tree) {
       const bool isTutorial = node.path.find("Tutorial") != std::string::npos || node.path.ends_with("Finger");
       const bool draws = !node.image.empty() || !node.text.empty() || !node.rig.empty();
       if (isTutorial && draws && node.width > 0 && node.height > 0) {
-        return fmt::format("{}+tutorial-{}", seen, state["level"]["number"].Int(-1) + 1);
+        // Away from a level, as in the kitchen, what the tutorial says tells it apart.
+        const std::string said = TutorialText(tree);
+        return fmt::format("{}+tutorial-{}", seen,
+                           state["level"].IsNull() ? fmt::format("{:x}", std::hash<std::string>{}(said) % 0xFFFF)
+                                                   : fmt::to_string(state["level"]["number"].Int(-1) + 1));
       }
     }
     return seen;
+  }
+
+  static std::string TutorialText(const std::vector<SeenNode>& tree) {
+    for (const SeenNode& node : tree) {
+      if (node.path.find("TutorialDialog") != std::string::npos && !node.text.empty()) return node.text;
+    }
+    return {};
   }
 
   void WriteSheet(const std::filesystem::path& file) const {
@@ -109,35 +146,215 @@ class Photographer {
   std::vector<Picture> _shots;
 };
 
-TEST(DISABLED_ContactSheet, PicturesEveryScreenWindowAndTutorial) {
-  const char* root = std::getenv("MORVANE_SHEET");
-  ASSERT_TRUE(root) << "MORVANE_SHEET names the folder for the pictures.";
-  for (const char* locale : {"en", "de", "ru"}) {
-    for (const Device& device : {Device{"phone", "640x1136"}, Device{"tablet", "768x1024"}}) {
-      const std::filesystem::path folder = std::filesystem::path(root) / fmt::format("{}-{}", locale, device.name);
-      std::filesystem::create_directories(folder);
-      Player player({.size = device.size, .locale = locale, .offline = true});
-      Photographer photographer(folder, player);
-      for (int level = 0; level < kLevels; ++level) {
-        player.PlayOnwardUntil("a level to play", [&] {
-          photographer.Look();
-          return player.State()["playing"].Bool() && player.Windows().empty() && !player.UnsolvedWords().empty();
-        });
-        for (const std::string_view opener : kOpeners) {
-          if (!player.CanTap(opener)) continue;
-          player.Tap(opener);
-          player.Wait(1);
-          photographer.Look();
-          player.PlayOnwardUntil("the level again", [&] { return player.Windows().empty(); });
-        }
-        player.SolveLevel();
-        player.Wait(1.5f);
-        photographer.Look();
+// A dictionary's page about any word, in the language of the game.
+std::string MeaningPage(std::string_view locale, std::string_view word) {
+  const std::map<std::string_view, std::pair<std::string_view, std::string_view>> kinds{
+      {"en", {"Noun", "A word of this puzzle, found by tracing its letters on the pizza."}},
+      {"de", {"Substantiv", "Ein Wort dieses Rätsels, gefunden durch das Nachziehen seiner Buchstaben."}},
+      {"ru", {"Существительное", "Слово из этой головоломки, найденное по буквам на пицце."}}};
+  const auto& [kind, sense] = kinds.at(locale);
+  return fmt::format(
+      "<html><body><div id=\"mw-content-text\"><h2>{}</h2><p><b>{}</b></p><ol><li>{}</li></ol></div>"
+      "</body></html>",
+      kind, word, sense);
+}
+
+// As an address carries a word that is not plain ASCII.
+std::string Escaped(std::string_view word) {
+  std::string escaped;
+  for (const char byte : word) {
+    const auto code = static_cast<unsigned char>(byte);
+    escaped += code < 0x80 ? std::string(1, byte) : fmt::format("%{:02X}", code);
+  }
+  return escaped;
+}
+
+// Walks the first levels of one language on one device, and pictures all that it meets.
+class Walk {
+ public:
+  Walk(std::string locale, const std::filesystem::path& folder, HttpServer& dictionary)
+      : _locale(std::move(locale)), _dictionary(dictionary), _photographer(folder, player) {}
+
+  void Run(const char* size) {
+    player.launch = {.size = size, .locale = _locale};
+    player.SetSetting("word_info_url", _dictionary.Url("/{0}/{1}.html"));
+    for (int level = 0; level < kLevels; ++level) {
+      Onward("a level to play", [&] {
+        _photographer.Look();
+        return IsPlaying();
+      });
+      if (level == kMeaningAtLevel || level == kNoMeaningAtLevel) AskForAMeaning(level == kMeaningAtLevel);
+      OpenWhatIsThere();
+      if (level == kCookAtLevel) CookAPizzaOfTheOrder();
+      if (level == kScoresAtLevel) LookAtTheScores();
+      player.SolveLevel();
+      player.Wait(1.5f);
+      _photographer.Look();
+    }
+    // Without the network a meaning cannot be had, and a message says so.
+    player.launch.offline = true;
+    player.Restart();
+    Onward("a level to play", [&] { return IsPlaying(); });
+    AskForAMeaning(false);
+  }
+
+  Player player;
+  void WriteSheet(const std::filesystem::path& file) const { _photographer.WriteSheet(file); }
+
+ private:
+  // As Player::PlayOnwardUntil, but the walk sits through no videos: an offer of one is pictured and closed.
+  void Onward(std::string_view what, const std::function<bool()>& done) {
+    player.PlayOnwardUntil(what, [&] {
+      if (done()) return true;
+      if (player.CanTap(kVideoOfferClose)) {
+        _photographer.Look();
+        player.Tap(kVideoOfferClose);
+        player.Wait(1);
       }
-      photographer.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}-{}.png", locale, device.name));
+      return false;
+    });
+  }
+
+  bool IsPlaying() {
+    return player.State()["playing"].Bool() && player.Windows().empty() && !player.UnsolvedWords().empty();
+  }
+
+  void BackToTheLevel() {
+    Onward("the level again", [&] { return player.Screen() == "Game" && player.Windows().empty(); });
+  }
+
+  void OpenWhatIsThere() {
+    for (const std::string_view opener : kOpeners) {
+      if (_opened.contains(opener) || !player.CanTap(opener)) continue;
+      _opened.insert(opener);
+      player.Tap(opener);
+      player.Wait(1);
+      _photographer.Look();
+      if (opener == "SettingsButton") OpenTheSettings();
+      if (opener == "City" && player.CanTap("TravelPlan")) {
+        player.Tap("TravelPlan");
+        player.WaitForScreen("Progress");
+        _photographer.Look();
+      }
+      BackToTheLevel();
     }
   }
+
+  void OpenTheSettings() {
+    for (const std::string_view opener : kSettingsOpeners) {
+      if (!player.CanTap(opener)) continue;
+      player.Tap(opener);
+      player.Wait(1);
+      _photographer.Look();
+      // Back to the settings, whatever opened over them.
+      player.WaitUntil("the settings again", [&] {
+        const std::vector<std::string> windows = player.Windows();
+        if (windows.size() <= 1) return true;
+        if (player.CanTap(windows.back() + "/Panel/Frame/Close")) {
+          player.Tap(windows.back() + "/Panel/Frame/Close");
+        } else {
+          player.Back();
+        }
+        player.Wait(0.6f);
+        return false;
+      });
+      if (!player.HasWindow("SettingsDialog")) return;
+    }
+  }
+
+  // The leaderboard again, now that the player has a score on it.
+  void LookAtTheScores() {
+    if (!player.CanTap("SettingsButton")) return;
+    player.Tap("SettingsButton");
+    player.WaitForWindow("SettingsDialog");
+    player.Tap("LeaderBoard");
+    player.Wait(1);
+    _photographer.Look("scores");
+    BackToTheLevel();
+  }
+
+  // Solves a word of the level, taps its cells, and pictures the meaning that the dictionary gives, or the window that
+  // says there is none.
+  void AskForAMeaning(bool withPage) {
+    // A word that ends the level would leave no level to ask in.
+    const std::vector<std::string> words = player.UnsolvedWords();
+    if (words.size() < 2) return;
+    const std::string& word = words.front();
+    if (withPage) _dictionary.Serve(fmt::format("/{}/{}.html", _locale, Escaped(word)), MeaningPage(_locale, word));
+    player.Trace(word);
+    player.Wait(1.5f);
+    for (const SeenNode& cell : player.Tree()) {
+      if (!cell.tappable || !cell.path.ends_with("Cells/LetterView")) continue;
+      player.TapAt(cell.CenterX(), cell.CenterY());
+      if (!player.Windows().empty()) break;
+    }
+    player.Wait(3);
+    _photographer.Look(withPage ? "page" : "no-page");
+    BackToTheLevel();
+  }
+
+  // From the level to the kitchen, a pizza of the order cooked to its result, and back to the kitchen.
+  void CookAPizzaOfTheOrder() {
+    if (!player.CanTap("KitchenButton")) return;
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+    player.WaitUntil("the order", [&] { return player.CanTap("Card/Cook") || !player.Windows().empty(); });
+    _photographer.Look("order");
+    if (player.CanTap("Kitchen/SkillPoints/Ranks")) {
+      player.Tap("Kitchen/SkillPoints/Ranks");
+      player.Wait(1);
+      _photographer.Look();
+      Onward("the kitchen again", [&] { return player.Windows().empty(); });
+    }
+    player.WaitUntil("the order's cook button", [&] { return player.CanTap("Card/Cook"); });
+    player.Tap("Card/Cook");
+    player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+    player.SolveLevel();
+    player.WaitForWindow("FinalDailyLevelDialog");
+    _photographer.Look();
+    player.Tap("FinalDailyLevelDialog/Panel/Frame/Close");
+    player.WaitForScreen("Kitchen");
+    player.Wait(3);
+    _photographer.Look("after-a-pizza");
+    BackToTheLevel();
+  }
+
+  std::string _locale;
+  HttpServer& _dictionary;
+  Photographer _photographer;
+  std::set<std::string_view> _opened;
+};
+
+struct Sitting {
+  const char* locale;
+  const char* device;
+  const char* size;
+};
+
+void PrintTo(const Sitting& sitting, std::ostream* out) { *out << sitting.locale << " " << sitting.size; }
+
+struct ContactSheet : testing::TestWithParam<Sitting> {};
+
+TEST_P(ContactSheet, DISABLED_PicturesEveryScreenAndWindowOfTheFirstHundredLevels) {
+  const char* root = std::getenv("MORVANE_SHEET");
+  ASSERT_TRUE(root) << "MORVANE_SHEET names the folder for the pictures.";
+  const Sitting sitting = GetParam();
+  const std::string name = fmt::format("{}-{}", sitting.locale, sitting.device);
+  const std::filesystem::path folder = std::filesystem::path(root) / name;
+  std::filesystem::create_directories(folder);
+  HttpServer dictionary;
+  Walk walk(sitting.locale, folder, dictionary);
+  walk.Run(sitting.size);
+  walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguageAndDevice, ContactSheet,
+                         testing::Values(Sitting{"en", "phone", "540x1260"}, Sitting{"en", "tablet", "768x1024"},
+                                         Sitting{"de", "phone", "540x1260"}, Sitting{"de", "tablet", "768x1024"},
+                                         Sitting{"ru", "phone", "540x1260"}, Sitting{"ru", "tablet", "768x1024"}),
+                         [](const testing::TestParamInfo<Sitting>& info) {
+                           return fmt::format("{}_{}", info.param.locale, info.param.device);
+                         });
 
 }  // namespace
 }  // namespace morvane::test

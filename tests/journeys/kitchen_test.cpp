@@ -369,7 +369,8 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   player.SetPref("_adwardsLastIdEn", 0);
   player.SetPref("_currentAdwardShowIdEn", 0);
   EnterKitchen(player);
-  // Holding the right arrow brings the shelf in.
+  // Holding the right arrow, once the kitchen has let go of it, brings the shelf in.
+  player.WaitUntil("the arrows", [&] { return player.CanTap("Kitchen/ArrowRight"); });
   const SeenNode arrow = *player.Find("Kitchen/ArrowRight");
   player.Do("down", {{"x", arrow.CenterX()}, {"y", arrow.CenterY()}});
   player.Wait(3);
@@ -381,6 +382,36 @@ TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
 
 // The end of an order's time is held back while the visitor walks in; an order that runs out then is replaced once
 // the kitchen is free, and does not stay at "00:00".
+// Whatever the kitchen turned to on the way in (here a new souvenir on the shelf), it settles on the visitor and the
+// whole of the order, from a tall phone to a tablet.
+struct KitchenShape : testing::TestWithParam<const char*> {};
+
+TEST_P(KitchenShape, ALevelComesBackToTheVisitorAndTheWholeOrder) {
+  Player player{{.size = GetParam(), .offline = true}};
+  OpenOrders(player);
+  player.SetPref("_adwardsLastIdEn", 1);
+  player.SetPref("_currentAdwardShowIdEn", 0);
+  EnterKitchen(player);
+  player.WaitUntil("the souvenir and a free kitchen", [&] {
+    return player.Pref("_currentAdwardShowIdEn").Int() == 1 && player.CanTap("Kitchen/Primary");
+  });
+
+  const SeenNode screen = *player.Find("Kitchen/Scroller");
+  for (const std::string_view name : {"DailyOrder/Order/Card", "DailyOrder/Visitors/Visitor/Rig"}) {
+    const std::optional<SeenNode> node = player.Find(name);
+    ASSERT_TRUE(node) << name << " is not in sight.";
+    EXPECT_GE(node->x, screen.x) << name;
+    EXPECT_GE(node->y, screen.y) << name;
+    EXPECT_LE(node->x + node->width, screen.x + screen.width) << name;
+    EXPECT_LE(node->y + node->height, screen.y + screen.height) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TallPhoneAndTablet, KitchenShape, testing::Values("540x1260", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "540x1260" ? "TallPhone" : "Tablet";
+                         });
+
 TEST(KitchenJourney, AnOrderThatRunsOutAsItsVisitorWalksInIsReplacedOnceTheKitchenIsFree) {
   Player player{{.offline = true}};
   OpenOrders(player);

@@ -166,6 +166,35 @@ TEST_F(Settings, TheGameServicesSignInFirstAndThenOpenTheirScreens) {
   EXPECT_THAT(player.Windows(), testing::ElementsAre("SettingsDialog", "AchievementsDialog"));
 }
 
+// Before the player has a score the leaderboard says how to get one; after a level it shows the player's own row,
+// picked out, with the level reached.
+TEST_F(Settings, TheLeaderboardSaysWhatToDoUntilThePlayerHasAScore) {
+  OpenSettings();
+  player.Tap("LeaderBoard");
+  player.Wait(0.5f);
+  player.Tap("LeaderBoard");
+  player.WaitForWindow("LeaderboardDialog");
+  player.Wait(0.6f);
+  EXPECT_TRUE(player.Sees("LeaderboardDialog/Panel/Frame/Paper/Empty/Body"));
+  EXPECT_FALSE(player.Sees("Scores/Content/You"));
+  player.ExpectNoClippedText();
+  player.Tap("LeaderboardDialog/Panel/Frame/Close");
+  player.Tap("SettingsDialog/Panel/Frame/Close");
+
+  player.SolveLevel();
+  player.Wait(1);
+  player.PlayOnward();
+  OpenSettings();
+  player.Tap("LeaderBoard");
+  player.WaitForWindow("LeaderboardDialog");
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("LeaderboardDialog/Panel/Frame/Paper/Empty/Body"));
+  EXPECT_EQ(player.Text("Scores/Content/You/Name"), "You");
+  EXPECT_THAT(player.Text("Scores/Content/You/Score/Level"), HasSubstr("Level"));
+  EXPECT_TRUE(player.Sees("Scores/Content/You/Avatar/Face"));
+  player.ExpectNoClippedText();
+}
+
 TEST(FirstLaunch, TheTermsComeFirstAndThenTheGuidedLevel) {
   Player player{{.offline = true}};
   player.WaitFor("TermUseDialog/Panel/Frame/Paper/Primary");

@@ -83,8 +83,12 @@ TEST_F(WordWindows, APageThatCannotBeHadSaysSo) {
   StartWith("gone", 404);
   TapSolvedCell();
   player.WaitForWindow("InfoWordDialog");
-  player.WaitUntil("the panel says so",
-                   [&] { return player.Text("Content/Text").starts_with("This page cannot be opened"); });
+  // The window shrinks to the sentence that says so, above the report button.
+  player.WaitUntil("the window says so",
+                   [&] { return player.Text("Unavailable/Body").starts_with("This page cannot be opened"); });
+  EXPECT_FALSE(player.Sees("WebView"));
+  EXPECT_TRUE(player.Sees("Report"));
+  player.ExpectNoClippedText();
   player.Tap("InfoWordDialog/Panel/Frame/Close");
   player.WaitUntil("the window has gone", [&] { return player.Windows().empty(); });
   player.Wait(1);

@@ -55,5 +55,35 @@ TEST_F(KitchenTurn, ATurnThatReplacesAnotherLetsBothChainsGoOn) {
   EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0);
 }
 
+// Cut into pages as wide as the screen, the kitchen never rests between two: not after a turn to something on it, an
+// arrow, or a finger that drags and lets go.
+TEST_F(KitchenTurn, AKitchenOfPagesRestsOnWholePages) {
+  scroller.SetPages(5);
+  // Half way into the third page, it is the third page that comes.
+  scroller.MoveHorizontal(900, [this] { ++finished; });
+  Seconds(2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0.5f);
+
+  // A short press of an arrow turns one whole page.
+  PressRightArrow();
+  Seconds(2);
+  EXPECT_FLOAT_EQ(view.NormalizedPosition(), 0.75f);
+
+  // A finger that drags a little less than half a page back lets it spring back; a little more turns it.
+  for (const auto& [drag, rests] : {std::pair{150.f, 0.75f}, std::pair{250.f, 0.5f}}) {
+    input::PushDown(0, {0, 0});
+    Frames();
+    for (int step = 1; step <= 10; ++step) {
+      input::PushMove(0, {drag * static_cast<float>(step) / 10, 0});
+      Seconds(0.1f);
+    }
+    Seconds(0.3f);
+    input::PushUp(0, {drag, 0});
+    Seconds(2);
+    EXPECT_FLOAT_EQ(view.NormalizedPosition(), rests) << "dragged by " << drag;
+  }
+}
+
 }  // namespace
 }  // namespace morvane::meta

@@ -1,8 +1,13 @@
 #include "dialogs/game_services/game_services_dialogs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "dialogs/host/dialog_controller.h"
+#include "engine/gfx/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/box.h"
@@ -18,6 +23,48 @@ void ClearRows(ScrollView& list) {
   for (int i = 0; i < content.ChildCount(); ++i) content.Child(i).SetActive(false);
   content.DestroyChildren();
   list.SetOffset(0);
+}
+
+constexpr Vec2 kLeaderboardRowSize{500, LeaderboardDialog::kLeaderboardRowHeight};
+constexpr int kMedals = 3;
+constexpr int kAvatars = 6;
+constexpr float kAvatarSize = 64;
+constexpr Vec2 kScoreSize{156, 44};
+
+// Somebody else's face: always the same one for the same name.
+std::string AvatarOf(const LeaderboardRow& row) {
+  if (row.isPlayer) return "ui/avatar_player";
+  const std::string name = row.name.Resolve();
+  const size_t face = std::hash<std::string>{}(name) % kAvatars;
+  return fmt::format("ui/avatar_{}", face);
+}
+
+void LayOutRow(ui::Box& list, const LeaderboardRow& row, int place) {
+  ui::Box card(list.Add<Image>({.name = row.isPlayer ? "You" : "Player", .size = kLeaderboardRowSize},
+                               row.isPlayer ? "ui/card_cheese" : "ui/card"));
+  // The first three wear their medals; the rest show their place.
+  if (place <= kMedals) {
+    card.Image(
+        {.name = "Place", .sprite = fmt::format("ui/icon_place_{}", place), .at = ui::Left(46), .size = {56, 56}});
+  } else {
+    card.Label({.name = "Place",
+                .text = ui::Literal(place),
+                .style = ui::Heading.Sized(32),
+                .at = ui::Left(46),
+                .size = {64, 48}});
+  }
+  ui::Box avatar(card.Image({.name = "Avatar", .sprite = "ui/round_cream", .at = ui::Left(122), .size = Vec2(72)}));
+  avatar.Image({.name = "Face", .sprite = AvatarOf(row), .at = ui::Center(0, 3), .size = Vec2(kAvatarSize - 16)});
+  card.Label({.name = "Name",
+              .text = row.name,
+              .style = ui::Heading.Sized(28).Aligned(Align::Left),
+              .at = ui::Left(256),
+              .size = {132, 44}});
+  ui::Box score = card.Pill({.name = "Score", .at = ui::Right(20 + kScoreSize.x / 2), .size = kScoreSize});
+  score.Label({.name = "Level",
+               .text = ui::Text("leaderboard_score", row.score),
+               .style = ui::Light.Sized(22),
+               .at = ui::Fill({10, 0, 10, 2})});
 }
 
 }  // namespace
@@ -54,24 +101,11 @@ void LeaderboardDialog::ReInit(std::vector<LeaderboardRow> rows) {
   ClearRows(*list);
   std::ranges::stable_sort(rows, std::greater{}, &LeaderboardRow::score);
   empty->SetActive(rows.empty());
+  list->GetNode().SetActive(!rows.empty());
+  FitHeight(static_cast<int>(rows.size()));
   ui::Box content(list->Content());
   int place = 0;
-  for (const LeaderboardRow& row : rows) {
-    ui::Box card = row.isPlayer ? content.Inset({.name = "Player", .size = {500, kRowHeight}})
-                                : content.Card({.name = "Player", .size = {500, kRowHeight}});
-    card.Label({.name = "Place",
-                .text = ui::Literal(++place),
-                .style = ui::Title.Sized(36),
-                .at = ui::Left(50),
-                .size = {70, 50}});
-    card.Label(
-        {.name = "Name", .text = row.name, .style = ui::Heading.Sized(26), .at = ui::Left(240), .size = {260, 40}});
-    card.Label({.name = "Score",
-                .text = ui::Text("leaderboard_score", row.score),
-                .style = ui::Body,
-                .at = ui::Right(80),
-                .size = {140, 40}});
-  }
+  for (const LeaderboardRow& row : rows) LayOutRow(content, row, ++place);
   presentation::AudioManager::Play(presentation::SoundType::PopUpNotification, true);
 }
 

@@ -38,14 +38,19 @@ class AchievementsDialog : public Dialog {
   Ref<ScrollView> list;
 };
 
-// The best first.
+// The best first, each with a place, a face and a score, the player's own row picked out. The window is as tall as
+// its rows, up to most of the screen, and says what to do when there are none.
 class LeaderboardDialog : public Dialog {
  public:
+  static constexpr float kLeaderboardRowHeight = 96;
+
   void ReInit(std::vector<LeaderboardRow> rows);
 
  private:
   void Layout(ui::Window& window) override;
+  void FitHeight(int rows);
 
+  Ref<Node> frame;
   Ref<ScrollView> list;
   Ref<Node> empty;
 };

@@ -29,8 +29,8 @@ constexpr float kButtonHiddenY = kButtonRestY + 132;
 constexpr float kHopUnits = 14;
 constexpr float kHopSeconds = 0.18f;
 constexpr float kHopPause = 1.2f;
+// One size for every language: a longer text wraps, and shrinks only where its lines run out.
 constexpr float kBodySize = 30;
-constexpr float kGermanBodySize = 22;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void BeggarDialog::SetBeggar(std::function<void(int)> rate, Action later, Action
   buttonRectTransform->SetActive(false);
 
   TextStyle style = bodyText->Style();
-  style.size = Prefs::Instance().CurrentLanguage() == frame::Language::De ? kGermanBodySize : kBodySize;
+  style.size = kBodySize;
   bodyText->SetStyle(style);
   ui::SetText(*bodyText, "beggar_body");
   chef->Play("like");

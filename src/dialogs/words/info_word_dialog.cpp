@@ -1,5 +1,7 @@
 #include "dialogs/words/info_word_dialog.h"
 
+#include <algorithm>
+
 #include "analytics/reports/dialog_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
@@ -57,6 +59,7 @@ void InfoWordDialog::ReInit(std::string word, std::string place, Action finish) 
   _finishSubscription = EventCloseFinish.Subscribe(this, [this] { Call(std::exchange(_finish, nullptr)); });
 
   const std::string address = WordAddress(Prefs::Instance().CurrentLanguage(), _word, platform::Settings().wordInfoUrl);
+  ShowPage(true);
   pageText->GetNode().SetAlpha(0);
   ui::SetText(*pageText, ui::Literal(""));
   webViewPanel->SetOffset(0);
@@ -89,21 +92,31 @@ void InfoWordDialog::LoadPage(std::string address) {
 }
 
 void InfoWordDialog::OnPageFinished(std::string text) {
-  if (text.empty()) {
-    ui::SetText(*pageText, "info_word_unavailable");
-  } else {
-    ui::SetText(*pageText, ui::Literal(text));
+  ShowPage(!text.empty());
+  ui::SetText(*pageText, ui::Literal(text));
+  // A short page gets a window no taller than it needs.
+  if (!text.empty()) {
+    frame->SetHeight(std::clamp(pageText->PreferredHeight() + kPageChrome, kUnavailableHeight, kPageHeight));
   }
   _isPageFinished = true;
   TryFade();
 }
 
+void InfoWordDialog::ShowPage(bool hasPage) {
+  frame->SetHeight(hasPage ? kPageHeight : kUnavailableHeight);
+  pagePanel->SetActive(hasPage);
+  unavailablePanel->SetActive(!hasPage);
+}
+
 void InfoWordDialog::TryFade() {
   if (!_isPageFinished || !_isShowFinished || !std::exchange(_isFadePending, false)) return;
-  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(this, [this] {
+  const auto stopLoading = [this] {
     loadingProgress->StopLoadingProgress(nullptr, true);
     loading->SetActive(false);
-  });
+  };
+  // Without a page there is nothing to fade in, and the indicator went with the page's panel.
+  if (!pagePanel->IsActive()) return stopLoading();
+  tween::Fade(pageText->GetNode(), 1, kFadeSeconds).OnComplete(this, stopLoading);
 }
 
 void InfoWordDialog::Show() {

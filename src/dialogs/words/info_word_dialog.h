@@ -23,6 +23,11 @@ namespace morvane::dialogs {
 // settled, and a page that cannot be had says so. From here the player may report the word.
 class InfoWordDialog : public Dialog {
  public:
+  static constexpr float kPageHeight = 900;
+  static constexpr float kUnavailableHeight = 480;
+  // The frame, the margins of the page and the report button around the page's text.
+  static constexpr float kPageChrome = 300;
+
   void ReInit(std::string word, std::string place, Action finish);
 
  private:
@@ -33,9 +38,14 @@ class InfoWordDialog : public Dialog {
   void LoadPage(std::string address);
   void OnPageFinished(std::string text);
   void TryFade();
+  // The window as tall as a page, or small around the sentence that says there is none.
+  void ShowPage(bool hasPage);
   void ShowBadWordDialog();
 
   Ref<Label> title;
+  Ref<Node> frame;
+  Ref<Node> pagePanel;
+  Ref<Node> unavailablePanel;
   Ref<Node> loading;
   Ref<frame::LoadingProgress> loadingProgress;
   Ref<ScrollView> webViewPanel;

@@ -10,9 +10,11 @@ constexpr float kReportHeight = 72;
 }  // namespace
 
 void InfoWordDialog::Layout(ui::Window& window) {
-  window.Frame({.title = "dialog_ok", .height = 900, .onClose = [this] { Close(false); }});
+  window.Frame({.title = "dialog_ok", .height = kPageHeight, .onClose = [this] { Close(false); }});
   title = window.title;
+  frame = window.frame;
   ui::Box page = window.Inset({.name = "WebView", .at = ui::Fill({4, 8, 4, kReportHeight + 2 * ui::kGap})});
+  pagePanel = page.GetNode();
   webViewPanel = &page.List({.name = "Page", .at = ui::Fill(14), .padding = 6});
   pageText = &ui::Box(webViewPanel->Content())
                   .Label({.name = "Text",
@@ -27,6 +29,13 @@ void InfoWordDialog::Layout(ui::Window& window) {
                                    .at = ui::Bottom(kReportHeight / 2 + ui::kGap / 2),
                                    .size = {400, kReportHeight},
                                    .onClick = [this] { ShowBadWordDialog(); }});
+  // Without its page the window shrinks to a book and a sentence above the same button.
+  ui::Box unavailable = window.Group({.name = "Unavailable", .at = ui::Fill()});
+  unavailablePanel = unavailable.GetNode();
+  unavailable.Image({.name = "Book", .sprite = "ui/icon_dictionary", .at = ui::Top(66), .size = {96, 96}});
+  unavailable.Label(
+      {.name = "Body", .text = "info_word_unavailable", .style = ui::Body, .at = ui::TopBand(112, 126, 24)});
+  unavailablePanel->SetActive(false);
 }
 
 }  // namespace morvane::dialogs

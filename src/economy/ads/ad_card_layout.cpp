@@ -8,6 +8,9 @@ namespace {
 constexpr float kCardHeight = 600;
 // Clear of the button below it, even when its label takes two lines.
 constexpr float kCountdownUp = 180;
+constexpr ui::Margins kBannerBack{8, 3, 8, 11};
+constexpr ui::Margins kBannerText{104, 8, 22, 16};
+constexpr float kBannerLift = 4;
 
 }  // namespace
 
@@ -29,10 +32,11 @@ void AdCard::LayoutBanner() {
   ui::Box strip = ui::Box(GetNode()).Group({.name = "Banner", .at = ui::BottomBand(BannerHelper::Height)});
   banner = strip;
   strip.GetNode().Add<Touchable>().Click.Subscribe(this, [this] { Call(_bannerClicked); });
-  strip.Image({.name = "Back", .sprite = "ui/rounded", .at = ui::Fill(4), .color = ui::Cream.dark});
-  strip.Pill({.name = "Marker", .sprite = "ui/pill_dark", .at = ui::Left(50), .size = {76, 40}})
+  // The strip stands off the foot of the screen, and three lines of a tip keep inside it.
+  strip.Image({.name = "Back", .sprite = "ui/rounded", .at = ui::Fill(kBannerBack), .color = ui::Cream.dark});
+  strip.Pill({.name = "Marker", .sprite = "ui/pill_dark", .at = ui::Left(54, kBannerLift), .size = {76, 40}})
       .Label({.name = "Text", .text = "ad_marker_short", .style = ui::Outlined(ui::Ink, 20), .at = ui::Fill(6)});
-  bannerText = strip.Label({.name = "Tip", .style = ui::Caption.Sized(22), .at = ui::Fill({100, 8, 16, 8})});
+  bannerText = strip.Label({.name = "Tip", .style = ui::Caption.Sized(22), .at = ui::Fill(kBannerText)});
 }
 
 }  // namespace morvane::economy

@@ -3,6 +3,9 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/text/typeface.h"
 
 namespace morvane::text {
@@ -174,14 +177,29 @@ bool Paragraph::Fits(const std::vector<Line>& lines, Vec2 room) const {
          std::ranges::all_of(lines, [&](const Line& line) { return line.width <= room.x; });
 }
 
+int Paragraph::LinesAtFullSize(float height) const {
+  if (!std::isfinite(height)) return std::numeric_limits<int>::max();
+  const float line = _style.size * _style.lineHeight;
+  const float air = _style.size * std::max(_style.lineHeight - 1, 0.f);
+  return std::max(1, static_cast<int>(std::floor((height + air) / line + kSlack)));
+}
+
 float Paragraph::LargestScale(Vec2 room) const {
-  const auto fits = [&](float scale) { return Fits(Break(room.x / scale, false), room / scale); };
-  if (_style.minSize >= _style.size || fits(1)) return 1;
+  const auto fits = [&](float scale, int mostLines) {
+    const std::vector<Line> lines = Break(room.x / scale, false);
+    return static_cast<int>(lines.size()) <= mostLines && Fits(lines, room / scale);
+  };
+  // A text wraps into the lines that its box has at the full size, and shrinks within them: a smaller size does
+  // not buy it more lines, so a button's one line stays one line in every language. Only a text that would not fit
+  // them even at the smallest size takes what lines it can.
+  int mostLines = LinesAtFullSize(room.y);
+  if (_style.minSize >= _style.size || fits(1, mostLines)) return 1;
   float small = std::max(_style.minSize, 1.f) / _style.size;
+  if (!fits(small, mostLines)) mostLines = std::numeric_limits<int>::max();
   float large = 1;
   for (int step = 0; step < kShrinkSteps; ++step) {
     const float middle = (small + large) / 2;
-    (fits(middle) ? small : large) = middle;
+    (fits(middle, mostLines) ? small : large) = middle;
   }
   return small;
 }

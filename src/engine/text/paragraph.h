@@ -66,6 +66,8 @@ class Paragraph {
   float HeightOf(const std::vector<Line>& lines) const;
   bool Fits(const std::vector<Line>& lines, Vec2 room) const;
   float LargestScale(Vec2 room) const;
+  // How many lines of the full size a box of this height holds; at least one.
+  int LinesAtFullSize(float height) const;
   void Place(const std::vector<Line>& lines, Vec2 box, Setting& setting) const;
 
   TextStyle _style;

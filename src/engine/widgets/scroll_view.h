@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/input/touchable.h"
 #include "engine/widgets/stack.h"
 
@@ -22,6 +25,16 @@ class ScrollView : public Touchable {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position) { SetOffset(position * MaxOffset()); }
 
+  // Normalised positions where the content comes to rest once a finger lets it go: the one nearest to where its
+  // fling would have ended. Without stops it rests anywhere.
+  void SetStops(std::vector<float> positions);
+  const std::vector<float>& Stops() const { return _stops; }
+  // The stop nearest to the normalised `position`, or `position` itself where there are none.
+  float NearestStop(float position) const;
+  // Glides to the normalised `position` as a released finger does to its stop; SetOffset or a finger stops it.
+  void SettleTo(float position);
+  bool IsSettling() const { return _settleTo.has_value(); }
+
   Event<> Scrolled;
 
  private:
@@ -31,12 +44,15 @@ class ScrollView : public Touchable {
   void MoveTo(float offset);
   float Overshoot() const;
   float Forward() const { return _axis == 0 ? -1 : 1; }
+  void Settle(float seconds);
 
   int _axis;
   Ref<Node> _content;
   float _velocity = 0;
   float _draggedThisFrame = 0;
   bool _dragging = false;
+  std::vector<float> _stops;
+  std::optional<float> _settleTo;
 };
 
 }  // namespace morvane

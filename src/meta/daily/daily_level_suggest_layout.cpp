@@ -8,18 +8,22 @@
 namespace morvane::meta {
 namespace {
 
-constexpr float kListTop = 40;
+// The order, of one to four pizzas, stands in the middle of the room above the button.
+constexpr float kListMiddle = 148;
+constexpr float kVisitorIn = 64;
 
 }  // namespace
 
 void DailyLevelSuggestDialog::Layout(ui::Window& window) {
-  // Centred and low enough that the bubble beside the visitor's head and the tallest hat stay on a phone's screen.
-  visitorsView = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(0, 305), .size = {640, 360}});
+  // Low enough that the bubble beside the visitor's head and the tallest hat stay on a phone's screen, and far enough
+  // in from the left that the visitor's arms do too.
+  visitorsView =
+      &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(kVisitorIn, 305), .size = {640, 360}});
   window.Frame(
       {.title = "daily_suggest_title", .height = kDefaultHeight, .y = -110, .onClose = [this] { OnReject(); }});
   frame = window.frame;
 
-  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListTop).Pivoted(0.5f, 1)}, false);
+  ordersView = &window.Add<OrderList>({.name = "Orders", .at = ui::Top(kListMiddle).Pivoted(0.5f, 0.5f)}, false);
 
   timerTextView = &ordersView->Timer();
 

@@ -12,11 +12,11 @@ namespace morvane::meta {
 namespace {
 
 // From the middle of the panel, whose bottom stands on the counter.
-constexpr float kOrderX = 122;
+constexpr float kOrderX = 118;
 constexpr float kOrderBottom = 30;
 constexpr Vec2 kBoxesSize{150, 120};
-// The visitors stand behind the counter, up to their waists.
-constexpr float kVisitorsSink = 150;
+// The visitors stand behind the counter, which hides them from the waist down.
+constexpr float kVisitorsSink = 70;
 
 const Placement kSkipAt = ui::Bottom(48);
 constexpr Vec2 kSkipSize{210, 64};

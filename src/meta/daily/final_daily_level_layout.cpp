@@ -24,7 +24,7 @@ constexpr float kAddStarX = -175;
 
 void FinalDailyLevelDialog::Layout(ui::Window& window) {
   // Low enough that the tallest hat stays on a tall phone's screen; the window covers the visitor from the waist.
-  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(60, 320), .size = {640, 360}});
+  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(84, 320), .size = {640, 360}});
   window.Frame(
       {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
   frame = window.frame;

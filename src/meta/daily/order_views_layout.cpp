@@ -8,7 +8,7 @@
 namespace morvane::meta {
 namespace {
 
-constexpr float kCardWidth = 360;
+constexpr float kCardWidth = 380;
 // Room at the right end of a row for the tick of a filled pizza.
 constexpr float kTickRoom = 30;
 constexpr float kPadding = 22;
@@ -18,8 +18,8 @@ constexpr float kCookHeight = 76;
 constexpr float kBottomPadding = 24;
 constexpr float kStarGap = 2;
 
-// The longest dish names (Spanish "Cuatro estaciones") shrink a little further than most texts.
-constexpr TextStyle kDishStyle{.size = 24, .minSize = 16, .color = ui::Ink, .align = Align::Left, .wrap = false};
+// A dish keeps to one line beside its stars, shrinking as any label does for the longest names.
+constexpr TextStyle kDishStyle{.size = 24, .color = ui::Ink, .align = Align::Left, .wrap = false};
 constexpr TextStyle kTimerStyle{.size = 22, .color = ui::MutedInk, .align = Align::Left, .wrap = false};
 
 float StarsWidth() { return DailyLevelInfo::kMaxStars * (OrderView::StarSize + kStarGap) + kTickRoom; }

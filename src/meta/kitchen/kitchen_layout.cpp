@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "engine/gfx/image.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
+#include "frame/localization/language.h"
+#include "frame/storage/prefs.h"
 #include "mechanics/ranks/skill_points_views.h"
 #include "meta/daily/daily_level_view.h"
 #include "meta/kitchen/kitchen_controller.h"
@@ -18,32 +22,46 @@
 namespace morvane::meta {
 namespace {
 
-// The picture is two screens wide and as tall as the screen. Heights below count from the floor of the picture,
-// those above from its top, so a taller screen shows more wall.
-constexpr float kContentWidth = 1400;
-constexpr float kStartPosition = 0.5f;
+// The picture is three views side by side, each as wide as the screen: the oven, the order with its visitor under
+// the window, and the souvenir shelf. The kitchen opens on the middle one and always rests on a whole view, so what
+// stands in a view is placed from that view's middle and never reaches into the next. Heights below count from the
+// floor of the picture, those above from its top, so a taller screen shows more wall.
+enum Page { OvenPage, OrderPage, ShelfPage, kPages };
 constexpr float kCounterHeight = 250;
 constexpr float kTilesTop = 540;
 constexpr float kAwningHeight = 132;
+constexpr float kShortestCanvas = 1136;
 
-// Where things stand along the kitchen, from its left end.
-constexpr float kOvenX = 215;
-constexpr float kClockX = 470;
-constexpr float kWindowX = 740;
-constexpr float kPanelX = 700;
-constexpr float kShelvesX = 1160;
+constexpr float kWindowUp = kTilesTop + 216;
+constexpr Vec2 kWindowSize{330, 440};
+constexpr float kRoomForSign = 240;
+constexpr float kSignWidth = 380;
+
+// Where things stand from the middle of their view.
+constexpr float kOvenX = -70;
+constexpr float kPeelX = 150;
+constexpr float kClockX = 190;
+constexpr float kPlantX = 112;
+constexpr float kFlourX = -210;
+constexpr float kTreeX = 190;
 
 constexpr int kSouvenirsOnAShelf = 5;
 constexpr float kSouvenirSize = 80;
 constexpr float kSouvenirStep = 78;
 constexpr float kFirstShelfDown = 300;
 constexpr float kShelfStep = 120;
+// Short of the round buttons that stand at the screen's sides.
+constexpr Vec2 kBoardSize{420, 44};
 constexpr TextStyle kUnknownStyle{.font = Font::Black, .size = 40, .color = Color::Hex(0xC9A77A), .wrap = false};
 
 constexpr Vec2 kPanelSize{720, 560};
 constexpr float kPlayButtonUp = 108;
 constexpr Vec2 kPlayButtonSize{380, 112};
-constexpr float kArrowUp = 660;
+// The arrows stand on the counter at either side of the play button, clear of the picture's visitor and bubble and
+// of the features' round buttons that stand down the screen's sides.
+constexpr float kArrowUp = kPlayButtonUp;
+constexpr float kArrowIn = 50;
+constexpr Vec2 kArrowSize{68, 68};
 constexpr float kTopBarDown = 44;
 constexpr Vec2 kRanksAt{136, -44};
 constexpr Vec2 kRanksSize{230, 60};
@@ -51,22 +69,44 @@ constexpr Vec2 kSlotSize{88, 88};
 constexpr float kSlotStep = 96;
 constexpr float kFireFlicker = 0.9f;
 
-Placement FromFloor(float x, float up) { return ui::At({0, 0}, {x, up}); }
-Placement FromTop(float x, float down) { return ui::At({0, 1}, {x, -down}); }
+float PageWidth() { return world::CanvasSize().x; }
+// What hangs from the top of the wall moves down by half the wall that a taller screen adds, so that the pans and
+// the shelves stay in the middle of it.
+float WallToSpare() { return std::max(0.f, world::CanvasSize().y - kShortestCanvas) / 2; }
+float PageMiddle(Page page) { return PageWidth() * (static_cast<float>(page) + 0.5f); }
+
+Placement FromFloor(Page page, float x, float up) { return ui::At({0, 0}, {PageMiddle(page) + x, up}); }
+Placement FromTop(Page page, float x, float down) { return ui::At({0, 1}, {PageMiddle(page) + x, -down}); }
 
 struct Prop {
   const char* name;
   const char* sprite;
+  Page page;
+  // From the middle of the view, or from its left end with `fromLeft`, or its right end with `fromRight`.
   float x;
   Vec2 size;
+  enum { FromMiddle, FromLeft, FromRight } from = FromMiddle;
 };
 
 // What stands on the counter, in front of the tiles.
 constexpr Prop kCounterProps[] = {
-    {"Tomato", "kitchen/tomatoes", 60, {78, 78}}, {"Garlic", "kitchen/garlic", 118, {60, 60}},
-    {"Flour", "kitchen/flour", 1050, {92, 112}},  {"Basil", "kitchen/basil_pot", 1245, {84, 84}},
-    {"Cheese", "kitchen/cheese", 1310, {84, 84}}, {"Oil", "kitchen/olive_oil", 1372, {50, 118}},
+    {"Tomato", "kitchen/tomatoes", OvenPage, 60, {78, 78}, Prop::FromLeft},
+    {"Garlic", "kitchen/garlic", OvenPage, 118, {60, 60}, Prop::FromLeft},
+    {"Flour", "kitchen/flour", ShelfPage, kFlourX, {92, 112}},
+    {"Basil", "kitchen/basil_pot", ShelfPage, 155, {84, 84}, Prop::FromRight},
+    {"Cheese", "kitchen/cheese", ShelfPage, 90, {84, 84}, Prop::FromRight},
+    {"Oil", "kitchen/olive_oil", ShelfPage, 28, {50, 118}, Prop::FromRight},
 };
+
+float PropX(const Prop& prop) {
+  const float half = PageWidth() / 2;
+  switch (prop.from) {
+    case Prop::FromLeft: return prop.x - half;
+    case Prop::FromRight: return half - prop.x;
+    case Prop::FromMiddle: break;
+  }
+  return prop.x;
+}
 
 }  // namespace
 
@@ -74,11 +114,13 @@ void KitchenController::Layout() {
   ui::Box screen(this);
   scrollView = &GetNode().AddChild<ScrollView>("Scroller", Placement::Filling(), Stack::Axis::Horizontal);
   Node& content = scrollView->Content();
-  content.SetSize({kContentWidth, world::CanvasSize().y});
+  content.SetSize({PageWidth() * static_cast<float>(kPages), world::CanvasSize().y});
   rewards = &GetNode().Add<Rewards>(*this);
   LayOutPicture(content);
   LayOutControls();
-  scrollView->SetNormalizedPosition(kStartPosition);
+  scroller->SetPages(kPages);
+  scroller->SetHomePage(OrderPage);
+  scrollView->SetNormalizedPosition(scroller->HomePosition());
 }
 
 void KitchenController::LayOutPicture(Node& node) {
@@ -91,20 +133,35 @@ void KitchenController::LayOutPicture(Node& node) {
   content.Image({.name = "Rail", .sprite = "kitchen/rail", .at = ui::BottomBand(26, kTilesTop - 8)});
 
   content.Image(
-      {.name = "Window", .sprite = "kitchen/window", .at = FromFloor(kWindowX, kTilesTop + 216), .size = {330, 440}});
-  content.Image(
-      {.name = "Plant", .sprite = "kitchen/plant", .at = FromFloor(kWindowX + 112, kTilesTop + 46), .size = {96, 104}});
-  content.Image(
-      {.name = "Pans", .sprite = "kitchen/pans", .at = FromTop(kOvenX, kAwningHeight + 120), .size = {330, 190}});
-  content.Add<WallClock>({.name = "Clock", .at = FromTop(kClockX, kAwningHeight + 150), .size = {150, 150}});
+      {.name = "Window", .sprite = "kitchen/window", .at = FromFloor(OrderPage, 0, kWindowUp), .size = kWindowSize});
+  // A tall screen has wall to spare above the window: the pizzeria's sign hangs there.
+  const float windowTop = kWindowUp + kWindowSize.y / 2;
+  const float spare = world::CanvasSize().y - kAwningHeight - windowTop;
+  if (spare >= kRoomForSign) {
+    const bool isRussian = frame::Prefs::Instance().CurrentLanguage() == frame::Language::Ru;
+    content.Image({.name = "Sign",
+                   .sprite = isRussian ? "loading_variants/logo_ru" : "loading/logo",
+                   .at = FromFloor(OrderPage, 0, windowTop + spare / 2),
+                   .size = {kSignWidth, 0}});
+  }
+  content.Image({.name = "Plant",
+                 .sprite = "kitchen/plant",
+                 .at = FromFloor(OrderPage, kPlantX, kTilesTop + 46),
+                 .size = {96, 104}});
+  content.Image({.name = "Pans",
+                 .sprite = "kitchen/pans",
+                 .at = FromTop(OvenPage, kOvenX, kAwningHeight + 120 + WallToSpare()),
+                 .size = {330, 190}});
+  content.Add<WallClock>(
+      {.name = "Clock", .at = FromTop(OvenPage, kClockX, kAwningHeight + 150 + WallToSpare()), .size = {150, 150}});
 
-  ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(kShelvesX, 0), .size = {440, 0}});
+  ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(ShelfPage, 0, 0), .size = {440, 0}});
   for (int i = 0; i < kRewardCount; ++i) {
     const int row = i / kSouvenirsOnAShelf;
     const int column = i % kSouvenirsOnAShelf;
-    const float standsAt = kFirstShelfDown + kShelfStep * static_cast<float>(row);
+    const float standsAt = kFirstShelfDown + WallToSpare() + kShelfStep * static_cast<float>(row);
     if (column == 0)
-      shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = {440, 44}});
+      shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = kBoardSize});
     const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * kSouvenirStep;
     const Placement place = ui::Top(standsAt - kSouvenirSize / 2 + 6, x);
     // Where a souvenir is still to come, a question mark keeps its place.
@@ -119,7 +176,8 @@ void KitchenController::LayOutPicture(Node& node) {
     rewards->AddReward(reward);
   }
 
-  ui::Box oven = content.Group({.name = "Oven", .at = FromFloor(kOvenX, kCounterHeight + 190), .size = {400, 420}});
+  ui::Box oven =
+      content.Group({.name = "Oven", .at = FromFloor(OvenPage, kOvenX, kCounterHeight + 190), .size = {400, 420}});
   oven.Image({.name = "Dome", .sprite = "kitchen/oven", .at = ui::Fill()});
   Image& glow =
       oven.Image({.name = "Glow", .sprite = "kitchen/oven_glow", .at = ui::Center(0, -90), .size = {300, 220}});
@@ -128,11 +186,12 @@ void KitchenController::LayOutPicture(Node& node) {
   tween::Scale(fire, Vec2(1.06f, 0.9f), 0.45f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
   content.Image({.name = "Peel",
                  .sprite = "kitchen/peel",
-                 .at = FromFloor(kOvenX + 215, kCounterHeight + 160),
+                 .at = FromFloor(OvenPage, kPeelX, kCounterHeight + 160),
                  .size = {70, 330}});
 
   dailyLevelView = &content.Add<meta::DailyLevelView>(
-      {.name = "DailyOrder", .at = FromFloor(kPanelX, kCounterHeight).Pivoted(0.5f, 0), .size = kPanelSize}, *this);
+      {.name = "DailyOrder", .at = FromFloor(OrderPage, 0, kCounterHeight).Pivoted(0.5f, 0), .size = kPanelSize},
+      *this);
 
   content.Image({.name = "Counter",
                  .sprite = "kitchen/counter",
@@ -141,7 +200,7 @@ void KitchenController::LayOutPicture(Node& node) {
   for (const Prop& prop : kCounterProps) {
     content.Image({.name = prop.name,
                    .sprite = prop.sprite,
-                   .at = FromFloor(prop.x, kCounterHeight + prop.size.y / 2 - 6),
+                   .at = FromFloor(prop.page, PropX(prop), kCounterHeight + prop.size.y / 2 - 6),
                    .size = prop.size});
   }
   content.Image(
@@ -155,18 +214,20 @@ void KitchenController::LayOutPicture(Node& node) {
                  .mode = Image::Mode::Tile});
   newYear.Image({.name = "Tree",
                  .sprite = "kitchen/new_year_tree",
-                 .at = FromFloor(1150, kCounterHeight + 74),
+                 .at = FromFloor(ShelfPage, kTreeX, kCounterHeight + 74),
                  .size = {150, 0}});
-  newYear.Image(
-      {.name = "Wreath", .sprite = "kitchen/wreath", .at = FromFloor(kWindowX, kTilesTop + 470), .size = {120, 120}});
+  newYear.Image({.name = "Wreath",
+                 .sprite = "kitchen/wreath",
+                 .at = FromFloor(OrderPage, 0, kTilesTop + 470),
+                 .size = {120, 120}});
 }
 
 void KitchenController::LayOutControls() {
   ui::Box screen(this);
   auto& left = screen.RoundButton(
-      {.name = "ArrowLeft", .icon = "ui/icon_back", .at = ui::BottomLeft(52, kArrowUp), .size = {76, 76}});
+      {.name = "ArrowLeft", .icon = "ui/icon_back", .at = ui::BottomLeft(kArrowIn, kArrowUp), .size = kArrowSize});
   auto& right = screen.RoundButton(
-      {.name = "ArrowRight", .icon = "ui/icon_next", .at = ui::BottomRight(52, kArrowUp), .size = {76, 76}});
+      {.name = "ArrowRight", .icon = "ui/icon_next", .at = ui::BottomRight(kArrowIn, kArrowUp), .size = kArrowSize});
   scroller = &GetNode().Add<KitchenScroller>(*scrollView, left, right);
 
   playButton = &screen.PrimaryButton({.name = "Primary",

@@ -27,11 +27,20 @@ class KitchenScroller : public Component {
 
   KitchenScroller(ScrollView& scrollView, ui::Button& left, ui::Button& right);
 
-  // Centres the content's x, then calls `finish`. `finish` always comes: at once where the kitchen fits the screen,
-  // and early where a finger or another move stops this one.
+  // The kitchen is a row of this many views, each as wide as the screen; a finger, an arrow or the kitchen itself
+  // brings one of them whole into sight. One page, or none set: it rests anywhere.
+  void SetPages(int count);
+  // The view that the kitchen opens on and comes back to after showing something elsewhere.
+  void SetHomePage(int page) { _homePage = page; }
+  // Centres the content's x, or brings in the page that holds it, then calls `finish`. `finish` always comes: at
+  // once where the kitchen fits the screen, and early where a finger or another move stops this one.
   void MoveHorizontal(float position, Action finish = {});
+  // Back to the home page; `finish` as for MoveHorizontal.
+  void MoveHome(Action finish = {});
   // Where a move to the content's x would end, from 0 to 1.
   float NormalizedGoal(float position) const;
+  // The home page's normalised position.
+  float HomePosition() const;
   ScrollView& GetScrollView() const { return _scrollView; }
 
  private:
@@ -45,6 +54,9 @@ class KitchenScroller : public Component {
   };
   void HookUp(Arrow& arrow);
   static void UpdateState(Arrow& arrow, bool isShown);
+  // A released arrow lets the kitchen glide on to the next whole view in its direction.
+  void Release(Arrow& arrow, float direction);
+  void MoveTo(float goal, Action finish);
   // Stops the move under way, if any, and calls what waited for it.
   void StopMove();
 
@@ -55,6 +67,7 @@ class KitchenScroller : public Component {
   Action _moveFinish;
   // A finger is down and has not dragged yet.
   bool _isSend = false;
+  int _homePage = 0;
 };
 
 }  // namespace morvane::meta

@@ -1,5 +1,7 @@
 #include "meta/kitchen/rewards.h"
 
+#include <utility>
+
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "engine/rig/rig.h"
@@ -118,13 +120,21 @@ Task<> Rewards::ShowRewards(Action finish) {
   frame::Prefs& prefs = frame::Prefs::Instance();
   const int shown = prefs.CurrentAdwardShowId();
   if (shown >= prefs.AdwardsLastId() || shown + 1 >= static_cast<int>(_rewards.size())) {
-    Call(finish);
+    // The player came for the visitor and the next level, not to be left facing the shelf.
+    if (std::exchange(_hasRevealed, false)) {
+      _kitchen.Scroller().MoveHome(finish);
+    } else {
+      Call(finish);
+    }
     co_return;
   }
   prefs.SetCurrentAdwardShowId(shown + 1);
+  _hasRevealed = true;
   ShowReward(shown + 1, [this, finish] {
     if (IsFirstSouvenirJustShown() && dialogs::IsPending(dialogs::TutorialTypeDialog::KitchenGetReward)) {
-      // The lifted souvenir must take its tap, so the kitchen is free until the tutorial goes.
+      // The lifted souvenir must take its tap, so the kitchen is free until the tutorial goes. The player is then at
+      // the shelf by choice, and the kitchen stays there.
+      _hasRevealed = false;
       _kitchen.SetBlock(false);
       dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::KitchenGetReward,
                                   WhileAlive(this, [this, finish] { Spawn(this, ShowRewards(finish)); }),

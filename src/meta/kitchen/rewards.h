@@ -71,7 +71,8 @@ class Rewards : public Component {
   void AddReward(Reward& reward) { _rewards.push_back(&reward); }
 
   void UpdateState();
-  // Always waits at least a frame, and while a window is open, before each reveal.
+  // Always waits at least a frame, and while a window is open, before each reveal. After its reveals the kitchen
+  // turns back to its home view before `finish`.
   Task<> ShowRewards(Action finish);
   void ShowReward(int index, Action finish);
   void SetStateRewardedButtons(bool isActivity);
@@ -81,6 +82,8 @@ class Rewards : public Component {
  private:
   KitchenController& _kitchen;
   std::vector<Reward*> _rewards;
+  // This run of reveals has turned the kitchen to the shelf.
+  bool _hasRevealed = false;
 };
 
 }  // namespace morvane::meta

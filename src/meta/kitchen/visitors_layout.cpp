@@ -8,43 +8,46 @@
 namespace morvane::meta {
 namespace {
 
-constexpr Vec2 kVisitorSize{300, 420};
-constexpr Vec2 kBubbleSize{300, 112};
+constexpr Vec2 kVisitorSize{280, 392};
+constexpr Vec2 kBubbleSize{240, 124};
+constexpr Vec2 kLineSize{212, 98};
+// The bubble, hung from 30 % of its width, ends a little left of the order card.
+constexpr float kBubbleX = -242;
 constexpr Vec2 kGiftPoint{40, 210};
 constexpr TextStyle kLineStyle{.size = 24, .color = ui::Ink, .lineHeight = 1.05f};
 
-// Each visitor's rig, the ending of its lines' keys and where its bubble stands, above its hat and clear of the
-// order card. The order is the one that stored orders and the reports count in: the student, the artist, the guard,
-// the captain and the granny.
+// Each visitor's rig, the ending of its lines' keys and where its bubble stands: above its hat, on the visitor's side
+// of the stage and clear of the order card whatever its height. The order is the one that stored orders and the
+// reports count in: the student, the artist, the guard, the captain and the granny.
 using presentation::SoundType;
 const std::array<VisitorView::Character, DailyLevelInfo::kCountVisitors> kCharacters{{
     {"visitor_student",
      "student",
-     {-90, 440},
+     {kBubbleX, 440},
      SoundType::CBoyDailySad,
      SoundType::CBoyDailyHappy01,
      SoundType::CBoyDailyHappy02},
     {"visitor_artist",
      "artist",
-     {-90, 442},
+     {kBubbleX, 442},
      SoundType::CWomanDailySad,
      SoundType::CWomanDailyHappy01,
      SoundType::CWomanDailyHappy02},
     {"visitor_guard",
      "guard",
-     {-90, 448},
+     {kBubbleX, 448},
      SoundType::CMachoDailySad,
      SoundType::CMachoDailyHappy01,
      SoundType::CMachoDailyHappy02},
     {"visitor_captain",
      "captain",
-     {-90, 440},
+     {kBubbleX, 440},
      SoundType::CGrandfatherDailySad,
      SoundType::CGrandfatherDailyHappy01,
      SoundType::CGrandfatherDailyHappy02Shaker},
     {"visitor_nonna",
      "nonna",
-     {-90, 442},
+     {kBubbleX, 442},
      SoundType::CGrandmotherDailySad,
      SoundType::CGrandmotherDailyHappy01,
      SoundType::CGrandmotherDailyHappy02},
@@ -87,7 +90,7 @@ void VisitorView::OnCreate() {
 void DialogVisitorView::OnCreate() {
   ui::Box bubble(this);
   bubble.Image({.name = "Bubble", .sprite = "kitchen/bubble", .at = ui::Fill()});
-  bodyText = &bubble.Label({.name = "Line", .style = kLineStyle, .at = ui::Center(6, 4), .size = {256, 86}});
+  bodyText = &bubble.Label({.name = "Line", .style = kLineStyle, .at = ui::Center(4, 5), .size = kLineSize});
   GetNode().SetAlpha(0);
 }
 

@@ -98,7 +98,7 @@ class VisitorView : public Component {
   static const std::vector<Animation>& GetAnimationByType(AnimationType animationType);
 
  private:
-  static constexpr float kShowX = -150;
+  static constexpr float kShowX = -136;
   static constexpr float kHideForPreShowX = -720;
   static constexpr float kHideForLeaveX = 720;
   // Seconds of walking per unit.

@@ -42,6 +42,10 @@ TEST(Paragraph, WrapsThenShrinksThenSplitsWords) {
       {"oooooooo", {WidthOf("ooo"), 200}, "oooooo|oo", 0.5f, false},
       {"oooooooo", {WidthOf("ooo"), 20}, "oooooooo", 0.5f, true},
       {"a\nb\nc", {100, 40}, "a|b|c", 0.5f, true},
+      // A box of one line keeps it, however long the text: it shrinks rather than wrap at a smaller size.
+      {"one two", {WidthOf("one two") * 0.75f, 80}, "onetwo", 0.75f, false},
+      // One with three lines wraps at the full size before it shrinks.
+      {"one two six", {WidthOf("one two") * 0.8f, 150}, "one|two|six", 1, false},
       {"", {10, 10}, "", 1, false},
   };
   for (const Case& each : cases) {
