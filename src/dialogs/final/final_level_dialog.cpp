@@ -71,7 +71,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   const bool isAboveNext = aboveNextSlot && _aboveNextPanels.Prepare(context);
   if (aboveNextSlot) aboveNextSlot->SetActive(isAboveNext);
   SizeForAboveNext(isAboveNext);
-  if (bottomSlot) bottomSlot->SetActive(_bottomPanels.Prepare(context));
+  if (bottomSlot) bottomSlot->SetActive(HasRoomForBottomPanel() && _bottomPanels.Prepare(context));
   // A panel whose step must play out first, such as the tip that opens the piggy bank, holds the next button.
   if (_aboveNextPanels.HoldsNext() || _bottomPanels.HoldsNext()) _skipType = SkipType::LastStepSkip;
   progressFinalView->ReInit(settings.idCountry, settings.town,

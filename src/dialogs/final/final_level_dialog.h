@@ -80,6 +80,8 @@ class FinalLevelDialog : public Dialog {
   void SetPanelButtonsActive(bool active) const;
   // The window grows at its foot for a panel above the next button, and the town's progress keeps its place.
   void SizeForAboveNext(bool isShown);
+  // Whether the strip under the window leaves the next button clear, with the frame as it now stands.
+  bool HasRoomForBottomPanel() const;
   void Father();
 
   Ref<Label> titleText;

@@ -58,6 +58,14 @@ void FinalLevelDialog::Layout(ui::Window& window) {
   vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
 }
 
+bool FinalLevelDialog::HasRoomForBottomPanel() const {
+  // The strip may cover the frame's lip, not its next button: where the frame reaches lower, as a phone's does while
+  // the piggy bank's panel makes it taller, the strip stays away.
+  constexpr float kLipUnderStrip = 30;
+  const float frameBottom = GetNode().Height() / 2 + windowFrame->Position().y - windowFrame->Height() / 2;
+  return frameBottom >= kBottomSize.y - kLipUnderStrip;
+}
+
 void FinalLevelDialog::SizeForAboveNext(bool isShown) {
   const float room = isShown ? kAboveNextRoom : 0;
   windowFrame->SetHeight(kFrameHeight + room);
