@@ -213,5 +213,30 @@ TEST(NothingIsLost, AKillDuringAPiggyBanksOpeningNeitherPaysTwiceNorLosesThePaym
   }
 }
 
+// The piggy bank's panel makes the level-complete window taller: where the strip under it would then cover the next
+// button, as on an ordinary phone, the strip stays away; a tall phone has room for both.
+TEST(PiggyBankAndStrip, TheStripUnderTheWindowNeverCoversTheNextButton) {
+  for (const std::string size : {"640x1136", "540x1260"}) {
+    Player player{{.size = size, .offline = true}};
+    player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+    player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({"rate_lvl_gratitude_coins": 20,
+        "start_levels": {"rate_lvl": 0}, "final_dialog_banner_variants": [{"banner_type": "RateLvl",
+        "probability": 1}]})"));
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitUntil("the next button answers", [&] {
+      if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+      return player.CanTap("Paper/Primary");
+    });
+    ASSERT_TRUE(player.Sees("AboveNextPanel/Panel/Piggy/Rig")) << size;
+    const SeenNode next = *player.Find("Paper/Primary");
+    if (const std::optional<SeenNode> strip = player.Find("RateLevel/Plate")) {
+      EXPECT_GE(strip->y, next.y + next.height) << size;
+    } else {
+      EXPECT_EQ(size, "640x1136") << "A tall phone has room for the strip.";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace morvane::test
