@@ -8,6 +8,7 @@
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
+#include "meta/kitchen/kitchen_hooks.h"
 #include "remote/documents/level_flow_documents.h"
 #include "support/fresh_stores.h"
 
@@ -88,6 +89,30 @@ TEST_F(Hooks, TheWindowsPanelsPrepareAndPlayInTurnAndAHiddenOneHearsNothingMore)
   panels.OnCloseFinish();
   EXPECT_THAT(story, ElementsAre("Shown prepared for level 24", "Hidden prepared for level 24", "Shown plays",
                                  "Shown on", "Shown closed"));
+}
+
+TEST_F(Hooks, TheKitchensStepsRunInTurnAndEndWithTheKitchen) {
+  Action later;
+  meta::Kitchen().steps.push_back([this](bool isSessionStart, Action done) {
+    story.push_back(isSessionStart ? "first step, session start" : "first step");
+    done();
+  });
+  meta::Kitchen().steps.push_back([&](bool, Action done) {
+    story.push_back("second step");
+    later = std::move(done);
+  });
+  auto kitchen = std::make_unique<Object>();
+  meta::RunKitchenSteps(*kitchen, true, meta::Kitchen().steps, [this] { story.push_back("controls released"); });
+  EXPECT_THAT(story, ElementsAre("first step, session start", "second step"));
+  later();
+  EXPECT_THAT(story, ElementsAre("first step, session start", "second step", "controls released"));
+
+  story.clear();
+  meta::RunKitchenSteps(*kitchen, false, meta::Kitchen().steps, [this] { story.push_back("controls released"); });
+  kitchen.reset();
+  later();
+  EXPECT_THAT(story, ElementsAre("first step", "second step")) << "A kitchen that went releases nothing.";
+  meta::Kitchen().steps.clear();
 }
 
 class BackKey : public test::FreshStores {

@@ -88,7 +88,7 @@ void KitchenController::RunChain(bool isSessionStart) {
                  [this, isSessionStart] {
                    dailyLevelView->ShowAddStars(WhileAlive(this, [this, isSessionStart] {
                      Spawn(this, rewards->ShowRewards([this, isSessionStart] {
-                       RunKitchenSteps(*this, isSessionStart, Kitchen().steps,
+                       RunKitchenSteps(this, isSessionStart, Kitchen().steps,
                                        [this, isSessionStart] { ShowAfterFinishStart(isSessionStart); });
                      }));
                    }));

@@ -1,7 +1,6 @@
 #include "meta/kitchen/kitchen_hooks.h"
 
 #include "engine/core/steps.h"
-#include "meta/kitchen/kitchen_controller.h"
 
 namespace morvane::meta {
 
@@ -10,13 +9,12 @@ KitchenHooks& Kitchen() {
   return hooks;
 }
 
-void RunKitchenSteps(KitchenController& kitchen, bool isSessionStart, const std::vector<KitchenHooks::Step>& steps,
-                     Action done) {
+void RunKitchenSteps(Owner kitchen, bool isSessionStart, const std::vector<KitchenHooks::Step>& steps, Action done) {
   std::vector<ChainStep> chain;
   for (const KitchenHooks::Step& step : steps) {
-    chain.push_back([&kitchen, isSessionStart, step](Action next) { step(kitchen, isSessionStart, std::move(next)); });
+    chain.push_back([isSessionStart, step](Action next) { step(isSessionStart, std::move(next)); });
   }
-  RunInOrder(&kitchen, std::move(chain), std::move(done));
+  RunInOrder(kitchen, std::move(chain), std::move(done));
 }
 
 }  // namespace morvane::meta

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/core/object.h"
 
 namespace morvane {
 class Node;
@@ -19,7 +20,8 @@ class KitchenController;
 enum class KitchenSlot { Wheel, PiggyBank, Postcards, Event };
 
 struct KitchenHooks {
-  using Step = std::function<void(KitchenController& kitchen, bool isSessionStart, Action done)>;
+  // A step finds the kitchen through KitchenController::Loaded(), should it need it.
+  using Step = std::function<void(bool isSessionStart, Action done)>;
   using Each = std::function<void(KitchenController& kitchen)>;
 
   // After the kitchen is laid out, before anything shows: take its coin counter or its offer timer.
@@ -40,8 +42,7 @@ struct KitchenHooks {
 KitchenHooks& Kitchen();
 
 // Runs `steps` one after another and then `done`, each step starting when the one before it called back; nothing
-// runs after the kitchen went.
-void RunKitchenSteps(KitchenController& kitchen, bool isSessionStart, const std::vector<KitchenHooks::Step>& steps,
-                     Action done);
+// runs after `kitchen`, their owner, went.
+void RunKitchenSteps(Owner kitchen, bool isSessionStart, const std::vector<KitchenHooks::Step>& steps, Action done);
 
 }  // namespace morvane::meta
