@@ -306,6 +306,15 @@ class Walk {
       _photographer.Look();
       Onward("the kitchen again", [&] { return player.Windows().empty(); });
     }
+    // The wheel's tutorial may come first, and its wheel with it: the walk pictures the wheel and spins no video.
+    Onward("the kitchen's tutorials", [&] {
+      if (player.HasWindow("WheelFortuneDialog") && player.CanTap("WheelFortuneDialog/Panel/Column/Close")) {
+        _photographer.Look("wheel");
+        player.Tap("WheelFortuneDialog/Panel/Column/Close");
+        player.Wait(1);
+      }
+      return player.Windows().empty();
+    });
     player.WaitUntil("the order's cook button", [&] { return player.CanTap("Card/Cook"); });
     player.Tap("Card/Cook");
     player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
