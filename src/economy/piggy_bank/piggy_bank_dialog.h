@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dialogs/host/dialog.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/input/touchable.h"
-#include "frame/timers/timer_controller.h"
 
 namespace morvane {
 class Label;
@@ -114,7 +114,7 @@ class PiggyBankDialog : public dialogs::Dialog {
   Ref<Node> windowFrame;
 
   Ref<puzzle::BaseMechanicView> _letter;
-  Ref<frame::Timer> _timer;
+  PiggyBankCountdown _countdown;
   Tween _changeStateSequence;
   Tween _increaseSequence;
 };

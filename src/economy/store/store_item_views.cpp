@@ -20,8 +20,6 @@
 #include "frame/localization/localized.h"
 #include "frame/storage/prefs.h"
 #include "frame/storage/storage.h"
-#include "frame/timers/timer_controller.h"
-#include "frame/timers/timer_text_view.h"
 #include "ui/text.h"
 
 namespace morvane::economy {
@@ -29,8 +27,6 @@ namespace {
 
 constexpr std::string_view kUsedOneTimeKey = "_key_used_one_time_product_id_";
 constexpr float kProfitNumberSize = 190;
-// The piggy bank's countdown, shared with its other views.
-constexpr std::string_view kPiggyBankTimerKey = "expire_timer";
 // The opening shows once the video's cover has gone.
 constexpr float kAfterVideo = 0.4f;
 
@@ -252,26 +248,15 @@ void PiggyBankStoreItemView::ReInitView() {
                                              ? PiggyBankSkeletonView::PiggyBankType::FullIdle
                                              : PiggyBankSkeletonView::PiggyBankType::IdleEmpty);
   }
-  RemoveTimer();
+  _countdown.Stop();
   const bool counting = step && mechanic.PiggyBankActivityTimer();
   timer->SetActive(counting);
-  if (!counting) return;
-  const Ref<frame::TimerTextView> text = timerTextView;
-  _timer = frame::TimerController::Instance().PlayTimer(this, kPiggyBankTimerKey,
-                                                        mechanic.RefreshTimePiggyBankDateTime(), [text](int64_t left) {
-                                                          if (text) text->UpdateTimer(left);
-                                                        });
+  if (counting) _countdown.Play(this, *timerTextView, mechanic.RefreshTimePiggyBankDateTime());
 }
 
 void PiggyBankStoreItemView::Clear() {
   BundleStoreItemView::Clear();
-  RemoveTimer();
-}
-
-void PiggyBankStoreItemView::RemoveTimer() {
-  // The piggy bank's window and the level-complete window may count down under the same key: only ours goes.
-  if (_timer) _timer->RemoveCallbacks(this);
-  _timer = {};
+  _countdown.Stop();
 }
 
 void PiggyBankStoreItemView::TakeRewarded(BoxProduct /*box*/) {

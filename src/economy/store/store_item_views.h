@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/ads/type_placement.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/store_settings_data.h"
 #include "engine/core/color.h"
 #include "engine/tween/tween.h"
@@ -16,13 +17,11 @@ class Rig;
 }  // namespace morvane
 
 namespace morvane::frame {
-class Timer;
 class TimerTextView;
 }  // namespace morvane::frame
 
 namespace morvane::economy {
 
-class PiggyBankSkeletonView;
 class StoreIapButton;
 class StoreRewardedButton;
 
@@ -151,12 +150,11 @@ class PiggyBankStoreItemView : public BundleStoreItemView {
   // Only a full piggy bank tells of its profit.
   bool IsShowDiscount() const override;
   void TakeRewarded(BoxProduct box) override;
-  void RemoveTimer();
 
   Ref<PiggyBankSkeletonView> piggyBankSkeletonView;
   Ref<Node> timer;
   Ref<frame::TimerTextView> timerTextView;
-  Ref<frame::Timer> _timer;
+  PiggyBankCountdown _countdown;
 };
 
 // A section's title, on an animated banner whose skin the document picks.
