@@ -50,6 +50,14 @@ class PiggyBank : public testing::Test {
     });
   }
 
+  // Two levels: the first crosses the threshold, the second fills it.
+  void FillIt() {
+    FinishLevel();
+    Next();
+    FinishLevel();
+    ASSERT_EQ(Coins(), 150);
+  }
+
   void Next() {
     player.Tap("Paper/Primary");
     player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
@@ -104,10 +112,7 @@ TEST_F(PiggyBank, TipsFillItAndFromItsThresholdItOpensOnceForItsPrice) {
 
 TEST_F(PiggyBank, AFullOneCountsDownAndStartsOverWithItsCoinsGone) {
   Start();
-  FinishLevel();
-  Next();
-  FinishLevel();
-  ASSERT_EQ(Coins(), 150);
+  ASSERT_NO_FATAL_FAILURE(FillIt());
   // A full one tells when it empties.
   player.WaitUntil("the line of the countdown", [&] { return player.Sees("AboveNextPanel/Panel/Info/Disappear"); });
   player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_is_ready").size() == 1; });
@@ -129,10 +134,7 @@ TEST_F(PiggyBank, AFullOneCountsDownAndStartsOverWithItsCoinsGone) {
 
 TEST_F(PiggyBank, AFullOnePutsALetterOnTheNextBoardThatMakesItBigger) {
   Start(0);
-  FinishLevel();
-  Next();
-  FinishLevel();
-  ASSERT_EQ(Coins(), 150);
+  ASSERT_NO_FATAL_FAILURE(FillIt());
   Next();
   player.PlayOnward();
   const auto letter = [&] {
@@ -261,10 +263,7 @@ TEST_F(PiggyBankInTheStore, WithoutAStepTheItemIsAbsent) {
 
 TEST_F(PiggyBankInTheStore, AFullOneShowsItsProfitAndCountdownAndWaitsForTheStoreToCloseToExpire) {
   Start();
-  FinishLevel();
-  Next();
-  FinishLevel();
-  ASSERT_EQ(Coins(), 150);
+  ASSERT_NO_FATAL_FAILURE(FillIt());
   Next();
   player.PlayOnward();
   OpenTheStore();

@@ -11,10 +11,6 @@ namespace morvane {
 class Label;
 }
 
-namespace morvane::frame {
-class TimerTextView;
-}
-
 namespace morvane::ui {
 class Button;
 }
@@ -26,9 +22,6 @@ class BaseMechanicView;
 namespace morvane::economy {
 
 class PiggyBankLogicMechanic;
-class PiggyBankProgressElement;
-class PiggyBankProgressView;
-class PiggyBankSkeletonView;
 class StoreFinalButton;
 class VideoFinalButtonView;
 

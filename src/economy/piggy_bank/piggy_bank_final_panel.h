@@ -24,9 +24,6 @@ class FinalLevelDialog;
 namespace morvane::economy {
 
 class PiggyBankLogicMechanic;
-class PiggyBankProgressElement;
-class PiggyBankProgressView;
-class PiggyBankSkeletonView;
 class StoreFinalButton;
 class VideoFinalButtonView;
 

@@ -137,11 +137,12 @@ void BundleStoreItemView::OnCreate() {
 
 void PiggyBankStoreItemView::OnCreate() {
   BundleStoreItemView::OnCreate();
-  // The piggy of the step stands where a bundle has its picture, and a full one's countdown hangs under it.
+  // The piggy of the step stands where a bundle has its picture; a full one's countdown sits between its coins and its
+  // price, clear of the booster counters that the store shows along its left edge.
   ui::Box card(viewRect);
   morvane::Rig& piggy = card.Rig({.name = "Piggy", .rig = "piggy_bank", .at = ui::Left(96, 4), .size = {168, 154}});
   piggyBankSkeletonView = &piggy.GetNode().Add<PiggyBankSkeletonView>(piggy);
-  ui::Box countdown = card.Pill({.name = "Timer", .at = ui::BottomLeft(96, 26), .size = {132, 40}});
+  ui::Box countdown = card.Pill({.name = "Timer", .at = ui::Right(154, -56), .size = {150, 40}});
   timer = countdown.GetNode();
   Label& time = countdown.Label({.name = "Expires", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill(4)});
   timerTextView =

@@ -91,33 +91,20 @@ TEST_F(PiggyBankWindow, TheStoreCountsDownWithTheOtherViewsAndHoldsTheExpiryWhil
   ShowStoreDialog();
   RunFor(1);
   EXPECT_FALSE(Text("Expires").empty()) << "The item shows the time left.";
+  dialogs::Host().Close();
+  RunFor(1);
+  const int before = ticks;
+  RunFor(1);
+  EXPECT_GT(ticks, before) << "The store took the other views' countdown with it.";
 
+  ShowStoreDialog();
+  RunFor(1);
   Clock::Advance(TimeSpan::FromMinutes(61));
   RunFor(1);
   EXPECT_EQ(piggy.Coins(), 200) << "What the store offers stays while it is open.";
   dialogs::Host().Close();
   RunFor(1);
   EXPECT_EQ(piggy.Coins(), 0) << "Then the piggy bank starts afresh.";
-  remote::Config().MvStoreSettingsData.RemoveTestValue();
-}
-
-TEST_F(PiggyBankWindow, ClosingTheStoreLeavesTheOtherCountdownsOfTheSameKeyRunning) {
-  remote::Config().MvStoreSettingsData.SetTestValue(R"({"shop_sections":[{"section_id":"ConstantSection",
-      "section_items":[{"item_type":"PiggyBank","item_id":"shop_piggy_bank",
-      "item_view":{"title":[{"language":"En","value":"Piggy bank"}]}}]}]})");
-  piggy.AddCoins(200);
-  Object window;
-  int ticks = 0;
-  frame::TimerController::Instance().PlayTimer(window, "expire_timer", piggy.RefreshTimePiggyBankDateTime(),
-                                               [&ticks](int64_t) { ++ticks; });
-  ShowStoreDialog();
-  RunFor(1);
-  ASSERT_FALSE(Text("Expires").empty());
-  dialogs::Host().Close();
-  RunFor(1);
-  const int before = ticks;
-  RunFor(1);
-  EXPECT_GT(ticks, before) << "The store took the other views' countdown with it.";
   remote::Config().MvStoreSettingsData.RemoveTestValue();
 }
 
