@@ -133,6 +133,27 @@ TEST(KitchenJourney, TheFirstDailyLevelPointsAtAWordThroughThePizzaAndTracesIt) 
   EXPECT_TRUE(player.Sees("Board/Panel/Cells/LetterView/DailyLevel")) << "The letters are back on the board.";
 }
 
+// Online, for the advertisement. The level-complete window may rate a level or show the advertisement; a daily level
+// is never rated, so its result always has the strip, for the advertisement.
+TEST(KitchenJourney, TheDailyResultHasTheStripUnderItButNoRating) {
+  Player player;
+  OpenOrders(player);
+  player.SetRemote("MvBannerLevelStart", 100);
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({"rate_lvl_gratitude_coins": 20,
+      "start_levels": {"rate_lvl": 0, "ad_banner": 0}, "final_dialog_banner_variants": [
+      {"banner_type": "RateLvl", "probability": 1}, {"banner_type": "AdBanner", "probability": 1}]})"));
+  player.SetPref("ldb_daily_level_data", "639080640000000000;1;3,0,1:3,0,2");
+  EnterKitchen(player);
+  CookThePizza(player);
+  player.WaitUntil("the strip under the window",
+                   [&] { return player.Sees("FinalDailyLevelDialog/Panel/BottomPanel"); });
+  EXPECT_TRUE(player.Sees("AdCard/Banner"));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("RateLevel/Plate"));
+  player.Tap("FinalDailyLevelDialog/Panel/Frame/Close");
+  player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalDailyLevelDialog"); });
+}
+
 TEST(KitchenJourney, AStarBoughtAfterTooFewFillsAPizzaOfTheStoredOrder) {
   Player player{{.offline = true}};
   OpenOrders(player);

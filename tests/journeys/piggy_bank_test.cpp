@@ -50,6 +50,14 @@ class PiggyBank : public testing::Test {
     });
   }
 
+  // Two levels: the first crosses the threshold, the second fills it.
+  void FillIt() {
+    FinishLevel();
+    Next();
+    FinishLevel();
+    ASSERT_EQ(Coins(), 150);
+  }
+
   void Next() {
     player.Tap("Paper/Primary");
     player.WaitUntil("the window to go", [&] { return !player.HasWindow("FinalLevelDialog"); });
@@ -104,10 +112,7 @@ TEST_F(PiggyBank, TipsFillItAndFromItsThresholdItOpensOnceForItsPrice) {
 
 TEST_F(PiggyBank, AFullOneCountsDownAndStartsOverWithItsCoinsGone) {
   Start();
-  FinishLevel();
-  Next();
-  FinishLevel();
-  ASSERT_EQ(Coins(), 150);
+  ASSERT_NO_FATAL_FAILURE(FillIt());
   // A full one tells when it empties.
   player.WaitUntil("the line of the countdown", [&] { return player.Sees("AboveNextPanel/Panel/Info/Disappear"); });
   player.WaitUntil("the report", [&] { return player.Reports("piggy_bank_is_ready").size() == 1; });
@@ -129,10 +134,7 @@ TEST_F(PiggyBank, AFullOneCountsDownAndStartsOverWithItsCoinsGone) {
 
 TEST_F(PiggyBank, AFullOnePutsALetterOnTheNextBoardThatMakesItBigger) {
   Start(0);
-  FinishLevel();
-  Next();
-  FinishLevel();
-  ASSERT_EQ(Coins(), 150);
+  ASSERT_NO_FATAL_FAILURE(FillIt());
   Next();
   player.PlayOnward();
   const auto letter = [&] {
@@ -179,6 +181,104 @@ TEST(PiggyBankVideo, AWatchedVideoOpensItFromTheKitchenAndPaysOnce) {
   EXPECT_EQ(player.Reports("open_piggy_bank")[0]["rewarded"].Text(), "success");
   EXPECT_EQ(player.Reports("open_piggy_bank")[0]["placement"].Text(), "piggy_bank_dialog");
   EXPECT_EQ(player.Reports("piggy_bank_kitchen_dialog_click_open").size(), 1u);
+}
+
+// A store of two items: the piggy bank's, and a pile of coins that is always there.
+Json StoreDocument() {
+  return Json::Parse(R"({"shop_sections":[{"section_id":"ConstantSection","section_items":[
+      {"item_type":"PiggyBank","item_id":"shop_piggy_bank","item_view":{"title":[{"language":"En","value":"Piggy bank"}]}},
+      {"item_type":"Usual","item_id":"shop_coins_pile","item_view":{},"item_content":{
+       "values":[{"type":"Coins","amount":600}],
+       "product":{"android":{"type":"IAP","id_payment":"piggy.journey.pile","price":"$1.99","price_int":2}}}}]}]})");
+}
+
+constexpr std::string_view kStore = "StoreDialog";
+constexpr std::string_view kStorePiggy = "StoreDialog/Panel/Frame/Paper/Items/Content/shop_piggy_bank";
+
+class PiggyBankInTheStore : public PiggyBank {
+ protected:
+  void Start(std::string_view firstProduct = R"({"type":"IAP","id_payment":"piggy.journey.basic",
+      "price":"$1.99","price_int":2,"profit_percent":150})") {
+    player.SetRemote("MvPiggyBankSettingsData", Document(-1, firstProduct));
+    player.SetRemote("MvStoreSettingsData", StoreDocument());
+  }
+
+  void OpenTheStore() {
+    player.WaitUntil("the coin counter", [&] { return player.CanTap("TopBar/Coins"); });
+    player.Tap("TopBar/Coins");
+    player.WaitForWindow(kStore);
+    player.Wait(1.2f);
+  }
+
+  void CloseTheStore() {
+    player.Tap("StoreDialog/Panel/Frame/Close");
+    player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+  }
+};
+
+TEST_F(PiggyBankInTheStore, FromItsThresholdTheStoreSellsItOnceAndTheNextStepFollows) {
+  Start();
+  FinishLevel();
+  ASSERT_EQ(Coins(), 70);
+  Next();
+  player.PlayOnward();
+  OpenTheStore();
+  player.WaitUntil("the piggy bank's item",
+                   [&] { return player.CanTap(std::string(kStorePiggy) + "/View/Buy/Price"); });
+  EXPECT_EQ(player.Text(std::string(kStorePiggy) + "/View/Buy/Price"), "$1.99");
+  EXPECT_EQ(player.Find(std::string(kStorePiggy) + "/View/Piggy")->skin, "Pink");
+  EXPECT_FALSE(player.Sees(std::string(kStorePiggy) + "/View/Timer")) << "Not full: no countdown.";
+  EXPECT_FALSE(player.Sees(std::string(kStorePiggy) + "/View/Discount")) << "Its profit shows only when full.";
+  player.ExpectNoClippedText();
+
+  const int before = Wallet();
+  player.Tap(std::string(kStorePiggy) + "/View/Buy/Price");
+  EXPECT_EQ(Wallet(), before + 70) << "Paid as the purchase is made.";
+  EXPECT_EQ(Coins(), 20) << "The next step starts with its own coins.";
+  EXPECT_EQ(Step()["piggy_bank_progress_type"].Text(), "Bronze");
+  player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+  player.Wait(8);
+  EXPECT_EQ(Wallet(), before + 70) << "The opening shows the coins and pays nothing more.";
+  player.WaitUntil("the report", [&] { return !player.Reports("open_piggy_bank").empty(); });
+  ASSERT_EQ(player.Reports("open_piggy_bank").size(), 1u);
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["iap"].Text(), "success");
+  EXPECT_EQ(player.Reports("open_piggy_bank")[0]["placement"].Text(), "shop");
+
+  // The next step is below its own threshold: the item goes until it fills again.
+  OpenTheStore();
+  EXPECT_FALSE(player.Sees("shop_piggy_bank"));
+}
+
+TEST_F(PiggyBankInTheStore, WithoutAStepTheItemIsAbsent) {
+  player.SetRemote("MvPiggyBankSettingsData", Json::Parse(R"({"piggy_bank_settings":{"piggy_bank_show_first_lvl":1,
+      "piggy_bank_expire_timer_min":60,"piggy_bank_first_lvl_coins":"70","piggy_bank_progress":[]}})"));
+  player.SetRemote("MvStoreSettingsData", StoreDocument());
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SolveLevel();
+  player.PlayOnward();
+  OpenTheStore();
+  EXPECT_TRUE(player.Sees("shop_coins_pile"));
+  EXPECT_FALSE(player.Sees("shop_piggy_bank"));
+}
+
+TEST_F(PiggyBankInTheStore, AFullOneShowsItsProfitAndCountdownAndWaitsForTheStoreToCloseToExpire) {
+  Start();
+  ASSERT_NO_FATAL_FAILURE(FillIt());
+  Next();
+  player.PlayOnward();
+  OpenTheStore();
+  player.WaitUntil("the piggy bank's item", [&] { return player.Sees(kStorePiggy); });
+  EXPECT_TRUE(player.Sees(std::string(kStorePiggy) + "/View/Discount")) << "A full one tells of its profit.";
+  EXPECT_FALSE(player.Text(std::string(kStorePiggy) + "/View/Timer/Expires").empty());
+  player.ExpectNoClippedText();
+
+  // The countdown runs out while the store shows the piggy bank: the offer stays as it is until the store goes.
+  player.StayAway(61 * 60);
+  player.Wait(1);
+  EXPECT_EQ(Coins(), 150) << "The expiry waits while the store is open.";
+  CloseTheStore();
+  player.Wait(1);
+  EXPECT_EQ(Coins(), 0) << "Then the piggy bank starts afresh.";
 }
 
 // The kills of tools/runs/kills reach the opening too.

@@ -21,7 +21,6 @@ using presentation::AudioManager;
 using presentation::SoundType;
 using Type = PiggyBankSkeletonView::PiggyBankType;
 
-constexpr std::string_view kTimerKey = "expire_timer";
 constexpr std::string_view kFreeExpandCoins = "free_expand_coins";
 constexpr float kFade = 0.3f;
 // The letter's size in the window, against a cell of full size.
@@ -182,19 +181,10 @@ void PiggyBankDialog::RunTimer() {
   RemoveTimer();
   const PiggyBankLogicMechanic& mechanic = PiggyBank();
   timer->SetActive(mechanic.PiggyBankActivityTimer());
-  if (!mechanic.PiggyBankActivityTimer()) return;
-  const Ref<frame::TimerTextView> text = timerTextView;
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, mechanic.RefreshTimePiggyBankDateTime(),
-                                                        [text](int64_t seconds) {
-                                                          if (text) text->UpdateTimer(seconds);
-                                                        });
+  if (mechanic.PiggyBankActivityTimer()) _countdown.Play(this, *timerTextView, mechanic.RefreshTimePiggyBankDateTime());
 }
 
-void PiggyBankDialog::RemoveTimer() {
-  // The store's piggy item counts down under the same key: only this window's callback goes.
-  if (_timer) _timer->RemoveCallbacks(this);
-  _timer = {};
-}
+void PiggyBankDialog::RemoveTimer() { _countdown.Stop(); }
 
 void PiggyBankDialog::ReInitButtons(const PiggyBankDialogSetting& setting) {
   fatherButton->GetNode().SetActive(setting.isActivityFatherButton);

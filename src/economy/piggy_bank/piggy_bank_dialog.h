@@ -4,15 +4,11 @@
 #include <string>
 
 #include "dialogs/host/dialog.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/input/touchable.h"
-#include "frame/timers/timer_controller.h"
 
 namespace morvane {
 class Label;
-}
-
-namespace morvane::frame {
-class TimerTextView;
 }
 
 namespace morvane::ui {
@@ -26,9 +22,6 @@ class BaseMechanicView;
 namespace morvane::economy {
 
 class PiggyBankLogicMechanic;
-class PiggyBankProgressElement;
-class PiggyBankProgressView;
-class PiggyBankSkeletonView;
 class StoreFinalButton;
 class VideoFinalButtonView;
 
@@ -114,7 +107,7 @@ class PiggyBankDialog : public dialogs::Dialog {
   Ref<Node> windowFrame;
 
   Ref<puzzle::BaseMechanicView> _letter;
-  Ref<frame::Timer> _timer;
+  PiggyBankCountdown _countdown;
   Tween _changeStateSequence;
   Tween _increaseSequence;
 };

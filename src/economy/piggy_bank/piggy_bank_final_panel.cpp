@@ -28,7 +28,6 @@ using presentation::FlySettingType;
 using presentation::SoundType;
 using Type = PiggyBankSkeletonView::PiggyBankType;
 
-constexpr std::string_view kTimerKey = "expire_timer";
 constexpr float kFade = 0.3f;
 constexpr float kButtonsSeconds = 0.3f;
 constexpr float kAfterVideo = 0.4f;
@@ -297,19 +296,9 @@ void PiggyBankViewFinalDialog::ReInit(const dialogs::FinalPanelContext& context)
   ButtonsReInit(coins < open ? ButtonsViewType::OpenFather : ButtonsViewType::OpenAll);
 }
 
-void PiggyBankViewFinalDialog::ReInitTimer(DateTime end) {
-  RemoveTimer();
-  const Ref<frame::TimerTextView> text = timerTextView;
-  _timer = frame::TimerController::Instance().PlayTimer(this, kTimerKey, end, [text](int64_t seconds) {
-    if (text) text->UpdateTimer(seconds);
-  });
-}
+void PiggyBankViewFinalDialog::ReInitTimer(DateTime end) { _countdown.Play(this, *timerTextView, end); }
 
-void PiggyBankViewFinalDialog::RemoveTimer() {
-  // The store's piggy item counts down under the same key: only the panel's callback goes.
-  if (_timer) _timer->RemoveCallbacks(this);
-  _timer = {};
-}
+void PiggyBankViewFinalDialog::RemoveTimer() { _countdown.Stop(); }
 
 void PiggyBankViewFinalDialog::UpdateText(int coins, int open, int max, bool isIncrease) {
   const char* key = isIncrease     ? "piggy_bank_increase_final_dialog"

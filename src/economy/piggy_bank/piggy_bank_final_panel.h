@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "dialogs/final/final_panels.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "frame/timers/timer_controller.h"
 #include "presentation/vfx/i_currency_view.h"
 
 namespace morvane {
@@ -24,9 +24,6 @@ class FinalLevelDialog;
 namespace morvane::economy {
 
 class PiggyBankLogicMechanic;
-class PiggyBankProgressElement;
-class PiggyBankProgressView;
-class PiggyBankSkeletonView;
 class StoreFinalButton;
 class VideoFinalButtonView;
 
@@ -134,7 +131,7 @@ class PiggyBankViewFinalDialog : public Component, public dialogs::IFinalPanel {
   Ref<Node> _nextButton;
   Vec2 _nextButtonCentre{};
   Ref<dialogs::BaseCustomTutorial> _tutorial;
-  Ref<frame::Timer> _timer;
+  PiggyBankCountdown _countdown;
   Tween _buttons;
   Tween _fades;
   Tween _increase;

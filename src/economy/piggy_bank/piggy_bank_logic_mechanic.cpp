@@ -8,6 +8,7 @@
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/piggy_bank/piggy_bank_view.h"
+#include "economy/store/store_dialog.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
@@ -31,8 +32,6 @@ constexpr std::array<std::string_view, 5> kLetterSkins = {"pink", "bronze", "sil
 // The letter rig is drawn 96 units wide, and takes about two thirds of a tile.
 constexpr float kLetterScale = 0.62f;
 constexpr float kLetterShowTime = 0.3f;
-// The store's window, by its class name: while it shows the piggy bank, a countdown that runs out waits.
-constexpr std::string_view kStoreDialog = "StoreDialog";
 
 frame::LocaleDataBase& Stored() { return frame::GameSettings::Instance().LocaleDataBase; }
 
@@ -41,11 +40,12 @@ void SetIfChanged(frame::ValueData<T>& value, const T& to) {
   if (!value.HasKey() || value.Value() != to) value.SetValue(to);
 }
 
+// While the store shows the piggy bank, a countdown that runs out waits, so that the offer shown is the one taken.
 bool IsStoreOpen() {
   const dialogs::DialogController* host = frame::Services().Find<dialogs::DialogController>();
   if (!host) return false;
   return std::ranges::any_of(host->StackDialogs(),
-                             [](const dialogs::Dialog* dialog) { return dialog->GetNode().Name() == kStoreDialog; });
+                             [](const dialogs::Dialog* dialog) { return dynamic_cast<const StoreDialog*>(dialog); });
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/strings.h"
+#include "frame/timers/timer_controller.h"
+#include "frame/timers/timer_text_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
@@ -13,6 +15,8 @@ namespace morvane::economy {
 namespace {
 
 using Type = PiggyBankSkeletonView::PiggyBankType;
+
+constexpr std::string_view kExpireTimerKey = "expire_timer";
 
 struct State {
   std::string_view clip;
@@ -114,6 +118,20 @@ Tween PiggyBankProgressView::IncreaseCapacityAnimation(const PiggyBankProgressEl
         }).SetEase(Ease::InOutQuad));
   }
   return sequence;
+}
+
+void PiggyBankCountdown::Play(Owner owner, frame::TimerTextView& text, DateTime end) {
+  Stop();
+  _owner = owner;
+  const Ref<frame::TimerTextView> shown = text;
+  _timer = frame::TimerController::Instance().PlayTimer(owner, kExpireTimerKey, end, [shown](int64_t seconds) {
+    if (shown) shown->UpdateTimer(seconds);
+  });
+}
+
+void PiggyBankCountdown::Stop() {
+  if (_timer && _owner) _timer->RemoveCallbacks(*_owner);
+  _timer = {};
 }
 
 }  // namespace morvane::economy

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "engine/rig/rig.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-
-#include "engine/rig/rig.h"
+#include "engine/util/date_time.h"
 
 namespace morvane {
 class Label;
 }
+
+namespace morvane::frame {
+class Timer;
+class TimerTextView;
+}  // namespace morvane::frame
 
 namespace morvane::ui {
 class Bar;
@@ -41,6 +47,19 @@ class PiggyBankSkeletonView : public Component {
 
  private:
   Ref<morvane::Rig> _rig;
+};
+
+// A full piggy bank's countdown, written into a text. Its window, its panel in the level-complete window and its item
+// in the store count down under one shared timer; each stops only its own part, so one that goes leaves the others
+// running.
+class PiggyBankCountdown {
+ public:
+  void Play(Owner owner, frame::TimerTextView& text, DateTime end);
+  void Stop();
+
+ private:
+  std::optional<Owner> _owner;
+  Ref<frame::Timer> _timer;
 };
 
 // Three fills for 0 coins, for 1 coin and for the capacity; between the last two they grow evenly.

@@ -2,6 +2,8 @@
 
 #include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/boxes/item_products.h"
+#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/store_rules.h"
@@ -136,10 +138,18 @@ void StoreIapButton::BuyItem() {
   PurchasesManager::BuyBoxProduct(*_boxProduct, *this, _oneTimeItemId);
 }
 
-void StoreIapButton::BuySuccess(const BoxProduct&) {
+void StoreIapButton::BuySuccess(const BoxProduct& box) {
   timerView->OnGetContent();
-  // The store shows what it offered; the crediting may have dropped a removal of advertising that was done already.
-  if (BoxRemunerationManager* presentation = BoxRemuneration()) presentation->Show(*_boxProduct, {}, true);
+  if (_buttonPlacement == analytics::TypeCoinsBuyStart::PiggyBank) {
+    // The box paid the coins; the opening shows them and moves on to the next step. The offer is spent: a second tap
+    // before the store has gone would sell the old coins again.
+    _isBlocked = true;
+    PiggyBank().OpenPiggyBank({}, OpenPiggyBankReportType::IapSuccess, OpenPiggyBankPlacement::Shop,
+                              box.ItemProduct ? box.ItemProduct->Id : std::string());
+  } else if (BoxRemunerationManager* presentation = BoxRemuneration()) {
+    // The store shows what it offered; the crediting may have dropped a removal of advertising that was done already.
+    presentation->Show(*_boxProduct, {}, true);
+  }
   CloseStoreIfOnTop();
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/receptions_view.h"
+#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/store/store_rules.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -26,6 +27,14 @@ constexpr float kReceptionsAt = 0.4f;
 constexpr float kCloseButtonAt = 0.5f;
 constexpr float kCloseButtonSeconds = 0.2f;
 constexpr float kReceptionsSeconds = 0.3f;
+
+// From its threshold on; never without a step. The piggy bank's expiry check waits by itself while the store is open,
+// so that the offer shown stays the one taken.
+bool IsPiggyBankOpenable() {
+  const auto* mechanic = frame::Services().Find<PiggyBankLogicMechanic>();
+  const PiggyBankProgressElement* step = mechanic ? mechanic->PiggyBankProgressElement() : nullptr;
+  return step && mechanic->Coins() >= step->PiggyBankOpenCoins();
+}
 
 bool IsAdsOff() { return !frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds(); }
 
@@ -113,10 +122,7 @@ void StoreDialog::GenerateSection(SectionType type, Section& section) {
   const store_rules::ItemChecks checks{
       .isAdsOff = IsAdsOff(),
       .isOneTimeOfferUsed = &BaseStoreItemView::IsOneTimeOfferUsed,
-      // TODO(piggy_bank): true while PiggyBankLogicMechanic::Coins reaches the PiggyBankOpenCoins of the current
-      // PiggyBankProgressElement (without a current step the item is skipped); its view, PiggyBankStoreItemView, then
-      // takes the piggy through OpenPiggyBank, and the open store holds the piggy's expiry check (SetBlockCheckState).
-      .isPiggyBankAvailable = [] { return false; },
+      .isPiggyBankAvailable = IsPiggyBankOpenable,
   };
   for (const StoreItemValues* item : store_rules::VisibleItems(document ? document->Section(type) : nullptr, checks)) {
     BaseStoreItemView& view = Pool(item->Type).Pop();

@@ -36,6 +36,9 @@ class CoinsTutorialTarget final : public dialogs::ITutorial {
 
 const std::vector<BottomAreaEntityType> kEveryEntity{BottomAreaEntityType::Empty, BottomAreaEntityType::NativeBanner,
                                                      BottomAreaEntityType::AdBanner, BottomAreaEntityType::RateLvl};
+// A daily level is not rated: its strip is a banner or the advertisement.
+const std::vector<BottomAreaEntityType> kDailyEntities{BottomAreaEntityType::NativeBanner,
+                                                       BottomAreaEntityType::AdBanner};
 
 }  // namespace
 
@@ -45,10 +48,9 @@ void RegisterStore() {
   dialogs::RegisterFinalPanel(
       dialogs::FinalPanelPlace::Bottom, [](Node& slot, dialogs::FinalPanelWindow window) -> dialogs::IFinalPanel& {
         auto& strip = ui::Box(slot).Add<BottomAreaManager>({.name = "Strip", .at = ui::Fill()});
-        strip.Initialise(kEveryEntity,
-                         window == dialogs::FinalPanelWindow::DailyResult ? NativeBannerPlacement::FinalDailyDialog
-                                                                          : NativeBannerPlacement::FinalDialog,
-                         true);
+        const bool isDaily = window == dialogs::FinalPanelWindow::DailyResult;
+        strip.Initialise(isDaily ? kDailyEntities : kEveryEntity,
+                         isDaily ? NativeBannerPlacement::FinalDailyDialog : NativeBannerPlacement::FinalDialog, true);
         return strip;
       });
 

@@ -5,6 +5,8 @@
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
+#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_buttons.h"
 #include "economy/store/store_layout_table.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr std::string_view kUsedOneTimeKey = "_key_used_one_time_product_id_";
 constexpr float kProfitNumberSize = 190;
+// The opening shows once the video's cover has gone.
+constexpr float kAfterVideo = 0.4f;
 
 std::string Translate(std::string_view key) { return frame::Localized::Instance().GetLanguageText(key); }
 
@@ -109,10 +113,13 @@ void BaseStoreItemView::ReinitOffer(const StoreItemProduct& product, StoreIapBut
   const int limit = _storeItemValues.TimesPerDay != 0 ? _storeItemValues.TimesPerDay : -1;
   const bool hideOld = _storeItemValues.View && _storeItemValues.View->IsHideOldPayment;
   const bool isProduct = product.ProductType == GiftProductType::IAP;
+  const bool isPiggyBank = _storeItemValues.Type == StoreItemType::PiggyBank;
   iap.GetNode().SetActive(isProduct);
   rewarded.GetNode().SetActive(!isProduct);
   if (isProduct) {
-    iap.ReInit(product, analytics::ResourceType::PurchaseShop, analytics::TypeCoinsBuyStart::Store, {},
+    iap.ReInit(product,
+               isPiggyBank ? analytics::ResourceType::AdPiggyBankPurchase : analytics::ResourceType::PurchaseShop,
+               isPiggyBank ? analytics::TypeCoinsBuyStart::PiggyBank : analytics::TypeCoinsBuyStart::Store, {},
                _storeItemValues.IsOneTimeOffer ? _storeItemValues.Id : std::string());
     iap.ReInitTimer(_storeItemValues.Id, limit);
     iap.UpdateView(true, !hideOld && isShowDiscount);
@@ -120,13 +127,16 @@ void BaseStoreItemView::ReinitOffer(const StoreItemProduct& product, StoreIapBut
   }
   BoxProduct box{.Values = product.Content, .ResourceType = analytics::ResourceType::VideoStore};
   rewarded.ReInit({.Key = _storeItemValues.Id, .CountToReward = product.PriceInt, .TimesPerDay = limit},
-                  box.ValuesToCoins(), VideoTypePlacement(), WhileAlive(this, [this, offered = box] {
-                    BoxProduct box = offered;
+                  box.ValuesToCoins(), VideoTypePlacement(), WhileAlive(this, [this, box] {
                     SetUsedOneTimeOffer();
-                    ApplyValuesHelper::ApplyBoxProduct(box, false, true);
-                    if (BoxRemunerationManager* presentation = BoxRemuneration()) presentation->Show(box, {}, false);
+                    TakeRewarded(box);
                     CloseStoreIfOnTop();
                   }));
+}
+
+void BaseStoreItemView::TakeRewarded(BoxProduct box) {
+  ApplyValuesHelper::ApplyBoxProduct(box, false, true);
+  if (BoxRemunerationManager* presentation = BoxRemuneration()) presentation->Show(box, {}, false);
 }
 
 void BaseStoreItemView::SetStickers(Sticker& sticker, Sticker& discount, const StoreItemProduct& product,
@@ -192,14 +202,16 @@ void StoreBundleContentItems::ReInit(const std::vector<BoxValue>& content) {
   }
 }
 
-void BundleStoreItemView::ReinitProduct() { ReinitOffer(*_storeItemValues.Product, *iapButton, *rewardedButton, true); }
+void BundleStoreItemView::ReinitProduct() {
+  ReinitOffer(*_storeItemValues.Product, *iapButton, *rewardedButton, IsShowDiscount());
+}
 
 void BundleStoreItemView::ReInitView() {
   const LocalStoreConfig::Colors& colors = LocalStoreConfig::GetDefaultColors(StoreItemType::Bundle);
   BaseStoreItemView::ReInitView();
   const StoreItemViewValues& view = *_storeItemValues.View;
   const StoreItemProduct& product = *_storeItemValues.Product;
-  SetStickers(*upperLeftSticker, *discountSticker, product, true);
+  SetStickers(*upperLeftSticker, *discountSticker, product, IsShowDiscount());
   upperLeftSticker->SetColor(ParseColor(view.StickerColorHex, colors.stickerColor));
   background->SetColor(ParseColor(view.BackgroundColorHex, colors.bgColor));
   const Color container = ParseColor(view.ContentBgColorHex, colors.containerColor);
@@ -208,6 +220,49 @@ void BundleStoreItemView::ReInitView() {
   contentItems->ReInit(product.Content);
   bundleImage->SetSprite(Sprite(LocalStoreConfig::GetBundleImage(view.BundleImageType)));
   bundleName->SetText(CurrentTitle(_storeItemValues));
+}
+
+// The piggy bank.
+
+void PiggyBankStoreItemView::ReinitProduct() {
+  // Its goods and its offer are the piggy bank's as they stand now, whatever the document says.
+  _storeItemValues.Product = store_rules::PiggyBankProduct(PiggyBank().PiggyBankProgressElement(), PiggyBank().Coins());
+  BundleStoreItemView::ReinitProduct();
+}
+
+bool PiggyBankStoreItemView::IsShowDiscount() const {
+  const PiggyBankProgressElement* step = PiggyBank().PiggyBankProgressElement();
+  return step && PiggyBank().Coins() >= step->PiggyBankMaxCoins();
+}
+
+void PiggyBankStoreItemView::ReInitView() {
+  BundleStoreItemView::ReInitView();
+  bundleImage->GetNode().SetActive(false);
+  const PiggyBankLogicMechanic& mechanic = PiggyBank();
+  const PiggyBankProgressElement* step = mechanic.PiggyBankProgressElement();
+  if (step) {
+    piggyBankSkeletonView->ChangeSkin(step->PiggyType);
+    // Only a piggy bank that is exactly full looks it; one past its capacity (a capacity lowered by the test panel)
+    // rests empty, and still tells of its profit.
+    piggyBankSkeletonView->PlayAnimation(mechanic.Coins() == step->PiggyBankMaxCoins()
+                                             ? PiggyBankSkeletonView::PiggyBankType::FullIdle
+                                             : PiggyBankSkeletonView::PiggyBankType::IdleEmpty);
+  }
+  _countdown.Stop();
+  const bool counting = step && mechanic.PiggyBankActivityTimer();
+  timer->SetActive(counting);
+  if (counting) _countdown.Play(this, *timerTextView, mechanic.RefreshTimePiggyBankDateTime());
+}
+
+void PiggyBankStoreItemView::Clear() {
+  BundleStoreItemView::Clear();
+  _countdown.Stop();
+}
+
+void PiggyBankStoreItemView::TakeRewarded(BoxProduct /*box*/) {
+  // The piggy bank pays its own coins as it opens.
+  PiggyBank().OpenPiggyBank({.delay = kAfterVideo}, OpenPiggyBankReportType::Rewarded, OpenPiggyBankPlacement::Shop,
+                            "");
 }
 
 // A heading.

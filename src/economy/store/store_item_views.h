@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/ads/type_placement.h"
+#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/store_settings_data.h"
 #include "engine/core/color.h"
 #include "engine/tween/tween.h"
@@ -14,6 +15,10 @@ class Image;
 class Label;
 class Rig;
 }  // namespace morvane
+
+namespace morvane::frame {
+class TimerTextView;
+}  // namespace morvane::frame
 
 namespace morvane::economy {
 
@@ -69,6 +74,8 @@ class BaseStoreItemView : public frame::BaseObject<BaseStoreItemView> {
   // The item's offer: its product's button or its video button.
   void ReinitOffer(const StoreItemProduct& product, StoreIapButton& iap, StoreRewardedButton& rewarded,
                    bool isShowDiscount);
+  // What the item's video gives once it has been watched out.
+  virtual void TakeRewarded(BoxProduct box);
   void SetStickers(Sticker& sticker, Sticker& discount, const StoreItemProduct& product, bool discountAllowed) const;
 
   Ref<Node> viewRect;
@@ -76,7 +83,6 @@ class BaseStoreItemView : public frame::BaseObject<BaseStoreItemView> {
   StoreItemValues _storeItemValues;
   Tween _sequence;
 
- private:
   void Clear() override { _sequence.Kill(); }
 };
 
@@ -109,10 +115,12 @@ class StoreBundleContentItems : public Component {
 
 // Several goods under a picture and a name.
 class BundleStoreItemView : public BaseStoreItemView {
- private:
+ protected:
   void OnCreate() override;
   void ReinitProduct() override;
   void ReInitView() override;
+  // Whether its profit may show, on the sticker and as the old price.
+  virtual bool IsShowDiscount() const { return true; }
 
   Ref<Image> background;
   Ref<Image> bundleImage;
@@ -124,6 +132,29 @@ class BundleStoreItemView : public BaseStoreItemView {
   Ref<StoreBundleContentItems> contentItems;
   Ref<StoreIapButton> iapButton;
   Ref<StoreRewardedButton> rewardedButton;
+};
+
+// The piggy bank, offered from its threshold on: the piggy of its step in place of a picture, its coins as the goods,
+// its store product or a video as the offer, and the countdown of a full one. Taking it opens the piggy bank, which
+// pays its coins once and moves on to the next step.
+class PiggyBankStoreItemView : public BundleStoreItemView {
+ public:
+  PiggyBankSkeletonView& Piggy() const { return *piggyBankSkeletonView; }
+
+ private:
+  void OnCreate() override;
+  void ReinitProduct() override;
+  void ReInitView() override;
+  void Clear() override;
+  TypePlacement VideoTypePlacement() const override { return TypePlacement::RewardedShopPiggyBank; }
+  // Only a full piggy bank tells of its profit.
+  bool IsShowDiscount() const override;
+  void TakeRewarded(BoxProduct box) override;
+
+  Ref<PiggyBankSkeletonView> piggyBankSkeletonView;
+  Ref<Node> timer;
+  Ref<frame::TimerTextView> timerTextView;
+  PiggyBankCountdown _countdown;
 };
 
 // A section's title, on an animated banner whose skin the document picks.

@@ -47,8 +47,8 @@ void StoreDialog::Layout(ui::Window& window) {
   storeItemPools[StoreItemType::Bundle].emplace(Make<BundleStoreItemView>(kBundleHeight), content, 2);
   storeItemPools[StoreItemType::Heading].emplace(Make<HeadingView>(kHeadingHeight), content, 2);
   storeItemPools[StoreItemType::MoreOffers].emplace(Make<MoreItemsButton>(kMoreOffersHeight), content, 1);
-  // The piggy bank's item is built by the piggy bank; until then its items are never laid out.
-  storeItemPools[StoreItemType::PiggyBank].emplace(Make<BundleStoreItemView>(kBundleHeight), content, 0);
+  // One piggy bank at most, and often none: made when first shown.
+  storeItemPools[StoreItemType::PiggyBank].emplace(Make<PiggyBankStoreItemView>(kBundleHeight), content, 0);
 }
 
 }  // namespace morvane::economy

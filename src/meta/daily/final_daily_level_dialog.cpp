@@ -7,6 +7,8 @@
 #include "analytics/reports/user_properties.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/offers/agree_buy_dialog.h"
+#include "economy/ads/ads_presenter.h"
+#include "economy/ads/interstitial_helper.h"
 #include "economy/remuneration/box_skeleton_type.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engine/gfx/image.h"
@@ -17,6 +19,7 @@
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
 #include "frame/timers/timer_controller.h"
 #include "frame/timers/timer_text_view.h"
 #include "meta/daily/button_variants.h"
@@ -94,6 +97,12 @@ void FinalDailyLevelDialog::MarkCompletedDailyLevel(bool isNewOrder, int& starsC
   analytics::DailyCompleteLevelsUserProperty::Send();
   Settings().StarsDailyLevelData.SetValue(-1);
   Settings().DailyLevelData.SetValue(order.ToString());
+}
+
+void FinalDailyLevelDialog::Initialized() {
+  Dialog::Initialized();
+  if (bottomSlot)
+    _bottomPanels.Make(dialogs::FinalPanelPlace::Bottom, *bottomSlot, dialogs::FinalPanelWindow::DailyResult);
 }
 
 void FinalDailyLevelDialog::ReInit(DailyLevelInfo info, int starsCount, Action toKitchenAction,
@@ -280,7 +289,25 @@ void FinalDailyLevelDialog::Show() {
                     visitors->DialogVisitorView().Play(false, kSpeechAfterReaction, mood == AnimationType::Sad ? 0 : 1);
                   });
 
-  ShowProgressAnimations(kPreShowStarsDelay);
+  ShowProgressAnimations(kPreShowStarsDelay, [this] { _bottomPanels.Play(this, [] {}); });
+  ShowBottomPanels();
+}
+
+void FinalDailyLevelDialog::ShowBottomPanels() {
+  if (!bottomSlot) return;
+  economy::AdsPresenter* ads = economy::Presenter();
+  const dialogs::FinalPanelContext context{
+      .window = dialogs::FinalPanelWindow::DailyResult,
+      .currentGlobalLevel = frame::Prefs::Instance().CurrentLevel(),
+      .isInterstitialShown = ads && ads->GetInterstitialHelper().IsShowedInterstitial(),
+  };
+  const bool shown = _bottomPanels.Prepare(context);
+  bottomSlot->SetActive(shown);
+  if (!shown) return;
+  _bottomPanels.OnShowStart();
+  EventShowFinish.Subscribe(this, [this] { _bottomPanels.OnShowFinish(); });
+  EventCloseStart.Subscribe(this, [this] { _bottomPanels.OnCloseStart(); });
+  EventCloseFinish.Subscribe(this, [this] { _bottomPanels.OnCloseFinish(); });
 }
 
 void FinalDailyLevelDialog::ShowProgressAnimations(float prePause, Action finish) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "dialogs/final/final_panels.h"
 #include "dialogs/host/dialog.h"
 #include "economy/ads/rewarded_button_view.h"
 #include "meta/daily/daily_level_info.h"
@@ -55,6 +56,7 @@ class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRew
   static constexpr int kMinCountStartChangeHeight = 3;
 
   void Layout(ui::Window& window) override;
+  void Initialized() override;
   // The bottom banner goes while the result shows, and is asked for again when it closes.
   bool IsHideBannerAd() const override { return true; }
   void Show() override;
@@ -62,6 +64,8 @@ class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRew
 
   void RestartTimer();
   void ShowProgressAnimations(float prePause, Action finish = {});
+  // The strip under the window, when a feature gives one and it has something to show this time.
+  void ShowBottomPanels();
   // The add-star button, drawn by the weights of the remote settings; the last drawn kind stays while it can be paid.
   void ShowButtons();
   bool ActivateAddStarButtonIfNeed();
@@ -94,6 +98,10 @@ class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRew
   economy::RewardedButtonView* addStarButtonRewarded = nullptr;
   std::optional<remote::SkipTimeButtonVariantParams> _lastVariant;
   bool _isBlockedNext = false;
+
+  // The strip under the window (an offer banner or an advertisement); absent without panels.
+  Ref<Node> bottomSlot;
+  dialogs::FinalPanels _bottomPanels;
 
   Ref<frame::Timer> _timer;
   DailyLevelInfo _dailyLevelInfo;

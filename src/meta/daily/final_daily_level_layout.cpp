@@ -19,6 +19,8 @@ constexpr float kStarSize = 70;
 constexpr std::array<Vec2, DailyLevelInfo::kMaxStars> kStarPlaces{{{-98, -30}, {0, -6}, {98, -30}}};
 constexpr Vec2 kAddStarSize{190, 100};
 constexpr float kAddStarX = -175;
+// The strip fills the screen's foot, as under the level-complete window.
+constexpr Vec2 kBottomSize{640, 180};
 
 }  // namespace
 
@@ -60,6 +62,11 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   addStarButtonRewarded = &window.Add<economy::RewardedButtonView>(
       {.name = "AddStarVideo", .at = addStarAt, .size = kAddStarSize}, ui::Literal("+<sprite name=\"star\">"));
   addStarButtonRewarded->GetNode().SetActive(false);
+  if (dialogs::HasFinalPanels(dialogs::FinalPanelPlace::Bottom)) {
+    bottomSlot = window.Panel()
+                     .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
+                     .GetNode();
+  }
 }
 
 }  // namespace morvane::meta

@@ -3,8 +3,10 @@
 #include "dialogs/host/dialog_controller.h"
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/store/store_dialog.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
+#include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/async_steps.h"
 #include "frame/timers/timer_controller.h"
@@ -73,6 +75,37 @@ TEST_F(PiggyBankWindow, ClosingItLeavesTheStoresCountdownOfTheSameKeyRunning) {
   const int before = ticks;
   RunFor(1);
   EXPECT_GT(ticks, before) << "The window took the store's countdown with it.";
+}
+
+// The store with the piggy bank's item, over a window that counts down to the same expiry.
+TEST_F(PiggyBankWindow, TheStoreCountsDownWithTheOtherViewsAndHoldsTheExpiryWhileOpen) {
+  remote::Config().MvStoreSettingsData.SetTestValue(R"({"shop_sections":[{"section_id":"ConstantSection",
+      "section_items":[{"item_type":"PiggyBank","item_id":"shop_piggy_bank",
+      "item_view":{"title":[{"language":"En","value":"Piggy bank"}]}}]}]})");
+  piggy.AddCoins(200);
+  ASSERT_TRUE(piggy.PiggyBankActivityTimer());
+  Object window;
+  int ticks = 0;
+  frame::TimerController::Instance().PlayTimer(window, "expire_timer", piggy.RefreshTimePiggyBankDateTime(),
+                                               [&ticks](int64_t) { ++ticks; });
+  ShowStoreDialog();
+  RunFor(1);
+  EXPECT_FALSE(Text("Expires").empty()) << "The item shows the time left.";
+  dialogs::Host().Close();
+  RunFor(1);
+  const int before = ticks;
+  RunFor(1);
+  EXPECT_GT(ticks, before) << "The store took the other views' countdown with it.";
+
+  ShowStoreDialog();
+  RunFor(1);
+  Clock::Advance(TimeSpan::FromMinutes(61));
+  RunFor(1);
+  EXPECT_EQ(piggy.Coins(), 200) << "What the store offers stays while it is open.";
+  dialogs::Host().Close();
+  RunFor(1);
+  EXPECT_EQ(piggy.Coins(), 0) << "Then the piggy bank starts afresh.";
+  remote::Config().MvStoreSettingsData.RemoveTestValue();
 }
 
 }  // namespace
