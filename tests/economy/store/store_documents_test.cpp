@@ -119,12 +119,13 @@ class DefaultStore : public test::FreshStores {
 TEST_F(DefaultStore, EveryShownItemHasWhatItsViewReadsAndTheOffersThatTheGameNeeds) {
   const auto store = values.MvStoreSettingsData.Data();
   std::set<std::string> ids;
-  bool oneTime = false, dailyVideo = false, goneWithoutAds = false, pricedInConstant = false;
+  bool oneTime = false, dailyVideo = false, goneWithoutAds = false, pricedInConstant = false, piggyBank = false;
   for (const auto& [type, section] : store->StoreSections) {
     for (const StoreItemValues& item : section.SectionItems) {
       EXPECT_TRUE(ids.insert(item.Id).second) << "Items keep their limits and one-time state by id: " << item.Id;
       ASSERT_TRUE(item.View) << item.Id;
-      const bool titled = item.Type == StoreItemType::Bundle || item.Type == StoreItemType::Heading;
+      const bool titled = item.Type == StoreItemType::Bundle || item.Type == StoreItemType::Heading ||
+                          item.Type == StoreItemType::PiggyBank;
       for (const frame::Language language : EnumValues<frame::Language>()) {
         if (titled)
           EXPECT_FALSE(item.View->Title(language).empty() || !item.View->TitleTranslations.contains(language))
@@ -133,6 +134,11 @@ TEST_F(DefaultStore, EveryShownItemHasWhatItsViewReadsAndTheOffersThatTheGameNee
       if (item.Type == StoreItemType::Heading) {
         const int skin = strings::ParseInt(item.View->BackgroundColorHex).value_or(-1);
         EXPECT_TRUE(skin >= 0 && skin <= 4) << item.Id;
+        continue;
+      }
+      // The piggy bank's item sells the piggy bank's current step, which has its own product.
+      if (item.Type == StoreItemType::PiggyBank) {
+        piggyBank = true;
         continue;
       }
       ASSERT_TRUE(item.Product) << item.Id;
@@ -144,7 +150,7 @@ TEST_F(DefaultStore, EveryShownItemHasWhatItsViewReadsAndTheOffersThatTheGameNee
       goneWithoutAds |= item.IsDisappearAfterNoAds;
     }
   }
-  EXPECT_TRUE(pricedInConstant && oneTime && dailyVideo && goneWithoutAds);
+  EXPECT_TRUE(pricedInConstant && oneTime && dailyVideo && goneWithoutAds && piggyBank);
 }
 
 TEST_F(DefaultStore, ProductsOfTheDocumentsAreNoneOfTheCatalogues) {
