@@ -6,6 +6,14 @@ namespace morvane::dialogs {
 namespace {
 
 constexpr Vec2 kLinkSize{230, 76};
+// A long word would otherwise run into the round ends of its button.
+constexpr float kLinkTextInset = 14;
+
+void KeepOffTheEnds(ui::Button& link) {
+  Placement place = link.label->GetNode().GetPlacement();
+  place.sizeDelta.x -= 2 * kLinkTextInset;
+  link.label->GetNode().SetPlacement(place);
+}
 
 }  // namespace
 
@@ -24,9 +32,10 @@ void TermUseDialog::Layout() {
                 .grow = Label::Grow::No});
 
   ui::Box links = window.Row({.name = "Links", .at = ui::Top(310), .spacing = 16});
-  links.Button({.name = "Terms", .text = "terms_link_terms", .size = kLinkSize, .onClick = [this] { OnClickUrl(0); }});
-  links.Button(
-      {.name = "Privacy", .text = "terms_link_privacy", .size = kLinkSize, .onClick = [this] { OnClickUrl(1); }});
+  KeepOffTheEnds(links.Button(
+      {.name = "Terms", .text = "terms_link_terms", .size = kLinkSize, .onClick = [this] { OnClickUrl(0); }}));
+  KeepOffTheEnds(links.Button(
+      {.name = "Privacy", .text = "terms_link_privacy", .size = kLinkSize, .onClick = [this] { OnClickUrl(1); }}));
 
   ui::Box agree = window.Inset({.name = "Agree", .at = ui::Top(410), .size = {476, 84}});
   toggle =
