@@ -265,6 +265,15 @@ TEST(VideoHintTutorial, ComesAtItsLevelWithAVideoLoadedAndShowsTheOfferAtOnce) {
     player.Wait(1);
     EXPECT_EQ(player.LevelNumber(), 1);
     EXPECT_TRUE(player.Sees("VideoButton/Offer")) << "The offer does not wait out its minute under the tutorial.";
+    // Its "later" stands clear of the letters on the pizza, the top one included.
+    const std::optional<SeenNode> later = player.Find("TutorialDialog/Panel/Primary");
+    ASSERT_TRUE(later);
+    for (const SeenNode& node : player.Tree()) {
+      if (!node.path.ends_with("Letters/LetterSelectView/Disc")) continue;
+      const bool apart = later->x + later->width <= node.x || node.x + node.width <= later->x ||
+                         later->y + later->height <= node.y || node.y + node.height <= later->y;
+      EXPECT_TRUE(apart) << "The button covers a letter at " << node.CenterX() << ", " << node.CenterY();
+    }
   }
 }
 

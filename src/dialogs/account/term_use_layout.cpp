@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dialogs/account/legal_page_view.h"
 #include "dialogs/account/term_use_dialog.h"
 #include "ui/window.h"
@@ -6,6 +8,24 @@ namespace morvane::dialogs {
 namespace {
 
 constexpr Vec2 kLinkSize{230, 76};
+// A long word would otherwise run into the round ends of its button.
+constexpr float kLinkTextInset = 14;
+
+void KeepOffTheEnds(ui::Button& link) {
+  Placement place = link.label->GetNode().GetPlacement();
+  place.sizeDelta.x -= 2 * kLinkTextInset;
+  link.label->GetNode().SetPlacement(place);
+}
+
+// The two links are a pair: both read at the size at which the longer one fits.
+void SizeAlike(Label& one, Label& other) {
+  const auto fits = [](Label& text) {
+    return text.Style().size * std::min(1.f, text.GetNode().Width() / std::max(text.PreferredWidth(), 1.f));
+  };
+  const float size = std::min(fits(one), fits(other));
+  one.SetStyle(one.Style().Sized(size));
+  other.SetStyle(other.Style().Sized(size));
+}
 
 }  // namespace
 
@@ -24,9 +44,13 @@ void TermUseDialog::Layout() {
                 .grow = Label::Grow::No});
 
   ui::Box links = window.Row({.name = "Links", .at = ui::Top(310), .spacing = 16});
-  links.Button({.name = "Terms", .text = "terms_link_terms", .size = kLinkSize, .onClick = [this] { OnClickUrl(0); }});
-  links.Button(
+  ui::Button& terms = links.Button(
+      {.name = "Terms", .text = "terms_link_terms", .size = kLinkSize, .onClick = [this] { OnClickUrl(0); }});
+  ui::Button& privacy = links.Button(
       {.name = "Privacy", .text = "terms_link_privacy", .size = kLinkSize, .onClick = [this] { OnClickUrl(1); }});
+  KeepOffTheEnds(terms);
+  KeepOffTheEnds(privacy);
+  SizeAlike(*terms.label, *privacy.label);
 
   ui::Box agree = window.Inset({.name = "Agree", .at = ui::Top(410), .size = {476, 84}});
   toggle =

@@ -23,9 +23,9 @@ using presentation::SoundType;
 
 constexpr float kStarFadeSeconds = 0.15f;
 constexpr float kLetterSeconds = 0.01f;
-// The rate button comes down into its place at the foot of the window.
+// The rate button waits greyed at the foot of the window, and wakes with a pop at the first star.
 constexpr float kButtonRestY = ui::kPrimaryButtonSize.y / 2 + ui::kGap;
-constexpr float kButtonHiddenY = kButtonRestY + 132;
+constexpr float kButtonPop = 0.12f;
 constexpr float kHopUnits = 14;
 constexpr float kHopSeconds = 0.18f;
 constexpr float kHopPause = 1.2f;
@@ -53,7 +53,8 @@ void BeggarDialog::SetBeggar(std::function<void(int)> rate, Action later, Action
   _rate = std::move(rate);
   _later = std::move(later);
   _buttonShow = true;
-  buttonRectTransform->SetActive(false);
+  buttonRectTransform->SetActive(true);
+  rateButton->SetInteractable(false);
 
   TextStyle style = bodyText->Style();
   style.size = kBodySize;
@@ -67,7 +68,7 @@ void BeggarDialog::SetBeggar(std::function<void(int)> rate, Action later, Action
   frame::Localized& localized = frame::Localized::Instance();
   _thanks = localized.GetLanguageText("beggar_thanks");
   _tell = localized.GetLanguageText("beggar_tell");
-  buttonRectTransform->SetY(kButtonHiddenY);
+  buttonRectTransform->SetY(kButtonRestY);
   _indexStartToStore = remote::Config().MvMobileStoreRedirectMark.Value();
   EventCloseFinish.Subscribe(this, [this, rateType, close = std::move(close)] {
     analytics::OpenDialogRateUsReportEvent::Send(_action, rateType);
@@ -102,11 +103,8 @@ void BeggarDialog::OnUpStar() {
   if (!std::exchange(_isDown, false)) return;
   const bool isTell = _index < _indexStartToStore;
   if (std::exchange(_buttonShow, false)) {
-    buttonRectTransform->SetActive(true);
-    buttonRectTransform->SetAlpha(0);
-    tween::MoveY(buttonRectTransform, kButtonRestY, DialogController::kShowDuration)
-        .SetEase(DialogController::ShowAnimationCurve());
-    tween::Fade(buttonRectTransform, 1, DialogController::kShowDuration);
+    rateButton->SetInteractable(true);
+    tween::PunchScale(buttonRectTransform, kButtonPop, DialogController::kShowDuration);
   } else if (isTell == _isTell) {
     return;
   }
@@ -164,6 +162,8 @@ void BeggarDialog::Clear() {
     tween::KillAll(*hop);
     hop->SetY(0);
   }
+  tween::KillAll(*buttonRectTransform);
+  buttonRectTransform->SetScale(1);
 }
 
 }  // namespace morvane::dialogs

@@ -5,6 +5,7 @@
 
 #include "analytics/reports/dialog_reports.h"
 #include "dialogs/host/dialog.h"
+#include "ui/button.h"
 
 namespace morvane {
 class Label;
@@ -46,6 +47,7 @@ class BeggarDialog : public Dialog {
   std::array<Ref<Node>, kStars> starHops;
   std::array<Ref<Node>, kStars> starCanvasGroups;
   Ref<Node> buttonRectTransform;
+  Ref<ui::Button> rateButton;
 
   std::function<void(int)> _rate;
   Action _later;

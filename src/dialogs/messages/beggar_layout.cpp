@@ -22,7 +22,8 @@ void BeggarDialog::Layout(ui::Window& window) {
     starCanvasGroups[index] = hop.Image({.name = "Lit", .sprite = "ui/star", .at = ui::Fill()}).GetNode();
   }
   ui::Box place = window.Group({.name = "Rate", .at = ui::BottomBand(ui::kPrimaryButtonSize.y + ui::kGap * 2)});
-  buttonRectTransform = place.PrimaryButton({.text = "beggar_rate", .onClick = [this] { RateOnClick(); }}).GetNode();
+  rateButton = &place.PrimaryButton({.text = "beggar_rate", .onClick = [this] { RateOnClick(); }});
+  buttonRectTransform = rateButton->GetNode();
 }
 
 }  // namespace morvane::dialogs

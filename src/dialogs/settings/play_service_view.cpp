@@ -25,20 +25,20 @@ bool IsSignedIn() { return platform::GameServices().IsAuthenticated(); }
 
 void PlayServiceView::OnCreate() {
   ui::Box row(GetNode());
-  row.Button({.name = "LeaderBoard",
-              .text = "settings_leaderboard",
-              .icon = "ui/icon_trophy",
-              .tone = ui::Cheese,
-              .at = ui::Left(kButtonWidth / 2),
-              .size = {kButtonWidth, 80},
-              .onClick = [this] { LeaderBoard(); }});
-  row.Button({.name = "Achievements",
-              .text = "settings_achievements",
-              .icon = "ui/icon_medal",
-              .tone = ui::Cheese,
-              .at = ui::Right(kButtonWidth / 2),
-              .size = {kButtonWidth, 80},
-              .onClick = [this] { Achievements(); }});
+  leaderBoardButton = &row.Button({.name = "LeaderBoard",
+                                   .text = "settings_leaderboard",
+                                   .icon = "ui/icon_trophy",
+                                   .tone = ui::Cheese,
+                                   .at = ui::Left(kButtonWidth / 2),
+                                   .size = {kButtonWidth, 80},
+                                   .onClick = [this] { LeaderBoard(); }});
+  achievementsButton = &row.Button({.name = "Achievements",
+                                    .text = "settings_achievements",
+                                    .icon = "ui/icon_medal",
+                                    .tone = ui::Cheese,
+                                    .at = ui::Right(kButtonWidth / 2),
+                                    .size = {kButtonWidth, 80},
+                                    .onClick = [this] { Achievements(); }});
 }
 
 void PlayServiceView::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
+#include "ui/button.h"
 
 namespace morvane::dialogs {
 
@@ -13,6 +14,10 @@ class PlayServiceView : public Component {
   void ReInit();
   void LeaderBoard();
   void Achievements();
+
+  // The two buttons, for the settings to size their texts with its others.
+  Ref<ui::Button> leaderBoardButton;
+  Ref<ui::Button> achievementsButton;
 
  private:
   void OnCreate() override;

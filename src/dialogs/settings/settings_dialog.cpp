@@ -54,6 +54,7 @@ void SettingsDialog::Initialized() {
     const frame::Language language = Prefs::Instance().CurrentLanguage();
     flagView->Show(language);
     ui::SetText(*languageName, LanguageNameKey(language));
+    MatchButtonTexts();
   };
   frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(this, showLanguage);
   showLanguage();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "dialogs/host/dialog.h"
 
 namespace morvane {
@@ -46,6 +48,8 @@ class SettingsDialog : public Dialog {
   // Shows the sign-out button exactly while signed in to the social network, and sizes the panel for it.
   void SocialUpdate(bool moment);
   void InOrOutSocial();
+  // The panel's buttons of text show it at one size, the largest at which each of them fits.
+  void MatchButtonTexts();
 
   // The panel's height with the sign-out button, and without it.
   static constexpr float kPanelHeightSignedIn = 1040;
@@ -64,6 +68,8 @@ class SettingsDialog : public Dialog {
   Ref<Label> versionText;
   Ref<PlayServiceView> playServiceView;
   Ref<presentation::SocialButtonView> socialNetworkButtonExit;
+  std::vector<Ref<Label>> _buttonTexts;
+  float _buttonTextSize = 0;
 
   Tween _copySequence;
   Tween _changeSize;

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "dialogs/settings/play_service_view.h"
 #include "dialogs/settings/settings_dialog.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "presentation/widgets/social_button_view.h"
 #include "puzzle/controls/flag_view.h"
 #include "ui/button.h"
@@ -52,16 +55,20 @@ void SettingsDialog::Layout(ui::Window& window) {
   playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(550), .size = {480, 80}});
 
   ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(640), .spacing = 8});
-  buttons.Button(
+  ui::Button& authors = buttons.Button(
       {.name = "Authors", .text = "settings_authors", .size = {236, 80}, .onClick = [this] { AboutAuthors(); }});
-  buttons.Button(
+  ui::Button& rate = buttons.Button(
       {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {236, 80}, .onClick = [this] { Rs(); }});
-  window.Button({.name = "Quit",
-                 .text = "settings_quit",
-                 .tone = ui::Tomato,
-                 .at = ui::Top(730),
-                 .size = {236, 80},
-                 .onClick = [] { world::RequestQuit(); }});
+  ui::Button& quit = window.Button({.name = "Quit",
+                                    .text = "settings_quit",
+                                    .tone = ui::Tomato,
+                                    .at = ui::Top(730),
+                                    .size = {236, 80},
+                                    .onClick = [] { world::RequestQuit(); }});
+  // The buttons stand in a block of equal sizes, so their texts read as one set, however long each is.
+  _buttonTexts = {playServiceView->leaderBoardButton->label, playServiceView->achievementsButton->label, authors.label,
+                  rate.label, quit.label};
+  _buttonTextSize = authors.label->Style().size;
 
   ui::Button& signOut =
       window.Button({.name = "SocialOut", .tone = ui::Sky, .at = ui::Top(818), .size = {300, 76}, .onClick = [this] {
@@ -70,6 +77,16 @@ void SettingsDialog::Layout(ui::Window& window) {
   socialNetworkButtonExit = &signOut.GetNode().Add<presentation::SocialButtonView>(*signOut.label);
 
   versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(28)});
+}
+
+void SettingsDialog::MatchButtonTexts() {
+  float size = _buttonTextSize;
+  for (const Ref<Label>& text : _buttonTexts) {
+    text->SetStyle(text->Style().Sized(_buttonTextSize));
+    const float width = text->PreferredWidth();
+    if (width > text->GetNode().Width()) size = std::min(size, _buttonTextSize * text->GetNode().Width() / width);
+  }
+  for (const Ref<Label>& text : _buttonTexts) text->SetStyle(text->Style().Sized(size));
 }
 
 }  // namespace morvane::dialogs

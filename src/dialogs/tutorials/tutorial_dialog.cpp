@@ -171,6 +171,11 @@ void TutorialDialog::ReInitPosition() {
   pointer->SetActive(false);
   if (first && _setting->isPointer) PlacePointer(*first);
 
+  // A button hangs below its text, unless the text stands just above what the tutorial shows, such as a button
+  // beside the pizza or the pizza itself: there it would cover the top letter, so it stands above the text instead.
+  const bool hasButton = button->GetNode().IsActive();
+  const float buttonHeight = hasButton ? button->GetNode().Height() - _setting->offSetButton.y : 0.f;
+  const bool buttonOnTop = hasButton && first && above && _setting->offSetBodyText.y < buttonHeight;
   if (bodyCard->IsActive()) {
     bodyText->GetNode().SetWidth(_setting->widthBodyText - 2 * kCardPadding);
     const float height = bodyText->PreferredHeight() + 2 * kCardPadding;
@@ -181,16 +186,18 @@ void TutorialDialog::ReInitPosition() {
     const float halfWidth = _setting->widthBodyText / 2;
     const float x = std::clamp(screen.Center().x + _setting->offSetBodyText.x, screen.min.x + halfWidth + kScreenMargin,
                                screen.max.x - halfWidth - kScreenMargin);
-    // The button hangs below the text, so near the foot of the screen the text makes room for it.
-    const float below = button->GetNode().IsActive() ? button->GetNode().Height() - _setting->offSetButton.y : 0.f;
+    // Near the edge of the screen on the button's side, the text makes room for it.
+    const float below = buttonOnTop ? 0.f : buttonHeight;
+    const float over = buttonOnTop ? buttonHeight : 0.f;
     bodyCard->SetWorldPosition({x, std::clamp(y, screen.min.y + height / 2 + kScreenMargin + below,
-                                              screen.max.y - height / 2 - kScreenMargin)});
-    start = {x, bodyCard->WorldRect().min.y};
+                                              screen.max.y - height / 2 - kScreenMargin - over)});
+    start = {x, buttonOnTop ? bodyCard->WorldRect().max.y : bodyCard->WorldRect().min.y};
   }
-  if (button->GetNode().IsActive()) {
+  if (hasButton) {
     const float height = button->GetNode().Height();
-    button->GetNode().SetWorldPosition(
-        {start.x + _setting->offSetButton.x, start.y + _setting->offSetButton.y - height / 2});
+    const float y =
+        buttonOnTop ? start.y - _setting->offSetButton.y + height / 2 : start.y + _setting->offSetButton.y - height / 2;
+    button->GetNode().SetWorldPosition({start.x + _setting->offSetButton.x, y});
   }
 }
 

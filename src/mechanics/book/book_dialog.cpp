@@ -149,6 +149,9 @@ void BookDialog::ShowCounter() {
 // Side by side when both show, and otherwise the one in the middle.
 void BookDialog::PlaceButtons(bool isTake, bool isVideo) {
   const bool both = isTake && isVideo;
+  ui::Margins words = kWordsMargins;
+  if (!isTake && !isVideo) words.bottom = kWordsFootAlone;
+  wordsPanel->SetPlacement(ui::Fill(words));
   Node& take = takeButton->GetNode();
   Node& video = bookVideoView->GetNode();
   const float y = take.Position().y;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialogs/host/dialog.h"
+#include "ui/place.h"
 
 namespace morvane {
 class Label;
@@ -55,7 +56,12 @@ class BookDialog : public dialogs::Dialog {
   void OnClickGetRewardClose();
   void Reward(std::string_view place, bool isMulti, bool isClose);
 
+  // The words reach down to the buttons, or, while neither shows, to the foot of the window.
+  static constexpr ui::Margins kWordsMargins{24, 244, 24, 146};
+  static constexpr float kWordsFootAlone = 24;
+
   // Set by the layout.
+  Node* wordsPanel = nullptr;
   Label* countWordsFoundText = nullptr;
   Label* hintText = nullptr;
   ui::Bar* bar = nullptr;

@@ -17,7 +17,8 @@ void BookDialog::Layout(ui::Window& window) {
   successMark = &mark.GetNode();
   hintText = &progress.Label({.name = "Hint", .style = ui::Caption, .at = ui::BottomBand(40, 12, 20)});
 
-  ui::Box words = window.Inset({.name = "Words", .at = ui::Fill({24, 244, 24, 146})});
+  ui::Box words = window.Inset({.name = "Words", .at = ui::Fill(kWordsMargins)});
+  wordsPanel = &words.GetNode();
   scroll = &words.List({.name = "List", .at = ui::Fill(6), .spacing = 8, .padding = 10});
   emptyText = &words.Label({.name = "Empty", .text = "book_empty", .style = ui::Caption, .at = ui::Fill(40)}).GetNode();
 
