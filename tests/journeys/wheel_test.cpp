@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
 
@@ -137,6 +139,33 @@ TEST_F(WheelJourney, OpensByItselfOnceADayAndTheNextDayGivesAFreeSpinAgain) {
   player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
   EXPECT_EQ(Step(), 0) << "A new wheel day.";
   EXPECT_FALSE(player.Sees("SpinArea/Spin/Face/Video"));
+}
+
+// The offer's picture is fetched into the wheel's folder as the wheel's level starts, and the offer that follows the
+// free spin shows it; an address whose last part is no plain file name fetches nothing.
+TEST_F(WheelJourney, TheOfferBannerShowsItsPictureOnceItIsInTheWheelsFolder) {
+  player.SetRemote("MvDailyBonusSettings", PlainWheel().With("daily_bonus_banners", Json::Parse(R"({
+      "banners_base_url": "https://content.morvane.invalid/wheel_banners", "banners_native_offers": [
+        {"banner_id": "wheel_coins_for_video", "probability": 1, "banner_content": [{"type": "Coins", "amount": 60}],
+         "banner_names": {"en": "wheel_coins_for_video_en.png"}},
+        {"banner_id": "up", "probability": 0, "banner_content": [{"type": "Coins", "amount": 1}],
+         "banner_names": {"en": ".."}},
+        {"banner_id": "bare", "probability": 0, "banner_content": [{"type": "Coins", "amount": 1}],
+         "banner_names": {"en": "wheel_hint_bundle_en.png/"}}]})")));
+  const std::filesystem::path folder = player.DataFolder() / "Banners" / "WheelFortuneBanners";
+  const std::filesystem::path picture = folder / "wheel_coins_for_video_en.png";
+  MeetTheWheel();
+  player.WaitUntil("the picture on disk", [&] { return std::filesystem::exists(picture); });
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) names.push_back(file.path().filename());
+  EXPECT_THAT(names, testing::ElementsAre("wheel_coins_for_video_en.png"));
+  EXPECT_FALSE(std::filesystem::exists(player.DataFolder() / "Banners" / "wheel_hint_bundle_en.png"));
+  EXPECT_FALSE(player.Sees("Banner/Offer")) << "While a free spin is held the advertising banner stands there.";
+  SpinAndWatch(Coins());
+  player.WaitUntil("the banner", [&] { return player.Sees("Banner/Offer/Picture"); });
+  EXPECT_EQ(player.Find("Banner/Offer/Picture")->image, "wheel_coins_for_video_en.png");
+  EXPECT_TRUE(player.Sees("Banner/Offer/Take"));
+  EXPECT_GE(player.Reports("daily_bonus_banner_show").size(), 1u);
 }
 
 }  // namespace

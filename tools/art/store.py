@@ -262,6 +262,36 @@ def banner(kind):
     return svg(1200, 340, body, defs, 1)
 
 
+WHEEL_BANNERS = os.path.join(ROOT, "assets", "content", "wheel_banners")
+WHEEL_BANNER_KINDS = {"wheel_coins_for_video": "cheese", "wheel_hint_bundle": "tomato"}
+
+
+# The wheel's offer strip, 600 by 116 on screen: a glossy band whose left holds a cream well for the goods and whose
+# right stays calm for the button that the game lays over it.
+def wheel_banner(tone):
+    import math
+    light, dark, lip = TONES[tone]
+    defs = (grad("bg", light, dark) + grad("well", "#FCEBC8", "#FFFDF5")
+            + '<radialGradient id="glow"><stop stop-color="#FFF3C4" stop-opacity=".7"/><stop offset="1" '
+              'stop-color="#FFF3C4" stop-opacity="0"/></radialGradient>'
+              '<clipPath id="band"><rect width="1200" height="222" rx="48"/></clipPath>')
+    cx, cy = 372, 111
+    rays = ''.join(f'<path d="M{cx} {cy}L{cx + 900 * math.cos(a / 10):.0f} {cy + 900 * math.sin(a / 10):.0f}'
+                   f'L{cx + 900 * math.cos(a / 10 + .16):.0f} {cy + 900 * math.sin(a / 10 + .16):.0f}z" '
+                   f'fill="#fff" opacity=".1"/>' for a in range(0, 63, 4))
+    body = (f'<rect width="1200" height="232" rx="48" fill="{lip}"/>'
+            f'<rect width="1200" height="222" rx="48" fill="url(#bg)"/>'
+            f'<g clip-path="url(#band)">{rays}<ellipse cx="{cx}" cy="{cy}" rx="420" ry="150" fill="url(#glow)"/></g>'
+            '<rect x="32" y="8" width="1136" height="62" rx="30" fill="#fff" opacity=".22"/>'
+            f'<rect x="36" y="34" width="672" height="168" rx="40" fill="{lip}" opacity=".45"/>'
+            '<rect x="36" y="30" width="672" height="164" rx="40" fill="url(#well)"/>'
+            '<rect x="60" y="36" width="624" height="40" rx="20" fill="#fff" opacity=".5"/>'
+            '<use href="art:ui/sparkle" x="712" y="14" width="40" height="40"/>'
+            '<use href="art:ui/sparkle" x="1136" y="168" width="36" height="36"/>'
+            '<use href="art:ui/coin" x="6" y="150" width="64" height="64"/>')
+    return svg(1200, 232, body, defs, 1)
+
+
 def main():
     write(ART, "item_card.svg", card())
     write(ART, "item_well.svg", well())
@@ -290,6 +320,9 @@ def main():
     for kind in BANNER_KINDS:
         for lang in LANGS:
             write(BANNERS, f"{kind}_{lang}.svg", banner(kind))
+    for kind, tone in WHEEL_BANNER_KINDS.items():
+        for lang in LANGS:
+            write(WHEEL_BANNERS, f"{kind}_{lang}.svg", wheel_banner(tone))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ std::vector<StepSector> ParseSteps(const Json& values) {
   return steps;
 }
 
-MvDailyBonusSettings::Banner ParseBanner(const Json& offer) {
+MvDailyBonusSettings::Banner ParseBanner(const Json& offer, std::string_view baseUrl) {
   MvDailyBonusSettings::Banner banner{.Probability = offer["probability"].Float()};
   const Json payment = offer["payment"];
   if (payment["type"].Text() == "IAP" && !payment["payment_id"].Text().empty()) {
@@ -49,6 +49,13 @@ MvDailyBonusSettings::Banner ParseBanner(const Json& offer) {
     const int minutes = element["unlimit_min"].Int();
     banner.Content.push_back(
         {.Type = *type, .Amount = minutes > 0 ? minutes : element["amount"].Int(), .IsTime = minutes > 0});
+  }
+  const Json names = offer["banner_names"];
+  if (names.IsObject()) {
+    for (const frame::Language language : EnumValues<frame::Language>()) {
+      banner.BannerLocalizedViewUrls[language] =
+          std::string(baseUrl) + "/" + names[strings::ToLower(EnumName(language))].Text();
+    }
   }
   return banner;
 }
@@ -97,9 +104,11 @@ void MvDailyBonusSettings::Parse(const Json& json) {
   }
 
   NativeBannerOfferValuesMap.clear();
-  for (const Json& offer : json["daily_bonus_banners"]["banners_native_offers"]) {
+  const Json banners = json["daily_bonus_banners"];
+  const std::string baseUrl = banners["banners_base_url"].Text();
+  for (const Json& offer : banners["banners_native_offers"]) {
     const std::string id = offer["banner_id"].Text();
-    MvDailyBonusSettings::Banner banner = ParseBanner(offer);
+    MvDailyBonusSettings::Banner banner = ParseBanner(offer, baseUrl);
     if (!id.empty() && !banner.Content.empty()) NativeBannerOfferValuesMap.emplace_back(id, std::move(banner));
   }
 }

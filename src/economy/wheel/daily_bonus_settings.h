@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "economy/boxes/box_product.h"
+#include "frame/localization/language.h"
 #include "remote/documents/base_data_remote_config.h"
 
 namespace morvane::economy {
@@ -80,6 +82,8 @@ class MvDailyBonusSettings : public remote::BaseDataRemoteConfig {
     std::vector<BoxValue> Content;
     // Bought in the store when set; else it is had for a video.
     const ItemProduct* ItemProduct = nullptr;
+    // The address of its picture in each language; none when the offer names no pictures.
+    std::map<frame::Language, std::string> BannerLocalizedViewUrls;
     // Whether the offer switches advertising off.
     bool IsNoAdsOffer() const;
   };

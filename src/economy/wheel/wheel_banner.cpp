@@ -7,11 +7,14 @@
 #include "economy/ads/banner_helper.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/item_products.h"
+#include "economy/store/bottom_area/banner_pictures.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
 #include "presentation/vfx/reward_getting_view.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "ui/box.h"
@@ -21,6 +24,19 @@ namespace {
 
 constexpr float kGoodsIcon = 64;
 constexpr float kRemunerationSeconds = 1;
+constexpr int kLevelsAhead = 1;
+
+SpriteLoader& Pictures() { return SpriteLoader::GetLoader(SpriteLoader::BannersFolder::WheelFortuneBanners); }
+
+std::vector<std::string> CurrentLanguageUrls(const MvDailyBonusSettings& document) {
+  const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
+  std::vector<std::string> urls;
+  for (const auto& [id, banner] : document.NativeBannerOfferValuesMap) {
+    const auto found = banner.BannerLocalizedViewUrls.find(language);
+    if (found != banner.BannerLocalizedViewUrls.end()) urls.push_back(found->second);
+  }
+  return urls;
+}
 
 bool IsAdsDisabled() { return !frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds(); }
 
@@ -82,6 +98,9 @@ void WheelFortuneBannerHelper::ShowAdBanner() {
 void WheelFortuneBannerHelper::OnCreate() {
   ui::Box view(this);
   ui::Box card = view.Card({.name = "Offer", .at = ui::Fill()});
+  // The offer's own picture, over the card's face once it is on disk.
+  _picture = &card.Image({.name = "Picture", .at = ui::Fill(), .mode = Image::Mode::Stretch});
+  _picture->GetNode().SetActive(false);
   ui::Box area = card.Group({.name = "GoodsArea", .at = ui::Left(186), .size = {340, 84}});
   _goods = area.Row({.name = "Goods", .at = ui::Center(), .spacing = 14});
   button = &card.Button(
@@ -122,6 +141,11 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
                   .size = {60, 40}});
     }
   }
+  const auto url = offer.BannerLocalizedViewUrls.find(frame::Prefs::Instance().CurrentLanguage());
+  const std::optional<Sprite> picture =
+      url == offer.BannerLocalizedViewUrls.end() ? std::nullopt : Pictures().GetSprite(url->second);
+  if (picture) _picture->SetSprite(*picture);
+  _picture->GetNode().SetActive(picture.has_value());
   if (offer.ItemProduct) {
     button->SetText(ui::Literal(offer.ItemProduct->Price));
   } else {
@@ -185,6 +209,12 @@ void WheelFortuneBannerHelper::Hide(bool isAfterRemuneration) {
   tween::After(this, kRemunerationSeconds, [this] {
     if (_onHideRemuneration) _onHideRemuneration();
   });
+}
+
+void LoadBannersIfAvailable(const std::shared_ptr<const MvDailyBonusSettings>& document) {
+  if (!document || frame::Prefs::Instance().CurrentLevel() < document->DailyBonusParams.StartLevel - kLevelsAhead)
+    return;
+  Pictures().Follow(document, [document] { return CurrentLanguageUrls(*document); });
 }
 
 }  // namespace morvane::economy

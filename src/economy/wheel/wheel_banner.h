@@ -12,8 +12,9 @@
 #include "engine/tween/tween.h"
 
 namespace morvane {
+class Image;
 class Label;
-}
+}  // namespace morvane
 
 namespace morvane::ui {
 class Button;
@@ -51,8 +52,13 @@ class WheelFortuneBannerHelper : public Component, public IBuyFinish {
   Action _onShowRemuneration;
   Action _onHideRemuneration;
   Ref<Node> _goods;
+  Ref<Image> _picture;
   Tween _sequence;
   bool _isLocaleBanner = false;
 };
+
+// From the level before the wheel starts: the offers' pictures of the current language are fetched into the wheel's
+// folder and the others deleted, once per document, and again at each change of language.
+void LoadBannersIfAvailable(const std::shared_ptr<const MvDailyBonusSettings>& document);
 
 }  // namespace morvane::economy

@@ -2,6 +2,7 @@
 
 #include "dialogs/host/dialog_controller.h"
 #include "economy/wheel/daily_bonus_settings.h"
+#include "economy/wheel/wheel_banner.h"
 #include "economy/wheel/wheel_fortune_dialog.h"
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "economy/wheel/wheel_rules.h"
@@ -75,6 +76,7 @@ bool WheelFortuneDialogHelper::EqualDate(DateTime a, DateTime b) { return a.Date
 
 bool WheelFortuneDialogHelper::ShowIfAvailable(dialogs::DialogHelper& /*dialogHelper*/) {
   const DateTime now = Clock::Now();
+  LoadBannersIfAvailable(WheelFortuneManager::Settings());
   auto* game = frame::Services().Find<puzzle::GameController>();
   if (EqualDate(_showIfAvailableInStartLevel, now) || (game && game->IsIgnoreWheelFortuneDialog())) return false;
   const bool afterLevel = game && game->LevelState().CountLevelCompleteSession != 0;

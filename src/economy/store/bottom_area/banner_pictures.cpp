@@ -14,37 +14,22 @@ namespace {
 
 constexpr int kLevelsAhead = 2;
 
-void LoadCurrentLanguageBanners(const MvFinalDialogBannerSettingsData& document) {
-  SpriteLoader& loader = SpriteLoader::GetLoader(SpriteLoader::BannersFolder::FinalDialogBanners);
+std::vector<std::string> CurrentLanguageUrls(const MvFinalDialogBannerSettingsData& document) {
   const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
   std::vector<std::string> urls;
-  std::set<std::string> keep;
   for (const auto& [id, values] : document.Variants()) {
     const auto found = values.BannerLocalizedViewUrls.find(language);
-    if (found == values.BannerLocalizedViewUrls.end()) continue;
-    urls.push_back(found->second);
-    if (auto name = store_rules::PictureFileName(found->second)) keep.insert(std::move(*name));
+    if (found != values.BannerLocalizedViewUrls.end()) urls.push_back(found->second);
   }
-  loader.ClearUnusedBackgrounds(keep);
-  loader.LoadCurrentLanguageBanners(urls);
-}
-
-// The document whose pictures are kept; a document that arrives later is a new object.
-struct Registered : Object {
-  std::shared_ptr<const MvFinalDialogBannerSettingsData> document;
-  bool listens = false;
-};
-
-Registered& Current() {
-  static auto* const registered = new Registered;
-  return *registered;
+  return urls;
 }
 
 }  // namespace
 
 SpriteLoader& SpriteLoader::GetLoader(BannersFolder folder) {
-  static std::map<BannersFolder, std::unique_ptr<SpriteLoader>> loaders;
-  std::unique_ptr<SpriteLoader>& loader = loaders[folder];
+  // Never destroyed: they listen to the language controller for the whole run.
+  static auto* const loaders = new std::map<BannersFolder, std::unique_ptr<SpriteLoader>>;
+  std::unique_ptr<SpriteLoader>& loader = (*loaders)[folder];
   if (!loader) {
     const char* name = folder == BannersFolder::FinalDialogBanners ? "FinalDialogBanners" : "WheelFortuneBanners";
     loader = std::make_unique<SpriteLoader>(files::DataFolder() / "Banners" / name);
@@ -84,6 +69,15 @@ void SpriteLoader::LoadCurrentLanguageBanners(const std::vector<std::string>& ur
   for (const std::string& url : urls) LoadBgFromServer(url);
 }
 
+void SpriteLoader::KeepOnlyAndLoad(const std::vector<std::string>& urls) {
+  std::set<std::string> keep;
+  for (const std::string& url : urls) {
+    if (auto name = store_rules::PictureFileName(url)) keep.insert(std::move(*name));
+  }
+  ClearUnusedBackgrounds(keep);
+  LoadCurrentLanguageBanners(urls);
+}
+
 void SpriteLoader::LoadBgFromServer(const std::string& url) {
   const std::optional<files::Path> file = FileOf(url);
   if (!file) {
@@ -108,20 +102,25 @@ void SpriteLoader::ClearUnusedBackgrounds(const std::set<std::string>& keep) {
   }
 }
 
+void SpriteLoader::Follow(std::shared_ptr<const void> document, std::function<std::vector<std::string>()> urls) {
+  if (!document || _document == document) return;
+  _document = std::move(document);
+  _urls = std::move(urls);
+  KeepOnlyAndLoad(_urls());
+  if (std::exchange(_listens, true)) return;
+  if (auto* language = frame::Services().Find<frame::LanguageController>()) {
+    language->ChangeLanguageEvent.Subscribe(this, [this] { KeepOnlyAndLoad(_urls()); });
+  }
+}
+
 void LoadBannersIfAvailable(const std::shared_ptr<const MvFinalDialogBannerSettingsData>& document) {
-  Registered& registered = Current();
-  if (!document || registered.document == document) return;
+  if (!document) return;
   const auto start = document->StartLevels().find(BottomAreaEntityType::NativeBanner);
   const int startLevel = start == document->StartLevels().end() ? 0 : start->second;
   if (frame::Prefs::Instance().CurrentLevel() < startLevel - kLevelsAhead) return;
-  registered.document = document;
-  LoadCurrentLanguageBanners(*document);
-  if (std::exchange(registered.listens, true)) return;
-  if (auto* language = frame::Services().Find<frame::LanguageController>()) {
-    language->ChangeLanguageEvent.Subscribe(&registered, [] {
-      if (Current().document) LoadCurrentLanguageBanners(*Current().document);
-    });
-  }
+  SpriteLoader::GetLoader(SpriteLoader::BannersFolder::FinalDialogBanners).Follow(document, [document] {
+    return CurrentLanguageUrls(*document);
+  });
 }
 
 }  // namespace morvane::economy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,11 @@ class SpriteLoader : public Object {
   // decode is deleted.
   std::optional<Sprite> GetSprite(const std::string& url);
   void LoadCurrentLanguageBanners(const std::vector<std::string>& urls);
+  // Deletes every picture of the folder that none of these addresses names, then fetches those that are missing.
+  void KeepOnlyAndLoad(const std::vector<std::string>& urls);
+  // Keeps the folder to the pictures that a document names for the current language: at once for a document not
+  // followed yet, and again at each change of language. `urls` is asked each time.
+  void Follow(std::shared_ptr<const void> document, std::function<std::vector<std::string>()> urls);
   // Nothing when the file is there already. An address that names no plain file fails, and nothing is written.
   void LoadBgFromServer(const std::string& url);
   // Deletes every file of the folder but these, and forgets their pictures.
@@ -41,6 +47,9 @@ class SpriteLoader : public Object {
   files::Path _parentDirectory;
   std::map<std::string, Sprite, std::less<>> _cachedSprites;
   std::set<std::string> _downloading;
+  std::shared_ptr<const void> _document;
+  std::function<std::vector<std::string>()> _urls;
+  bool _listens = false;
 };
 
 // From two levels before the offer banners start: the pictures of the current language are fetched and those that no
