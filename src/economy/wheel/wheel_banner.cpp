@@ -122,11 +122,19 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
   const bool adsDisabled = IsAdsDisabled();
   _shown =
       GetBannerValuesByProbability(banners, adsDisabled, Random::Shared().Range(0, TotalWeight(banners, adsDisabled)));
-  _isLocaleBanner = _shown >= 0;
+  if (_shown < 0) {
+    _isLocaleBanner = false;
+    return ShowAdBanner();
+  }
+  const auto& [id, offer] = banners[static_cast<size_t>(_shown)];
+  // An offer whose picture is not on disk yet gives its place to the advertising banner.
+  const auto url = offer.BannerLocalizedViewUrls.find(frame::Prefs::Instance().CurrentLanguage());
+  const std::optional<Sprite> picture =
+      url == offer.BannerLocalizedViewUrls.end() ? std::nullopt : Pictures().GetSprite(url->second);
+  _isLocaleBanner = picture.has_value();
   if (!_isLocaleBanner) return ShowAdBanner();
   if (BannerHelper* banner = Banner()) banner->HideBanner(true);
 
-  const auto& [id, offer] = banners[static_cast<size_t>(_shown)];
   Node& goods = *_goods;
   goods.DestroyChildren();
   ui::Box row(goods);
@@ -141,11 +149,8 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
                   .size = {60, 40}});
     }
   }
-  const auto url = offer.BannerLocalizedViewUrls.find(frame::Prefs::Instance().CurrentLanguage());
-  const std::optional<Sprite> picture =
-      url == offer.BannerLocalizedViewUrls.end() ? std::nullopt : Pictures().GetSprite(url->second);
-  if (picture) _picture->SetSprite(*picture);
-  _picture->GetNode().SetActive(picture.has_value());
+  _picture->SetSprite(*picture);
+  _picture->GetNode().SetActive(true);
   if (offer.ItemProduct) {
     button->SetText(ui::Literal(offer.ItemProduct->Price));
   } else {
