@@ -27,6 +27,11 @@ class ReceptionsView;
 // What the presentations of a gift box and of a bought box share: their background, and the flight of their goods.
 namespace morvane::economy::remuneration {
 
+// One pace for both presentations: the booster panel's slide, its wait after the last good, and the gap between goods.
+inline constexpr float kBoostersSeconds = 0.3f;
+inline constexpr float kBoostersHideDelay = 0.15f;
+inline constexpr float kFlightGap = 0.15f;
+
 // The booster counter panel, where there are fly effects to hold it.
 ReceptionsView* Boosters();
 

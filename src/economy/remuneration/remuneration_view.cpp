@@ -27,11 +27,12 @@ using presentation::SoundType;
 
 namespace {
 
+using remuneration::kBoostersHideDelay;
+using remuneration::kBoostersSeconds;
+using remuneration::kFlightGap;
+
 constexpr float kMinShowSeconds = 0.3f;
 constexpr float kOpeningShare = 0.6f;
-constexpr float kFlightGap = 0.15f;
-constexpr float kBoostersSeconds = 0.3f;
-constexpr float kBoostersHideDelay = 0.15f;
 
 struct TypeLook {
   GiftValueType type;

@@ -32,13 +32,14 @@
 namespace morvane::economy {
 namespace {
 
+using remuneration::kBoostersHideDelay;
+using remuneration::kBoostersSeconds;
+using remuneration::kFlightGap;
+
 using presentation::AudioManager;
 using presentation::SoundType;
 using presentation::VfxType;
 
-constexpr float kBoostersSeconds = 0.3f;
-constexpr float kBoostersHideDelay = 0.15f;
-constexpr float kFlightGap = 0.15f;
 // How far into the chest's opening the goods set off.
 constexpr float kChestOpening = 0.6f;
 constexpr float kArcShare = 0.1f;
