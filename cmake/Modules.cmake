@@ -11,7 +11,21 @@ target_link_libraries(morvane_common INTERFACE fmt::fmt Threads::Threads)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(morvane_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(morvane_precompiled PRIVATE morvane_common)
-target_precompile_headers(morvane_precompiled PRIVATE ${MORVANE_STANDARD_HEADERS})
+# A precompiled header records the absolute path of its checkout, so the compiler cache cannot share it, nor any file
+# built with it, between checkouts: turn it off for a second checkout of a machine whose cache is warm.
+option(MORVANE_PRECOMPILE "Precompile the standard headers" ON)
+
+# Gives a target the headers (a list) or the precompiled header of another target (REUSE_FROM other).
+function(morvane_precompile target)
+  if(MORVANE_PRECOMPILE)
+    if(ARGV1 STREQUAL "REUSE_FROM")
+      target_precompile_headers(${target} REUSE_FROM ${ARGV2})
+    else()
+      target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+  endif()
+endfunction()
+morvane_precompile(morvane_precompiled ${MORVANE_STANDARD_HEADERS})
 
 # The whole game but for main(). Its folders call each other, so they are linked as objects rather than archives.
 add_library(morvane_game INTERFACE)
@@ -26,6 +40,6 @@ function(morvane_module folder)
   endif()
   add_library(morvane_${folder} OBJECT ${sources})
   target_link_libraries(morvane_${folder} PRIVATE morvane_common)
-  target_precompile_headers(morvane_${folder} REUSE_FROM morvane_precompiled)
+  morvane_precompile(morvane_${folder} REUSE_FROM morvane_precompiled)
   target_sources(morvane_game INTERFACE $<TARGET_OBJECTS:morvane_${folder}>)
 endfunction()

@@ -19,7 +19,8 @@ if(MORVANE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# With these settings the cache also serves the precompiled header, and other checkouts of the project.
+# With these settings the cache also serves the precompiled header, and other checkouts of the project built without
+# it (MORVANE_PRECOMPILE).
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
