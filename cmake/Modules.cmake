@@ -12,17 +12,25 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(morvane_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(morvane_precompiled PRIVATE morvane_common)
 # A precompiled header records the absolute path of its checkout, so the compiler cache cannot share it, nor any file
-# built with it, between checkouts: turn it off for a second checkout of a machine whose cache is warm.
+# built with it, between checkouts: turn it off for a second checkout of a machine whose cache is warm. The same
+# headers are then included into every file by name, so that both builds see the same declarations.
 option(MORVANE_PRECOMPILE "Precompile the standard headers" ON)
 
-# Gives a target the headers (a list) or the precompiled header of another target (REUSE_FROM other).
+# Gives a target the headers (a list) or those of another target (REUSE_FROM other).
 function(morvane_precompile target)
-  if(MORVANE_PRECOMPILE)
-    if(ARGV1 STREQUAL "REUSE_FROM")
+  if(ARGV1 STREQUAL "REUSE_FROM")
+    if(MORVANE_PRECOMPILE)
       target_precompile_headers(${target} REUSE_FROM ${ARGV2})
     else()
-      target_precompile_headers(${target} PRIVATE ${ARGN})
+      target_compile_options(${target} PRIVATE -include ${CMAKE_BINARY_DIR}/included/${ARGV2}.h)
     endif()
+  elseif(MORVANE_PRECOMPILE)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  else()
+    list(TRANSFORM ARGN PREPEND "#include ")
+    list(JOIN ARGN "\n" lines)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/included/${target}.h CONTENT "#pragma once\n${lines}\n")
+    target_compile_options(${target} PRIVATE -include ${CMAKE_BINARY_DIR}/included/${target}.h)
   endif()
 endfunction()
 morvane_precompile(morvane_precompiled ${MORVANE_STANDARD_HEADERS})
