@@ -31,6 +31,10 @@ constexpr int kCookAtLevel = 18;
 constexpr int kMeaningAtLevel = 2;
 constexpr int kNoMeaningAtLevel = 3;
 constexpr int kScoresAtLevel = 20;
+// The level at which the sheet buys coins in the store, and the one at which it comes back to the kitchen as a
+// returning player, with the piggy bank and the wheel at their buttons.
+constexpr int kBuyAtLevel = 30;
+constexpr int kKitchenAgainAtLevel = 60;
 
 constexpr std::string_view kVideoOfferClose = "VideoAdvertisingDialog/Panel/Frame/Close";
 
@@ -112,6 +116,19 @@ class Photographer {
     if (std::ranges::any_of(tree, [](const SeenNode& node) { return node.path.starts_with("Gift/GiftBox"); })) {
       seen += "+gift";
     }
+    // The panels that a level-complete window gains as the levels go by (the piggy bank, the rating, a banner, the
+    // advertisement) each give it another face.
+    std::set<std::string> panels;
+    for (const SeenNode& node : tree) {
+      if (node.image.empty() && node.text.empty() && node.rig.empty()) continue;
+      for (const std::string_view slot : {"/AboveNextPanel/Panel/", "/BottomPanel/Strip/"}) {
+        const size_t at = node.path.find(slot);
+        if (at == std::string::npos) continue;
+        const size_t from = at + slot.size();
+        panels.insert(node.path.substr(from, node.path.find('/', from) - from));
+      }
+    }
+    for (const std::string& panel : panels) seen += "+" + panel;
     // The tutorials' holders are always there; a tutorial shows when one of them draws something. Each tutorial comes
     // at a level of its own, which tells them apart.
     for (const SeenNode& node : tree) {
@@ -187,6 +204,8 @@ class Walk {
       OpenWhatIsThere();
       if (level == kCookAtLevel) CookAPizzaOfTheOrder();
       if (level == kScoresAtLevel) LookAtTheScores();
+      if (level == kBuyAtLevel) BuyCoins();
+      if (level == kKitchenAgainAtLevel) ComeBackToTheKitchen();
       player.SolveLevel();
       player.Wait(1.5f);
       _photographer.Look();
@@ -270,6 +289,64 @@ class Walk {
     player.Tap("LeaderBoard");
     player.Wait(1);
     _photographer.Look("scores");
+    BackToTheLevel();
+  }
+
+  // The store scrolled to its foot, then coins bought and the box that brings them.
+  void BuyCoins() {
+    if (!player.CanTap("TopBar/Coins")) return;
+    player.Tap("TopBar/Coins");
+    player.WaitForWindow("StoreDialog");
+    player.Wait(1.2f);
+    if (const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items")) {
+      constexpr float kDrag = 600;
+      const float x = items->CenterX(), from = items->CenterY() + kDrag / 2;
+      player.Do("down", {{"x", x}, {"y", from}});
+      for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag * step / 10}});
+      player.Do("up", {{"x", x}, {"y", from - kDrag}});
+      _photographer.Look("scrolled");
+      player.Do("down", {{"x", x}, {"y", from - kDrag}});
+      for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag + kDrag * step / 10}});
+      player.Do("up", {{"x", x}, {"y", from}});
+      player.Wait(1);
+    }
+    for (const SeenNode& node : player.Tree()) {
+      if (!node.tappable || !node.path.ends_with("/View/Buy/Price")) continue;
+      player.Tap(node.path);
+      player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+      _photographer.Look("bought");
+      player.Tap("BoughtBox/TapToCollect");
+      player.WaitUntil("the goods to fly off", [&] { return !player.Sees("BoughtBox/Background"); });
+      break;
+    }
+    BackToTheLevel();
+  }
+
+  // A returning player's kitchen, and the windows behind its buttons.
+  void ComeBackToTheKitchen() {
+    if (!player.CanTap("KitchenButton")) return;
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+    Onward("the kitchen to settle", [&] { return player.Windows().empty(); });
+    player.Wait(2);
+    _photographer.Look("returning");
+    for (const std::string_view opener : {"PiggyBankButton", "WheelButton"}) {
+      if (!player.CanTap(opener)) continue;
+      player.Tap(opener);
+      player.Wait(1.5f);
+      _photographer.Look("returning");
+      Onward("the kitchen again", [&] {
+        const std::vector<std::string> windows = player.Windows();
+        if (windows.empty()) return true;
+        if (player.CanTap(windows.back() + "/Panel/Frame/Close")) {
+          player.Tap(windows.back() + "/Panel/Frame/Close");
+        } else {
+          player.Back();
+        }
+        player.Wait(0.6f);
+        return false;
+      });
+    }
     BackToTheLevel();
   }
 
