@@ -33,7 +33,7 @@ constexpr int kNoMeaningAtLevel = 3;
 constexpr int kScoresAtLevel = 20;
 // The level at which the sheet buys coins in the store, and the one at which it comes back to the kitchen as a
 // returning player, with the piggy bank and the wheel at their buttons.
-constexpr int kBuyAtLevel = 30;
+constexpr int kBuyAtLevel = 32;
 constexpr int kKitchenAgainAtLevel = 60;
 
 constexpr std::string_view kVideoOfferClose = "VideoAdvertisingDialog/Panel/Frame/Close";
