@@ -53,11 +53,41 @@ void ScrollTo(Player& player, std::string_view name) {
   }
 }
 
+// Scrolls the store down by steps to its foot, checking the labels in sight at each.
+void ExpectEveryLabelToFitOnTheWayDown(Player& player) {
+  player.ExpectNoClippedText();
+  const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items");
+  ASSERT_TRUE(items.has_value());
+  constexpr float kDrag = 300;
+  for (int drag = 0; drag < 12; ++drag) {
+    const float x = items->CenterX(), from = items->CenterY() + kDrag / 2;
+    player.Do("down", {{"x", x}, {"y", from}});
+    for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag * step / 10}});
+    player.Wait(0.3f);
+    player.Do("up", {{"x", x}, {"y", from - kDrag}});
+    player.Wait(0.5f);
+    player.ExpectNoClippedText();
+  }
+}
+
 // Taps through the bought box once its goods are out.
 void CollectTheBox(Player& player) {
   player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
   player.Tap("BoughtBox/TapToCollect");
   player.WaitUntil("the goods to fly off", [&] { return !player.Sees("BoughtBox/Background"); });
+}
+
+TEST(StoreJourney, InEveryLanguageEveryLabelOfEverySectionFitsOnANarrowPhone) {
+  for (const char* locale : {"en", "de", "fr", "es", "pt", "ru", "it"}) {
+    SCOPED_TRACE(locale);
+    Player player{{.size = "540x1260", .locale = locale, .offline = true}};
+    ReachTheSecondLevel(player);
+    OpenTheStore(player);
+    ExpectEveryLabelToFitOnTheWayDown(player);
+    player.Tap("MoreOffersItem/View/MoreOffers");
+    player.WaitUntil("the big bundles", [&] { return player.Sees("heading_big"); });
+    ExpectEveryLabelToFitOnTheWayDown(player);
+  }
 }
 
 TEST(StoreJourney, FromTheCoinCounterTheStoreLaysOutItsSectionsExpandsOnceAndCloses) {

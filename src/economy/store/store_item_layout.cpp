@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/store_buttons.h"
 #include "economy/store/store_item_views.h"
@@ -77,8 +79,9 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
                                   bool isTime) {
   ui::Box good = ui::Box(parent).Group({.name = "Good", .at = ui::Center(position.x, position.y), .size = kGoodSize});
   good.GetNode().SetScale(scale);
-  // Without words the icon takes the middle; a time stands on two lines under it.
-  const float iconY = text.empty() ? 0 : isTime ? 24 : 16;
+  // Without words the icon takes the middle; a time, or words such as "No ads", stand on two lines under it.
+  const bool twoLines = isTime || std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  const float iconY = text.empty() ? 0 : twoLines ? 24 : 16;
   good.Image({.name = "Icon",
               .sprite = Sprite(LocalStoreConfig::GetGoodsIcon(type)),
               .at = ui::Center(0, iconY),
@@ -88,7 +91,7 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
     good.Label({.name = "Amount",
                 .text = ui::Literal(text),
                 .style = ui::Outlined(ui::Cheese.lip, 26),
-                .at = ui::BottomBand(isTime ? 50 : 32, isTime ? -6 : 2, -14)});
+                .at = ui::BottomBand(twoLines ? 50 : 32, twoLines ? -6 : 2, -14)});
   }
   return good.GetNode();
 }
