@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
 
@@ -421,16 +423,60 @@ TEST_P(KitchenShape, ALevelComesBackToTheVisitorAndTheWholeOrder) {
   for (const std::string_view name : {"DailyOrder/Order/Card", "DailyOrder/Visitors/Visitor/Rig"}) {
     const std::optional<SeenNode> node = player.Find(name);
     ASSERT_TRUE(node) << name << " is not in sight.";
-    EXPECT_GE(node->x, screen.x) << name;
-    EXPECT_GE(node->y, screen.y) << name;
-    EXPECT_LE(node->x + node->width, screen.x + screen.width) << name;
-    EXPECT_LE(node->y + node->height, screen.y + screen.height) << name;
+    EXPECT_TRUE(node->Within(screen)) << name;
   }
+  // In the kitchen the visitor stands as tall as it was drawn, whatever the screen: the canvas is 1136 units tall
+  // but for a screen taller than 9:16, where it is 640 wide.
+  constexpr float kDrawnHeight = 420;
+  const float unit = std::min(screen.width / 640, screen.height / 1136);
+  EXPECT_NEAR(player.Find("DailyOrder/Visitors/Visitor/Rig")->height, kDrawnHeight * unit, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TallPhoneAndTablet, KitchenShape, testing::Values("540x1260", "768x1024"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param) == "540x1260" ? "TallPhone" : "Tablet";
+                         });
+
+// In the windows of an order the visitor peeps over the frame: whole, on the screen, and below the game's top bar,
+// from a tall phone to a tablet.
+struct OrderWindowShape : testing::TestWithParam<const char*> {};
+
+void ExpectTheVisitorBelowTheTopBar(Player& player, std::string_view window) {
+  SCOPED_TRACE(window);
+  player.WaitFor(fmt::format("{}/Background", window));
+  // The visitor has reacted, and speaks.
+  player.Wait(3);
+  const SeenNode screen = *player.Find(fmt::format("{}/Background", window));
+  const std::optional<SeenNode> visitor = player.Find(fmt::format("{}/Panel/Visitor/Visitor/Rig", window));
+  ASSERT_TRUE(visitor) << "No visitor in sight.";
+  float barBottom = 0;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.find("/TopBar/") != std::string::npos) barBottom = std::max(barBottom, node.y + node.height);
+  }
+  EXPECT_GT(barBottom, 0) << "The top bar is not in sight.";
+  EXPECT_TRUE(visitor->Within(screen));
+  EXPECT_GE(visitor->y, barBottom) << "The visitor's hat reaches into the top bar.";
+  if (const std::optional<SeenNode> speech = player.Find(fmt::format("{}/Panel/Visitor/Speech/Bubble", window))) {
+    EXPECT_TRUE(speech->Within(screen));
+    EXPECT_GE(speech->y, barBottom) << "What the visitor says reaches into the top bar.";
+  }
+}
+
+TEST_P(OrderWindowShape, TheVisitorStandsWholeBelowTheTopBar) {
+  Player player{{.size = GetParam(), .offline = true}};
+  ReachTheOffer(player);
+  ExpectTheVisitorBelowTheTopBar(player, "DailyLevelSuggestDialog");
+  player.Tap("DailyLevelSuggestDialog/Panel/Frame/Paper/Primary");
+  player.WaitUntil("a daily level", [&] { return player.State()["level"]["daily"].Bool(); });
+  player.SolveLevel();
+  player.WaitForWindow("FinalDailyLevelDialog");
+  ExpectTheVisitorBelowTheTopBar(player, "FinalDailyLevelDialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, OrderWindowShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
                          });
 
 TEST(KitchenJourney, AnOrderThatRunsOutAsItsVisitorWalksInIsReplacedOnceTheKitchenIsFree) {

@@ -327,5 +327,43 @@ TEST(StoreJourney, ARewardedBannerCreditsItsWholeBox) {
   EXPECT_EQ(got[0]["type"].Text(), "Rewarded");
 }
 
+// From a tall phone to a tablet, the goods of a bundle come out of the chest into a row that keeps clear of the
+// booster counters beside them, and stay on the screen.
+struct BoughtBoxShape : testing::TestWithParam<const char*> {};
+
+TEST_P(BoughtBoxShape, ItsGoodsStandClearOfTheBoosterCounters) {
+  Player player{{.size = GetParam(), .offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  ScrollTo(player, "shop_starter_bundle/View/Buy/Price");
+  player.Tap("shop_starter_bundle/View/Buy/Price");
+  player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+  const SeenNode screen = *player.Find("BoughtBox/Background");
+  std::vector<SeenNode> goods, counters;
+  for (const SeenNode& node : player.Tree()) {
+    const bool draws = !node.image.empty() || !node.text.empty();
+    if (draws && node.path.find("BoughtBox/Goods/Good/") != std::string::npos && !node.path.ends_with("/Glow")) {
+      goods.push_back(node);
+    }
+    if (draws && node.path.starts_with("Vfx/Boosters/View/Counter")) counters.push_back(node);
+  }
+  ASSERT_EQ(goods.size(), 8u) << "The bundle's four goods, each an icon and an amount.";
+  ASSERT_FALSE(counters.empty());
+  for (const SeenNode& good : goods) {
+    EXPECT_TRUE(good.Within(screen)) << good.path;
+    for (const SeenNode& counter : counters) {
+      EXPECT_FALSE(good.Overlaps(counter)) << good.path << " at " << good.x << ", " << good.y << " meets "
+                                           << counter.path << " at " << counter.x << ", " << counter.y;
+    }
+  }
+  player.ExpectNoClippedText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, BoughtBoxShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
+
 }  // namespace
 }  // namespace morvane::test

@@ -29,6 +29,13 @@ struct SeenNode {
 
   float CenterX() const { return x + width / 2; }
   float CenterY() const { return y + height / 2; }
+  bool Overlaps(const SeenNode& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  }
+  // Wholly inside the other's rectangle.
+  bool Within(const SeenNode& other) const {
+    return x >= other.x && y >= other.y && x + width <= other.x + other.width && y + height <= other.y + other.height;
+  }
 };
 
 struct Launch {

@@ -39,10 +39,6 @@ BROW_Y = 94
 
 INK = "#4A2511"
 
-# The figure is drawn large and shown a little smaller, about the line where the kitchen's counter cuts it, so that the
-# tallest hat keeps clear of the screen's top in the windows while the kitchen still shows the hands on the counter.
-FIGURE_SCALE = 0.86
-COUNTER_Y = 250
 
 SKINS = {
     "light": ("#FFE3C8", "#F6C39B", "#C98A5E", "#EFA98A"),
@@ -560,8 +556,7 @@ def clips():
         # A glance at the order card beside, and back.
         "eyes": {"x": keys((2.4, 0), (2.6, 3.5), (3.4, 3.5), (3.6, 0))},
     }
-    # Blinks at uneven times, one of them twice, so that the loop does not tick.
-    idle.update({part: {**idle.get(part, {}), **tracks} for part, tracks in blinks([1.1, 3.9, 4.15, 6.9, 8.8], idle_length).items()})
+    # The rig blinks by itself, at moments of chance (see BLINK), so the clips that wait leave the eyes alone.
 
     def cheer(a, f, h):
         return both_arms({"rotation": a}, {"rotation": f}, {"rotation": h})
@@ -610,7 +605,6 @@ def clips():
         "mouth": {"alpha": keys((0, 0))},
         "tear": {"alpha": keys((0, 0), (0.6, 0), (0.8, 1), (2.2, 1), (2.5, 0)), "y": keys((0.6, 0), (2.5, -30))},
     }
-    sad_idle.update(blinks([1.9], sad_idle_length, 0.2))
     # Impatient: one hand drums on the counter.
     sad_idle.update(cheer(keys((0, 4)), keys((0, 14)), keys((0, 10))))
     sad_idle["hand_right"] = {"rotation": keys((0, -10), (0.15, -24), (0.3, -10), (0.45, -24), (0.6, -10),
@@ -714,9 +708,7 @@ def rig_part(fig, part, parent, items):
     entry["sprite"] = f"visitors/{fig.sprite(part)}"
     entry["pivot"] = fig.pivot_fraction(part)
     if part == "body":
-        shown_y = COUNTER_Y + (BODY_PIVOT[1] - COUNTER_Y) * FIGURE_SCALE
-        entry["at"] = [BODY_PIVOT[0] - CENTRE_X, round(HEIGHT / 2 - shown_y, 2)]
-        entry["scale"] = FIGURE_SCALE
+        entry["at"] = [BODY_PIVOT[0] - CENTRE_X, HEIGHT / 2 - BODY_PIVOT[1]]
     elif part.startswith("arm_"):
         x = -SHOULDER if part.endswith("left") else SHOULDER
         entry["at"] = [x, BODY_PIVOT[1] - SHOULDER_Y]
@@ -735,6 +727,10 @@ def rig_part(fig, part, parent, items):
     return entry
 
 
+# Every visitor's open eyes shut for a moment now and then, at random, as the game's rigs blink.
+BLINK = {"part": "eyes", "sprite": "visitors/eyes_shut"}
+
+
 def write_rig(fig, items, own_clips=None, borrows=True):
     parts = [rig_part(fig, part, parent, items) for part, parent in ORDER]
     lines = ",\n".join("    " + json.dumps(part, ensure_ascii=False) for part in parts)
@@ -745,8 +741,8 @@ def write_rig(fig, items, own_clips=None, borrows=True):
             tracks = ",\n".join(f'        "{part}": {json.dumps(track)}' for part, track in clip["tracks"].items())
             clip_lines.append(f'    "{name}": {{\n      "length": {clip["length"]},\n      "tracks": {{\n{tracks}\n'
                               f'      }}\n    }}')
-        text += '  "clips": {\n' + ",\n".join(clip_lines) + "\n  }" + (",\n" if borrows else "\n")
-    text += '  "clipsFrom": ["visitor_nonna"]\n}\n' if borrows else "}\n"
+        text += '  "clips": {\n' + ",\n".join(clip_lines) + "\n  },\n"
+    text += f'  "blink": {json.dumps(BLINK)}' + (',\n  "clipsFrom": ["visitor_nonna"]\n}\n' if borrows else "\n}\n")
     with open(os.path.join(RIGS, f"visitor_{fig.name}.json"), "w") as file:
         file.write(text)
 

@@ -31,6 +31,9 @@ namespace morvane::economy::remuneration {
 inline constexpr float kBoostersSeconds = 0.3f;
 inline constexpr float kBoostersHideDelay = 0.15f;
 inline constexpr float kFlightGap = 0.15f;
+// The goods line up this far under the top of the screen, as the booster counters below them do, so that on a tall
+// screen they do not come down among the counters.
+inline constexpr float kGoodsDown = 318;
 
 // The booster counter panel, where there are fly effects to hold it.
 ReceptionsView* Boosters();

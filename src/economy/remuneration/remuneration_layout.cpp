@@ -9,9 +9,6 @@ namespace {
 
 constexpr Vec2 kBoxSize{260, 300};
 constexpr float kIconSize = 96;
-// The prizes line up under the top of the screen, as the booster counters beside them do, so that on a tall screen
-// they do not come down among the counters.
-constexpr float kPrizesDown = 318;
 
 }  // namespace
 
@@ -58,7 +55,7 @@ void RemunerationView::Layout() {
   boxHolder = view.Group({.name = "Box", .at = ui::Center(0, -40), .size = kBoxSize});
   box = ui::Box(boxHolder).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
   remunerationElements =
-      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Top(kPrizesDown), .size = {600, 320}});
+      view.Add<RemunerationElements>({.name = "Prizes", .at = ui::Top(remuneration::kGoodsDown), .size = {600, 320}});
 
   getPaymentButton = view.Add<RemunerationButton>({.name = "Payment", .at = ui::Bottom(300), .size = ui::kButtonSize});
   ui::Box payment(getPaymentButton->GetNode());

@@ -128,7 +128,10 @@ void BoxRemunerationManager::OnCreate() {
 
 bool BoxRemunerationManager::IsActivity() const { return canvas && canvas->IsActive(); }
 
-Vec2 BoxRemunerationManager::StartPoint() const { return startPointRectTransform->Position(); }
+// In the goods' space, wherever the chest stands on this screen.
+Vec2 BoxRemunerationManager::StartPoint() const {
+  return remunerationElements->ToLocal(startPointRectTransform->WorldPosition());
+}
 
 void BoxRemunerationManager::Show(const BoxProduct& box, Action finish, bool fireworks) {
   if (box.Values.empty()) return Call(finish);

@@ -31,8 +31,10 @@ void BoxRemunerationManager::Layout() {
   backgroundCanvasGroup = background.GetNode();
   fireworkParent = view.Group({.name = "Fireworks", .at = ui::Center(0, 120), .size = {600, 600}}).GetNode();
   chest = &view.Rig({.name = "Chest", .rig = "gift_box", .at = ui::Center(0, -150), .size = {260, 300}});
-  remunerationElements = view.Group({.name = "Goods", .at = ui::Center(0, 150), .size = {600, 320}}).GetNode();
-  startPointRectTransform = ui::Box(remunerationElements).Group({.name = "Start", .at = ui::Center(0, -260)}).GetNode();
+  // The goods come out of the chest's mouth, up to a row under the top of the screen, clear of the booster counters.
+  startPointRectTransform = ui::Box(chest->GetNode()).Group({.name = "Start", .at = ui::Center(0, 40)}).GetNode();
+  remunerationElements =
+      view.Group({.name = "Goods", .at = ui::Top(remuneration::kGoodsDown), .size = {600, 320}}).GetNode();
 
   bottomTextButton = &view.Add<RemunerationButton>({.name = "TapToCollect", .at = ui::Bottom(150), .size = {520, 80}});
   Node& tapToCollect = bottomTextButton->GetNode();

@@ -3,11 +3,57 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/rig/skeleton.h"
 #include "engine/scene/world.h"
+#include "engine/util/random.h"
 
 namespace morvane {
 namespace {
 
 constexpr float kCrossFadeSeconds = 0.12f;
+
+// How long a blink shuts the eyes, and how long they stay open between blinks: a while, or a moment before the odd
+// second blink. A rig that has just come blinks a little sooner.
+constexpr float kShutSeconds = 0.12f;
+constexpr float kLeastOpenSeconds = 2;
+constexpr float kMostOpenSeconds = 6;
+constexpr float kMostFirstOpenSeconds = 4;
+constexpr float kTwiceChance = 0.2f;
+constexpr float kOpenSecondsOfTwice = 0.16f;
+
+// Each rig blinks at moments of its own. They come from a source of its own, so that the game's other chances stay
+// where they were; as rigs are made in the same order, a run still repeats.
+Random BlinkChance() {
+  static uint64_t rigs = 0;
+  return Random(++rigs);
+}
+
+class Blinking {
+ public:
+  void Restart() {
+    _shutLeft = 0;
+    _isSecond = false;
+    _openLeft = _chance.Range(kShutSeconds, kMostFirstOpenSeconds);
+  }
+
+  void Advance(float seconds) {
+    if (_shutLeft <= 0) {
+      _openLeft -= seconds;
+      if (_openLeft <= 0) _shutLeft = kShutSeconds;
+      return;
+    }
+    _shutLeft -= seconds;
+    if (_shutLeft > 0) return;
+    _isSecond = !_isSecond && _chance.Chance(kTwiceChance);
+    _openLeft = _isSecond ? kOpenSecondsOfTwice : _chance.Range(kLeastOpenSeconds, kMostOpenSeconds);
+  }
+
+  bool IsShut() const { return _shutLeft > 0; }
+
+ private:
+  Random _chance = BlinkChance();
+  float _openLeft = 0;
+  float _shutLeft = 0;
+  bool _isSecond = false;
+};
 
 struct Playback {
   const Clip* clip = nullptr;
@@ -93,15 +139,25 @@ struct Rig::State {
     }
   }
 
-  const Sprite& SpriteOf(size_t part) const {
-    if (poses[part].sprite) return *poses[part].sprite;
+  // What the part shows when no clip gives it another picture.
+  const Sprite& RestSprite(size_t part) const {
     if (const auto own = ownSprites.find(part); own != ownSprites.end()) return own->second;
     return skin && skin->contains(part) ? skin->at(part) : skeleton->parts[part].sprite;
+  }
+
+  // A blink shuts only the part's own picture: a clip that shows another, as a wink or a smile, keeps it.
+  const Sprite& SpriteOf(size_t part) const {
+    const Sprite& rest = RestSprite(part);
+    const Sprite& shown = poses[part].sprite ? *poses[part].sprite : rest;
+    const auto& blink = skeleton->blink;
+    if (blink && blink->part == part && blinking.IsShut() && shown == rest) return blink->shut;
+    return shown;
   }
 
   const Skeleton* skeleton = nullptr;
   const Skeleton::Skin* skin = nullptr;
   Skeleton::Skin ownSprites;
+  Blinking blinking;
 
   Playback playing;
   std::vector<Playback> queue;
@@ -124,6 +180,7 @@ void Rig::SetRig(std::string_view name) {
   _state->skeleton = &Skeleton::Named(name);
   _state->skin = nullptr;
   _state->ownSprites.clear();
+  _state->blinking.Restart();
 }
 
 const std::string& Rig::RigName() const { return _state->skeleton->name; }
@@ -187,7 +244,9 @@ float Rig::ClipLength(std::string_view clip) const {
 void Rig::SetTimeScale(float scale) { _state->timeScale = scale; }
 
 void Rig::Update() {
-  for (float seconds = world::DeltaTime() * _state->timeScale; seconds > 0;) seconds = Advance(seconds);
+  const float seconds = world::DeltaTime() * _state->timeScale;
+  if (_state->skeleton->blink) _state->blinking.Advance(seconds);
+  for (float left = seconds; left > 0;) left = Advance(left);
 }
 
 float Rig::Advance(float seconds) {

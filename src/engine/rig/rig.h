@@ -11,7 +11,8 @@
 namespace morvane {
 
 // Plays a skeleton from assets/rigs, scaled to fit its node's rectangle. An unknown rig, clip, skin or part is a logged
-// error. Handlers may play another clip, swap the rig or destroy the node.
+// error. Handlers may play another clip, swap the rig or destroy the node. A skeleton that names a part to blink
+// shuts it for a moment every 2 to 6 seconds, at random and now and then twice, whatever clip plays.
 class Rig : public Graphic {
  public:
   enum class Repeat { Once, Loop };

@@ -28,6 +28,7 @@ class Reader {
     LinkParents(file["parts"]);
     for (const auto& [name, skin] : file["skins"].Members()) _skeleton.skins[name] = ReadSkin(skin);
     ReadClips(file, Origin::Own);
+    if (file.Has("blink")) ReadBlink(file["blink"]);
   }
 
  private:
@@ -86,6 +87,10 @@ class Reader {
       if (const auto part = RequirePart(name)) skin[*part] = sprite.Text();
     }
     return skin;
+  }
+
+  void ReadBlink(const Json& json) {
+    if (const auto part = RequirePart(json["part"].Text())) _skeleton.blink = {*part, json["sprite"].Text()};
   }
 
   // The first clip of a name holds, so a rig's own come before those that it borrows.

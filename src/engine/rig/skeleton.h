@@ -21,6 +21,11 @@ struct Skeleton {
   };
   // The parts that take another sprite.
   using Skin = std::map<size_t, Sprite>;
+  // A part that closes now and then, as eyes blink: it shows `shut` for a moment.
+  struct Blink {
+    size_t part = 0;
+    Sprite shut;
+  };
 
   // Read once and kept for good. An empty name gives a skeleton without parts.
   static const Skeleton& Named(std::string_view name);
@@ -35,6 +40,7 @@ struct Skeleton {
   std::vector<size_t> parentsFirst;
   std::map<std::string, Skin, std::less<>> skins;
   std::map<std::string, Clip, std::less<>> clips;
+  std::optional<Blink> blink;
 };
 
 }  // namespace morvane

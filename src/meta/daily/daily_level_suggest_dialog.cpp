@@ -22,7 +22,8 @@ using presentation::AudioManager;
 using presentation::SoundType;
 
 constexpr float kHelloAt = 0.5f;
-constexpr Vec2 kSpeechBeside{60, 230};
+// Beside the visitor's face, and no higher than its hat, which keeps below the top bar.
+constexpr Vec2 kSpeechBeside{60, 170};
 
 }  // namespace
 

@@ -46,7 +46,8 @@ using AnimationType = VisitorView::AnimationType;
 constexpr float kStarStepSeconds = 0.3f;
 constexpr float kSpeechAfterReaction = 0.5f;
 constexpr std::array<const char*, 2> kNextButtonTextKeys{"daily_result_try_again", "daily_result_next"};
-constexpr Vec2 kSpeechBeside{10, 250};
+// Beside the visitor's face, and no higher than its hat, which keeps below the top bar.
+constexpr Vec2 kSpeechBeside{10, 170};
 constexpr const char* kToKitchenKey = "daily_result_to_kitchen";
 // Where the next button moves when the add-star button stands beside it.
 constexpr float kNextBesideAddStarX = 105;

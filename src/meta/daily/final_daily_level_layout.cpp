@@ -12,6 +12,11 @@
 namespace morvane::meta {
 namespace {
 
+// The visitor's feet stand this far above the middle of the screen. On the shortest screen, 1136 units tall, its hat
+// then keeps below the top bar even as it hops for joy, and the frame hides it from the chest down.
+constexpr float kVisitorFeetUp = 150;
+constexpr float kVisitorX = 84;
+constexpr Vec2 kStageSize{640, 360};
 constexpr float kPizzaSize = 160;
 constexpr float kListTop = 236;
 constexpr float kStarSize = 70;
@@ -25,8 +30,9 @@ constexpr Vec2 kBottomSize{640, 180};
 }  // namespace
 
 void FinalDailyLevelDialog::Layout(ui::Window& window) {
-  // Low enough that the tallest hat stays on a tall phone's screen; the window covers the visitor from the waist.
-  visitors = &window.Add<meta::VisitorsView>({.name = "Visitor", .at = ui::Center(84, 320), .size = {640, 360}});
+  visitors = &window.Add<meta::VisitorsView>(
+      {.name = "Visitor", .at = ui::Center(kVisitorX, kVisitorFeetUp).Pivoted(0.5f, 0), .size = kStageSize}, 0.f,
+      meta::VisitorsView::kInWindowScale);
   window.Frame(
       {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
   frame = window.frame;

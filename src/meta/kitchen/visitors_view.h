@@ -123,8 +123,13 @@ class VisitorView : public Component {
 // visitor's tap is not the tutorial's.
 class VisitorsView : public Component, public dialogs::ITutorial {
  public:
-  // The visitors stand `sink` below the stage's bottom, behind whatever hides their legs.
-  explicit VisitorsView(float sink = 0) : _sink(sink) {}
+  // In a window a visitor peeps over the frame smaller than in the kitchen, as the chef does, so that on the shortest
+  // screen its hat stays below the top bar while its shoulders show above the frame.
+  static constexpr float kInWindowScale = 0.7f;
+
+  // The visitors stand `sink` below the stage's bottom, behind whatever hides their legs, at `scale` of the size that
+  // they were drawn at.
+  explicit VisitorsView(float sink = 0, float scale = 1) : _sink(sink), _scale(scale) {}
 
   void ReInit(const DailyLevelInfo& info);
   void ReInit(const DailyLevelInfo& info, bool isShow, VisitorView::AnimationType animationType);
@@ -144,6 +149,7 @@ class VisitorsView : public Component, public dialogs::ITutorial {
   std::array<VisitorView*, DailyLevelInfo::kCountVisitors> visitorViews{};
   meta::DialogVisitorView* dialogVisitorView = nullptr;
   float _sink;
+  float _scale;
   DailyLevelInfo _dailyLevelInfo;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/rig/rig.h"
 
+#include <set>
+#include <span>
+
 #include "engine/io/resources.h"
 #include "engine/scene/world.h"
 #include "support/draw_recorder.h"
@@ -110,6 +113,71 @@ TEST_F(RigTest, EveryFaultOfAFileIsReported) {
   rig.Play("c");
   EXPECT_EQ(At("a"), Vec2(0, 0));
   EXPECT_EQ(log.errors.size(), 6u);
+}
+
+// A face whose eyes blink by themselves; its wink gives them another picture for a while.
+constexpr std::string_view kFace = R"({"size": [100, 100],
+  "parts": [{"name": "eyes", "sprite": "puppet/open"}],
+  "clips": {"wink": {"length": 10, "tracks": {"eyes": {"sprite": [[0, "puppet/glove"]]}}},
+            "look": {"length": 1, "tracks": {"eyes": {"sprite": [[0, "puppet/open"]]}}}},
+  "blink": {"part": "eyes", "sprite": "puppet/fist"}})";
+
+// The moments at which each rig's eyes shut, over a number of seconds in frames of a sixtieth.
+std::vector<std::vector<double>> Blinks(std::span<Rig* const> rigs, float seconds) {
+  std::vector<std::vector<double>> blinks(rigs.size());
+  std::vector<bool> wasShut(rigs.size());
+  constexpr float kFrame = 1 / 60.f;
+  for (float time = 0; time < seconds; time += kFrame) {
+    world::Step(kFrame);
+    for (size_t i = 0; i < rigs.size(); ++i) {
+      const bool shut = test::DrawRecorder(*rigs[i]).sprites.at(0).sprite->name == "puppet/fist";
+      if (shut && !wasShut[i]) blinks[i].push_back(world::Time());
+      wasShut[i] = shut;
+    }
+  }
+  return blinks;
+}
+
+TEST_F(RigTest, EyesBlinkAtMomentsOfTheirOwnWithTheOddDoubleBlink) {
+  files::Write(folder / "rigs/face.json", kFace);
+  rig.SetRig("face");
+  Rig& other = world::Root().AddChild("Other").Add<Rig>("face");
+  const std::array<Rig*, 2> rigs{&rig, &other};
+  const std::vector<std::vector<double>> blinks = Blinks(rigs, 120);
+  EXPECT_NE(blinks[0], blinks[1]);
+  for (const std::vector<double>& moments : blinks) {
+    ASSERT_GE(moments.size(), 20u);
+    EXPECT_LE(moments.front(), 4.1);
+    std::set<int> gaps;
+    int doubles = 0;
+    for (size_t i = 1; i < moments.size(); ++i) {
+      const double gap = moments[i] - moments[i - 1];
+      // A second blink comes just after the first, never a third after it.
+      const bool isSecond = gap < 0.5;
+      if (isSecond) {
+        ++doubles;
+        EXPECT_TRUE(i < 2 || moments[i - 1] - moments[i - 2] >= 2) << "three blinks in a row at " << moments[i];
+      } else {
+        EXPECT_GE(gap, 2.1) << "at " << moments[i];
+        EXPECT_LE(gap, 6.2) << "at " << moments[i];
+      }
+      gaps.insert(static_cast<int>(gap * 10));
+    }
+    EXPECT_GE(doubles, 1);
+    EXPECT_LE(doubles, static_cast<int>(moments.size()) / 2);
+    EXPECT_GE(gaps.size(), 8u) << "the blinks keep a beat";
+  }
+}
+
+TEST_F(RigTest, AClipThatGivesTheEyesAnotherPictureKeepsThemFromBlinking) {
+  files::Write(folder / "rigs/face.json", kFace);
+  rig.SetRig("face");
+  const std::array<Rig*, 1> rigs{&rig};
+  rig.Play("wink");
+  EXPECT_THAT(Blinks(rigs, 10)[0], testing::IsEmpty());
+  // A clip that shows the eyes' own picture lets them blink.
+  rig.Loop("look");
+  EXPECT_THAT(Blinks(rigs, 10)[0], testing::Not(testing::IsEmpty()));
 }
 
 TEST(ShippedRigs, NameOnlyPartsAndSpritesThatExist) {
