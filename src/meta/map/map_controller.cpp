@@ -13,6 +13,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/town.h"
+#include "meta/map/first_view.h"
 #include "meta/map/label_place.h"
 #include "meta/map/map_data.h"
 #include "meta/map/zoom_view.h"
@@ -38,8 +39,6 @@ constexpr float kStampSmallest = 0.5f;
 // The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
-// Zoomed out past this, the map leaves out its finest dress, which would only be noise there.
-constexpr float kFarScale = 0.7f;
 // A town's name below the pin's tip, or above its head, clear of the screen's edges.
 constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
@@ -48,8 +47,6 @@ constexpr float kCloudAlpha = 0.85f;
 constexpr Vec2 kCloudDriftX{-160, 160};
 constexpr Vec2 kCloudDriftY{-40, 40};
 constexpr float kCloudSeconds = 24;
-// The shore shows below the land by this much of the screen.
-constexpr float kShoreDepth = 4;
 // Flying back to the town in play: seconds for each unit of the way and of the zoom, and at most.
 constexpr Vec2 kFlyBackMove{0.0004f, 0.8f};
 constexpr Vec2 kFlyBackScale{0.25f, 0.6f};
@@ -121,8 +118,17 @@ void MapController::ShowMapUser(int currentCountryId, int idTown) {
   analytics::MapScreenUserReportEvent::Send(country.Code(), country.Towns().at(idTown)->Key());
 }
 
+Vec2 MapController::FirstView(const TownViewMap& town) const {
+  const MapData& data = MapData::Get();
+  const Vec2 view = world::CanvasSize() / zoomView->MaxScale();
+  const Rect limits{data.bounds.min + view / 2.f, data.bounds.max - view / 2.f};
+  return FirstViewCentre(data.land[1], town.Position(), view, limits);
+}
+
 void MapController::CenterOn(const TownViewMap& town) {
-  content->SetPosition(-town.Position());
+  // A trip holds the view on its vehicle from the start, so it opens on the town itself.
+  _firstView = _isActivityBack ? FirstView(town) : town.Position();
+  content->SetPosition(-_firstView);
   zoom->SetScale(zoomView->MaxScale());
 }
 
@@ -220,7 +226,6 @@ void MapController::LateUpdate() {
   }
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
-  if (Node* shore = content->Find("Shore")) shore->SetPosition({0, -kShoreDepth / scale});
   PlaceNames();
 }
 
@@ -237,7 +242,7 @@ void MapController::OnClickCurrentPoint() {
   zoomView->SetEnabled(false);
   currentPointButton->SetInteractable(false);
   input::SetMultiTouch(false);
-  const Vec2 target = -_currentTown->Position();
+  const Vec2 target = -_firstView;
   const float moveSeconds = Limited(kFlyBackMove, glm::distance(target, content->Position()));
   const float scaleSeconds = Limited(kFlyBackScale, std::abs(zoomView->MaxScale() - zoom->Scale().x));
   _flyBack.Kill();
