@@ -165,6 +165,35 @@ TEST(WorldMap, TheFirstViewOfATownOnTheCoastShowsTheLandAroundIt) {
   EXPECT_TRUE(player.CanTap("CurrentTown"));
 }
 
+bool Overlap(const SeenNode& a, float aWidth, const SeenNode& b) {
+  const float aLeft = a.CenterX() - aWidth / 2;
+  return aLeft < b.x + b.width && b.x < aLeft + aWidth && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The vehicle sets off from the pin of the town it leaves and lands on the pin of the next: there it covered the
+// town's name. A name makes way for it.
+TEST(WorldMap, TheVehicleOnItsWayCoversNoTownsName) {
+  Player player{{.size = "540x1260", .offline = true}};
+  SkipTheFirstStart(player);
+  constexpr int kLastLevelOfKimberley = 22;
+  player.SetPref("_currentLevelEn", kLastLevelOfKimberley);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the trip", [&] { return player.Screen() == "Map"; });
+  int seen = 0;
+  while (player.Screen() == "Map") {
+    const std::optional<SeenNode> vehicle = player.Find("Transports/Locomotive/Keep/Model");
+    for (const char* town : {"town_kimberley", "town_cape_town"}) {
+      const std::optional<SeenNode> name = player.Find(fmt::format("{}/Full/Name", town));
+      if (!vehicle || !name) continue;
+      ++seen;
+      // The label's box is wider than its text; the middle half of it is text.
+      EXPECT_FALSE(Overlap(*name, name->width / 2, *vehicle)) << town << " at " << player.State()["frame"].Int();
+    }
+    player.Wait(0.1f);
+  }
+  EXPECT_GT(seen, 20) << "Both towns are named while the vehicle is out.";
+}
+
 // The town's badge leads to the map only while the level is in play. Between the last word and the level-complete
 // window it took the player off the screen that the window opens on: coming back, the window was lost or its button
 // was dead.

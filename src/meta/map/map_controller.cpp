@@ -39,8 +39,8 @@ constexpr float kStampSmallest = 0.5f;
 // The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
-// A town's name below the pin's tip, or above its head, clear of the screen's edges.
-constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
+// A town's name below the pin's tip, or above its head or beside it, clear of the screen's edges.
+constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .beside = 4, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
 constexpr Vec2 kCloudScales{0.35f, 1.3f};
 constexpr float kCloudAlpha = 0.85f;
@@ -194,12 +194,17 @@ void MapController::PlaceNames() {
     pins.push_back(town->node->WorldPosition());
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
-  // No name goes under the buttons over the map.
-  std::vector<Rect> buttons;
+  // No name goes under the buttons over the map, the vehicle on its way or the flag.
+  std::vector<Rect> blocked;
   for (const ui::Button* button : {backButton.Get(), travelPlanButton.Get(), transportsView->skipButton.Get()}) {
-    if (button && button->GetNode().IsActiveInTree()) buttons.push_back(button->GetNode().WorldRect());
+    if (button && button->GetNode().IsActiveInTree()) blocked.push_back(button->GetNode().WorldRect());
   }
-  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, buttons);
+  if (const std::optional<Rect> vehicle = transportsView->VehicleRect()) blocked.push_back(*vehicle);
+  if (flag->IsActiveInTree() && flag->Scale().x > 0) {
+    for (int part = 0; part < flag->ChildCount(); ++part) blocked.push_back(flag->Child(part).WorldRect());
+  }
+  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, blocked);
+  // A name that makes way for the vehicle goes at once: gliding, it would lie under it for a moment.
   for (size_t i = 0; i < shown.size(); ++i) {
     Node& name = shown[i]->name->GetNode();
     name.SetActive(places[i].has_value());
@@ -224,6 +229,8 @@ void MapController::LateUpdate() {
     _isFarLastState = isFar;
     for (const Ref<Node>& node : closeOnly) node->SetActive(!isFar);
   }
+  // The names make way for the vehicle where it is drawn in this frame.
+  transportsView->KeepSize();
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
   PlaceNames();
