@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "engine/gfx/texture.h"
+#include "engine/io/files.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace morvane::test {
 namespace {
 
 // The last level of Naples, the last town of Italy; levels count from 0.
 constexpr int kLastLevelOfItaly = 9;
+constexpr int kInCapeTown = 23;
 
 void SkipTheFirstStart(Player& player) { player.SetPref("_firstLoading", false); }
 
@@ -120,6 +124,74 @@ TEST(WorldMap, ThePlayerLooksAroundTheMapAndComesBack) {
   player.WaitForScreen("Game");
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), level) << "Looking at the map changes nothing.";
+}
+
+// The share of a picture that is grass: green above red and blue, which neither the sea nor the sand is.
+float GrassIn(const Picture& picture) {
+  int grass = 0;
+  for (size_t at = 0; at + 3 < picture.pixels.size(); at += 4) {
+    const int red = picture.pixels[at];
+    const int green = picture.pixels[at + 1];
+    const int blue = picture.pixels[at + 2];
+    if (green > red + 16 && green > blue + 16) ++grass;
+  }
+  return static_cast<float>(grass) / (picture.width * picture.height);
+}
+
+// Cape Town lies at the tip of Africa: on a tall phone the map opened centred on it showed open sea on half the screen.
+// It opens with the land round the town, its pin and name whole on the screen and clear of the buttons.
+TEST(WorldMap, TheFirstViewOfATownOnTheCoastShowsTheLandAroundIt) {
+  Player player{{.size = "540x1260", .offline = true}};
+  SkipTheFirstStart(player);
+  player.SetPref("_currentLevelEn", kInCapeTown);
+  player.PlayOnward();
+  player.Tap("City");
+  player.WaitForScreen("Map");
+  player.Wait(1);
+  const TempFolder folder;
+  player.Screenshot(folder / "map.png");
+  const std::optional<Picture> shot = Picture::Decode(files::Read(folder / "map.png").value_or(""));
+  ASSERT_TRUE(shot);
+  EXPECT_GT(GrassIn(*shot), 0.55f);
+
+  const SeenNode name = Seen(player, "town_cape_town/Full/Name");
+  EXPECT_EQ(name.text, "Cape Town");
+  EXPECT_FALSE(name.clipped);
+  EXPECT_GE(name.x, 0);
+  EXPECT_LE(name.x + name.width, 540);
+  const SeenNode bar = Seen(player, "Bar/Close");
+  EXPECT_GT(name.y, bar.y + bar.height);
+  EXPECT_LT(name.y + name.height, 1260);
+  EXPECT_TRUE(player.CanTap("CurrentTown"));
+}
+
+bool Overlap(const SeenNode& a, float aWidth, const SeenNode& b) {
+  const float aLeft = a.CenterX() - aWidth / 2;
+  return aLeft < b.x + b.width && b.x < aLeft + aWidth && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The vehicle sets off from the pin of the town it leaves and lands on the pin of the next: there it covered the
+// town's name. A name makes way for it.
+TEST(WorldMap, TheVehicleOnItsWayCoversNoTownsName) {
+  Player player{{.size = "540x1260", .offline = true}};
+  SkipTheFirstStart(player);
+  constexpr int kLastLevelOfKimberley = 22;
+  player.SetPref("_currentLevelEn", kLastLevelOfKimberley);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the trip", [&] { return player.Screen() == "Map"; });
+  int seen = 0;
+  while (player.Screen() == "Map") {
+    const std::optional<SeenNode> vehicle = player.Find("Transports/Locomotive/Keep/Model");
+    for (const char* town : {"town_kimberley", "town_cape_town"}) {
+      const std::optional<SeenNode> name = player.Find(fmt::format("{}/Full/Name", town));
+      if (!vehicle || !name) continue;
+      ++seen;
+      // The label's box is wider than its text; the middle half of it is text.
+      EXPECT_FALSE(Overlap(*name, name->width / 2, *vehicle)) << town << " at " << player.State()["frame"].Int();
+    }
+    player.Wait(0.1f);
+  }
+  EXPECT_GT(seen, 20) << "Both towns are named while the vehicle is out.";
 }
 
 // The town's badge leads to the map only while the level is in play. Between the last word and the level-complete

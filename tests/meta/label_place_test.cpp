@@ -50,20 +50,43 @@ TEST(LabelPlace, ANameWiderThanTheScreenIsNotShown) {
 }
 
 // Towns close together: the first takes its place under its pin; the second would cover the first's name there, so
-// it goes over its own pin; the third has room neither under its pin nor over it, and shows no name rather than cover
-// a name or a pin; the fourth, blocked under its pin by the third's, goes over it.
+// it goes over its own pin; the third has room neither under its pin nor over it nor to its right, and goes to its
+// left; the fourth, blocked under its pin by the third's pin, goes over it; the fifth has room nowhere, and shows no
+// name rather than cover a name or a pin.
 TEST(LabelPlace, NamesOfNeighbouringTownsKeepClearOfEachOtherAndOfThePins) {
-  const LabelSpacing spacing{.below = 4, .above = 50, .margin = 8, .pin = {30, 44}};
-  const Vec2 pins[] = {{0, 0}, {100, -20}, {-100, -20}, {-100, 50}};
-  const Vec2 names[] = {{120, 30}, {120, 30}, {120, 30}, {120, 30}};
+  const LabelSpacing spacing{.below = 4, .above = 50, .margin = 8, .beside = 4, .pin = {30, 44}};
+  const Vec2 pins[] = {{0, 0}, {100, -20}, {-100, -20}, {-100, 50}, {-200, 30}};
+  const Vec2 names[] = {{120, 30}, {120, 30}, {120, 30}, {120, 30}, {120, 30}};
   const std::vector<std::optional<Vec2>> placed = PlaceLabels(pins, names, kScreen, spacing);
-  const std::optional<float> expected[] = {-19, 65, std::nullopt, 65};
+  const std::optional<Vec2> expected[] = {Vec2{0, -19}, Vec2{0, 65}, Vec2{-79, 22}, Vec2{0, 65}, std::nullopt};
   ASSERT_EQ(placed.size(), std::size(expected));
   for (size_t i = 0; i < placed.size(); ++i) {
     ASSERT_EQ(placed[i].has_value(), expected[i].has_value()) << i;
     if (!placed[i]) continue;
-    EXPECT_FLOAT_EQ(placed[i]->x, 0) << i;
-    EXPECT_FLOAT_EQ(placed[i]->y, *expected[i]) << i;
+    EXPECT_FLOAT_EQ(placed[i]->x, expected[i]->x) << i;
+    EXPECT_FLOAT_EQ(placed[i]->y, expected[i]->y) << i;
+  }
+}
+
+// A vehicle that stands on a pin, as one does as it sets off, sends the town's name over the pin, beside it or over the
+// vehicle, as long as that stays near the pin.
+TEST(LabelPlace, ANameMakesWayForAVehicleOnItsPin) {
+  const LabelSpacing spacing{.below = 4, .above = 50, .margin = 8, .beside = 4, .pin = {30, 44}};
+  const Vec2 pins[] = {{0, 0}};
+  const Vec2 names[] = {{120, 30}};
+  const struct {
+    Rect vehicle;
+    std::optional<Vec2> offset;
+  } cases[] = {{Rect::Around({0, 0}, {90, 90}), Vec2{0, 65}},
+               {Rect::Around({0, 20}, {30, 130}), Vec2{79, 22}},
+               {Rect::Around({62, 20}, {154, 130}), Vec2{-79, 22}},
+               // Larger, it stands over the pin's head and its sides: the name goes over the vehicle.
+               {Rect::Around({0, 10}, {110, 110}), Vec2{0, 84}},
+               {Rect::Around({0, 20}, {400, 400}), std::nullopt}};
+  for (const auto& [vehicle, offset] : cases) {
+    const std::vector<std::optional<Vec2>> placed = PlaceLabels(pins, names, kScreen, spacing, {&vehicle, 1});
+    ASSERT_EQ(placed[0].has_value(), offset.has_value()) << vehicle.Width();
+    if (offset) EXPECT_EQ(*placed[0], *offset) << vehicle.Width();
   }
 }
 

@@ -29,8 +29,10 @@ constexpr float kButtonPop = 0.12f;
 constexpr float kHopUnits = 14;
 constexpr float kHopSeconds = 0.18f;
 constexpr float kHopPause = 1.2f;
-// One size for every language: a longer text wraps, and shrinks only where its lines run out.
+// A longer text wraps, and shrinks only where its lines run out; German has a smaller size of its own, which keeps its
+// long words whole on their lines.
 constexpr float kBodySize = 30;
+constexpr float kGermanBodySize = 22;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void BeggarDialog::SetBeggar(std::function<void(int)> rate, Action later, Action
   rateButton->SetInteractable(false);
 
   TextStyle style = bodyText->Style();
-  style.size = kBodySize;
+  style.size = Prefs::Instance().CurrentLanguage() == frame::Language::De ? kGermanBodySize : kBodySize;
   bodyText->SetStyle(style);
   ui::SetText(*bodyText, "beggar_body");
   chef->Play("like");

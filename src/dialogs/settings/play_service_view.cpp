@@ -17,7 +17,9 @@ using analytics::SettingsClickReportEvent;
 using analytics::TypeSettingsClick;
 
 constexpr float kWatchSeconds = 0.3f;
-constexpr float kButtonWidth = 236;
+// One above the other, as wide as the window's other buttons: the names of these services are long single words in
+// several languages, which two side by side would have to shrink.
+constexpr Vec2 kButtonSize{500, 80};
 
 bool IsSignedIn() { return platform::GameServices().IsAuthenticated(); }
 
@@ -29,15 +31,15 @@ void PlayServiceView::OnCreate() {
                                    .text = "settings_leaderboard",
                                    .icon = "ui/icon_trophy",
                                    .tone = ui::Cheese,
-                                   .at = ui::Left(kButtonWidth / 2),
-                                   .size = {kButtonWidth, 80},
+                                   .at = ui::Top(kButtonSize.y / 2),
+                                   .size = kButtonSize,
                                    .onClick = [this] { LeaderBoard(); }});
   achievementsButton = &row.Button({.name = "Achievements",
                                     .text = "settings_achievements",
                                     .icon = "ui/icon_medal",
                                     .tone = ui::Cheese,
-                                    .at = ui::Right(kButtonWidth / 2),
-                                    .size = {kButtonWidth, 80},
+                                    .at = ui::Bottom(kButtonSize.y / 2),
+                                    .size = kButtonSize,
                                     .onClick = [this] { Achievements(); }});
 }
 

@@ -48,7 +48,7 @@ class SettingsDialog : public Dialog {
   // Shows the sign-out button exactly while signed in to the social network, and sizes the panel for it.
   void SocialUpdate(bool moment);
   void InOrOutSocial();
-  // The panel's buttons of text show it at one size, the largest at which each of them fits.
+  // Each row of the panel's buttons shows its texts at one size, the largest at which each of them fits.
   void MatchButtonTexts();
 
   // The panel's height with the sign-out button, and without it.
@@ -68,7 +68,7 @@ class SettingsDialog : public Dialog {
   Ref<Label> versionText;
   Ref<PlayServiceView> playServiceView;
   Ref<presentation::SocialButtonView> socialNetworkButtonExit;
-  std::vector<Ref<Label>> _buttonTexts;
+  std::vector<std::vector<Ref<Label>>> _buttonRows;
   float _buttonTextSize = 0;
 
   Tween _copySequence;

@@ -16,6 +16,10 @@ constexpr float kRowHeight = 70;
 constexpr float kRowLabelInset = 24;
 constexpr float kToggleInset = 70;
 constexpr Vec2 kFlagSize{52, 50};
+// The buttons' column, as wide as the switches; three of the buttons share its last row.
+constexpr float kColumnWidth = 500;
+constexpr float kButtonGap = 8;
+constexpr Vec2 kRowButton{(kColumnWidth - 2 * kButtonGap) / 3, 80};
 
 }  // namespace
 
@@ -40,8 +44,8 @@ void SettingsDialog::Layout(ui::Window& window) {
   std::tie(clickSelectionRow, clickSelection) =
       row("ClickSelection", "settings_click_selection", [this](bool on) { ClickSelectionMode(on); });
 
-  ui::Button& language =
-      window.Button({.name = "Language", .at = ui::Top(395), .size = {420, 88}, .onClick = [this] { Language(); }});
+  ui::Button& language = window.Button(
+      {.name = "Language", .at = ui::Top(395), .size = {kColumnWidth, 88}, .onClick = [this] { Language(); }});
   ui::Box face(language.Face());
   flagView = &face.Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(56, 4), .size = kFlagSize});
   languageName = &face.Label({.name = "Name", .style = ui::On(ui::Sky, 30), .at = ui::Center(30, 4), .size = {280, 0}});
@@ -52,22 +56,21 @@ void SettingsDialog::Layout(ui::Window& window) {
   uniqueId = &id.Label({.name = "Id", .style = ui::Caption, .at = ui::Center()});
   copied = &id.Label({.name = "Copied", .text = "settings_copied", .style = ui::Caption, .at = ui::Center()});
 
-  playServiceView = &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(550), .size = {480, 80}});
+  playServiceView =
+      &window.Add<PlayServiceView>({.name = "PlayService", .at = ui::Top(595), .size = {kColumnWidth, 170}});
 
-  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(640), .spacing = 8});
+  ui::Box buttons = window.Row({.name = "Buttons", .at = ui::Top(730), .spacing = kButtonGap});
   ui::Button& authors = buttons.Button(
-      {.name = "Authors", .text = "settings_authors", .size = {236, 80}, .onClick = [this] { AboutAuthors(); }});
+      {.name = "Authors", .text = "settings_authors", .size = kRowButton, .onClick = [this] { AboutAuthors(); }});
   ui::Button& rate = buttons.Button(
-      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = {236, 80}, .onClick = [this] { Rs(); }});
-  ui::Button& quit = window.Button({.name = "Quit",
-                                    .text = "settings_quit",
-                                    .tone = ui::Tomato,
-                                    .at = ui::Top(730),
-                                    .size = {236, 80},
-                                    .onClick = [] { world::RequestQuit(); }});
-  // The buttons stand in a block of equal sizes, so their texts read as one set, however long each is.
-  _buttonTexts = {playServiceView->leaderBoardButton->label, playServiceView->achievementsButton->label, authors.label,
-                  rate.label, quit.label};
+      {.name = "Rate", .text = "settings_rate", .tone = ui::Basil, .size = kRowButton, .onClick = [this] { Rs(); }});
+  ui::Button& quit =
+      buttons.Button({.name = "Quit", .text = "settings_quit", .tone = ui::Tomato, .size = kRowButton, .onClick = [] {
+                        world::RequestQuit();
+                      }});
+  // Each row of buttons shows its texts at one size, so that they read as a set, however long each is.
+  _buttonRows = {{playServiceView->leaderBoardButton->label, playServiceView->achievementsButton->label},
+                 {authors.label, rate.label, quit.label}};
   _buttonTextSize = authors.label->Style().size;
 
   ui::Button& signOut =
@@ -80,13 +83,15 @@ void SettingsDialog::Layout(ui::Window& window) {
 }
 
 void SettingsDialog::MatchButtonTexts() {
-  float size = _buttonTextSize;
-  for (const Ref<Label>& text : _buttonTexts) {
-    text->SetStyle(text->Style().Sized(_buttonTextSize));
-    const float width = text->PreferredWidth();
-    if (width > text->GetNode().Width()) size = std::min(size, _buttonTextSize * text->GetNode().Width() / width);
+  for (const std::vector<Ref<Label>>& row : _buttonRows) {
+    float size = _buttonTextSize;
+    for (const Ref<Label>& text : row) {
+      text->SetStyle(text->Style().Sized(_buttonTextSize));
+      const float width = text->PreferredWidth();
+      if (width > text->GetNode().Width()) size = std::min(size, _buttonTextSize * text->GetNode().Width() / width);
+    }
+    for (const Ref<Label>& text : row) text->SetStyle(text->Style().Sized(size));
   }
-  for (const Ref<Label>& text : _buttonTexts) text->SetStyle(text->Style().Sized(size));
 }
 
 }  // namespace morvane::dialogs

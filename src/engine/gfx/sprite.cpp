@@ -1,7 +1,9 @@
 #include "engine/gfx/sprite.h"
 
 #include "engine/core/log.h"
+#include "engine/gfx/atlas_page.h"
 #include "engine/gfx/texture.h"
+#include "engine/gfx/texture_state.h"
 #include "engine/io/resources.h"
 
 namespace morvane {
@@ -72,6 +74,26 @@ Sprite Sprite::FromPicture(Picture picture, std::string name) {
                                              .uv = {{0, 1}, {1, 0}},
                                              .size = size});
   return sprite;
+}
+
+Picture Sprite::ReadPixels() const {
+  if (!_data) return {};
+  const Texture::State& page = _data->texture->GetState();
+  const std::optional<Picture> whole = page.file.empty() ? page.picture : ReadAtlasPage(page.file);
+  if (!whole || whole->pixels.empty()) return {};
+  // v counts from the page's top row, and `uv.min` is the picture's lower left corner.
+  const Vec2 pageSize(whole->width, whole->height);
+  const glm::ivec2 topLeft(glm::round(Vec2(_data->uv.min.x, _data->uv.max.y) * pageSize));
+  const glm::ivec2 size(glm::round(glm::abs(_data->uv.Size()) * pageSize));
+  if (topLeft.x < 0 || topLeft.y < 0 || topLeft.x + size.x > whole->width || topLeft.y + size.y > whole->height) {
+    return {};
+  }
+  Picture own{size.x, size.y, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  for (int row = 0; row < size.y; ++row) {
+    const auto from = whole->pixels.begin() + ((topLeft.y + row) * whole->width + topLeft.x) * 4;
+    std::copy_n(from, size.x * 4, own.pixels.begin() + row * size.x * 4);
+  }
+  return own;
 }
 
 bool Sprite::Exists(std::string_view name) { return FindBaked(name) != nullptr; }

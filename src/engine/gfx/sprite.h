@@ -44,6 +44,9 @@ class Sprite {
   explicit operator bool() const { return _data != nullptr; }
   const Data* operator->() const { return _data.get(); }
   Vec2 Size() const { return _data ? _data->size : Vec2{}; }
+  // The sprite's own pixels as they were baked, for a picture to be made from them; empty for an empty sprite or a
+  // page that does not read. It reads the sprite's whole page, so it is for once, not for every frame.
+  Picture ReadPixels() const;
   bool operator==(const Sprite&) const = default;
 
  private:

@@ -106,8 +106,9 @@ std::vector<Texture::State*>& DuePages() {
 // the page.
 void Upload(const Texture::State& texture, const Picture& picture) {
   const Format format = FormatOf(texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, format.stored, picture.width, picture.height, 0, format.channels, format.type,
@@ -217,6 +218,12 @@ void Texture::SetPicture(Picture picture) {
   _state->staleTop = 0;
   _state->staleBottom = picture.height;
   _state->picture = std::move(picture);
+}
+
+void Texture::SetRepeating() {
+  if (_state->repeats) return;
+  _state->Release();
+  _state->repeats = true;
 }
 
 void Texture::ReadSoon() const { ReadOnItsOwn(*_state); }

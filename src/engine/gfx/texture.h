@@ -36,6 +36,9 @@ class Texture {
   Vec2 PixelSize() const;
   // Replaces the pixels, as a video does.
   void SetPicture(Picture picture);
+  // Repeats its picture past its edges, so that a pattern can cover a shape in one go. Only for a picture of its own:
+  // on an atlas page the neighbours would show.
+  void SetRepeating();
   // Starts reading an atlas page on a thread of its own, for a picture that is sure to be drawn in a moment, as those
   // of the very first frame are. Only then: the page stays in memory until it is drawn.
   void ReadSoon() const;

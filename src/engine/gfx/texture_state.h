@@ -15,6 +15,7 @@ struct Texture::State {
   std::filesystem::path file;  // Of an atlas page.
   bool distanceField = false;  // A pixel is one half float instead of four bytes.
   bool mipmapped = true;
+  bool repeats = false;
   // An atlas page is on the card at half its size while the screen shows at most a pixel per canvas unit: pages hold
   // two texels a unit, so the full size would only be sampled at its smaller level anyway.
   bool halved = false;

@@ -46,18 +46,31 @@ void LandView::OnCreate() {
   const MapData& data = MapData::Get();
   for (int level = 0; level < 2; ++level) {
     for (const LandTile& source : data.land[level]) {
-      Tile& tile = _levels[level].emplace_back(Tile{&source, {}});
+      Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
       const Color color = source.water ? _water : _land;
       tile.vertices.reserve(source.vertices.size());
       for (Vec2 position : source.vertices) tile.vertices.push_back({position, {}, color});
+      if (!_pattern.texture || source.water) continue;
+      tile.patterned.reserve(source.vertices.size());
+      // v runs down the picture, y up the map.
+      for (Vec2 position : source.vertices) {
+        tile.patterned.push_back({position, Vec2(position.x, -position.y) / _pattern.size, kWhite});
+      }
     }
   }
 }
 
 void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
   const Rect visible = Visible(GetNode());
-  for (const Tile& tile : _levels[LevelAt(ScaleOf(GetNode()))]) {
-    if (Meets(tile.source->bounds, visible)) list.AddTriangles(nullptr, tile.vertices, tile.source->indices);
+  const float scale = ScaleOf(GetNode());
+  const bool patterned = _pattern.texture && scale >= _pattern.fromScale;
+  for (const Tile& tile : _levels[LevelAt(scale)]) {
+    if (!Meets(tile.source->bounds, visible)) continue;
+    if (patterned && !tile.patterned.empty()) {
+      list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.source->indices);
+    } else {
+      list.AddTriangles(nullptr, tile.vertices, tile.source->indices);
+    }
   }
 }
 
@@ -87,9 +100,11 @@ void CoastView::OnCreate() {
 
 void CoastView::LayOut(Tile& tile, float scale) const {
   const CoastTile& source = *tile.source;
+  const bool isShadow = _band.way != Vec2{};
   for (size_t i = 0; i < source.points.size(); ++i) {
-    tile.vertices[2 * i].position = source.points[i] + source.seaward[i] * (_band.from / scale);
-    tile.vertices[2 * i + 1].position = source.points[i] + source.seaward[i] * (_band.to / scale);
+    const Vec2 way = isShadow ? _band.way : source.seaward[i];
+    tile.vertices[2 * i].position = source.points[i] + way * (_band.from / scale);
+    tile.vertices[2 * i + 1].position = source.points[i] + way * (_band.to / scale);
   }
   tile.scale = scale;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -10,11 +11,21 @@ namespace morvane::meta {
 struct CoastTile;
 struct LandTile;
 
+// A picture of the land's own colour with its grain, repeated over the land in one pass with it, from a zoom on.
+struct LandPattern {
+  std::shared_ptr<const Texture> texture;
+  // Map units to a repeat.
+  float size = 0;
+  // Zoomed out further, where it would only be noise, the land has its plain colour.
+  float fromScale = 0;
+};
+
 // The land of the world as triangles in the map's units, sharp at any zoom. Zoomed far out it draws the coarse shapes;
 // closer in, the fine tiles that lie on the screen. Lakes are drawn over the land in the colour of the sea.
 class LandView : public Graphic {
  public:
-  LandView(Color land, Color water) : _land(land), _water(water) {}
+  LandView(Color land, Color water, LandPattern pattern = {})
+      : _land(land), _water(water), _pattern(std::move(pattern)) {}
 
   void Draw(DrawList& list, const Rect& rect) override;
 
@@ -22,12 +33,15 @@ class LandView : public Graphic {
   struct Tile {
     const LandTile* source;
     std::vector<Vertex> vertices;
+    // The same, white, and with the pattern's place at each: empty for a lake or without a pattern.
+    std::vector<Vertex> patterned;
   };
 
   void OnCreate() override;
 
   Color _land;
   Color _water;
+  LandPattern _pattern;
   std::vector<Tile> _levels[2];
 };
 
@@ -41,6 +55,8 @@ class CoastView : public Graphic {
     Color fromColor;
     Color toColor;
     bool withLakes = true;
+    // When set, the band runs this way from every shore, as a shadow falls, rather than out into the water.
+    Vec2 way{};
   };
 
   explicit CoastView(Band band) : _band(band) {}

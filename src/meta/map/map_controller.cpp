@@ -13,6 +13,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
 #include "frame/world/town.h"
+#include "meta/map/first_view.h"
 #include "meta/map/label_place.h"
 #include "meta/map/map_data.h"
 #include "meta/map/zoom_view.h"
@@ -38,18 +39,14 @@ constexpr float kStampSmallest = 0.5f;
 // The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
-// Zoomed out past this, the map leaves out its finest dress, which would only be noise there.
-constexpr float kFarScale = 0.7f;
-// A town's name below the pin's tip, or above its head, clear of the screen's edges.
-constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .pin = {30, 44}};
+// A town's name below the pin's tip, or above its head or beside it, clear of the screen's edges.
+constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .beside = 4, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
 constexpr Vec2 kCloudScales{0.35f, 1.3f};
 constexpr float kCloudAlpha = 0.85f;
 constexpr Vec2 kCloudDriftX{-160, 160};
 constexpr Vec2 kCloudDriftY{-40, 40};
 constexpr float kCloudSeconds = 24;
-// The shore shows below the land by this much of the screen.
-constexpr float kShoreDepth = 4;
 // Flying back to the town in play: seconds for each unit of the way and of the zoom, and at most.
 constexpr Vec2 kFlyBackMove{0.0004f, 0.8f};
 constexpr Vec2 kFlyBackScale{0.25f, 0.6f};
@@ -121,8 +118,17 @@ void MapController::ShowMapUser(int currentCountryId, int idTown) {
   analytics::MapScreenUserReportEvent::Send(country.Code(), country.Towns().at(idTown)->Key());
 }
 
+Vec2 MapController::FirstView(const TownViewMap& town) const {
+  const MapData& data = MapData::Get();
+  const Vec2 view = world::CanvasSize() / zoomView->MaxScale();
+  const Rect limits{data.bounds.min + view / 2.f, data.bounds.max - view / 2.f};
+  return FirstViewCentre(data.land[1], town.Position(), view, limits);
+}
+
 void MapController::CenterOn(const TownViewMap& town) {
-  content->SetPosition(-town.Position());
+  // A trip holds the view on its vehicle from the start, so it opens on the town itself.
+  _firstView = _isActivityBack ? FirstView(town) : town.Position();
+  content->SetPosition(-_firstView);
   zoom->SetScale(zoomView->MaxScale());
 }
 
@@ -188,12 +194,17 @@ void MapController::PlaceNames() {
     pins.push_back(town->node->WorldPosition());
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
-  // No name goes under the buttons over the map.
-  std::vector<Rect> buttons;
+  // No name goes under the buttons over the map, the vehicle on its way or the flag.
+  std::vector<Rect> blocked;
   for (const ui::Button* button : {backButton.Get(), travelPlanButton.Get(), transportsView->skipButton.Get()}) {
-    if (button && button->GetNode().IsActiveInTree()) buttons.push_back(button->GetNode().WorldRect());
+    if (button && button->GetNode().IsActiveInTree()) blocked.push_back(button->GetNode().WorldRect());
   }
-  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, buttons);
+  if (const std::optional<Rect> vehicle = transportsView->VehicleRect()) blocked.push_back(*vehicle);
+  if (flag->IsActiveInTree() && flag->Scale().x > 0) {
+    for (int part = 0; part < flag->ChildCount(); ++part) blocked.push_back(flag->Child(part).WorldRect());
+  }
+  const std::vector<std::optional<Vec2>> places = PlaceLabels(pins, names, {-half, half}, kNameSpacing, blocked);
+  // A name that makes way for the vehicle goes at once: gliding, it would lie under it for a moment.
   for (size_t i = 0; i < shown.size(); ++i) {
     Node& name = shown[i]->name->GetNode();
     name.SetActive(places[i].has_value());
@@ -218,9 +229,10 @@ void MapController::LateUpdate() {
     _isFarLastState = isFar;
     for (const Ref<Node>& node : closeOnly) node->SetActive(!isFar);
   }
+  // The names make way for the vehicle where it is drawn in this frame.
+  transportsView->KeepSize();
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
-  if (Node* shore = content->Find("Shore")) shore->SetPosition({0, -kShoreDepth / scale});
   PlaceNames();
 }
 
@@ -237,7 +249,7 @@ void MapController::OnClickCurrentPoint() {
   zoomView->SetEnabled(false);
   currentPointButton->SetInteractable(false);
   input::SetMultiTouch(false);
-  const Vec2 target = -_currentTown->Position();
+  const Vec2 target = -_firstView;
   const float moveSeconds = Limited(kFlyBackMove, glm::distance(target, content->Position()));
   const float scaleSeconds = Limited(kFlyBackScale, std::abs(zoomView->MaxScale() - zoom->Scale().x));
   _flyBack.Kill();

@@ -24,6 +24,10 @@ namespace morvane::meta {
 class TransportsView;
 class ZoomView;
 
+// Zoomed out past this, the map leaves out its finest dress, the grain of the grass among it, which would only be
+// noise there.
+inline constexpr float kFarScale = 0.7f;
+
 // A town's point on the map: full and named when the map is zoomed in, a small dot when it is zoomed out. Its node
 // stands at the town's place and keeps the same size on the screen at any zoom.
 struct TownViewMap {
@@ -74,7 +78,7 @@ class MapController : public Component, public frame::IScreen {
   std::vector<Ref<Node>> clouds;
   std::vector<Ref<Node>> counterScaled;
   std::vector<Ref<Node>> scenery;
-  // What only a map zoomed in shows: the land's grain and most of its forests and hills.
+  // What only a map zoomed in shows: the sandy rim and most of its forests and hills.
   std::vector<Ref<Node>> closeOnly;
 
  private:
@@ -95,7 +99,9 @@ class MapController : public Component, public frame::IScreen {
   void RenderProgress();
   // Keeps every shown town's name on the screen.
   void PlaceNames();
-  // Centres the map on the town at the largest zoom.
+  // Where the map opens on the town at the largest zoom: on it, or beside it where that shows more land.
+  Vec2 FirstView(const TownViewMap& town) const;
+  // Opens the map there.
   void CenterOn(const TownViewMap& town);
   void OnClickBack();
   void OnClickTravelPlan();
@@ -103,6 +109,8 @@ class MapController : public Component, public frame::IScreen {
 
   std::vector<TownViewMap> _towns;
   const TownViewMap* _currentTown = nullptr;
+  // The middle of the first view, to which the marker flies back.
+  Vec2 _firstView{};
   bool _isActivityBack = false;
   int _isEmptyLastState = -1;
   int _isFarLastState = -1;

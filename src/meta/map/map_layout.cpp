@@ -1,4 +1,6 @@
+#include "engine/core/log.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
 #include "engine/input/touchable.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -19,7 +21,13 @@ namespace morvane::meta {
 namespace {
 
 constexpr Color kLand = Color::Hex(0xB5DB85);
-constexpr Color kShore = Color::Hex(0x6FA54C);
+// The land's lip, which shows below it by this much of the screen: its shores swept down, under the land.
+constexpr CoastView::Band kShore{.from = 0,
+                                 .to = 4,
+                                 .fromColor = Color::Hex(0x6FA54C),
+                                 .toColor = Color::Hex(0x6FA54C),
+                                 .withLakes = false,
+                                 .way = {0, -1}};
 constexpr Color kLake = Color::Hex(0x4BAEE6);
 // Shallow water that lightens towards the coast, a sandy rim inside it, and a dark line between the two.
 constexpr CoastView::Band kShallows{.from = 0,
@@ -31,6 +39,7 @@ constexpr CoastView::Band kBeach{
     .from = -8, .to = 0, .fromColor = Color::Hex(0xF7EDBE, 0), .toColor = Color::Hex(0xF7EDBE, 0.95f)};
 constexpr CoastView::Band kCoastline{
     .from = -0.6f, .to = 1.8f, .fromColor = Color::Hex(0x4E8A3A), .toColor = Color::Hex(0x4E8A3A)};
+constexpr const char* kGrain = "map/grain";
 constexpr Vec2 kPinSize{34, 45};
 constexpr float kDotSize = 16;
 constexpr float kStampSize = 84;
@@ -45,6 +54,37 @@ constexpr int kCloudCount = 14;
 // The drawn logo lies in the South Pacific.
 constexpr Vec2 kLogoAt{-2500, -700};
 constexpr Vec2 kLogoSize{620, 0};
+
+// The land's colour with the grain of its grass laid over it, as one picture: the land draws it in the same pass as
+// itself, which costs a software renderer far less than a grain of its own over the whole screen through a mask of
+// the land. Made once, since it reads the grain from its page.
+std::shared_ptr<const Texture> MakeGrass() {
+  const Sprite grain(kGrain);
+  Picture grass = grain.ReadPixels();
+  if (grass.pixels.empty()) {
+    log::Error("The grain of the map's grass cannot be read.");
+    return nullptr;
+  }
+  const std::array<float, 3> land{kLand.r, kLand.g, kLand.b};
+  for (size_t at = 0; at < grass.pixels.size(); at += 4) {
+    // Premultiplied grain over the opaque land.
+    const float uncovered = 1 - grass.pixels[at + 3] / 255.f;
+    for (size_t channel = 0; channel < land.size(); ++channel) {
+      grass.pixels[at + channel] =
+          static_cast<std::uint8_t>(std::lround(grass.pixels[at + channel] + 255 * land[channel] * uncovered));
+    }
+    grass.pixels[at + 3] = 255;
+  }
+  auto texture = std::make_shared<Texture>(std::move(grass));
+  texture->SetRepeating();
+  return texture;
+}
+
+LandPattern Grass() {
+  // Never destroyed, so that the texture is not let go of after the renderer is gone.
+  static const auto& grass = *new std::shared_ptr<const Texture>(MakeGrass());
+  return {.texture = grass, .size = Sprite(kGrain).Size().x, .fromScale = kFarScale};
+}
 
 ZoomView::Settings Zooming(const MapData& data) {
   return {.maxScale = 3, .minScale = world::CanvasSize().y / data.bounds.Height()};
@@ -65,13 +105,8 @@ void MapController::Layout() {
   // Waves lie on the map, so that they travel with it, and under the shallows' light.
   Node& waves = map.Group({.name = "Waves", .at = MapLayer(data)}).GetNode();
   map.Group({.name = "Shallows", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShallows);
-  map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<LandView>(kShore, kShore);
-  map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake);
-  // A grain of grass over the land alone, whose shape masks a tiled pattern.
-  ui::Box grain = map.Group({.name = "Grain", .at = MapLayer(data)});
-  closeOnly.push_back(grain);
-  grain.GetNode().Add<LandView>(kLand, kLake).SetMask(true);
-  grain.Image({.name = "Pattern", .sprite = "map/grain", .at = ui::Fill(), .mode = Image::Mode::Tile});
+  map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShore);
+  map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake, Grass());
   // Far out the sandy rim would be a hair's breadth, and it is left out.
   Node& beach = map.Group({.name = "Beach", .at = MapLayer(data)}).GetNode();
   beach.Add<CoastView>(kBeach);

@@ -35,6 +35,8 @@ constexpr float kFinishSoundSeconds = 1.2f;
 // On the screen, whatever the zoom.
 constexpr float kVehicleSize = 92;
 constexpr float kRouteWidth = 7;
+// What a town's name keeps clear of the vehicle's picture.
+constexpr float kVehicleClearance = 4;
 constexpr Color kRouteColor = Color::Hex(0xFFFDF5, 0.9f);
 
 struct Sounds {
@@ -235,11 +237,22 @@ void TransportsView::OnUpdate(InfoPath& path, Vehicle& vehicle, float share) {
   _map.content->SetPosition(-here);
 }
 
-void TransportsView::LateUpdate() {
+void TransportsView::LateUpdate() { KeepSize(); }
+
+void TransportsView::KeepSize() {
   const float zoom = ZoomOf(_map);
   if (zoom <= 0) return;
   for (auto& [type, vehicle] : _vehicles) vehicle.keep->SetScale(Vec2(1, std::cos(Radians(vehicle.roll))) / zoom);
   _route->SetWidth(kRouteWidth / zoom);
+}
+
+std::optional<Rect> TransportsView::VehicleRect() const {
+  for (const auto& [type, vehicle] : _vehicles) {
+    if (vehicle.node->IsActiveInTree() && vehicle.node->Scale().x > 0) {
+      return vehicle.model->WorldRect().Grown(Vec2(kVehicleClearance));
+    }
+  }
+  return std::nullopt;
 }
 
 void TransportsView::ShowSkip(bool show) {

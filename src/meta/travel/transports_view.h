@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/action.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "meta/travel/travel_path.h"
@@ -33,6 +35,10 @@ class TransportsView : public Component {
 
   PathSettingsMap& Paths() { return _paths; }
   bool IsFlying() const { return _isFlying; }
+  // Where the vehicle covers the map now, in world space, with a little room round it; nothing while none is out.
+  std::optional<Rect> VehicleRect() const;
+  // Keeps the vehicle and the route the same size on the screen at the map's zoom of this frame.
+  void KeepSize();
 
   // Seconds between the flag's landing and the finish callback, and from the start until the skip button shows.
   static constexpr float delayTimeFinishCallback = 0.4f;

@@ -3,6 +3,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture_state.h"
 #include "engine/host/window.h"
+#include "engine/scene/graphic.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 
@@ -143,6 +144,35 @@ TEST_F(Renderer, ClipsAndMasksNestAndEndWithTheirNode) {
 
   outer.SetSprite({});
   EXPECT_EQ(Drawn(), (Rows{"...W", "....", "....", "...G"})) << "An empty mask hides everything.";
+}
+
+// Two triangles over the whole node, across which its texture runs twice.
+class Twice : public Graphic {
+ public:
+  explicit Twice(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {}
+  void Draw(DrawList& list, const Rect& rect) override {
+    const std::array<Vertex, 4> corners{{{rect.min, {0, 1}},
+                                         {{rect.max.x, rect.min.y}, {2, 1}},
+                                         {rect.max, {2, 0}},
+                                         {{rect.min.x, rect.max.y}, {0, 0}}}};
+    const std::array<std::uint16_t, 6> indices{0, 1, 2, 0, 2, 3};
+    list.AddTriangles(_texture.get(), corners, indices);
+  }
+
+ private:
+  std::shared_ptr<Texture> _texture;
+};
+
+// A pattern covers a shape past its picture's edges, where a picture of its own stretches its last texels.
+TEST_F(Renderer, RepeatsATextureThatIsAPattern) {
+  auto texture = std::make_shared<Texture>(PictureOf({"RG"}));
+  Twice& twice = card.Add<Twice>(texture);
+  EXPECT_EQ(Drawn()[0], "RGGG");
+  twice.SetEnabled(false);
+  auto pattern = std::make_shared<Texture>(PictureOf({"RG"}));
+  pattern->SetRepeating();
+  card.AddChild<Twice>("Pattern", Placement::Filling(), pattern);
+  EXPECT_EQ(Drawn()[0], "RGRG");
 }
 
 TEST_F(Renderer, SharesDrawCallsBetweenTextures) {

@@ -40,6 +40,23 @@ TEST(SpriteTest, ABakedFlagIsWhereItsSpriteSays) {
   EXPECT_GT(flag->uv.min.y, flag->uv.max.y);
 }
 
+// A sprite's own pixels, cut from its page, as a picture of its own.
+TEST(SpriteTest, ReadsItsOwnPixelsFromItsPage) {
+  const Sprite flag("flags/es");
+  const Picture pixels = flag.ReadPixels();
+  ASSERT_EQ(Vec2(pixels.width, pixels.height), flag.Size() * 2.f) << "Baked at two pixels to the unit.";
+  const auto pixelAt = [&](int x, int y) { return std::span(pixels.pixels).subspan((y * pixels.width + x) * 4, 4); };
+  const auto isRed = testing::ElementsAre(testing::Gt(150), testing::Lt(50), testing::Lt(50), 255);
+  const auto isYellow = testing::ElementsAre(testing::Gt(200), testing::Gt(150), testing::Lt(50), 255);
+  EXPECT_THAT(pixelAt(0, 0), isRed);
+  EXPECT_THAT(pixelAt(pixels.width - 1, pixels.height - 1), isRed);
+  EXPECT_THAT(pixelAt(pixels.width - 1, pixels.height / 2), isYellow);
+
+  const Picture drawn{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
+  EXPECT_EQ(Sprite::FromPicture(drawn, "drawn").ReadPixels().pixels, drawn.pixels);
+  EXPECT_TRUE(Sprite().ReadPixels().pixels.empty());
+}
+
 // A page read at half size is the mean of each square of four, the last row and column of an odd side left out, as
 // the full page halved afterwards would be; a damaged page reads as nothing either way.
 TEST(SpriteTest, APageReadAtHalfSizeIsTheMeanOfEachSquareOfFour) {
