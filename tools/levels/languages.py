@@ -48,6 +48,6 @@ LANGUAGES = {
             abbreviation_checks=("end",),
             lists_abbreviations_bare=True,
         ),
-        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889, "àèéìòù", 0.1, accents_typed_away=True),
+        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889, "àèéìòù", 0.15, accents_typed_away=True),
     )
 }
