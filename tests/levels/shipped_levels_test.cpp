@@ -290,9 +290,8 @@ TEST_P(ShippedLevels, HoldNoBlockedWordNorAbbreviation) {
   }
 }
 
-// Italian accents sit on the last vowel of words that players use daily ("perché", "città"), so a tile of its own
-// stands for each accented letter. No common word of three to seven letters with è spells enough others to fill a
-// level, so that one letter never shows.
+// Italian accents sit on the last vowel of words that players use daily ("perché", "cioè"), so a tile of its own
+// stands for each accented letter, and every one of them shows in some level.
 class ShippedItalianLevels : public ShippedLevels {};
 
 TEST_P(ShippedItalianLevels, SpellWithTheirAccents) {
@@ -304,7 +303,7 @@ TEST_P(ShippedItalianLevels, SpellWithTheirAccents) {
       EXPECT_NE(word, "eta") << "the accent is missing in level " << level.IndexLevel;
     }
   }
-  for (const char32_t accented : std::u32string_view(U"àéìòù"))
+  for (const char32_t accented : std::u32string_view(U"àèéìòù"))
     EXPECT_TRUE(letters.contains(accented)) << strings::ToUtf8(accented);
 }
 

@@ -9,8 +9,9 @@ from curve import DAILY_RANGES
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
-# Saved boards are kept per version: raise it whenever levels that players have seen change.
-LEVELS_VERSION = 2
+# Saved boards are kept per version of a language's levels: raise its number whenever levels that players have seen
+# change.
+LEVELS_VERSIONS = {"En": 2, "De": 2, "Fr": 2, "Es": 2, "Pt": 2, "Ru": 2, "It": 3}
 
 
 def longest_words():
@@ -22,7 +23,8 @@ def longest_words():
 
 
 def write_levels(kind, language, levels):
-    texts = (json.dumps(_document(level), ensure_ascii=False, separators=(",", ":")) for level in levels)
+    version = LEVELS_VERSIONS[language.name]
+    texts = (json.dumps(_document(level, version), ensure_ascii=False, separators=(",", ":")) for level in levels)
     _write(f"levels/{kind}/{language.name}.jsonl", texts)
 
 
@@ -38,9 +40,9 @@ def write_daily_mapping(language):
     _write(f"config/MvDailyLevelBaseLevelMapping{language.name}.json", ['{"ranges": [', rows, "]}"])
 
 
-def _document(level):
+def _document(level, version):
     members = {
-        "version": LEVELS_VERSION,
+        "version": version,
         "type": "crossword" if level.grid else "list",
         "hard_level": level.plan.is_hard,
         "words": level.words,

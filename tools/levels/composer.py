@@ -14,8 +14,13 @@ REUSED_PIZZA_COST = 3.0
 MISSING_WORD_COST = 2.0
 MISSING_LETTER_COST = 3.0
 SPARE_WORD_COST = 0.15  # Rich pizzas are few, so they are saved for the levels that need them.
-RARE_LETTER_WORTH = 4.0  # Taken off a pizza with one of the language's rare letters, for each level that it is overdue.
+# A rare letter has its turn about as often as the answers hold it: a pizza with one costs this much less for each of
+# its turns that the letter is overdue, and more for a turn that it comes early.
+RARE_LETTER_WORTH = 4.0
 MOST_OVERDUE = 4.0
+# A pizza's word with a rare letter is what the pizza is there for: it costs this much more for each level that showed
+# it, so that the turns go round the language's accented words and not to the one with most pizzas.
+REUSED_RARE_WORD_COST = 2.0
 
 # The cost of an answer within its pizza.
 LETTER_WORTH = 0.35
@@ -45,12 +50,18 @@ class Composer:
     def __init__(self, vocabulary, random, taken, language):
         self._random = random
         self._rare_letters = set(language.rare_letters)
-        self._rare_letter_share = language.rare_letter_share
-        self._last_level_of_rare_letter = -1
+        holding = Counter(letter for word in vocabulary.answers for letter in self._rare_letters.intersection(word))
+        self._rare_letter_shares = {
+            letter: language.rare_letter_share * count / holding.total() for letter, count in holding.items()
+        }
+        self._last_level_of_rare_letter = dict.fromkeys(holding, -1)
+        self._rare_word_uses = Counter()
         self._taken = taken
         self._rarity = _rarities(vocabulary.answers)
         self._accepted = Anagrams(vocabulary.accepted)
-        self._pizzas = [p for p in Anagrams(vocabulary.answers).pizzas() if len(p.answers) >= FEWEST_WORDS]
+        answers = Anagrams(vocabulary.answers)
+        pizzas = answers.pizzas() + answers.pairs(vocabulary.answers, self._rare_letters)
+        self._pizzas = [pizza for pizza in pizzas if len(pizza.answers) >= FEWEST_WORDS]
         self._pizza_uses = Counter()
         self._most_crossed = {}
         self._last_level_of_pizza = {}
@@ -75,6 +86,8 @@ class Composer:
             if not candidates or least_cost + _shortfall_cost(len(candidates), hoped_for) >= best_cost:
                 continue
             level = self._lay_out(plan, candidates, plan.words)
+            if letters_of(level.words) != pizza.letters:
+                continue  # The crossword left out a word that brings letters of its own.
             if len(level.words) < min(plan.words, len(candidates)):
                 self._most_crossed[pizza.letters] = len(level.words)
             cost = least_cost + _shortfall_cost(len(level.words), hoped_for)
@@ -92,8 +105,10 @@ class Composer:
 
     def _pizzas_by_cost(self, plan):
         rarity_cost = _rarity_cost(plan)
-        overdue = (len(self.levels) - self._last_level_of_rare_letter) * self._rare_letter_share
-        rare_letter_worth = RARE_LETTER_WORTH * min(overdue, MOST_OVERDUE)
+        overdue = {
+            letter: min((len(self.levels) - last) * self._rare_letter_shares[letter], MOST_OVERDUE)
+            for letter, last in self._last_level_of_rare_letter.items()
+        }
         costs = []
         for pizza in self._pizzas:
             missing_letters = plan.letters - len(pizza.letters)
@@ -104,9 +119,11 @@ class Composer:
             spare = self._capacity(plan, pizza) - plan.words
             cost = SPARE_WORD_COST * spare if spare >= 0 else MISSING_WORD_COST * -spare
             cost += MISSING_LETTER_COST * missing_letters + REUSED_PIZZA_COST * self._pizza_uses[pizza.letters]
-            if self._rare_letters.intersection(pizza.letters):
-                cost -= rare_letter_worth
-            costs.append((cost + rarity_cost * self._rarity[pizza.longest] + self._random.random(), pizza))
+            if rare_letters := self._rare_letters.intersection(pizza.letters):
+                cost -= RARE_LETTER_WORTH * (min(overdue[letter] for letter in rare_letters) - 1)
+                cost += REUSED_RARE_WORD_COST * self._rare_word_uses[pizza.core[0]]
+            cost += rarity_cost * max(self._rarity[word] for word in pizza.core)
+            costs.append((cost + self._random.random(), pizza))
         return sorted(costs, key=lambda pair: pair[0])
 
     def _is_rested(self, letters):
@@ -114,10 +131,13 @@ class Composer:
         return last is None or len(self.levels) - last > LEVELS_BEFORE_LETTERS_RETURN
 
     def _candidates(self, plan, pizza):
-        """The answers free for the next level, the best first, after one that takes every letter."""
+        """The answers free for the next level, the best first, after those that show every letter."""
         previous = self.levels[-1].words if self.levels else ()
         words = [word for word in pizza.answers if word not in previous]
         words.sort(key=lambda word: self._answer_cost(plan, word))
+        if len(pizza.core) > 1:
+            core = list(pizza.core)
+            return [] if set(core).intersection(previous) else core + [word for word in words if word not in core]
         longest = max(words, key=len, default="")
         if len(longest) < len(pizza.letters):
             return []
@@ -143,8 +163,9 @@ class Composer:
         self._last_level_of_pizza[letters] = len(self.levels)
         self._last_level_of_answer.update(dict.fromkeys(level.words, len(self.levels)))
         self._taken.add(frozenset(level.words))
-        if self._rare_letters.intersection(letters):
-            self._last_level_of_rare_letter = len(self.levels)
+        for letter in self._rare_letters.intersection(letters):
+            self._last_level_of_rare_letter[letter] = len(self.levels)
+        self._rare_word_uses.update(word for word in level.words if self._rare_letters.intersection(word))
         self.levels.append(level)
 
 

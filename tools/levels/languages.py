@@ -15,8 +15,9 @@ class Language:
     counts: str  # The word counts of onboard-data.
     reviewed: int  # How many of the most frequent dictionary forms a person has read.
     daily_levels: int
-    # Letters that few words carry, and only at their end, so that their pizzas are poor and seldom chosen: the levels
-    # are steered to show one about as often as `rare_letter_share` says.
+    # Letters that few words carry, and only at their end, so that their pizzas are poor and seldom chosen: they also
+    # get pizzas of two answers, and turns that `rare_letter_share` shares out, each letter as often as the answers hold
+    # it (see composer.py).
     rare_letters: str = ""
     rare_letter_share: float = 0.0
     accents_typed_away: bool = False  # Its text is often typed without accents, leaving misspellings that are words.
@@ -48,6 +49,6 @@ LANGUAGES = {
             abbreviation_checks=("end",),
             lists_abbreviations_bare=True,
         ),
-        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889, "àèéìòù", 0.1, accents_typed_away=True),
+        Language("It", ascii_lowercase + "àèéìòù", "it_IT", "it_IT", 2500, 1889, "àèéìòù", 0.15, accents_typed_away=True),
     )
 }

@@ -5,7 +5,7 @@ A bonus word is praised on screen, so it must be a word that a player would writ
 
 import re
 import unicodedata
-from collections import Counter
+from collections import Counter, defaultdict
 
 # Where running text writes a word capitalised (or in capitals) this many times as often as in lower case, it is a name
 # (or an acronym), however the dictionary lists it. Fewer sightings than the least are no evidence either way.
@@ -30,6 +30,12 @@ WORDS_OF_AN_END = 2
 CONSONANTS = re.compile("[^aeiouyàáâãäèéêëìíîïòóôõöùúûüœаеёиоуыэюя]+")
 SOFT_SIGNS = "ьъ"
 
+# Where the dictionary tags how its entries are used (the French one does), an entry that serves only within a set phrase
+# ("ipso", "irato"), as a prefix ("italo") or with an apostrophe ("lorsqu") is no word on its own.
+USE_TAG = "po:"
+PIECE_TAGS = ("po:loc.", "po:pfx", "po:sfx")
+ELISION_TAG = "po:err"
+
 
 def cut_off_entries(dictionary):
     """Entries that take no ending, are no other entry's form and end in consonants, as abbreviations do."""
@@ -37,6 +43,18 @@ def cut_off_entries(dictionary):
     forms = {form.lower() for form in dictionary.forms_of(inflected)}
     bare = {entry.stem for entry in dictionary.entries if not any(entry.flags) and entry.stem.islower()} - forms
     return {word for word in bare if word[-1] not in SOFT_SIGNS + "й" and len(_end(word)) > 1}
+
+
+def pieces_of_phrases(dictionary):
+    """The entries that the dictionary's tags give no use of their own."""
+    uses = defaultdict(set)
+    for entry in dictionary.entries:
+        uses[entry.stem.lower()].update(tag for tag in entry.notes.split() if tag.startswith(USE_TAG))
+    return {
+        stem
+        for stem, tags in uses.items()
+        if ELISION_TAG in tags or tags and all(tag.startswith(PIECE_TAGS) for tag in tags)
+    }
 
 
 def written_as_name(language, word, counts):

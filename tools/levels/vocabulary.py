@@ -95,6 +95,7 @@ def _real_words(language, dictionary, counts):
 def _uncommon_words(language, dictionary, counts, frequency, real):
     """The names, acronyms and misspellings among the words that the dictionary takes."""
     uncommon = {word for word in real if names.written_as_name(language, word, counts)}
+    uncommon |= names.pieces_of_phrases(dictionary) & real
     if language.accents_typed_away:
         stems = {entry.stem.lower() for entry in dictionary.entries}
         uncommon |= names.unaccented_misspellings(real, stems, frequency)
