@@ -108,10 +108,21 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
   if (IsOutOfSight(bounds)) return;
 
   const uint8_t slot = Reserve(texture, bounds, indices.size());
-  for (const uint16_t index : indices) _indices.push_back(_vertices.size() + index);
-  for (const Vertex& vertex : vertices) {
-    _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, PaintOf(vertex.color, blend)});
-    _vertices.back().paint.slot = slot;
+  const size_t first = _vertices.size();
+  for (const uint16_t index : indices) _indices.push_back(first + index);
+  // A mesh such as the map's land holds thousands of vertices of one or two colours: each colour is painted once.
+  _vertices.resize(first + vertices.size());
+  Color painted = vertices[0].color;
+  BatchVertex::Paint paint = PaintOf(painted, blend);
+  paint.slot = slot;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
+    if (vertex.color != painted) {
+      painted = vertex.color;
+      paint = PaintOf(painted, blend);
+      paint.slot = slot;
+    }
+    _vertices[first + i] = {_transform.Apply(vertex.position), vertex.uv, paint};
   }
 }
 

@@ -39,6 +39,8 @@ constexpr float kStampSmallest = 0.5f;
 // The map's scenery likewise, down to a smaller share, so that the ranges still read as ranges far out.
 constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
+// Screen units from a mark's middle to its farthest edge, the largest range's included.
+constexpr float kSceneryReach = 160;
 // A town's name below the pin's tip, or above its head or beside it, clear of the screen's edges.
 constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .beside = 4, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
@@ -216,8 +218,6 @@ void MapController::LateUpdate() {
   const float scale = zoom->Scale().x;
   if (scale <= 0) return;
   for (const Ref<Node>& node : counterScaled) node->SetScale(1 / scale);
-  const float sceneryShare = std::clamp(scale / kSceneryFullFromScale, kScenerySmallest, 1.f);
-  for (const Ref<Node>& mark : scenery) mark->SetScale(sceneryShare / scale);
   // Stamps keep their size on the screen too, but shrink as the map pulls far back, where countries crowd together.
   const float stampShare = std::clamp(scale / kStampFullFromScale, kStampSmallest, 1.f);
   for (const Ref<Node>& stamp : stamps) stamp->SetScale(stampShare / scale);
@@ -225,15 +225,42 @@ void MapController::LateUpdate() {
     _isEmptyLastState = isEmpty;
     RenderPoints(isEmpty);
   }
-  if (const bool isFar = scale < kFarScale; static_cast<int>(isFar) != _isFarLastState) {
+  const bool isFar = scale < kFarScale;
+  if (static_cast<int>(isFar) != _isFarLastState) {
     _isFarLastState = isFar;
     for (const Ref<Node>& node : closeOnly) node->SetActive(!isFar);
   }
+  ShowSceneryInView(scale, isFar);
   // The names make way for the vehicle where it is drawn in this frame.
   transportsView->KeepSize();
   const float cloudShare = std::clamp((kCloudScales.y - scale) / (kCloudScales.y - kCloudScales.x), 0.f, 1.f);
   for (const Ref<Node>& cloud : clouds) cloud->SetAlpha(kCloudAlpha * cloudShare);
   PlaceNames();
+}
+
+void MapController::ShowSceneryInView(float scale, bool isFar) {
+  if (scenery.empty()) return;
+  // Every mark shares the land's layer, whose rectangle on screen is found from its corners.
+  const Node& layer = *scenery.front().node->Parent();
+  const Vec2 half = world::CanvasSize() / 2.f;
+  Rect visible{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(-half.x, half.y), half}) {
+    const Vec2 local = layer.ToLocal(corner);
+    visible.min = glm::min(visible.min, local);
+    visible.max = glm::max(visible.max, local);
+  }
+  // Room for the largest mark, so that none pops in at the screen's edge.
+  const float onScreen = layer.WorldTransform().ApplyToVector({1, 0}).x;
+  if (onScreen <= 0) return;
+  visible = visible.Grown(Vec2(kSceneryReach / onScreen));
+  const float sceneryShare = std::clamp(scale / kSceneryFullFromScale, kScenerySmallest, 1.f);
+  for (SceneryNode& mark : scenery) {
+    Node& node = *mark.node;
+    if (!mark.at) mark.at = node.Parent()->ToLocal(node.WorldPosition());
+    const bool shows = !(isFar && mark.closeOnly) && visible.Contains(*mark.at);
+    node.SetActive(shows);
+    if (shows) node.SetScale(sceneryShare / scale);
+  }
 }
 
 void MapController::OnClickBack() { Services().ScreensController().Back(); }

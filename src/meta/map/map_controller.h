@@ -77,8 +77,16 @@ class MapController : public Component, public frame::IScreen {
   std::vector<Ref<Node>> stamps;
   std::vector<Ref<Node>> clouds;
   std::vector<Ref<Node>> counterScaled;
-  std::vector<Ref<Node>> scenery;
-  // What only a map zoomed in shows: the sandy rim and most of its forests and hills.
+  // A forest, hill, range or wave, drawn only while it is on screen: the map holds thousands of them.
+  struct SceneryNode {
+    Ref<Node> node;
+    // Only a map zoomed in shows most of the forests and hills.
+    bool closeOnly = false;
+    // Its place in the layers that it shares with the land, found once the map is laid out.
+    std::optional<Vec2> at;
+  };
+  std::vector<SceneryNode> scenery;
+  // What only a map zoomed in shows: the sandy rim.
   std::vector<Ref<Node>> closeOnly;
 
  private:
@@ -89,6 +97,7 @@ class MapController : public Component, public frame::IScreen {
   void LayOutTowns(Node& parent);
   void LayOutStamps(Node& parent);
   void LayOutScenery(Node& sea, Node& land);
+  void ShowSceneryInView(float scale, bool isFar);
   void LayOutClouds(Node& parent);
   void LayOutButtons(Node& screen);
 

@@ -172,9 +172,8 @@ void MapController::LayOutScenery(Node& sea, Node& land) {
     Node& node =
         layer.Image({.name = "Mark", .sprite = mark.sprite, .at = AtMap(data, mark.position), .size = {size.x, 0}})
             .GetNode();
-    scenery.push_back(node);
     // Zoomed far out, one forest, hill or wave in a few is enough; the ranges stay whole.
-    if (mark.sprite != "map/mountain" && growth++ % kFarGrowthShare != 0) closeOnly.push_back(node);
+    scenery.push_back({.node = node, .closeOnly = mark.sprite != "map/mountain" && growth++ % kFarGrowthShare != 0});
   }
 }
 
