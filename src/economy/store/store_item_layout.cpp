@@ -80,7 +80,9 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
   ui::Box good = ui::Box(parent).Group({.name = "Good", .at = ui::Center(position.x, position.y), .size = kGoodSize});
   good.GetNode().SetScale(scale);
   // Without words the icon takes the middle; a time, or words such as "No ads", stand on two lines under it.
-  const bool twoLines = isTime || std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  // Words keep nearly within the good's own width, so that they never run into the next good's number.
+  const bool isWords = !isTime && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  const bool twoLines = isTime || isWords;
   const float iconY = text.empty() ? 0 : twoLines ? 24 : 16;
   good.Image({.name = "Icon",
               .sprite = Sprite(LocalStoreConfig::GetGoodsIcon(type)),
@@ -91,7 +93,7 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
     good.Label({.name = "Amount",
                 .text = ui::Literal(text),
                 .style = ui::Outlined(ui::Cheese.lip, 26),
-                .at = ui::BottomBand(twoLines ? 50 : 32, twoLines ? -6 : 2, -14)});
+                .at = ui::BottomBand(twoLines ? 50 : 32, twoLines ? -6 : 2, isWords ? -6 : -14)});
   }
   return good.GetNode();
 }
