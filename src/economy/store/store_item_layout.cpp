@@ -101,8 +101,10 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
 void Sticker::OnCreate() {
   ui::Box view(GetNode());
   sticker = &view.Image({.name = "Ribbon", .at = ui::Fill()});
-  stickerText =
-      &view.Label({.name = "Text", .style = ui::Outlined(ui::Tomato.lip, 20), .at = ui::Fill({14, 6, 14, 10})});
+  // A sticker's number stands larger than its words, and a three-figure one shrinks rather than break in two.
+  TextStyle style = ui::Outlined(ui::Tomato.lip, 20);
+  style.minSize = 12;
+  stickerText = &view.Label({.name = "Text", .style = style, .at = ui::Fill({14, 6, 14, 10})});
 }
 
 void UsualStoreItemView::OnCreate() {

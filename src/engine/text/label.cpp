@@ -115,7 +115,10 @@ float Label::PreferredWidth() const { return _state->Shaped().Width(); }
 
 float Label::PreferredHeight() const { return _state->Shaped().Height(GetNode().Width()); }
 
-bool Label::IsClipped() const { return _state->SetInto(GetNode().LocalRect().Size()).overflows; }
+bool Label::IsClipped() const {
+  const text::Setting& setting = _state->SetInto(GetNode().LocalRect().Size());
+  return setting.overflows || setting.splitsWord;
+}
 
 std::string Label::PlainText() const { return _state->Shaped().PlainText(); }
 

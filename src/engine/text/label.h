@@ -31,7 +31,7 @@ class Label : public Graphic {
   // The text's width on one line, and its height at the node's width, both at the style's full size.
   float PreferredWidth() const;
   float PreferredHeight() const;
-  // Whether it overflows even at the smallest size.
+  // Whether it overflows even at the smallest size, or fits only by breaking a word.
   bool IsClipped() const;
   // The text without its tags.
   std::string PlainText() const;

@@ -212,6 +212,7 @@ Setting Paragraph::Set(Vec2 box) const {
   setting.overflows = !Fits(lines, scaledRoom);
   // Splitting a word is no help when there is no room for the extra line.
   if (setting.overflows) lines = Break(scaledRoom.x, false);
+  setting.splitsWord = !setting.overflows && !Fits(Break(scaledRoom.x, false), scaledRoom);
   setting.lineCount = static_cast<int>(lines.size());
   Place(lines, box / setting.scale, setting);
   return setting;

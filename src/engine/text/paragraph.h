@@ -31,6 +31,8 @@ struct Setting {
   float scale = 1;  // How far it had to shrink.
   int lineCount = 0;
   bool overflows = false;
+  // It fits only with a word broken across two lines.
+  bool splitsWord = false;
 };
 
 // A rich text, shaped once and ready to be broken into lines of any width. Needs no GL context.

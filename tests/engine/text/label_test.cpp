@@ -122,6 +122,16 @@ TEST_F(LabelTest, FollowsItsNodeOrGrowsIt) {
   EXPECT_NEAR(node.Width(), WidthOf("Ciao") / 2, 0.01f);
 }
 
+TEST_F(LabelTest, AWordThatFitsOnlyWhenBrokenInTwoDoesNotFit) {
+  label.SetText("Margherita");
+  node.SetHeight(200);
+  // Room for four lines, but narrower than the word at the smallest size.
+  node.SetWidth(WidthOf("Margherita") * 0.3f);
+  EXPECT_TRUE(label.IsClipped());
+  node.SetWidth(WidthOf("Margherita") * 0.6f);
+  EXPECT_FALSE(label.IsClipped()) << "Shrunk, it fits whole.";
+}
+
 TEST_F(LabelTest, TypesCharactersInTheirFinalPlaces) {
   label.SetText("<color=#FF0000>Да</color> нет");
   EXPECT_EQ(label.PlainText(), "Да нет");

@@ -17,7 +17,7 @@ constexpr const char* kRateIcons[] = {"store/rate_good", "store/rate_bad"};
 void BannerIapButton::OnCreate() {
   ui::Box box(GetNode());
   button = &box.Button({.name = "Price", .tone = ui::Basil, .at = ui::Fill(), .onClick = [this] { BuyItem(); }});
-  discountSticker = &box.Add<Sticker>({.name = "Discount", .at = ui::TopRight(52, -30), .size = {100, 100}});
+  discountSticker = &box.Add<Sticker>({.name = "Discount", .at = ui::TopRight(52, -30), .size = {104, 104}});
   discountSticker->SetSticker("store/sticker_discount");
 }
 
