@@ -259,6 +259,19 @@ class Walk {
     }
   }
 
+  // True once no more than `kept` windows are open; else closes the top one, by its cross or the back key.
+  bool CloseTheTopWindowAbove(size_t kept) {
+    const std::vector<std::string> windows = player.Windows();
+    if (windows.size() <= kept) return true;
+    if (player.CanTap(windows.back() + "/Panel/Frame/Close")) {
+      player.Tap(windows.back() + "/Panel/Frame/Close");
+    } else {
+      player.Back();
+    }
+    player.Wait(0.6f);
+    return false;
+  }
+
   void OpenTheSettings() {
     for (const std::string_view opener : kSettingsOpeners) {
       if (!player.CanTap(opener)) continue;
@@ -266,17 +279,7 @@ class Walk {
       player.Wait(1);
       _photographer.Look();
       // Back to the settings, whatever opened over them.
-      player.WaitUntil("the settings again", [&] {
-        const std::vector<std::string> windows = player.Windows();
-        if (windows.size() <= 1) return true;
-        if (player.CanTap(windows.back() + "/Panel/Frame/Close")) {
-          player.Tap(windows.back() + "/Panel/Frame/Close");
-        } else {
-          player.Back();
-        }
-        player.Wait(0.6f);
-        return false;
-      });
+      player.WaitUntil("the settings again", [&] { return CloseTheTopWindowAbove(1); });
       if (!player.HasWindow("SettingsDialog")) return;
     }
   }
@@ -335,17 +338,7 @@ class Walk {
       player.Tap(opener);
       player.Wait(1.5f);
       _photographer.Look("returning");
-      Onward("the kitchen again", [&] {
-        const std::vector<std::string> windows = player.Windows();
-        if (windows.empty()) return true;
-        if (player.CanTap(windows.back() + "/Panel/Frame/Close")) {
-          player.Tap(windows.back() + "/Panel/Frame/Close");
-        } else {
-          player.Back();
-        }
-        player.Wait(0.6f);
-        return false;
-      });
+      Onward("the kitchen again", [&] { return CloseTheTopWindowAbove(0); });
     }
     BackToTheLevel();
   }

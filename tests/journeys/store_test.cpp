@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
 
@@ -37,37 +39,33 @@ void OpenTheStoreAfresh(Player& player) {
   OpenTheStore(player);
 }
 
-// Scrolls the store down until the node can be tapped.
-void ScrollTo(Player& player, std::string_view name) {
+// Scrolls the store's list down by `drags` short, slow drags that end at rest, so that it does not fling past what
+// is looked for, until `enough` holds; `each` comes after every drag.
+void DragTheItemsUp(
+    Player& player, int drags, const std::function<bool()>& enough, const std::function<void()>& each = [] {}) {
   const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items");
   ASSERT_TRUE(items.has_value());
-  // Short, slow drags that end at rest, so that the list does not fling past what is looked for.
   constexpr float kDrag = 220;
-  for (int drag = 0; drag < 16 && !player.CanTap(name); ++drag) {
+  for (int drag = 0; drag < drags && !enough(); ++drag) {
     const float x = items->CenterX(), from = items->CenterY() + kDrag / 2;
     player.Do("down", {{"x", x}, {"y", from}});
     for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag * step / 10}});
     player.Wait(0.3f);
     player.Do("up", {{"x", x}, {"y", from - kDrag}});
     player.Wait(0.5f);
+    each();
   }
+}
+
+// Scrolls the store down until the node can be tapped.
+void ScrollTo(Player& player, std::string_view name) {
+  DragTheItemsUp(player, 16, [&] { return player.CanTap(name); });
 }
 
 // Scrolls the store down by steps to its foot, checking the labels in sight at each.
 void ExpectEveryLabelToFitOnTheWayDown(Player& player) {
   player.ExpectNoClippedText();
-  const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items");
-  ASSERT_TRUE(items.has_value());
-  constexpr float kDrag = 300;
-  for (int drag = 0; drag < 12; ++drag) {
-    const float x = items->CenterX(), from = items->CenterY() + kDrag / 2;
-    player.Do("down", {{"x", x}, {"y", from}});
-    for (int step = 1; step <= 10; ++step) player.Do("move", {{"x", x}, {"y", from - kDrag * step / 10}});
-    player.Wait(0.3f);
-    player.Do("up", {{"x", x}, {"y", from - kDrag}});
-    player.Wait(0.5f);
-    player.ExpectNoClippedText();
-  }
+  DragTheItemsUp(player, 16, [] { return false; }, [&] { player.ExpectNoClippedText(); });
 }
 
 // Taps through the bought box once its goods are out.
