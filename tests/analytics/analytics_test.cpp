@@ -4,6 +4,7 @@
 #include "analytics/core/report.h"
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/lifecycle_reports.h"
+#include "analytics/reports/piggy_bank_reports.h"
 #include "analytics/reports/resource_items.h"
 #include "engine/io/json.h"
 #include "engine/util/enums.h"
@@ -152,6 +153,31 @@ TEST_F(Analytics, TheSourceOfTheInstallIsTakenFromTheFirstUsableAnswer) {
   EXPECT_THAT(Sent("profile", "property"),
               ElementsAre("media_source unknown", "campaign empty", "agency adMediation", "media_source radio"));
   EXPECT_THAT(Sent("design"), ElementsAre("conversion_data_success_error"));
+}
+
+// The piggy bank's reports know the piggy bank only by the plain values that they are given.
+TEST_F(Analytics, ThePiggyBanksReportsTellItsReadinessFromItsStep) {
+  const PiggyBankReportState filling{.hasStep = true,
+                                     .progressType = "Gold",
+                                     .isIap = true,
+                                     .coins = 50,
+                                     .openCoins = 100,
+                                     .maxCoins = 300,
+                                     .secondsToRefresh = 7300};
+  PiggyBankReportState ready = filling, full = filling;
+  ready.coins = 150;
+  full.coins = 300;
+  for (const PiggyBankReportState& state : {filling, ready, full, PiggyBankReportState{.isIap = true}}) {
+    PiggyBankKitchenDialogShowReportEvent::Send(state);
+  }
+  OpenPiggyBankReportEvent::Send(OpenPiggyBankReportType::IapSuccess, OpenPiggyBankPlacement::Shop, full);
+  PiggyBankIsOverfilledReportEvent::Send("Gold", "piggy.gold");
+  Drain();
+  EXPECT_THAT(Sent("profile"),
+              ElementsAre("piggy_bank_kitchen_dialog_show not_enough_to_buy IAP",
+                          "piggy_bank_kitchen_dialog_show ready_to_buy IAP", "piggy_bank_kitchen_dialog_show full IAP",
+                          "piggy_bank_kitchen_dialog_show ready_to_buy rewarded",
+                          "open_piggy_bank success 2h shop full Gold 300", "piggy_bank_is_overfilled piggy.gold Gold"));
 }
 
 }  // namespace

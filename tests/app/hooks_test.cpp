@@ -3,13 +3,20 @@
 #include "dialogs/final/final_panels.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/start/start_rules.h"
+#include "economy/boxes/apply_values_helper.h"
+#include "economy/gifts/gift.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
 #include "meta/kitchen/kitchen_hooks.h"
+#include "remote/config/feature_document.h"
+#include "remote/config/remote_values.h"
 #include "remote/documents/level_flow_documents.h"
+#include "remote/notifications/notifications_manager.h"
 #include "support/fresh_stores.h"
 
 // A feature plugs into the shared places through their hooks alone: these stand-ins are registered the way a feature
@@ -113,6 +120,69 @@ TEST_F(Hooks, TheKitchensStepsRunInTurnAndEndWithTheKitchen) {
   later();
   EXPECT_THAT(story, ElementsAre("first step", "second step")) << "A kitchen that went releases nothing.";
   meta::Kitchen().steps.clear();
+}
+
+// A feature's own document: what a feature defines in its folder.
+class StandInDocument : public remote::BaseDataRemoteConfig {
+ public:
+  void Parse(const Json& json) override { level = json["level"].Int(); }
+  int level = -1;
+};
+
+TEST_F(Hooks, AFeaturesDocumentJoinsEveryLaterSetOfRemoteValuesUnderItsKey) {
+  const remote::RemoteValues before;
+  const remote::FeatureDocument<StandInDocument> document("MvStandInDocument");
+  const remote::RemoteValues values;
+  ASSERT_EQ(values.ShellRemoteConfigs().size(), before.ShellRemoteConfigs().size() + 1);
+  EXPECT_EQ(values.ShellRemoteConfigs().back()->NameKey(), "MvStandInDocument") << "After the game's own.";
+
+  remote::ShellRemoteConfig& shell = document.Shell(values);
+  EXPECT_TRUE(shell.TryParse(R"({"level": 12})"));
+  EXPECT_TRUE(shell.UpdateState());
+  EXPECT_EQ(document.Data(values)->level, 12);
+  EXPECT_THROW(document.Data(before), std::logic_error) << "Made before the document was registered.";
+}
+
+TEST_F(Hooks, AValueTypeThatAFeatureOwnsIsGeneratedOnlyWhileItsRuleHolds) {
+  const economy::GiftValue pieces{.GiftValueType = economy::GiftValueType::Collection, .Amount = 2};
+  EXPECT_FALSE(pieces.IsValidForGenerate()) << "No feature has said so.";
+  bool met = true;
+  economy::SetGiftValueMet(economy::GiftValueType::Collection, [&] { return met; });
+  EXPECT_TRUE(pieces.IsValidForGenerate());
+  met = false;
+  EXPECT_FALSE(pieces.IsValidForGenerate());
+}
+
+TEST_F(Hooks, AFeatureHearsOfEveryBoxOnceItsGoodsAreCredited) {
+  frame::CoinsData& coins = frame::GameSettings::Instance().LocaleData.CoinsData;
+  const int before = coins.Amount();
+  economy::ApplyValuesHelper::OnApplied([&](const economy::BoxProduct& box) {
+    story.push_back(
+        fmt::format("{} coins, {} held", box.GetValue(economy::BoxValueType::Coins).Amount, coins.Amount() - before));
+  });
+  economy::BoxProduct box{.Values = {{.Type = economy::BoxValueType::Coins, .Amount = 40}}};
+  economy::ApplyValuesHelper::ApplyBoxProduct(box, false, false);
+  EXPECT_THAT(story, ElementsAre("40 coins, 40 held"));
+}
+
+TEST_F(Hooks, TheSpinsCounterStartsFromTheAllowanceThatTheWheelTells) {
+  const frame::AvailableAdsSpinsData spins;
+  EXPECT_EQ(spins.Amount(), 0) << "Without the wheel there is none.";
+  frame::AvailableAdsSpinsData::SetSpinsPerDay([] { return 3; });
+  frame::Prefs::Instance().SetCurrentStepWheelFortune(2);
+  EXPECT_EQ(spins.Amount(), 2) << "The first spin of the day was free, and one is made.";
+}
+
+TEST_F(Hooks, AFeaturesReminderIsPlannedOnlyWhenDueAsTheRemindersAreMade) {
+  using Reminders = remote::NotificationsManager;
+  Reminders::AddFeatureReminder({.IndexNotification = 40, .NameEvent = "due"}, [] { return true; });
+  Reminders::AddFeatureReminder({.IndexNotification = 41, .NameEvent = "not_due"}, [] { return false; });
+  std::vector<std::string> names;
+  for (const Reminders::NotificationItem& item : Reminders::Instance().NotificationItems()) {
+    if (item.IndexNotification >= 40) names.push_back(item.NameEvent);
+  }
+  EXPECT_THAT(names, ElementsAre("due"));
+  EXPECT_EQ(Reminders::Instance().NameEventOf(40), "due");
 }
 
 class BackKey : public test::FreshStores {

@@ -2,35 +2,18 @@
 
 #include "analytics/core/report.h"
 #include "economy/ads/ads_presenter.h"
-#include "economy/boxes/item_products.h"
-#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
-#include "economy/piggy_bank/piggy_bank_settings_data.h"
-#include "engine/util/clock.h"
 
 namespace morvane::analytics {
 namespace {
 
-using economy::OpenPiggyBankPlacement;
-using economy::OpenPiggyBankReportType;
+bool IsFull(const PiggyBankReportState& state) { return state.hasStep && state.coins == state.maxCoins; }
 
-const economy::PiggyBankLogicMechanic& Mechanic() { return economy::PiggyBank(); }
+const char* Readiness(const PiggyBankReportState& state) { return IsFull(state) ? "full" : "ready_to_buy"; }
 
-bool IsFull() {
-  const economy::PiggyBankProgressElement* step = Mechanic().PiggyBankProgressElement();
-  return step && Mechanic().Coins() == step->PiggyBankMaxCoins();
-}
+const char* ProductType(bool isIap) { return isIap ? "IAP" : "rewarded"; }
+const char* ProductType(const PiggyBankReportState& state) { return ProductType(state.hasStep && state.isIap); }
 
-const char* Readiness() { return IsFull() ? "full" : "ready_to_buy"; }
-
-const char* ProductType() {
-  const economy::PiggyBankProgressElement* step = Mechanic().PiggyBankProgressElement();
-  return step && step->Product.ItemProduct() ? "IAP" : "rewarded";
-}
-
-std::string_view TypeName() {
-  const economy::PiggyBankProgressElement* step = Mechanic().PiggyBankProgressElement();
-  return step ? economy::PiggyTypeName(step->PiggyType) : "";
-}
+std::string_view TypeName(const PiggyBankReportState& state) { return state.hasStep ? state.progressType : ""; }
 
 // The payment's key and its outcome.
 std::pair<std::string_view, ReportValue> Payment(OpenPiggyBankReportType type) {
@@ -57,64 +40,64 @@ std::string OpenPiggyBankReportEvent::LeftTime(int64_t seconds) {
   return std::to_string(seconds) + " sec";
 }
 
-void OpenPiggyBankReportEvent::Send(OpenPiggyBankReportType type, OpenPiggyBankPlacement placement) {
-  const auto left = Mechanic().RefreshTimePiggyBankDateTime() - Clock::Now();
+void OpenPiggyBankReportEvent::Send(OpenPiggyBankReportType type, OpenPiggyBankPlacement placement,
+                                    const PiggyBankReportState& state) {
   const auto [payment, result] = Payment(type);
   Report("open_piggy_bank", {{payment, result},
-                             {"left_time", LeftTime(left.Ticks() / TimeSpan::kTicksPerSecond)},
+                             {"left_time", LeftTime(state.secondsToRefresh)},
                              {"placement", PlacementName(placement)},
-                             {"piggy_bank_readiness_status", Readiness()},
-                             {"piggy_bank_progress_type", TypeName()},
-                             {"piggy_coins", Mechanic().Coins()}});
+                             {"piggy_bank_readiness_status", Readiness(state)},
+                             {"piggy_bank_progress_type", TypeName(state)},
+                             {"piggy_coins", state.coins}});
 }
 
-void PiggyBankChangeProgressTypeReportEvent::Send(economy::PiggyType type) {
-  Report("piggy_bank_change_progress_type", {{"type", economy::PiggyTypeName(type)}});
+void PiggyBankChangeProgressTypeReportEvent::Send(std::string_view progressType) {
+  Report("piggy_bank_change_progress_type", {{"type", progressType}});
 }
 
-void PiggyBankFreeExpandOpenReportEvent::Send(OpenPiggyBankReportType type) {
+void PiggyBankFreeExpandOpenReportEvent::Send(OpenPiggyBankReportType type, const PiggyBankReportState& state) {
   Report("piggy_bank_free_expand_open", {{"result", Payment(type).second},
-                                         {"piggy_bank_readiness_status", Readiness()},
-                                         {"piggy_bank_product_type", ProductType()},
-                                         {"piggy_bank_progress_type", TypeName()}});
+                                         {"piggy_bank_readiness_status", Readiness(state)},
+                                         {"piggy_bank_product_type", ProductType(state)},
+                                         {"piggy_bank_progress_type", TypeName(state)}});
 }
 
-void PiggyBankFreeExpandReportEvent::Send(const economy::PiggyBankProgressElement& step) {
-  Report("piggy_bank_free_expand", {{"piggy_bank_progress_type", economy::PiggyTypeName(step.PiggyType)},
-                                    {"piggy_bank_product_type", step.Product.ItemProduct() ? "IAP" : "rewarded"}});
+void PiggyBankFreeExpandReportEvent::Send(std::string_view progressType, bool isIap) {
+  Report("piggy_bank_free_expand",
+         {{"piggy_bank_progress_type", progressType}, {"piggy_bank_product_type", ProductType(isIap)}});
 }
 
-void PiggyBankIsOverfilledReportEvent::Send(const economy::PiggyBankProgressElement& step) {
+void PiggyBankIsOverfilledReportEvent::Send(std::string_view progressType, std::string_view productId) {
   AnalyticalData data("piggy_bank_is_overfilled");
-  if (const economy::ItemProduct* product = step.Product.ItemProduct()) {
-    data.AddOrChangeValue("iap", product->Id);
+  if (!productId.empty()) {
+    data.AddOrChangeValue("iap", productId);
   } else {
     data.AddOrChangeValue("rewarded", economy::IsRewardedLoaded() ? "available" : "not_available");
   }
-  data.AddOrChangeValue("piggy_bank_progress_type", economy::PiggyTypeName(step.PiggyType));
+  data.AddOrChangeValue("piggy_bank_progress_type", progressType);
   Report(std::move(data));
 }
 
-void PiggyBankIsReadyReportEvent::Send(economy::PiggyType type) {
-  Report("piggy_bank_is_ready", {{"piggy_bank_progress_type", economy::PiggyTypeName(type)}});
+void PiggyBankIsReadyReportEvent::Send(std::string_view progressType) {
+  Report("piggy_bank_is_ready", {{"piggy_bank_progress_type", progressType}});
 }
 
 void TipsCountReportEvent::Send(int coins) { Report("tips_count", {{"coins", coins}}); }
 
 void PiggyBankHideTipsAnimReportEvent::Send() { Report("piggy_bank_hide_tips_anim"); }
 
-void PiggyBankKitchenDialogShowReportEvent::Send() {
-  const economy::PiggyBankProgressElement* step = Mechanic().PiggyBankProgressElement();
-  const char* readiness = IsFull()                                                  ? "full"
-                          : step && Mechanic().Coins() < step->PiggyBankOpenCoins() ? "not_enough_to_buy"
-                                                                                    : "ready_to_buy";
+void PiggyBankKitchenDialogShowReportEvent::Send(const PiggyBankReportState& state) {
+  const char* readiness = IsFull(state)                                    ? "full"
+                          : state.hasStep && state.coins < state.openCoins ? "not_enough_to_buy"
+                                                                           : "ready_to_buy";
   Report("piggy_bank_kitchen_dialog_show",
-         {{"piggy_bank_readiness_status", readiness}, {"piggy_bank_product_type", ProductType()}});
+         {{"piggy_bank_readiness_status", readiness}, {"piggy_bank_product_type", ProductType(state)}});
 }
 
-void PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType type) {
+void PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType type, const PiggyBankReportState& state) {
   const auto [payment, result] = Payment(type);
-  Report("piggy_bank_kitchen_dialog_click_open", {{"piggy_bank_readiness_status", Readiness()}, {payment, result}});
+  Report("piggy_bank_kitchen_dialog_click_open",
+         {{"piggy_bank_readiness_status", Readiness(state)}, {payment, result}});
 }
 
 void PiggyBankKitchenDialogCloseReportEvent::Send() { Report("piggy_bank_kitchen_dialog_close"); }

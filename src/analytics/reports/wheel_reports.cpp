@@ -2,7 +2,6 @@
 
 #include "analytics/core/report.h"
 #include "economy/gifts/gift.h"
-#include "economy/wheel/daily_bonus_settings.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/registry/manager_singletons.h"
@@ -63,11 +62,10 @@ void OpenDialogDailyBonusReportEvent::Send(ReportType reportType) {
                                      {"show_moment", ShowMoment(reportType)}});
 }
 
-void DailyBonusClickSpinReportEvent::Send(const economy::Sector& sector, const economy::Gift* gift) {
+void DailyBonusClickSpinReportEvent::Send(std::string_view prizeType, int prizeAmount, const economy::Gift* gift) {
   AnalyticalData data("daily_bonus_click_spin");
   data.AddOrChangeValue("attempt", Attempt());
-  const economy::StepSector& step = sector.CurrentStepSector();
-  data.AddOrChangeValue("prize_" + Lower(step.SectorType), step.Amount);
+  data.AddOrChangeValue("prize_" + std::string(prizeType), prizeAmount);
   if (gift) {
     for (const economy::GiftValue& value : gift->GiftValues) {
       data.AddOrChangeValue("gift_" + Lower(value.GiftValueType), value.Amount);
@@ -96,13 +94,7 @@ void GetRewardDailyBonusBannerReportEvent::Send(std::string_view bannerId) {
   Report("daily_bonus_banner_get", {{"banner_id", bannerId}, {"spins_before_purchase", Attempt()}});
 }
 
-void DailySpinReportEvent::Send(int day, std::string_view state, const economy::Sector* sector,
-                                const economy::Gift* gift) {
-  int reward = 0;
-  if (sector) {
-    for (const economy::StepSector& step : sector->StepSectors) reward += economy::Sector::GetPriceStepSector(step);
-  }
-  if (gift) reward += gift->ToCoins(false);
+void DailySpinReportEvent::Send(int day, std::string_view state, int reward) {
   AnalyticalData data("Daily_Spin", {{"Day", day}, {"State", state}, {"SpinNumber", Attempt() + 1}},
                       SendType::EventsAnalytics);
   if (reward > 0) data.AddOrChangeValue("Reward", reward);

@@ -3,7 +3,6 @@
 #include <string_view>
 
 namespace morvane::economy {
-class Sector;
 struct Gift;
 }  // namespace morvane::economy
 
@@ -16,9 +15,10 @@ struct OpenDialogDailyBonusReportEvent {
   static void Send(ReportType reportType);
 };
 
-// A spin was made, of the prize that the sector offers now; `gift` only for a gift sector.
+// A spin was made, of the prize that the sector offers now (its type in lower case, and its amount); `gift` only for a
+// gift sector.
 struct DailyBonusClickSpinReportEvent {
-  static void Send(const economy::Sector& sector, const economy::Gift* gift);
+  static void Send(std::string_view prizeType, int prizeAmount, const economy::Gift* gift);
 };
 
 // The spin animation was hurried by a tap.
@@ -44,9 +44,10 @@ struct GetRewardDailyBonusBannerReportEvent {
   static void Send(std::string_view bannerId);
 };
 
-// The wheel's window through a day: "Shown", "Spinned", and how it closed. `sector` and `gift` may be null.
+// The wheel's window through a day: "Shown", "Spinned", and how it closed. `reward` is what the spin won, in coins,
+// and is left out when there is none.
 struct DailySpinReportEvent {
-  static void Send(int day, std::string_view state, const economy::Sector* sector, const economy::Gift* gift);
+  static void Send(int day, std::string_view state, int reward = 0);
 };
 
 }  // namespace morvane::analytics

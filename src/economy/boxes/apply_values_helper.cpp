@@ -1,7 +1,6 @@
 #include "economy/boxes/apply_values_helper.h"
 
 #include <algorithm>
-#include "economy/promo/promo_controller.h"
 
 #include "analytics/reports/economy_reports.h"
 #include "economy/boxes/purchases_manager.h"
@@ -15,6 +14,11 @@
 
 namespace morvane::economy {
 namespace {
+
+std::vector<std::function<void(const BoxProduct&)>>& Listeners() {
+  static std::vector<std::function<void(const BoxProduct&)>> listeners;
+  return listeners;
+}
 
 frame::LocaleData& Owned() { return frame::GameSettings::Instance().LocaleData; }
 
@@ -67,9 +71,12 @@ void ApplyValuesHelper::ApplyBoxProduct(BoxProduct& box, bool isChangeMaxPayment
   const std::string itemId = box.ItemProduct ? box.ItemProduct->Id : "";
   for (const BoxValue& value : box.Values) Credit(value, box.ResourceType, itemId);
   if (auto* cloud = frame::Services().Find<remote::StateGameController>()) cloud->SaveGameState();
-  // A purchase that switches advertising off ends a running sale; once it is off, boxes lose their NoAds.
-  if (PromoController* promo = Promo(); promo && box.HasValue(BoxValueType::NoAds)) promo->FirstBuySuccess();
+  for (const auto& listener : Listeners()) listener(box);
   if (isChangeMaxPaymentIndex) SetMaxPaymentIndex(box);
+}
+
+void ApplyValuesHelper::OnApplied(std::function<void(const BoxProduct&)> listener) {
+  Listeners().push_back(std::move(listener));
 }
 
 }  // namespace morvane::economy

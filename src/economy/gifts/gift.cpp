@@ -1,7 +1,7 @@
 #include "economy/gifts/gift.h"
 
 #include <algorithm>
-#include "economy/wheel/daily_bonus_settings.h"
+#include <map>
 
 #include "economy/boxes/box_product.h"
 #include "engine/util/enums.h"
@@ -22,6 +22,11 @@ std::optional<BoxValue> ToBoxValue(const GiftValue& value) {
 
 bool IsIntroduced(const frame::AmountData& stock) { return stock.Amount() != -1; }
 
+std::map<GiftValueType, std::function<bool()>>& MetRules() {
+  static std::map<GiftValueType, std::function<bool()>> rules;
+  return rules;
+}
+
 }  // namespace
 
 bool GiftValue::IsValidForGenerate() const {
@@ -36,13 +41,15 @@ bool GiftValue::IsValidForGenerate() const {
       return frame::Prefs::Instance().CurrentLevel() >=
              remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel;
     case Spin:
-      return frame::Prefs::Instance().CurrentLevel() >=
-             remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.StartLevel;
-    case Collection:  // TODO(postcards): from the collections' first level on.
-      break;
+    case Collection: {  // TODO(postcards): SetGiftValueMet(Collection, ...) from the collections' first level on.
+      const auto rule = MetRules().find(GiftValueType);
+      return rule != MetRules().end() && rule->second();
+    }
   }
   return false;
 }
+
+void SetGiftValueMet(GiftValueType type, std::function<bool()> isMet) { MetRules()[type] = std::move(isMet); }
 
 void GiftValue::AddAmount(int amount) { Amount = frame::AddWithoutOverflow(Amount, amount); }
 

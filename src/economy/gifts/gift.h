@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct GiftValue {
 
   bool operator==(const GiftValue&) const = default;
 };
+
+// Whether the player has met the values of a type that a feature owns (the spins of the wheel, the collections'
+// pieces); without a rule, a value of such a type is never generated.
+void SetGiftValueMet(GiftValueType type, std::function<bool()> isMet);
 
 enum class GiftProductType { Rewarded, IAP };
 

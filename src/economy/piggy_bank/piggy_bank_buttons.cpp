@@ -126,7 +126,8 @@ void StoreFinalButton::BuyOnClick() {
 
 void StoreFinalButton::BuySuccess(const BoxProduct& box) {
   if (_openPiggyBankPlacement == OpenPiggyBankPlacement::PiggyBankDialog) {
-    analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::IapSuccess);
+    analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::IapSuccess,
+                                                                PiggyBank().ReportState());
   }
   if (_successAction) _successAction(box);
 }

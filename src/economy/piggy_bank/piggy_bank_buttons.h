@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/ads/type_placement.h"
 #include "economy/boxes/purchases_manager.h"
 #include "engine/core/event.h"
@@ -19,7 +20,7 @@ class VideoAnimationView;
 
 namespace morvane::economy {
 
-enum class OpenPiggyBankPlacement;
+using analytics::OpenPiggyBankPlacement;
 class PiggyBankLogicMechanic;
 
 // The button that opens the piggy bank for a video. It follows whether one can be had, grey while none can.

@@ -90,14 +90,14 @@ void PiggyBankDialog::Initialized() {
         OpenPiggyBank(static_cast<int>(OpenPiggyBankReportType::IapSuccess), box.ItemProduct->Id);
       },
       OpenPiggyBankPlacement::PiggyBankDialog);
-  SetVideoClickEvent(
-      *videoButtonView,
-      WhileAlive(this,
-                 [this] {
-                   analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::Rewarded);
-                   OpenPiggyBank(static_cast<int>(OpenPiggyBankReportType::Rewarded), "");
-                 }),
-      {});
+  SetVideoClickEvent(*videoButtonView,
+                     WhileAlive(this,
+                                [this] {
+                                  analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(
+                                      OpenPiggyBankReportType::Rewarded, PiggyBank().ReportState());
+                                  OpenPiggyBank(static_cast<int>(OpenPiggyBankReportType::Rewarded), "");
+                                }),
+                     {});
 }
 
 void PiggyBankDialog::Show() {

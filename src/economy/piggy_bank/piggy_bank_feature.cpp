@@ -3,6 +3,7 @@
 #include "dialogs/final/final_panels.h"
 #include "economy/piggy_bank/piggy_bank_final_panel.h"
 #include "economy/piggy_bank/piggy_bank_kitchen.h"
+#include "economy/piggy_bank/piggy_bank_store_item.h"
 #include "economy/piggy_bank/piggy_bank_view.h"
 #include "frame/device/hardware_buttons_controller.h"
 #include "frame/registry/manager_singletons.h"
@@ -24,6 +25,7 @@ void RegisterPiggyBank() {
     PiggyBankViewKitchen& badge = slot.Add<PiggyBankViewKitchen>();
     kitchen.AddBlockable(*badge.button);
   };
+  RegisterPiggyBankStoreItem();
 }
 
 void AddPiggyBankBusyCheck(PiggyBankView& view) {

@@ -68,7 +68,7 @@ void PiggyBankViewKitchen::UpdateTimer(int64_t seconds) {
 
 void PiggyBankViewKitchen::OnClick() {
   PiggyBank().SetBlockCheckState(true);
-  analytics::PiggyBankKitchenDialogShowReportEvent::Send();
+  analytics::PiggyBankKitchenDialogShowReportEvent::Send(PiggyBank().ReportState());
   // The check is released even when the kitchen has gone by then.
   ShowPiggyBankDialog([] {
     analytics::PiggyBankKitchenDialogCloseReportEvent::Send();

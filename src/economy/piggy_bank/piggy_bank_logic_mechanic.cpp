@@ -5,6 +5,7 @@
 #include "analytics/reports/piggy_bank_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
+#include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/piggy_bank/piggy_bank_view.h"
@@ -55,9 +56,7 @@ PiggyBankLogicMechanic& PiggyBank() { return frame::Services().Get<PiggyBankLogi
 PiggyBankLogicMechanic::PiggyBankLogicMechanic()
     : BaseMechanicWithPool({.rig = "piggy_bank_letter", .rigScale = kLetterScale}) {}
 
-std::shared_ptr<const MvPiggyBankSettingsData> PiggyBankLogicMechanic::Settings() {
-  return remote::Config().MvPiggyBankSettingsData.Data();
-}
+std::shared_ptr<const MvPiggyBankSettingsData> PiggyBankLogicMechanic::Settings() { return kPiggyBankSettings.Data(); }
 
 Task<> PiggyBankLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
   SetPiggyProgressElement(Stored().PiggyBankProgressElement.Value());
@@ -70,6 +69,18 @@ Task<> PiggyBankLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
 void PiggyBankLogicMechanic::SetPiggyProgressElement(const std::string& text) {
   _step.reset();
   if (!text.empty()) _step = economy::PiggyBankProgressElement::FromSaved(text);
+}
+
+analytics::PiggyBankReportState PiggyBankLogicMechanic::ReportState() const {
+  if (!_step) return {.coins = Coins()};
+  const TimeSpan left = RefreshTimePiggyBankDateTime() - Clock::Now();
+  return {.hasStep = true,
+          .progressType = PiggyTypeName(_step->PiggyType),
+          .isIap = _step->Product.ItemProduct() != nullptr,
+          .coins = Coins(),
+          .openCoins = _step->PiggyBankOpenCoins(),
+          .maxCoins = _step->PiggyBankMaxCoins(),
+          .secondsToRefresh = left.Ticks() / TimeSpan::kTicksPerSecond};
 }
 
 int PiggyBankLogicMechanic::Coins() const { return Stored().CurrentPiggyBankCoins.Value(); }
@@ -155,9 +166,10 @@ void PiggyBankLogicMechanic::AddCoins(int tipCoins) {
   const int after = std::min(frame::AddWithoutOverflow(before, tipCoins), max);
   if (before < max && after >= max) {
     UpdateTimer();
-    analytics::PiggyBankIsReadyReportEvent::Send(_step->PiggyType);
+    analytics::PiggyBankIsReadyReportEvent::Send(PiggyTypeName(_step->PiggyType));
   } else if (before == max) {
-    analytics::PiggyBankIsOverfilledReportEvent::Send(*_step);
+    const ItemProduct* product = _step->Product.ItemProduct();
+    analytics::PiggyBankIsOverfilledReportEvent::Send(PiggyTypeName(_step->PiggyType), product ? product->Id : "");
   }
   stored.CurrentPiggyBankCoins.SetValue(after);
   if (stored.PiggyBankMechanicActivationVia.Value() == kExpansionNormal && after >= max && _step->PiggyBankFreeExpand &&
@@ -228,7 +240,7 @@ void PiggyBankLogicMechanic::OpenExpansion(puzzle::BaseMechanicView& view) {
   stored.PiggyBankMechanicActivationVia.SetValue(kExpansionDone);
   stored.PiggyBankActivityTimer.SetValue(false);
   stored.PiggyBankHideGratuityLvl.SetValue(-1);
-  analytics::PiggyBankFreeExpandReportEvent::Send(*_step);
+  analytics::PiggyBankFreeExpandReportEvent::Send(PiggyTypeName(_step->PiggyType), _step->Product.ItemProduct());
 
   if (!mechanics::Grid().IsSuccessGame()) {
     ShowPiggyBankDialog(WhileAlive(this,
@@ -264,9 +276,10 @@ void PiggyBankLogicMechanic::OpenPiggyBank(OpenPiggyBankSetting setting, OpenPig
     if (setting.after) setting.after();
     return;
   }
-  analytics::OpenPiggyBankReportEvent::Send(type, placement);
+  const analytics::PiggyBankReportState before = ReportState();
+  analytics::OpenPiggyBankReportEvent::Send(type, placement, before);
   if (Stored().PiggyBankMechanicActivationVia.Value() == kExpansionDone) {
-    analytics::PiggyBankFreeExpandOpenReportEvent::Send(type);
+    analytics::PiggyBankFreeExpandOpenReportEvent::Send(type, before);
   }
   const economy::PiggyBankProgressElement oldStep = *_step;
   const int coins = Coins();
@@ -277,7 +290,7 @@ void PiggyBankLogicMechanic::OpenPiggyBank(OpenPiggyBankSetting setting, OpenPig
   }
   ReGenerateIfNeed(true);
   if (_step && _step->PiggyType != oldStep.PiggyType) {
-    analytics::PiggyBankChangeProgressTypeReportEvent::Send(_step->PiggyType);
+    analytics::PiggyBankChangeProgressTypeReportEvent::Send(PiggyTypeName(_step->PiggyType));
   }
   if (PiggyBankView* view = frame::Services().Find<PiggyBankView>()) {
     view->OpenPiggyBank({.oldStep = oldStep, .newStep = _step, .coins = coins}, std::move(setting));

@@ -8,6 +8,9 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::economy {
+
+const remote::FeatureDocument<MvPiggyBankSettingsData> kPiggyBankSettings("MvPiggyBankSettingsData");
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kTypeNames = {"Basic", "Bronze", "Silver", "Gold", "Brilliant"};

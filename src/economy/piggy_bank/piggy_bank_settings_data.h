@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
 namespace morvane::economy {
@@ -115,5 +116,8 @@ class MvPiggyBankSettingsData : public remote::BaseDataRemoteConfig {
   std::string PiggyBankFirstLvlCoins;
   std::vector<PiggyBankProgressElement> Progression;
 };
+
+// The piggy bank's remote document.
+extern const remote::FeatureDocument<MvPiggyBankSettingsData> kPiggyBankSettings;
 
 }  // namespace morvane::economy

@@ -9,6 +9,10 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::economy {
+
+const remote::FeatureDocument<MvFinalDialogBannerSettingsData> kFinalDialogBannerSettings(
+    "MvFinalDialogBannerSettings");
+
 namespace {
 
 using enum BottomAreaEntityType;

@@ -8,6 +8,7 @@
 #include "economy/boxes/box_product.h"
 #include "economy/gifts/gift.h"
 #include "frame/localization/language.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
 namespace morvane::economy {
@@ -67,5 +68,8 @@ class MvFinalDialogBannerSettingsData : public remote::BaseDataRemoteConfig {
                                                    {BottomAreaEntityType::AdBanner, kDefaultStart}};
   int _rateLvlGratitudeCoins = 0;
 };
+
+// The remote document of the strip under the result windows.
+extern const remote::FeatureDocument<MvFinalDialogBannerSettingsData> kFinalDialogBannerSettings;
 
 }  // namespace morvane::economy

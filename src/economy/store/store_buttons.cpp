@@ -3,9 +3,9 @@
 #include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/item_products.h"
-#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_dialog.h"
+#include "economy/store/store_hooks.h"
 #include "economy/store/store_rules.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -144,8 +144,7 @@ void StoreIapButton::BuySuccess(const BoxProduct& box) {
     // The box paid the coins; the opening shows them and moves on to the next step. The offer is spent: a second tap
     // before the store has gone would sell the old coins again.
     _isBlocked = true;
-    PiggyBank().OpenPiggyBank({}, OpenPiggyBankReportType::IapSuccess, OpenPiggyBankPlacement::Shop,
-                              box.ItemProduct ? box.ItemProduct->Id : std::string());
+    if (const StoreFeatureItem* item = FindStoreItem(StoreItemType::PiggyBank)) item->bought(box);
   } else if (BoxRemunerationManager* presentation = BoxRemuneration()) {
     // The store shows what it offered; the crediting may have dropped a removal of advertising that was done already.
     presentation->Show(*_boxProduct, {}, true);

@@ -3,7 +3,7 @@
 #include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/receptions_view.h"
-#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/store/store_hooks.h"
 #include "economy/store/store_rules.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -28,12 +28,9 @@ constexpr float kCloseButtonAt = 0.5f;
 constexpr float kCloseButtonSeconds = 0.2f;
 constexpr float kReceptionsSeconds = 0.3f;
 
-// From its threshold on; never without a step. The piggy bank's expiry check waits by itself while the store is open,
-// so that the offer shown stays the one taken.
 bool IsPiggyBankOpenable() {
-  const auto* mechanic = frame::Services().Find<PiggyBankLogicMechanic>();
-  const PiggyBankProgressElement* step = mechanic ? mechanic->PiggyBankProgressElement() : nullptr;
-  return step && mechanic->Coins() >= step->PiggyBankOpenCoins();
+  const StoreFeatureItem* item = FindStoreItem(StoreItemType::PiggyBank);
+  return item && item->hasOffer();
 }
 
 bool IsAdsOff() { return !frame::GameSettings::Instance().LocaleData.ActivityAdsData.IsActivityAds(); }
@@ -118,7 +115,7 @@ void StoreDialog::GenerateItems() {
 }
 
 void StoreDialog::GenerateSection(SectionType type, Section& section) {
-  const std::shared_ptr<const MvStoreSettingsData> document = remote::Config().MvStoreSettingsData.Data();
+  const std::shared_ptr<const MvStoreSettingsData> document = kStoreSettings.Data();
   const store_rules::ItemChecks checks{
       .isAdsOff = IsAdsOff(),
       .isOneTimeOfferUsed = &BaseStoreItemView::IsOneTimeOfferUsed,
@@ -228,5 +225,21 @@ void StoreDialog::OnClose() {
 }
 
 frame::BasePool<BaseStoreItemView>& StoreDialog::Pool(StoreItemType type) { return *storeItemPools.at(type); }
+
+namespace {
+
+std::map<StoreItemType, StoreFeatureItem>& FeatureItems() {
+  static std::map<StoreItemType, StoreFeatureItem> items;
+  return items;
+}
+
+}  // namespace
+
+void RegisterStoreItem(StoreItemType type, StoreFeatureItem item) { FeatureItems()[type] = std::move(item); }
+
+const StoreFeatureItem* FindStoreItem(StoreItemType type) {
+  const auto found = FeatureItems().find(type);
+  return found == FeatureItems().end() ? nullptr : &found->second;
+}
 
 }  // namespace morvane::economy

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/store_buttons.h"
 #include "economy/store/store_item_views.h"
 #include "economy/store/store_layout_table.h"
@@ -140,23 +139,6 @@ void BundleStoreItemView::OnCreate() {
   upperLeftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(170, 112), .size = kDiscountSize});
   discountSticker->SetSticker("store/sticker_discount");
-}
-
-void PiggyBankStoreItemView::OnCreate() {
-  BundleStoreItemView::OnCreate();
-  // The piggy of the step stands where a bundle has its picture; a full one's countdown sits between its coins and its
-  // price, clear of the booster counters that the store shows along its left edge.
-  ui::Box card(viewRect);
-  morvane::Rig& piggy = card.Rig({.name = "Piggy", .rig = "piggy_bank", .at = ui::Left(96, 4), .size = {168, 154}});
-  piggyBankSkeletonView = &piggy.GetNode().Add<PiggyBankSkeletonView>(piggy);
-  ui::Box countdown = card.Pill({.name = "Timer", .at = ui::Right(154, -56), .size = {150, 40}});
-  timer = countdown.GetNode();
-  Label& time = countdown.Label({.name = "Expires", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill(4)});
-  timerTextView =
-      &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyPairHourMinutesSeconds);
-  // Over the piggy, as on the other items' pictures.
-  discountSticker->GetNode().BringToFront();
-  upperLeftSticker->GetNode().BringToFront();
 }
 
 void HeadingView::OnCreate() {

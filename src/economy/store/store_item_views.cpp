@@ -5,8 +5,6 @@
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
-#include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
-#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_buttons.h"
 #include "economy/store/store_layout_table.h"
@@ -27,8 +25,6 @@ namespace {
 
 constexpr std::string_view kUsedOneTimeKey = "_key_used_one_time_product_id_";
 constexpr float kProfitNumberSize = 190;
-// The opening shows once the video's cover has gone.
-constexpr float kAfterVideo = 0.4f;
 
 std::string Translate(std::string_view key) { return frame::Localized::Instance().GetLanguageText(key); }
 
@@ -220,49 +216,6 @@ void BundleStoreItemView::ReInitView() {
   contentItems->ReInit(product.Content);
   bundleImage->SetSprite(Sprite(LocalStoreConfig::GetBundleImage(view.BundleImageType)));
   bundleName->SetText(CurrentTitle(_storeItemValues));
-}
-
-// The piggy bank.
-
-void PiggyBankStoreItemView::ReinitProduct() {
-  // Its goods and its offer are the piggy bank's as they stand now, whatever the document says.
-  _storeItemValues.Product = store_rules::PiggyBankProduct(PiggyBank().PiggyBankProgressElement(), PiggyBank().Coins());
-  BundleStoreItemView::ReinitProduct();
-}
-
-bool PiggyBankStoreItemView::IsShowDiscount() const {
-  const PiggyBankProgressElement* step = PiggyBank().PiggyBankProgressElement();
-  return step && PiggyBank().Coins() >= step->PiggyBankMaxCoins();
-}
-
-void PiggyBankStoreItemView::ReInitView() {
-  BundleStoreItemView::ReInitView();
-  bundleImage->GetNode().SetActive(false);
-  const PiggyBankLogicMechanic& mechanic = PiggyBank();
-  const PiggyBankProgressElement* step = mechanic.PiggyBankProgressElement();
-  if (step) {
-    piggyBankSkeletonView->ChangeSkin(step->PiggyType);
-    // Only a piggy bank that is exactly full looks it; one past its capacity (a capacity lowered by the test panel)
-    // rests empty, and still tells of its profit.
-    piggyBankSkeletonView->PlayAnimation(mechanic.Coins() == step->PiggyBankMaxCoins()
-                                             ? PiggyBankSkeletonView::PiggyBankType::FullIdle
-                                             : PiggyBankSkeletonView::PiggyBankType::IdleEmpty);
-  }
-  _countdown.Stop();
-  const bool counting = step && mechanic.PiggyBankActivityTimer();
-  timer->SetActive(counting);
-  if (counting) _countdown.Play(this, *timerTextView, mechanic.RefreshTimePiggyBankDateTime());
-}
-
-void PiggyBankStoreItemView::Clear() {
-  BundleStoreItemView::Clear();
-  _countdown.Stop();
-}
-
-void PiggyBankStoreItemView::TakeRewarded(BoxProduct /*box*/) {
-  // The piggy bank pays its own coins as it opens.
-  PiggyBank().OpenPiggyBank({.delay = kAfterVideo}, OpenPiggyBankReportType::Rewarded, OpenPiggyBankPlacement::Shop,
-                            "");
 }
 
 // A heading.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "economy/ads/type_placement.h"
-#include "economy/piggy_bank/piggy_bank_views.h"
 #include "economy/store/store_settings_data.h"
 #include "engine/core/color.h"
 #include "engine/tween/tween.h"
@@ -132,29 +131,6 @@ class BundleStoreItemView : public BaseStoreItemView {
   Ref<StoreBundleContentItems> contentItems;
   Ref<StoreIapButton> iapButton;
   Ref<StoreRewardedButton> rewardedButton;
-};
-
-// The piggy bank, offered from its threshold on: the piggy of its step in place of a picture, its coins as the goods,
-// its store product or a video as the offer, and the countdown of a full one. Taking it opens the piggy bank, which
-// pays its coins once and moves on to the next step.
-class PiggyBankStoreItemView : public BundleStoreItemView {
- public:
-  PiggyBankSkeletonView& Piggy() const { return *piggyBankSkeletonView; }
-
- private:
-  void OnCreate() override;
-  void ReinitProduct() override;
-  void ReInitView() override;
-  void Clear() override;
-  TypePlacement VideoTypePlacement() const override { return TypePlacement::RewardedShopPiggyBank; }
-  // Only a full piggy bank tells of its profit.
-  bool IsShowDiscount() const override;
-  void TakeRewarded(BoxProduct box) override;
-
-  Ref<PiggyBankSkeletonView> piggyBankSkeletonView;
-  Ref<Node> timer;
-  Ref<frame::TimerTextView> timerTextView;
-  PiggyBankCountdown _countdown;
 };
 
 // A section's title, on an animated banner whose skin the document picks.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "economy/store/store_dialog.h"
+#include "economy/store/store_hooks.h"
 #include "economy/store/store_layout_table.h"
 #include "ui/window.h"
 
@@ -47,8 +48,10 @@ void StoreDialog::Layout(ui::Window& window) {
   storeItemPools[StoreItemType::Bundle].emplace(Make<BundleStoreItemView>(kBundleHeight), content, 2);
   storeItemPools[StoreItemType::Heading].emplace(Make<HeadingView>(kHeadingHeight), content, 2);
   storeItemPools[StoreItemType::MoreOffers].emplace(Make<MoreItemsButton>(kMoreOffersHeight), content, 1);
-  // One piggy bank at most, and often none: made when first shown.
-  storeItemPools[StoreItemType::PiggyBank].emplace(Make<PiggyBankStoreItemView>(kBundleHeight), content, 0);
+  // A feature's item is one at most, and often none: made when first shown.
+  for (const StoreItemType type : {StoreItemType::PiggyBank}) {
+    if (const StoreFeatureItem* item = FindStoreItem(type)) storeItemPools[type].emplace(item->makeView, content, 0);
+  }
 }
 
 }  // namespace morvane::economy

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "economy/boxes/item_products.h"
-#include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "engine/io/files.h"
 #include "engine/util/strings.h"
 #include "frame/storage/easy_start_mechanic_data.h"
@@ -14,18 +13,6 @@
 
 namespace morvane::economy::store_rules {
 
-StoreItemProduct PiggyBankProduct(const PiggyBankProgressElement* step, int coins) {
-  StoreItemProduct product{.Content = {{.Type = BoxValueType::Coins, .Amount = coins}}};
-  if (!step) return product;
-  product.ProfitPercent = step->Product.ProfitPercent();
-  product.ItemProduct = step->Product.ItemProduct();
-  if (!product.ItemProduct) return product;
-  product.ProductType = GiftProductType::IAP;
-  product.PaymentId = product.ItemProduct->Id;
-  product.Price = product.ItemProduct->Price;
-  product.PriceInt = product.ItemProduct->PriceInt;
-  return product;
-}
 namespace {
 
 constexpr int kLongText = 5;

@@ -11,16 +11,8 @@
 #include "economy/store/store_settings_data.h"
 #include "engine/util/date_time.h"
 
-namespace morvane::economy {
-class PiggyBankProgressElement;
-}
-
 // The store's arithmetic, apart from any scene.
 namespace morvane::economy::store_rules {
-
-// The piggy bank's offer as it stands: its coins, for its step's store product or else for a video. Without a step the
-// offer is of its coins alone, for a video.
-StoreItemProduct PiggyBankProduct(const PiggyBankProgressElement* step, int coins);
 
 // The game's day turns at the change hour: this is the turn that follows the calendar day of `time`. A take at 02:00
 // with the hour 4 refills at 04:00 of the next calendar day, not two hours later.

@@ -7,6 +7,9 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::economy {
+
+const remote::FeatureDocument<MvStoreSettingsData> kStoreSettings("MvStoreSettingsData");
+
 namespace {
 
 StoreItemViewValues ParseView(const Json& view) {

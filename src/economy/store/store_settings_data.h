@@ -10,6 +10,7 @@
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/localization/language.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
 namespace morvane::economy {
@@ -94,5 +95,8 @@ std::optional<Enum> ParseEnumAnyCase(std::string_view name) {
 // The goods of a "values" list. An unknown type is skipped, or with `stopAtUnknown` ends the list; a type given twice
 // refuses the document.
 std::vector<BoxValue> ParseBoxValues(const Json& values, bool stopAtUnknown, bool* sawUnknown = nullptr);
+
+// The store's remote document.
+extern const remote::FeatureDocument<MvStoreSettingsData> kStoreSettings;
 
 }  // namespace morvane::economy

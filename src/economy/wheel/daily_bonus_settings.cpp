@@ -13,6 +13,9 @@
 #include "remote/documents/retention_documents.h"
 
 namespace morvane::economy {
+
+const remote::FeatureDocument<MvDailyBonusSettings> kDailyBonusSettings("MvDailyBonusSettings");
+
 namespace {
 
 using frame::Prefs;

@@ -8,6 +8,7 @@
 
 #include "economy/boxes/box_product.h"
 #include "frame/localization/language.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
 namespace morvane::economy {
@@ -96,5 +97,8 @@ class MvDailyBonusSettings : public remote::BaseDataRemoteConfig {
 
 // The picture of a prize: coins grow from one coin to a stack to a sack with the amount.
 std::string IconOf(SectorType type, int amount);
+
+// The wheel's remote document.
+extern const remote::FeatureDocument<MvDailyBonusSettings> kDailyBonusSettings;
 
 }  // namespace morvane::economy

@@ -19,7 +19,9 @@
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/enums.h"
 #include "engine/util/random.h"
+#include "engine/util/strings.h"
 #include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
@@ -117,6 +119,14 @@ bool Changed(const StepSector& won, const StepSector& next) {
          won.IsUnlimitTimeSector != next.IsUnlimitTimeSector;
 }
 
+// What a spin won in coins: every step of the sector, and the gift that it gave.
+int SpinReward(const Sector& sector, const Gift* gift) {
+  int reward = 0;
+  for (const StepSector& step : sector.StepSectors) reward += Sector::GetPriceStepSector(step);
+  if (gift) reward += gift->ToCoins(false);
+  return reward;
+}
+
 }  // namespace
 
 void ShowWheelFortuneDialog(WheelFortuneDialog::ReportType reportType, WheelFortuneDialog::Finish finish) {
@@ -187,7 +197,7 @@ void WheelFortuneDialog::ReInit(ReportType reportType, Finish finish) {
   });
 
   analytics::OpenDialogDailyBonusReportEvent::Send(reportType);
-  analytics::DailySpinReportEvent::Send(titleView->Day(), "Shown", nullptr, nullptr);
+  analytics::DailySpinReportEvent::Send(titleView->Day(), "Shown");
 }
 
 void WheelFortuneDialog::PlayDayTimer() {
@@ -284,11 +294,13 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
   }
   if (presentation::VfxManager* vfx = Vfx()) vfx->ReceptionsView().RefreshValuesView(false);
   const Gift* shownGift = gift ? &*gift : nullptr;
-  analytics::DailySpinReportEvent::Send(titleView->Day(), "Spinned", &sector, shownGift);
+  analytics::DailySpinReportEvent::Send(titleView->Day(), "Spinned", SpinReward(sector, shownGift));
   Prefs& prefs = Prefs::Instance();
   prefs.SetCurrentStepWheelFortune(prefs.CurrentStepWheelFortune() + 1);
   _isSpinClick = true;
-  analytics::DailyBonusClickSpinReportEvent::Send(sector, shownGift);
+  const StepSector& prize = sector.CurrentStepSector();
+  analytics::DailyBonusClickSpinReportEvent::Send(strings::ToLower(EnumName(prize.SectorType)), prize.Amount,
+                                                  shownGift);
 
   std::vector<const Sector*> upgraded;
   if (sector.CurrentStepSector().SectorType == SectorType::Roulette) {
@@ -467,10 +479,10 @@ void WheelFortuneDialog::OnHideBannerRemuneration() {
 void WheelFortuneDialog::SendClosingReport() {
   const int day = titleView->Day();
   if (WheelRules::IsSpinsOver()) {
-    analytics::DailySpinReportEvent::Send(day, "Finished", nullptr, nullptr);
+    analytics::DailySpinReportEvent::Send(day, "Finished");
   } else if (!_isSpinClick) {
-    analytics::DailySpinReportEvent::Send(
-        day, SpinsView::IsAvailableSpin() ? "ClosedSpinAvailable" : "ClosedSpinDisabled", nullptr, nullptr);
+    analytics::DailySpinReportEvent::Send(day,
+                                          SpinsView::IsAvailableSpin() ? "ClosedSpinAvailable" : "ClosedSpinDisabled");
   }
 }
 

@@ -39,9 +39,7 @@ void WheelFortuneManager::ShowWheelFortuneDialog(WheelFortuneDialogHelper& helpe
   helper.ShowIfAvailable(ReportType::ExpandApp);
 }
 
-std::shared_ptr<const MvDailyBonusSettings> WheelFortuneManager::Settings() {
-  return remote::Config().MvDailyBonusSettings.Data();
-}
+std::shared_ptr<const MvDailyBonusSettings> WheelFortuneManager::Settings() { return kDailyBonusSettings.Data(); }
 
 void WheelFortuneManager::OnStart() {
   if (auto* ads = frame::Services().Find<CollapseExpandGameAds>()) {

@@ -1,7 +1,6 @@
 #include "frame/startup/application_controller.h"
 
 #include "analytics/reports/user_properties.h"
-#include "economy/wheel/wheel_fortune_manager.h"
 #include "engine/scene/world.h"
 #include "frame/loading/load_controller.h"
 #include "frame/registry/manager_singletons.h"
@@ -18,7 +17,14 @@ namespace {
 
 constexpr int kLastPaymentStep = 6;
 
+std::vector<Action>& FirstLoadSteps() {
+  static std::vector<Action> steps;
+  return steps;
+}
+
 }  // namespace
+
+void ApplicationController::AddFirstLoadStep(Action step) { FirstLoadSteps().push_back(std::move(step)); }
 
 void ApplicationController::OnStart() { Spawn(this, RunChains()); }
 
@@ -38,7 +44,7 @@ Task<> ApplicationController::AwakeCall(BreakerHelper& breakerHelper) {
   if (_firstLoading) {
     prefs.SetDateFirstLoad(Clock::Now());
     prefs.SetFirstLoading(false);
-    economy::WheelFortuneManager::ReInitDateTimeStartFirstLoad();
+    for (const Action& step : FirstLoadSteps()) step();
   }
   co_await breakerHelper.Await();
 

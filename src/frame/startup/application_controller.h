@@ -20,6 +20,8 @@ class ApplicationController : public Component, public IAsyncAwake {
 
   // Whether this run is the game's first ever.
   bool FirstLoading() const { return _firstLoading; }
+  // A feature's step for the game's first ever run, taken as the start-up notes it, before any other awakes.
+  static void AddFirstLoadStep(Action step);
 
   Task<> AwakeCall(BreakerHelper& breakerHelper) override;
 

@@ -1,13 +1,16 @@
 #include "frame/storage/counters.h"
 
-#include "economy/wheel/daily_bonus_settings.h"
 #include "frame/storage/prefs.h"
-#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::frame {
 namespace {
 
 std::string DeepLinkKey(std::string_view guid) { return fmt::format("UsedDeepLinkData:{}", guid); }
+
+std::function<int()>& SpinsPerDay() {
+  static std::function<int()> spinsPerDay;
+  return spinsPerDay;
+}
 
 }  // namespace
 
@@ -24,9 +27,9 @@ int AvailableAdsSpinsData::LeftToday(int spinsPerDay) {
   return std::max(0, spinsPerDay - (std::max(1, Prefs::Instance().CurrentStepWheelFortune()) - 1));
 }
 
-int AvailableAdsSpinsData::DefaultAmount() const {
-  return LeftToday(remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.AdsSpinsPerDay);
-}
+void AvailableAdsSpinsData::SetSpinsPerDay(std::function<int()> spinsPerDay) { SpinsPerDay() = std::move(spinsPerDay); }
+
+int AvailableAdsSpinsData::DefaultAmount() const { return LeftToday(SpinsPerDay() ? SpinsPerDay()() : 0); }
 
 void SoundData::SetValue(bool on) {
   Storage::SetBool(_key, on);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 #include "frame/storage/stored_property.h"
 
@@ -61,6 +63,8 @@ class AvailableAdsSpinsData : public AmountData {
 
   // What is left of a day's allowance after the spins made so far, of which the first was free.
   static int LeftToday(int spinsPerDay);
+  // The wheel tells its allowance a day; without it the counter starts from nothing.
+  static void SetSpinsPerDay(std::function<int()> spinsPerDay);
 
  private:
   int DefaultAmount() const override;

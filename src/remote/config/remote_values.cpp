@@ -1,9 +1,6 @@
 #include "remote/config/remote_values.h"
 
-#include "economy/piggy_bank/piggy_bank_settings_data.h"
-#include "economy/store/final_dialog_banner_settings.h"
-#include "economy/store/store_settings_data.h"
-#include "economy/wheel/daily_bonus_settings.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/attribution_events_whitelist.h"
 #include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
@@ -158,15 +155,6 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvCountryGiftData));
   add(KEYED(MvHintCashBackSettingsData));
 
-  // The wheel of fortune.
-  add(KEYED(MvDailyBonusSettings));
-
-  // The piggy bank.
-  add(KEYED(MvPiggyBankSettingsData));
-  // The store, and the strip under the result windows.
-  add(KEYED(MvStoreSettingsData));
-  add(KEYED(MvFinalDialogBannerSettings));
-
   // The kitchen and daily orders.
   add(KEYED(MvStartSessionScreen), "kitchen");
   add(KEYED(MvDailyOrderStartLvl), 16);
@@ -234,6 +222,12 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvSpendPrediction), false);
   add(KEYED(MvAttributionEventsWhitelist));
   add(KEYED(MvCheatPanel), false);
+
+  for (const detail::FeatureDocumentEntry& entry : detail::FeatureDocumentEntries()) {
+    auto& shell = *_features.emplace_back(std::make_unique<DataShellRemoteConfig<BaseDataRemoteConfig>>());
+    shell.Define(entry.key, entry.makeDocument);
+    _shells.push_back(&shell);
+  }
 }
 
 }  // namespace morvane::remote

@@ -1,26 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "remote/config/shell_remote_config.h"
 
-namespace morvane::economy {
-class MvDailyBonusSettings;
-class MvFinalDialogBannerSettingsData;
-class MvPiggyBankSettingsData;
-class MvStoreSettingsData;
-}  // namespace morvane::economy
-
 namespace morvane::remote {
 
 // Every remote parameter, under its key. docs/configuration.md says what each means, and remote_values.cpp holds the
-// defaults. To add one, give it a line in all three; a document also needs its default in assets/config/.
+// defaults. To add one, give it a line in all three; a document also needs its default in assets/config/. A feature's
+// own documents are not named here: it defines them in its folder (remote/config/feature_document.h).
 class RemoteValues {
  public:
   RemoteValues();
 
   // All of them, in the order in which they are parsed and committed.
   const std::vector<ShellRemoteConfig*>& ShellRemoteConfigs() const { return _shells; }
+  // The features' documents, in the order of their registration; they come last in the list above.
+  const std::vector<std::unique_ptr<DataShellRemoteConfig<BaseDataRemoteConfig>>>& FeatureShells() const {
+    return _features;
+  }
 
   // Hints.
   IntShellRemoteConfig MvHintCost;
@@ -117,16 +116,6 @@ class RemoteValues {
   DataShellRemoteConfig<struct MvCountryGiftData> MvCountryGiftData;
   DataShellRemoteConfig<struct MvHintCashBackSettingsData> MvHintCashBackSettingsData;
 
-  // The wheel of fortune.
-  DataShellRemoteConfig<economy::MvDailyBonusSettings> MvDailyBonusSettings;
-
-  // The store, and the strip under the result windows.
-  DataShellRemoteConfig<economy::MvStoreSettingsData> MvStoreSettingsData;
-  DataShellRemoteConfig<economy::MvFinalDialogBannerSettingsData> MvFinalDialogBannerSettings;
-
-  // The piggy bank.
-  DataShellRemoteConfig<economy::MvPiggyBankSettingsData> MvPiggyBankSettingsData;
-
   // The kitchen and daily orders.
   TextShellRemoteConfig MvStartSessionScreen;
   IntShellRemoteConfig MvDailyOrderStartLvl;
@@ -197,6 +186,7 @@ class RemoteValues {
 
  private:
   std::vector<ShellRemoteConfig*> _shells;
+  std::vector<std::unique_ptr<DataShellRemoteConfig<BaseDataRemoteConfig>>> _features;
 };
 
 }  // namespace morvane::remote

@@ -8,7 +8,6 @@
 #include "economy/gifts/gift.h"
 #include "economy/gifts/gifts_place.h"
 #include "economy/remuneration/remuneration_manager.h"
-#include "economy/wheel/daily_bonus_settings.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
@@ -16,9 +15,7 @@
 #include "frame/localization/localized.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
-#include "frame/storage/prefs.h"
 #include "puzzle/flow/game_controller.h"
-#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::remote {
 namespace {
@@ -71,6 +68,16 @@ NotificationsManager::NotificationItem ItemOf(const Template& t) {
           .Gift = t.gift};
 }
 
+struct FeatureReminder {
+  NotificationsManager::NotificationItem item;
+  std::function<bool()> isDue;
+};
+
+std::vector<FeatureReminder>& FeatureReminders() {
+  static std::vector<FeatureReminder> reminders;
+  return reminders;
+}
+
 economy::Gift CoinsGift() { return {{{economy::GiftValueType::Coins, kCoinsOnly}}}; }
 economy::Gift CoinsAndHintsGift() {
   return {{{economy::GiftValueType::Coins, kCoinsWithHints}, {economy::GiftValueType::Hint, kHintsWithCoins}}};
@@ -83,11 +90,13 @@ std::string Text(std::string_view key) { return frame::Localized::Instance().Get
 NotificationsManager::NotificationsManager() : _notifications(platform::NotificationsFactory::Make()) {
   _startInfo = _notifications->GetStartGameNotificationInfo();
   for (const Template& t : kTemplates) _notificationItems.push_back(ItemOf(t));
-  const int wheelLevel = remote::Config().MvDailyBonusSettings.Data()->DailyBonusParams.StartLevel;
-  if (frame::Prefs::Instance().CurrentLevel() + 1 >= wheelLevel) {
-    _notificationItems.push_back(
-        ItemOf({0, 0, 0, Type::Simple, true, "notification_1_day_wheel_of_fortune", Gift::Nothing}));
+  for (const FeatureReminder& reminder : FeatureReminders()) {
+    if (reminder.isDue()) _notificationItems.push_back(reminder.item);
   }
+}
+
+void NotificationsManager::AddFeatureReminder(NotificationItem item, std::function<bool()> isDue) {
+  FeatureReminders().push_back({std::move(item), std::move(isDue)});
 }
 
 void NotificationsManager::RegisterNotification() { _notifications->RegisterNotification(); }

@@ -45,6 +45,9 @@ class NotificationsManager : public frame::Singleton<NotificationsManager>, publ
     NotificationGift Gift = NotificationGift::Nothing;
   };
 
+  // A feature's reminder: it joins the list when the manager is made, if `isDue` holds then.
+  static void AddFeatureReminder(NotificationItem item, std::function<bool()> isDue);
+
   void RegisterNotification();
   // Plans one reminder for each of the days 1, 7, 14 and 28. `pattern` and `word` are the level's letters and its
   // long word, shown in some of them; with `onlyNotPattern` only reminders that show neither are chosen.

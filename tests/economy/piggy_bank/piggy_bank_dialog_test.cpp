@@ -3,6 +3,7 @@
 #include "dialogs/host/dialog_controller.h"
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_store_item.h"
 #include "economy/store/store_dialog.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
@@ -24,12 +25,12 @@ class PiggyBankWindow : public test::FreshStores {
  protected:
   PiggyBankWindow() {
     AddWindowHost();
-    remote::Config().MvPiggyBankSettingsData.SetTestValue(kOneStep);
+    kPiggyBankSettings.Shell().SetTestValue(kOneStep);
     frame::Services().Register(piggy);
     Spawn(piggy, piggy.AwakeCall(breaker));
     RunFor(0.1f);
   }
-  ~PiggyBankWindow() override { remote::Config().MvPiggyBankSettingsData.RemoveTestValue(); }
+  ~PiggyBankWindow() override { kPiggyBankSettings.Shell().RemoveTestValue(); }
 
   std::string Text(std::string_view name) const {
     const Node* node = dialogs::Host().GetNode().Find(name);
@@ -79,7 +80,8 @@ TEST_F(PiggyBankWindow, ClosingItLeavesTheStoresCountdownOfTheSameKeyRunning) {
 
 // The store with the piggy bank's item, over a window that counts down to the same expiry.
 TEST_F(PiggyBankWindow, TheStoreCountsDownWithTheOtherViewsAndHoldsTheExpiryWhileOpen) {
-  remote::Config().MvStoreSettingsData.SetTestValue(R"({"shop_sections":[{"section_id":"ConstantSection",
+  RegisterPiggyBankStoreItem();
+  kStoreSettings.Shell().SetTestValue(R"({"shop_sections":[{"section_id":"ConstantSection",
       "section_items":[{"item_type":"PiggyBank","item_id":"shop_piggy_bank",
       "item_view":{"title":[{"language":"En","value":"Piggy bank"}]}}]}]})");
   piggy.AddCoins(200);
@@ -105,7 +107,7 @@ TEST_F(PiggyBankWindow, TheStoreCountsDownWithTheOtherViewsAndHoldsTheExpiryWhil
   dialogs::Host().Close();
   RunFor(1);
   EXPECT_EQ(piggy.Coins(), 0) << "Then the piggy bank starts afresh.";
-  remote::Config().MvStoreSettingsData.RemoveTestValue();
+  kStoreSettings.Shell().RemoveTestValue();
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ constexpr std::string_view kNoSteps = R"({"piggy_bank_settings":{"piggy_bank_exp
 
 class PiggyBankMechanic : public test::FreshStores {
  protected:
-  ~PiggyBankMechanic() override { remote::Config().MvPiggyBankSettingsData.RemoveTestValue(); }
+  ~PiggyBankMechanic() override { kPiggyBankSettings.Shell().RemoveTestValue(); }
 
-  static void SetDocument(std::string_view text) { remote::Config().MvPiggyBankSettingsData.SetTestValue(text); }
+  static void SetDocument(std::string_view text) { kPiggyBankSettings.Shell().SetTestValue(text); }
 
   PiggyBankLogicMechanic& Start(std::string_view document = kTwoSteps) {
     SetDocument(document);

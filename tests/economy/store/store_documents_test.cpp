@@ -117,7 +117,7 @@ class DefaultStore : public test::FreshStores {
 };
 
 TEST_F(DefaultStore, EveryShownItemHasWhatItsViewReadsAndTheOffersThatTheGameNeeds) {
-  const auto store = values.MvStoreSettingsData.Data();
+  const auto store = kStoreSettings.Data(values);
   std::set<std::string> ids;
   bool oneTime = false, dailyVideo = false, goneWithoutAds = false, pricedInConstant = false, piggyBank = false;
   for (const auto& [type, section] : store->StoreSections) {
@@ -157,12 +157,12 @@ TEST_F(DefaultStore, ProductsOfTheDocumentsAreNoneOfTheCatalogues) {
   std::set<std::string> catalogue;
   for (const BoxProduct& box : PurchasesManager::BoxProducts().AllBoxProducts) catalogue.insert(box.ItemProduct->Id);
   std::vector<std::string> offered;
-  for (const auto& [type, section] : values.MvStoreSettingsData.Data()->StoreSections) {
+  for (const auto& [type, section] : kStoreSettings.Data(values)->StoreSections) {
     for (const StoreItemValues& item : section.SectionItems) {
       if (item.Product && item.Product->ItemProduct) offered.push_back(item.Product->PaymentId);
     }
   }
-  for (const auto& [id, variant] : values.MvFinalDialogBannerSettings.Data()->Variants()) {
+  for (const auto& [id, variant] : kFinalDialogBannerSettings.Data(values)->Variants()) {
     if (variant.Payment.ItemProduct) offered.push_back(variant.Payment.Id);
   }
   EXPECT_FALSE(offered.empty());
@@ -171,7 +171,7 @@ TEST_F(DefaultStore, ProductsOfTheDocumentsAreNoneOfTheCatalogues) {
 }
 
 TEST_F(DefaultStore, TheStripStartsItsKindsOneAtATimeAndShipsEveryPicture) {
-  const auto strip = values.MvFinalDialogBannerSettings.Data();
+  const auto strip = kFinalDialogBannerSettings.Data(values);
   const auto& starts = strip->StartLevels();
   EXPECT_LT(starts.at(BottomAreaEntityType::RateLvl), starts.at(BottomAreaEntityType::NativeBanner));
   EXPECT_LT(starts.at(BottomAreaEntityType::NativeBanner), starts.at(BottomAreaEntityType::AdBanner));

@@ -35,13 +35,13 @@ std::vector<const Sector*> All(const MvDailyBonusSettings& settings) {
 class WheelRulesTest : public test::FreshStores {
  protected:
   ~WheelRulesTest() override {
-    remote::Config().MvDailyBonusSettings.RemoveTestValue();
+    kDailyBonusSettings.Shell().RemoveTestValue();
     remote::Config().MvChangeDayHour.RemoveTestValue();
   }
 
   // The wheel of a test: a jackpot of three days, coins that climb, a roulette.
   static void UseWheel() {
-    remote::Config().MvDailyBonusSettings.SetTestValue(R"({"daily_bonus_start_level": 0,
+    kDailyBonusSettings.Shell().SetTestValue(R"({"daily_bonus_start_level": 0,
         "daily_bonus_total_spins_per_day": 3, "daily_bonus_ads_spins_per_day": 2, "sectors": [
         {"sector_id": 7, "values": [{"type": "Jackpot", "amount": 100, "probability": 1},
                                     {"type": "Jackpot", "amount": 200, "probability": 1},

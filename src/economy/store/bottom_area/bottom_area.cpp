@@ -294,8 +294,7 @@ bool BottomAreaManager::Prepare(const dialogs::FinalPanelContext& context) {
 
 bool BottomAreaManager::Show() {
   _isShownBanner = false;
-  const std::shared_ptr<const MvFinalDialogBannerSettingsData> document =
-      remote::Config().MvFinalDialogBannerSettings.Data();
+  const std::shared_ptr<const MvFinalDialogBannerSettingsData> document = kFinalDialogBannerSettings.Data();
   if (!document) return false;
   LoadBannersIfAvailable(document);
   const store_rules::BannerDraw draw{.allowed = &_availableEntities,
