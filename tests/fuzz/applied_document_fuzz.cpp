@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "analytics/reports/wheel_reports.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_rules.h"
@@ -41,6 +42,7 @@ void PlayTheWheel() {
   if (const Sector* won = ChooseRandomValue::ChooseSector(sectors, random)) {
     won->Increment();
     Sector::GetPriceStepSector(won->LastStepSector());
+    analytics::DailySpinReportEvent::Send(0, "Spinned", won, nullptr);
   }
   ChooseRandomValue::ChooseSectors(sectors, random);
   for (const bool isAdsDisabled : {false, true}) {

@@ -6,6 +6,7 @@
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/storage/counters.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "puzzle/flow/game_controller.h"
@@ -100,9 +101,12 @@ void DailySpinReportEvent::Send(int day, std::string_view state, const economy::
                                 const economy::Gift* gift) {
   int reward = 0;
   if (sector) {
-    for (const economy::StepSector& step : sector->StepSectors) reward += economy::Sector::GetPriceStepSector(step);
+    // Added without wrapping round: a long ladder of dear prizes sums beyond an int.
+    for (const economy::StepSector& step : sector->StepSectors) {
+      reward = frame::AddWithoutOverflow(reward, economy::Sector::GetPriceStepSector(step));
+    }
   }
-  if (gift) reward += gift->ToCoins(false);
+  if (gift) reward = frame::AddWithoutOverflow(reward, gift->ToCoins(false));
   AnalyticalData data("Daily_Spin", {{"Day", day}, {"State", state}, {"SpinNumber", Attempt() + 1}},
                       SendType::EventsAnalytics);
   if (reward > 0) data.AddOrChangeValue("Reward", reward);
