@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/util/date_time.h"
 #include "support/player.h"
 
 // The game is killed at seeded random moments of play, in the middle of a word too. Every driver command ends with a
@@ -58,6 +59,48 @@ TEST(NothingIsLost, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFra
       EXPECT_EQ(player.UnsolvedWords(), unsolved) << "The board comes back as it was.";
     }
     EXPECT_EQ(player.Pref("_hint"), coins);
+  }
+}
+
+// Ten sectors that pay 7 coins and then 9, opening by itself from the second level on.
+Json PlainWheel() {
+  std::vector<Json> sectors;
+  for (int id = 1; id <= 10; ++id) {
+    sectors.push_back(Json::Parse(fmt::format(R"({{"sector_id": {}, "values": [
+        {{"type": "Coins", "amount": 7, "probability": 10}}, {{"type": "Coins", "amount": 9, "probability": 10}}]}})",
+                                              id)));
+  }
+  return Json::Parse(R"({"daily_bonus_start_level": 2, "daily_bonus_total_spins_per_day": 3,
+                         "daily_bonus_ads_spins_per_day": 2, "daily_bonus_repeated_autoshow": true,
+                         "daily_bonus_skip_spin": {"ads": "", "free": false}})")
+      .With("sectors", Json::Array(sectors));
+}
+
+// Each round takes the day's free spin and ends the game at a random frame of it, the first by a plain quit; the next
+// start is a day later, so that a new free spin waits.
+TEST(NothingIsLost, AWheelSpinEndedAtAnyFrameKeepsItsPrize) {
+  constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Spin";
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player;
+  player.SetRemote("MvDailyBonusSettings", PlainWheel());
+  player.SolveLevel();
+  for (int kill = 0; kill < std::max(3, Kills() / 2); ++kill) {
+    const int frames = static_cast<int>(random() % 700);
+    SCOPED_TRACE(fmt::format("end {} at frame {} of the spin, seed {}", kill, frames, seed));
+    player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+    player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+    const int coins = player.Pref("_hint").Int(100);
+    player.Tap(kSpin);
+    player.Do("wait", {{"frames", frames}});
+    const std::string now = player.State()["clock"].Text();
+    if (kill == 0) {
+      player.Quit();
+    } else {
+      player.Kill();
+    }
+    player.launch.clock = DateTime::Parse(now).value().AddSeconds(86400).ToString();
+    EXPECT_THAT(player.Pref("_hint").Int(100) - coins, testing::AnyOf(7, 9)) << "Paid once, whenever the game ended.";
   }
 }
 

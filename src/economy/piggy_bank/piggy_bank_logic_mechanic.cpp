@@ -1,5 +1,6 @@
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analytics/reports/piggy_bank_reports.h"
@@ -83,7 +84,11 @@ analytics::PiggyBankReportState PiggyBankLogicMechanic::ReportState() const {
           .secondsToRefresh = left.Ticks() / TimeSpan::kTicksPerSecond};
 }
 
-int PiggyBankLogicMechanic::Coins() const { return Stored().CurrentPiggyBankCoins.Value(); }
+// The saved count is read within the step's capacity: a damaged one never shows, nor pays, more than it could hold.
+int PiggyBankLogicMechanic::Coins() const {
+  const int capacity = _step ? _step->PiggyBankMaxCoins() : 0;
+  return std::clamp(Stored().CurrentPiggyBankCoins.Value(), 0, std::max(capacity, 0));
+}
 DateTime PiggyBankLogicMechanic::RefreshTimePiggyBankDateTime() const { return Stored().RefreshTimePiggyBank.Value(); }
 bool PiggyBankLogicMechanic::PiggyBankActivityTimer() const { return Stored().PiggyBankActivityTimer.Value(); }
 bool PiggyBankLogicMechanic::PiggyBankActivity() const { return Stored().PiggyBankActivity.Value(); }

@@ -1,11 +1,13 @@
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 
+#include <algorithm>
 #include <array>
 
 #include "economy/boxes/purchases_manager.h"
 #include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::economy {
 
@@ -13,7 +15,29 @@ const remote::FeatureDocument<MvPiggyBankSettingsData> kPiggyBankSettings("MvPig
 
 namespace {
 
+using remote::ReadArray;
+using remote::ReadInt;
+using remote::ReadObject;
+using remote::ReadText;
+
 constexpr std::array<std::string_view, 5> kTypeNames = {"Basic", "Bronze", "Silver", "Gold", "Brilliant"};
+
+// What a step may hold, in the document and in the saved step alike. Coins stay far enough below an int's end that a
+// piggy bank expanded many times over still fits.
+constexpr remote::Bounds kCoins{0, 10'000'000};
+// An open threshold of 0 or less is the capacity.
+constexpr remote::Bounds kOpenCoins{-10'000'000, 10'000'000};
+constexpr remote::Bounds kLevels{0, 1'000'000};
+// 0 or less: the tip's rebound always plays.
+constexpr remote::Bounds kHideLevels{-1'000'000, 1'000'000};
+// Negative: the expansion letter never comes.
+constexpr remote::Bounds kFinishLevels{-1'000'000, 1'000'000};
+constexpr remote::Bounds kPercents{0, 10'000};
+constexpr remote::Bounds kPrices{0, 100'000'000};
+// A year.
+constexpr remote::Bounds kMinutes{0, 525'600};
+// A saved step's place in the progression.
+constexpr remote::Bounds kIndexes{0, 1'000'000};
 
 // What the test panel's button type asks of a step's product.
 enum class TestButtonType { Registered = 0, AnyStoreProduct = 2 };
@@ -23,7 +47,8 @@ bool IsPiggyBankTestActivity() {
 }
 
 PiggyType ReadType(const Json& step) {
-  const std::string name = step["piggy_bank_progress_type"].Text();
+  if (!step.IsObject()) throw remote::ParseRemoteDataException("A piggy bank step is not an object.");
+  const std::string name = ReadText(step, "piggy_bank_progress_type");
   const std::optional<PiggyType> type = PiggyTypeFromName(name);
   if (!type) throw remote::ParseRemoteDataException("A piggy bank step has the unknown type \"" + name + "\".");
   return *type;
@@ -41,10 +66,13 @@ std::optional<PiggyType> PiggyTypeFromName(std::string_view name) {
 }
 
 std::optional<PiggyBankFreeExpand> PiggyBankFreeExpand::Read(const Json& json) {
-  if (!json.IsObject() || json.Size() == 0) return std::nullopt;
-  return PiggyBankFreeExpand{.FreeExpandFinishLevel = json["free_expand_finish_lvl"].Int(),
-                             .FreeExpandCoins = json["free_expand_coins"].Int(),
-                             .FreeExpandProfitPercent = json["free_expand_profit_percent"].Int()};
+  if (!json.IsNull() && !json.IsObject()) {
+    throw remote::ParseRemoteDataException("\"piggy_bank_free_expand\" is not an object.");
+  }
+  if (json.Size() == 0) return std::nullopt;
+  return PiggyBankFreeExpand{.FreeExpandFinishLevel = ReadInt(json, "free_expand_finish_lvl", kFinishLevels),
+                             .FreeExpandCoins = ReadInt(json, "free_expand_coins", kCoins),
+                             .FreeExpandProfitPercent = ReadInt(json, "free_expand_profit_percent", kPercents)};
 }
 
 Json PiggyBankFreeExpand::ToJson() const {
@@ -54,12 +82,13 @@ Json PiggyBankFreeExpand::ToJson() const {
 }
 
 Product::Product(const Json& step) {
-  const Json block = step["product"][CurrentPlatform];
-  _type = block["type"].Text();
+  const Json block = ReadObject(ReadObject(step, "product"), CurrentPlatform);
+  _type = ReadText(block, "type");
   if (_type != Iap) return;
+  const int priceInt = ReadInt(block, "price_int", kPrices);
+  _profitPercent = ReadInt(block, "profit_percent", kPercents);
   _itemProduct = &PurchasesManager::ItemProducts().GetItemProduct(
-      {.Id = block["id_payment"].Text(), .Price = block["price"].Text(), .PriceInt = block["price_int"].Int()});
-  _profitPercent = block["profit_percent"].Int();
+      {.Id = ReadText(block, "id_payment"), .Price = ReadText(block, "price"), .PriceInt = priceInt});
 }
 
 const ItemProduct* Product::ItemProduct() const {
@@ -95,23 +124,24 @@ Json Product::ToJson() const {
 PiggyBankProgressElement::PiggyBankProgressElement(int index, const Json& step)
     : Index(index),
       PiggyType(ReadType(step)),
-      PiggyBankMaxGratuity(step["piggy_bank_max_gratuity"].Int()),
-      PiggyBankStartCoins(step["piggy_bank_start_coins"].Int()),
-      PiggyBankHideGratuityLevel(step["piggy_bank_hide_gratuity_lvl"].Int()),
+      PiggyBankMaxGratuity(ReadInt(step, "piggy_bank_max_gratuity", kCoins)),
+      PiggyBankStartCoins(ReadInt(step, "piggy_bank_start_coins", kCoins)),
+      PiggyBankHideGratuityLevel(ReadInt(step, "piggy_bank_hide_gratuity_lvl", kHideLevels)),
       PiggyBankFreeExpand(PiggyBankFreeExpand::Read(step["piggy_bank_free_expand"])),
       Product(step),
-      _incrementGratuity(step["piggy_bank_increment_gratuity"].Int()),
-      _openCoins(step["piggy_bank_open_coins"].Int()),
-      _maxCoins(step["piggy_bank_max_coins"].Int()) {
+      _incrementGratuity(ReadInt(step, "piggy_bank_increment_gratuity", kCoins)),
+      _openCoins(ReadInt(step, "piggy_bank_open_coins", kOpenCoins)),
+      _maxCoins(ReadInt(step, "piggy_bank_max_coins", kCoins)) {
   if (_openCoins <= 0 || _openCoins > _maxCoins) _openCoins = _maxCoins;
 }
 
 std::optional<PiggyBankProgressElement> PiggyBankProgressElement::FromSaved(std::string_view text) {
-  // Any text that is not a step of ours reads as none, and the piggy bank then starts a fresh one.
+  // Any text that is not a step of ours, or holds a number beyond what a document may give, reads as none, and the
+  // piggy bank then starts a fresh one.
   const std::optional<Json> json = Json::TryParse(text);
   if (!json || !json->IsObject()) return std::nullopt;
   try {
-    return PiggyBankProgressElement((*json)["index"].Int(), *json);
+    return PiggyBankProgressElement(ReadInt(*json, "index", kIndexes), *json);
   } catch (const remote::ParseRemoteDataException&) {
     return std::nullopt;
   }
@@ -137,8 +167,10 @@ void PiggyBankProgressElement::IncreaseCapacity(int coins) {
     if (prefs.PiggyBankOpenCoinsTest() == max) prefs.SetPiggyBankOpenCoinsTest(max + coins);
     return;
   }
-  if (_openCoins == _maxCoins) _openCoins += coins;
-  _maxCoins += coins;
+  // Kept within what a saved step may hold, so that the step still reads back.
+  const int expanded = std::clamp(_maxCoins + coins, kCoins.min, kCoins.max);
+  if (_openCoins == _maxCoins) _openCoins = expanded;
+  _maxCoins = expanded;
 }
 
 std::string PiggyBankProgressElement::ToString() const {
@@ -156,13 +188,14 @@ std::string PiggyBankProgressElement::ToString() const {
 }
 
 void MvPiggyBankSettingsData::Parse(const Json& json) {
-  const Json settings = json["piggy_bank_settings"];
-  PiggyBankShowFirstLevel = settings["piggy_bank_show_first_lvl"].Int() - 1;
-  PiggyBankExpireTimerMin = settings["piggy_bank_expire_timer_min"].Int();
-  PiggyBankFirstLvlCoins = settings["piggy_bank_first_lvl_coins"].Text();
+  remote::RequireObject(json);
+  const Json settings = ReadObject(json, "piggy_bank_settings");
+  PiggyBankShowFirstLevel = ReadInt(settings, "piggy_bank_show_first_lvl", kLevels) - 1;
+  PiggyBankExpireTimerMin = ReadInt(settings, "piggy_bank_expire_timer_min", kMinutes);
+  PiggyBankFirstLvlCoins = ReadText(settings, "piggy_bank_first_lvl_coins");
   Progression.clear();
   int index = 0;
-  for (const Json& step : settings["piggy_bank_progress"]) Progression.emplace_back(index++, step);
+  for (const Json& step : ReadArray(settings, "piggy_bank_progress")) Progression.emplace_back(index++, step);
 }
 
 const PiggyBankProgressElement* MvPiggyBankSettingsData::GetPiggyBankProgressElement(int index) const {

@@ -19,9 +19,16 @@ using frame::Prefs;
 
 constexpr float kTickSeconds = 0.5f;
 
-int SecondsUntil(DateTime now, DateTime finish) { return static_cast<int>((finish - now).TotalSeconds()); }
+// A promo lasts, and waits, at most a year: the minutes, and the seconds made of them, then stay well within an int.
+constexpr int kMaxMinutes = 525'600;
 
-int Duration() { return remote::Config().MvPromoDuration.Value(); }
+int SecondsUntil(DateTime now, DateTime finish) {
+  const double seconds = (finish - now).TotalSeconds();
+  return static_cast<int>(std::clamp(seconds, -double{kMaxMinutes} * 60, double{kMaxMinutes} * 60));
+}
+
+int Duration() { return std::clamp(remote::Config().MvPromoDuration.Value(), 0, kMaxMinutes); }
+int CoolDown() { return std::clamp(remote::Config().MvPromoCoolDown.Value(), 0, kMaxMinutes); }
 
 }  // namespace
 
@@ -53,7 +60,7 @@ bool PromoController::IsStartPromoAvailable() const {
   auto* game = frame::Services().Find<puzzle::GameController>();
   const int level = game ? game->LevelState().CurrentSelectedLevel : prefs.CurrentLevel();
   if (level < remote::Config().MvFirstPromoLvl.Value()) return false;
-  const int wait = Duration() + remote::Config().MvPromoCoolDown.Value();
+  const int wait = Duration() + CoolDown();
   return prefs.CurrentDateTimeStarPromo().AddMinutes(wait) < CurrentDateTime();
 }
 

@@ -7,6 +7,7 @@
 #include "economy/boxes/purchases_manager.h"
 #include "economy/store/store_settings_data.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::economy {
 
@@ -16,19 +17,32 @@ const remote::FeatureDocument<MvFinalDialogBannerSettingsData> kFinalDialogBanne
 namespace {
 
 using enum BottomAreaEntityType;
+using remote::ReadArray;
+using remote::ReadBool;
+using remote::ReadFloat;
+using remote::ReadInt;
+using remote::ReadObject;
+using remote::ReadText;
+
+constexpr remote::Bounds kCoins{0, 1'000'000};
+constexpr remote::Bounds kLevels{0, 1'000'000};
+constexpr remote::Bounds kPrices{0, 100'000'000};
+constexpr remote::Bounds kPercents{0, 10'000};
+// Weights stay small enough that the draw's sum of them keeps its precision.
+constexpr float kMaxWeight = 1'000'000;
 
 constexpr std::pair<BottomAreaEntityType, std::string_view> kStartKeys[]{
     {RateLvl, "rate_lvl"}, {NativeBanner, "native_banner"}, {Empty, "empty"}, {AdBanner, "ad_banner"}};
 
 NativeBannerItemPayment ParsePayment(const Json& payment, ItemProducts& products) {
   NativeBannerItemPayment parsed;
-  parsed.ProductType = ParseEnumAnyCase<GiftProductType>(payment["type"].Text()).value_or(GiftProductType::Rewarded);
+  parsed.ProductType = ParseEnumAnyCase<GiftProductType>(ReadText(payment, "type")).value_or(GiftProductType::Rewarded);
   if (parsed.ProductType != GiftProductType::IAP) return parsed;
-  parsed.Id = payment["payment_id"].Text();
-  parsed.Price = payment["price"].Text();
-  parsed.ProfitPercent = payment["profit_percent"].Int();
-  parsed.ItemProduct =
-      &products.GetItemProduct({.Id = parsed.Id, .Price = parsed.Price, .PriceInt = payment["price_int"].Int()});
+  parsed.Id = ReadText(payment, "payment_id");
+  parsed.Price = ReadText(payment, "price");
+  parsed.ProfitPercent = ReadInt(payment, "profit_percent", kPercents);
+  const int priceInt = ReadInt(payment, "price_int", kPrices);
+  parsed.ItemProduct = &products.GetItemProduct({.Id = parsed.Id, .Price = parsed.Price, .PriceInt = priceInt});
   return parsed;
 }
 
@@ -36,23 +50,23 @@ NativeBannerItemPayment ParsePayment(const Json& payment, ItemProducts& products
 std::optional<NativeBannerValues> ParseVariant(const Json& variant, std::string_view baseUrl, ItemProducts& products) {
   NativeBannerValues values;
   if (variant.Has("banner_type")) {
-    const auto type = ParseEnumAnyCase<BottomAreaEntityType>(variant["banner_type"].Text());
+    const auto type = ParseEnumAnyCase<BottomAreaEntityType>(ReadText(variant, "banner_type"));
     if (!type) return std::nullopt;
     values.Type = *type;
   }
-  values.Probability = variant["probability"].Float();
-  values.IsShowOnlyAfterInterstitial = variant["show_only_after_interstitial"].Bool();
+  values.Probability = ReadFloat(variant, "probability", 0, kMaxWeight);
+  values.IsShowOnlyAfterInterstitial = ReadBool(variant, "show_only_after_interstitial");
   if (values.Type != NativeBanner) return values;
 
-  values.Payment = ParsePayment(variant["payment"], products);
-  values.IsDisplayButton = variant["is_display_button"].Bool();
+  values.Payment = ParsePayment(ReadObject(variant, "payment"), products);
+  values.IsDisplayButton = ReadBool(variant, "is_display_button");
   bool sawUnknown = false;
-  values.Content = ParseBoxValues(variant["banner_content"], true, &sawUnknown);
-  const Json names = variant["banner_names"];
+  values.Content = ParseBoxValues(ReadArray(variant, "banner_content"), true, &sawUnknown);
+  const Json names = ReadObject(variant, "banner_names");
   if (sawUnknown || !names.IsObject()) return std::nullopt;
   for (const frame::Language language : EnumValues<frame::Language>()) {
     values.BannerLocalizedViewUrls[language] =
-        std::string(baseUrl) + "/" + names[strings::ToLower(EnumName(language))].Text();
+        std::string(baseUrl) + "/" + ReadText(names, strings::ToLower(EnumName(language)));
   }
   return values;
 }
@@ -66,21 +80,22 @@ bool NativeBannerValues::IsAdsEntity() const {
 void MvFinalDialogBannerSettingsData::Parse(const Json& json) { Parse(json, PurchasesManager::ItemProducts()); }
 
 void MvFinalDialogBannerSettingsData::Parse(const Json& json, ItemProducts& products) {
-  const std::string baseUrl = json["banners_base_url"].Text();
-  _rateLvlGratitudeCoins = json["rate_lvl_gratitude_coins"].Int();
-  const Json starts = json["start_levels"];
+  remote::RequireObject(json);
+  const std::string baseUrl = ReadText(json, "banners_base_url");
+  _rateLvlGratitudeCoins = ReadInt(json, "rate_lvl_gratitude_coins", kCoins);
+  const Json starts = ReadObject(json, "start_levels");
   for (const auto& [type, key] : kStartKeys) {
-    const std::string text = starts[key].Text();
-    _startLevels[type] = text.empty() ? (type == RateLvl        ? kDefaultRateLvlStart
-                                         : type == NativeBanner ? kDefaultNativeBannerStart
-                                                                : kDefaultStart)
-                                      : starts[key].Int();
+    _startLevels[type] = ReadInt(starts, key, kLevels,
+                                 type == RateLvl        ? kDefaultRateLvlStart
+                                 : type == NativeBanner ? kDefaultNativeBannerStart
+                                                        : kDefaultStart);
   }
   _variants.clear();
   std::set<std::string> ids;
-  for (const Json& variant : json["final_dialog_banner_variants"]) {
-    std::string id = variant["banner_id"].Text();
-    if (id.empty()) id = variant["banner_type"].Text();
+  for (const Json& variant : ReadArray(json, "final_dialog_banner_variants")) {
+    if (!variant.IsObject()) throw remote::ParseRemoteDataException("A variant of the strip is not an object.");
+    std::string id = ReadText(variant, "banner_id");
+    if (id.empty()) id = ReadText(variant, "banner_type");
     if (!ids.insert(id).second) throw remote::ParseRemoteDataException("Two variants of the strip share an id.");
     if (auto values = ParseVariant(variant, baseUrl, products))
       _variants.emplace_back(std::move(id), std::move(*values));

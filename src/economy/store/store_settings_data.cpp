@@ -5,6 +5,7 @@
 #include "economy/boxes/item_products.h"
 #include "economy/boxes/purchases_manager.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::economy {
 
@@ -12,33 +13,49 @@ const remote::FeatureDocument<MvStoreSettingsData> kStoreSettings("MvStoreSettin
 
 namespace {
 
+using remote::ReadArray;
+using remote::ReadBool;
+using remote::ReadInt;
+using remote::ReadObject;
+using remote::ReadText;
+
+// Amounts and prices stay far enough below an int's end that what the store adds up or multiplies from them fits.
+constexpr remote::Bounds kAmounts{0, 1'000'000};
+// A year.
+constexpr remote::Bounds kMinutes{0, 525'600};
+constexpr remote::Bounds kPrices{0, 100'000'000};
+constexpr remote::Bounds kPercents{0, 10'000};
+// 0 or less is no daily limit.
+constexpr remote::Bounds kTimesPerDay{-1'000, 1'000};
+
 StoreItemViewValues ParseView(const Json& view) {
   StoreItemViewValues values;
-  for (const Json& title : view["title"]) {
-    if (const auto language = ParseEnumAnyCase<frame::Language>(title["language"].Text())) {
-      values.TitleTranslations[*language] = title["value"].Text();
+  for (const Json& title : ReadArray(view, "title")) {
+    if (const auto language = ParseEnumAnyCase<frame::Language>(ReadText(title, "language"))) {
+      values.TitleTranslations[*language] = ReadText(title, "value");
     }
   }
-  values.BundleImageType = ParseEnumAnyCase<BundleImageType>(view["image"].Text()).value_or(BundleImageType::Super);
-  values.StickerType = ParseEnumAnyCase<StickerType>(view["sticker"].Text()).value_or(StickerType::None);
-  values.BackgroundColorHex = view["background_color"].Text();
-  values.StickerColorHex = view["sticker_color"].Text();
-  values.ContentBgColorHex = view["content_background_color"].Text();
-  values.IsHideOldPayment = view["hide_old_payment"].Bool();
-  values.IsHideProfitPercent = view["hide_profit"].Bool();
+  values.BundleImageType = ParseEnumAnyCase<BundleImageType>(ReadText(view, "image")).value_or(BundleImageType::Super);
+  values.StickerType = ParseEnumAnyCase<StickerType>(ReadText(view, "sticker")).value_or(StickerType::None);
+  values.BackgroundColorHex = ReadText(view, "background_color");
+  values.StickerColorHex = ReadText(view, "sticker_color");
+  values.ContentBgColorHex = ReadText(view, "content_background_color");
+  values.IsHideOldPayment = ReadBool(view, "hide_old_payment");
+  values.IsHideProfitPercent = ReadBool(view, "hide_profit");
   return values;
 }
 
 StoreItemProduct ParseProduct(const Json& content, ItemProducts& products) {
   StoreItemProduct product;
-  product.Content = ParseBoxValues(content["values"], false);
-  const Json android = content["product"]["android"];
-  product.ProductType = ParseEnumAnyCase<GiftProductType>(android["type"].Text()).value_or(GiftProductType::Rewarded);
-  product.PriceInt = android["price_int"].Int();
-  product.ProfitPercent = android["profit_percent"].Int();
+  product.Content = ParseBoxValues(ReadArray(content, "values"), false);
+  const Json android = ReadObject(ReadObject(content, "product"), "android");
+  product.ProductType =
+      ParseEnumAnyCase<GiftProductType>(ReadText(android, "type")).value_or(GiftProductType::Rewarded);
+  product.PriceInt = ReadInt(android, "price_int", kPrices);
+  product.ProfitPercent = ReadInt(android, "profit_percent", kPercents);
   if (product.ProductType == GiftProductType::IAP) {
-    product.PaymentId = android["id_payment"].Text();
-    product.Price = android["price"].Text();
+    product.PaymentId = ReadText(android, "id_payment");
+    product.Price = ReadText(android, "price");
     product.ItemProduct = &products.GetItemProduct(
         {.Id = product.PaymentId, .Price = product.Price, .PriceInt = product.PriceInt, .ProductType = {}});
   }
@@ -46,15 +63,17 @@ StoreItemProduct ParseProduct(const Json& content, ItemProducts& products) {
 }
 
 std::optional<StoreItemValues> ParseItem(const Json& item, ItemProducts& products) {
-  const auto type = ParseEnumAnyCase<StoreItemType>(item["item_type"].Text());
+  const auto type = ParseEnumAnyCase<StoreItemType>(ReadText(item, "item_type"));
   if (!type) return std::nullopt;
   StoreItemValues values{.Type = *type,
-                         .Id = item["item_id"].Text(),
-                         .IsDisappearAfterNoAds = item["disappear_after_no_ads"].Bool(),
-                         .TimesPerDay = item["times_per_day"].Int(),
-                         .IsOneTimeOffer = item["one_time_offer"].Bool()};
-  if (item["item_view"].IsObject()) values.View = ParseView(item["item_view"]);
-  if (item["item_content"].IsObject()) values.Product = ParseProduct(item["item_content"], products);
+                         .Id = ReadText(item, "item_id"),
+                         .IsDisappearAfterNoAds = ReadBool(item, "disappear_after_no_ads"),
+                         .TimesPerDay = ReadInt(item, "times_per_day", kTimesPerDay),
+                         .IsOneTimeOffer = ReadBool(item, "one_time_offer")};
+  if (const Json view = ReadObject(item, "item_view"); view.IsObject()) values.View = ParseView(view);
+  if (const Json content = ReadObject(item, "item_content"); content.IsObject()) {
+    values.Product = ParseProduct(content, products);
+  }
   return values;
 }
 
@@ -69,7 +88,8 @@ std::string StoreItemViewValues::Title(frame::Language language) const {
 std::vector<BoxValue> ParseBoxValues(const Json& values, bool stopAtUnknown, bool* sawUnknown) {
   std::vector<BoxValue> content;
   for (const Json& value : values) {
-    const auto type = ParseEnumAnyCase<BoxValueType>(value["type"].Text());
+    if (!value.IsObject()) throw remote::ParseRemoteDataException("A kind of goods is not an object.");
+    const auto type = ParseEnumAnyCase<BoxValueType>(ReadText(value, "type"));
     if (!type) {
       if (sawUnknown) *sawUnknown = true;
       if (stopAtUnknown) break;
@@ -78,8 +98,9 @@ std::vector<BoxValue> ParseBoxValues(const Json& values, bool stopAtUnknown, boo
     if (std::ranges::find(content, *type, &BoxValue::Type) != content.end()) {
       throw remote::ParseRemoteDataException("The same kind of goods is listed twice in one offer.");
     }
-    const int minutes = value["unlimit_min"].Int();
-    content.push_back(minutes > 0 ? BoxValue{*type, minutes, true} : BoxValue{*type, value["amount"].Int(), false});
+    const int minutes = ReadInt(value, "unlimit_min", kMinutes);
+    content.push_back(minutes > 0 ? BoxValue{*type, minutes, true}
+                                  : BoxValue{*type, ReadInt(value, "amount", kAmounts), false});
   }
   return content;
 }
@@ -87,12 +108,15 @@ std::vector<BoxValue> ParseBoxValues(const Json& values, bool stopAtUnknown, boo
 void MvStoreSettingsData::Parse(const Json& json) { Parse(json, PurchasesManager::ItemProducts()); }
 
 void MvStoreSettingsData::Parse(const Json& json, ItemProducts& products) {
+  remote::RequireObject(json);
   StoreSections.clear();
-  for (const Json& section : json["shop_sections"]) {
-    const auto type = ParseEnumAnyCase<SectionType>(section["section_id"].Text());
+  for (const Json& section : ReadArray(json, "shop_sections")) {
+    if (!section.IsObject()) throw remote::ParseRemoteDataException("A section of the store is not an object.");
+    const auto type = ParseEnumAnyCase<SectionType>(ReadText(section, "section_id"));
     if (!type) continue;
     StoreSection parsed;
-    for (const Json& item : section["section_items"]) {
+    for (const Json& item : ReadArray(section, "section_items")) {
+      if (!item.IsObject()) throw remote::ParseRemoteDataException("An item of the store is not an object.");
       if (auto values = ParseItem(item, products)) parsed.SectionItems.push_back(std::move(*values));
     }
     StoreSections[*type] = std::move(parsed);

@@ -1,6 +1,8 @@
 #include "economy/wheel/choose_random_value.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "economy/wheel/daily_bonus_settings.h"
 #include "engine/util/random.h"
@@ -21,14 +23,15 @@ bool OffersGift(const Sector& sector) { return sector.CurrentStepSector().Sector
 
 }  // namespace
 
+// Summed wide: however many sectors a document lists, the total of their weights cannot wrap round.
 int TotalWeight(const Sectors& sectors) {
-  int total = 0;
+  int64_t total = 0;
   for (const Sector* sector : sectors) total += std::max(0, sector->Probability());
-  return total;
+  return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 const Sector* PickByWeight(const Sectors& sectors, int r) {
-  int running = 0;
+  int64_t running = 0;
   for (const Sector* sector : sectors) {
     const int weight = sector->Probability();
     if (weight <= 0) continue;

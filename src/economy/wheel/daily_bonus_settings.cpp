@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "economy/boxes/purchases_manager.h"
 #include "economy/gifts/gift.h"
@@ -10,6 +11,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/documents/document_fields.h"
 #include "remote/documents/retention_documents.h"
 
 namespace morvane::economy {
@@ -19,6 +21,24 @@ const remote::FeatureDocument<MvDailyBonusSettings> kDailyBonusSettings("MvDaily
 namespace {
 
 using frame::Prefs;
+using remote::ReadArray;
+using remote::ReadBool;
+using remote::ReadFloat;
+using remote::ReadInt;
+using remote::ReadObject;
+using remote::ReadText;
+
+// What the wheel's document may hold: small enough that prizes, their worth in coins and the sum of the weights fit
+// an int.
+constexpr remote::Bounds kAmounts{0, 1'000'000};
+// A year.
+constexpr remote::Bounds kMinutes{0, 525'600};
+constexpr remote::Bounds kWeights{0, 1'000'000};
+constexpr remote::Bounds kLevels{0, 1'000'000};
+constexpr remote::Bounds kSpins{0, 1'000};
+constexpr remote::Bounds kPrices{0, 100'000'000};
+constexpr remote::Bounds kIds{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr float kMaxBannerWeight = 1'000'000;
 
 constexpr int kSectorTypeCount = static_cast<int>(SectorType::Train) + 1;
 // A train run is priced below a letter hint.
@@ -27,37 +47,40 @@ constexpr float kTrainShareOfHint = 0.4f;
 std::vector<StepSector> ParseSteps(const Json& values) {
   std::vector<StepSector> steps;
   for (const Json& value : values) {
+    if (!value.IsObject()) throw remote::ParseRemoteDataException("A step of a sector is not an object.");
     const std::optional<SectorType> type = MvDailyBonusSettings::ParseSectorType(value["type"]);
     if (!type) continue;
-    const int minutes = value["unlimit_min"].Int();
+    const int minutes = ReadInt(value, "unlimit_min", kMinutes);
     steps.push_back({.SectorType = *type,
-                     .Amount = minutes > 0 ? minutes : value["amount"].Int(),
-                     .Probability = value["probability"].Int(),
+                     .Amount = minutes > 0 ? minutes : ReadInt(value, "amount", kAmounts),
+                     .Probability = ReadInt(value, "probability", kWeights),
                      .IsUnlimitTimeSector = minutes > 0});
   }
   return steps;
 }
 
 MvDailyBonusSettings::Banner ParseBanner(const Json& offer, std::string_view baseUrl) {
-  MvDailyBonusSettings::Banner banner{.Probability = offer["probability"].Float()};
-  const Json payment = offer["payment"];
-  if (payment["type"].Text() == "IAP" && !payment["payment_id"].Text().empty()) {
+  MvDailyBonusSettings::Banner banner{.Probability = ReadFloat(offer, "probability", 0, kMaxBannerWeight)};
+  const Json payment = ReadObject(offer, "payment");
+  const int priceInt = ReadInt(payment, "price_int", kPrices);
+  if (ReadText(payment, "type") == "IAP" && !ReadText(payment, "payment_id").empty()) {
     banner.ItemProduct = &PurchasesManager::ItemProducts().GetItemProduct(
-        {.Id = payment["payment_id"].Text(), .Price = payment["price"].Text(), .PriceInt = payment["price_int"].Int()});
+        {.Id = ReadText(payment, "payment_id"), .Price = ReadText(payment, "price"), .PriceInt = priceInt});
   }
-  for (const Json& element : offer["banner_content"]) {
-    const auto type = ParseEnum<BoxValueType>(element["type"].Text());
+  for (const Json& element : ReadArray(offer, "banner_content")) {
+    if (!element.IsObject()) throw remote::ParseRemoteDataException("A kind of goods is not an object.");
+    const auto type = ParseEnum<BoxValueType>(ReadText(element, "type"));
     // The goods end at the first that the game does not know.
     if (!type) break;
-    const int minutes = element["unlimit_min"].Int();
+    const int minutes = ReadInt(element, "unlimit_min", kMinutes);
     banner.Content.push_back(
-        {.Type = *type, .Amount = minutes > 0 ? minutes : element["amount"].Int(), .IsTime = minutes > 0});
+        {.Type = *type, .Amount = minutes > 0 ? minutes : ReadInt(element, "amount", kAmounts), .IsTime = minutes > 0});
   }
-  const Json names = offer["banner_names"];
+  const Json names = ReadObject(offer, "banner_names");
   if (names.IsObject()) {
     for (const frame::Language language : EnumValues<frame::Language>()) {
       banner.BannerLocalizedViewUrls[language] =
-          std::string(baseUrl) + "/" + names[strings::ToLower(EnumName(language))].Text();
+          std::string(baseUrl) + "/" + ReadText(names, strings::ToLower(EnumName(language)));
     }
   }
   return banner;
@@ -84,33 +107,36 @@ std::optional<SectorType> MvDailyBonusSettings::ParseSectorType(const Json& json
 }
 
 void MvDailyBonusSettings::Parse(const Json& json) {
-  DailyBonusParams.StartLevel = json["daily_bonus_start_level"].Int();
-  DailyBonusParams.TotalSpinsPerDay = json["daily_bonus_total_spins_per_day"].Int();
-  DailyBonusParams.AdsSpinsPerDay = json["daily_bonus_ads_spins_per_day"].Int();
-  DailyBonusParams.RepeatedAutoShow = json["daily_bonus_repeated_autoshow"].Bool();
-  const Json skip = json["daily_bonus_skip_spin"];
-  DailyBonusParams.SkipSpinAfterAds = skip["ads"].Text().empty() || skip["ads"].Bool(true);
-  DailyBonusParams.SkipFreeSpin = skip["free"].Bool();
+  remote::RequireObject(json);
+  DailyBonusParams.StartLevel = ReadInt(json, "daily_bonus_start_level", kLevels);
+  DailyBonusParams.TotalSpinsPerDay = ReadInt(json, "daily_bonus_total_spins_per_day", kSpins);
+  DailyBonusParams.AdsSpinsPerDay = ReadInt(json, "daily_bonus_ads_spins_per_day", kSpins);
+  DailyBonusParams.RepeatedAutoShow = ReadBool(json, "daily_bonus_repeated_autoshow");
+  const Json skip = ReadObject(json, "daily_bonus_skip_spin");
+  DailyBonusParams.SkipSpinAfterAds = ReadBool(skip, "ads", true);
+  DailyBonusParams.SkipFreeSpin = ReadBool(skip, "free");
 
   Sectors.clear();
   int index = 0;
-  for (const Json& entry : json["sectors"]) {
-    std::vector<StepSector> steps = ParseSteps(entry["values"]);
+  for (const Json& entry : ReadArray(json, "sectors")) {
+    if (!entry.IsObject()) throw remote::ParseRemoteDataException("A sector is not an object.");
+    std::vector<StepSector> steps = ParseSteps(ReadArray(entry, "values"));
     if (!steps.empty()) {
       const bool isJackpot = steps.front().SectorType == SectorType::Jackpot;
       Sectors.push_back(Sector{.Index = index,
                                .StepSectors = std::move(steps),
                                .IsJackpot = isJackpot,
-                               ._sectorId = entry["sector_id"].Int()});
+                               ._sectorId = ReadInt(entry, "sector_id", kIds)});
     }
     ++index;
   }
 
   NativeBannerOfferValuesMap.clear();
-  const Json banners = json["daily_bonus_banners"];
-  const std::string baseUrl = banners["banners_base_url"].Text();
-  for (const Json& offer : banners["banners_native_offers"]) {
-    const std::string id = offer["banner_id"].Text();
+  const Json banners = ReadObject(json, "daily_bonus_banners");
+  const std::string baseUrl = ReadText(banners, "banners_base_url");
+  for (const Json& offer : ReadArray(banners, "banners_native_offers")) {
+    if (!offer.IsObject()) throw remote::ParseRemoteDataException("An offer of the wheel is not an object.");
+    const std::string id = ReadText(offer, "banner_id");
     MvDailyBonusSettings::Banner banner = ParseBanner(offer, baseUrl);
     if (!id.empty() && !banner.Content.empty()) NativeBannerOfferValuesMap.emplace_back(id, std::move(banner));
   }

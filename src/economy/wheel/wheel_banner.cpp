@@ -1,6 +1,9 @@
 #include "economy/wheel/wheel_banner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "analytics/reports/wheel_reports.h"
 #include "economy/ads/ads_presenter.h"
@@ -73,11 +76,12 @@ presentation::VfxType VfxOf(BoxValueType type) {
 }  // namespace
 
 int WheelFortuneBannerHelper::TotalWeight(const Banners& banners, bool isAdsDisabled) {
-  int total = 0;
+  // Summed wide, so that no number of offers can wrap the total round.
+  int64_t total = 0;
   for (const auto& [id, banner] : banners) {
-    if (IsCandidate(banner, isAdsDisabled)) total += static_cast<int>(std::trunc(banner.Probability));
+    if (IsCandidate(banner, isAdsDisabled)) total += static_cast<int64_t>(std::trunc(banner.Probability));
   }
-  return total;
+  return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 int WheelFortuneBannerHelper::GetBannerValuesByProbability(const Banners& banners, bool isAdsDisabled, int r) {

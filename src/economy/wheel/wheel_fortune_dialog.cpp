@@ -98,7 +98,8 @@ void Credit(const StepSector& step, bool isFree) {
   frame::LocaleData& owned = Owned();
   switch (step.SectorType) {
     case SectorType::Jackpot:
-    case SectorType::Coins: owned.CoinsData.ChangeValue(resource, step.Amount); return;
+    // The counters show the prize when its coins land, not at the spin's start when it is paid.
+    case SectorType::Coins: owned.CoinsData.ChangeValue(resource, step.Amount, {}, false); return;
     case SectorType::Hint: owned.HintLetterData.AddAmount(step.Amount); break;
     case SectorType::Lightning: owned.HintLightningData.AddAmount(step.Amount); break;
     case SectorType::Pointer: owned.HintPointerData.AddAmount(step.Amount); break;
@@ -114,17 +115,16 @@ void Credit(const StepSector& step, bool isFree) {
   analytics::ResourceFlowReportEvent::Send(resource, Sector::GetPriceStepSector(step));
 }
 
+// The step that a spin of `sector` has just won, once the sector has climbed. The jackpot's step follows the day, not
+// its wins: there the step on offer is the one just won.
+const StepSector& WonStep(const Sector& sector) {
+  const StepSector& won = sector.LastStepSector();
+  return won.SectorType == SectorType::Jackpot && sector.IsJackpot ? sector.CurrentStepSector() : won;
+}
+
 bool Changed(const StepSector& won, const StepSector& next) {
   return won.SectorType != next.SectorType || (won.Amount != next.Amount && next.Amount != 0) ||
          won.IsUnlimitTimeSector != next.IsUnlimitTimeSector;
-}
-
-// What a spin won in coins: every step of the sector, and the gift that it gave.
-int SpinReward(const Sector& sector, const Gift* gift) {
-  int reward = 0;
-  for (const StepSector& step : sector.StepSectors) reward += Sector::GetPriceStepSector(step);
-  if (gift) reward += gift->ToCoins(false);
-  return reward;
 }
 
 }  // namespace
@@ -294,7 +294,7 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
   }
   if (presentation::VfxManager* vfx = Vfx()) vfx->ReceptionsView().RefreshValuesView(false);
   const Gift* shownGift = gift ? &*gift : nullptr;
-  analytics::DailySpinReportEvent::Send(titleView->Day(), "Spinned", SpinReward(sector, shownGift));
+  analytics::DailySpinReportEvent::Send(titleView->Day(), "Spinned", WheelRules::SpinReward(sector, shownGift));
   Prefs& prefs = Prefs::Instance();
   prefs.SetCurrentStepWheelFortune(prefs.CurrentStepWheelFortune() + 1);
   _isSpinClick = true;
@@ -317,6 +317,9 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
     for (const Sector* other : upgraded) other->Increment();
   }
   sector.Increment();
+  // The prize is stored in the frame that takes the spin, so that neither a kill nor a quit while the wheel turns can
+  // lose it; what follows only shows it.
+  Pay(sector, gift, isFree);
 
   SpinsView::HideAnimation(0.2f, closeButton->GetNode());
   BottomElementsHideAnimation(false);
@@ -326,24 +329,31 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
     skipView->Play();
   }
   prefs.SetIsWheelOfFortuneSpinned(true);
-  sectorsView->PlayAnimation(sector, [this, &sector, gift = std::move(gift), isFree, upgraded] {
+  sectorsView->PlayAnimation(sector, [this, &sector, upgraded] {
     skipView->Hide();
-    Apply(sector, gift, isFree, upgraded);
+    Apply(sector, upgraded);
   });
 }
 
 // The prize.
 
-void WheelFortuneDialog::Apply(const Sector& sector, const std::optional<Gift>& gift, bool isFree,
-                               const std::vector<const Sector*>& upgraded) {
+void WheelFortuneDialog::Pay(const Sector& sector, const std::optional<Gift>& gift, bool isFree) {
+  const StepSector& won = WonStep(sector);
+  switch (won.SectorType) {
+    case SectorType::Gift:
+      Remuneration().ApplyGift(GiftsPlace::WheelOfFortune, ResourceOf(SectorType::Gift, isFree), gift);
+      return;
+    case SectorType::Roulette: return;
+    default: Credit(won, isFree);
+  }
+}
+
+void WheelFortuneDialog::Apply(const Sector& sector, const std::vector<const Sector*>& upgraded) {
   const StepSector& won = sector.LastStepSector();
   const auto finish = WhileAlive(this, [this, &sector](float delay) { FinishAnimation(sector, delay); });
   switch (won.SectorType) {
     case SectorType::Jackpot: {
-      // The jackpot's step follows the day, not its wins: the step on offer is the one just won.
-      const StepSector& paid = sector.IsJackpot ? sector.CurrentStepSector() : won;
-      Credit(paid, isFree);
-      const int amount = paid.Amount;
+      const int amount = WonStep(sector).Amount;
       jackpotGettingView->PlayAnimation(kJackpotAt, WhileAlive(this, [amount, finish] {
                                           if (presentation::VfxManager* vfx = Vfx()) {
                                             vfx->RewardGettingView().PlayAnimation(kRevealAt, {VfxType::Coins, amount},
@@ -355,7 +365,6 @@ void WheelFortuneDialog::Apply(const Sector& sector, const std::optional<Gift>& 
       return;
     }
     case SectorType::Gift:
-      Remuneration().ApplyGift(GiftsPlace::WheelOfFortune, ResourceOf(SectorType::Gift, isFree), gift);
       tween::After(this, kRevealAt, [finish] {
         Remuneration().Show(BoxSkeletonType::YellowGift, GiftsPlace::WheelOfFortune, [finish] { finish(0); });
       });
@@ -364,14 +373,13 @@ void WheelFortuneDialog::Apply(const Sector& sector, const std::optional<Gift>& 
       PlayRoulette(sector, upgraded);
       tween::After(this, kPlumeStep * static_cast<float>(upgraded.size() + 1), [finish] { finish(0); });
       return;
-    default: ApplySectorType(won, isFree, finish);
+    default: ApplySectorType(won, finish);
   }
 }
 
-void WheelFortuneDialog::ApplySectorType(const StepSector& step, bool isFree, std::function<void(float)> finish) {
+void WheelFortuneDialog::ApplySectorType(const StepSector& step, std::function<void(float)> finish) {
+  // The counters still show what was had before the spin, and count up to the balance as the prize lands.
   presentation::VfxManager* vfx = Vfx();
-  if (vfx) vfx->ReceptionsView().RefreshValuesView(true);
-  Credit(step, isFree);
   const VfxType type = TransformSectorTypeToVfxType(step.SectorType);
   if (!vfx || type == VfxType::Ignore) return finish(0);
   presentation::ICurrencyView* target = type == VfxType::Coins ? nullptr : vfx->ReceptionsView().GetCurrencyView(type);
@@ -417,6 +425,7 @@ void WheelFortuneDialog::FinishAnimation(const Sector& sector, float delay) {
       if (presentation::VfxManager* vfx = Vfx(); vfx && !vfx->IsActivityRemuneration()) {
         vfx->ReceptionsView().Hide(kPartSeconds);
       }
+      frame::CoinsData::EventChangeHint();
       SetBlocks(false);
       if (_isCloseAfterSpin) return CloseWhenIdle();
       spinsView->ReInit();

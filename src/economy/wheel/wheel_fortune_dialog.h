@@ -71,9 +71,11 @@ class WheelFortuneDialog : public dialogs::Dialog {
   // Null when nothing can be drawn, or when a gift sector never gave a gift.
   const Sector* DrawSector(std::optional<Gift>& gift) const;
   void Spin(const Sector& sector, std::optional<Gift> gift, bool isFree);
-  void Apply(const Sector& sector, const std::optional<Gift>& gift, bool isFree,
-             const std::vector<const Sector*>& upgraded);
-  void ApplySectorType(const StepSector& step, bool isFree, std::function<void(float)> finish);
+  // Stores the prize just won.
+  void Pay(const Sector& sector, const std::optional<Gift>& gift, bool isFree);
+  // Shows the prize that Pay stored.
+  void Apply(const Sector& sector, const std::vector<const Sector*>& upgraded);
+  void ApplySectorType(const StepSector& step, std::function<void(float)> finish);
   void PlayRoulette(const Sector& roulette, const std::vector<const Sector*>& upgraded);
   void FinishAnimation(const Sector& sector, float delay);
   void SetBlocks(bool isBlock);

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "economy/ads/ads_presenter.h"
+#include "economy/gifts/gift.h"
 #include "economy/wheel/daily_bonus_settings.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "frame/storage/counters.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 
@@ -58,6 +60,16 @@ float SpinDuration(float secondsPerSector, float angle) {
   constexpr float kStickCycle = 1.2f;
   const float seconds = secondsPerSector * angle / 36.f;
   return (std::trunc(seconds / kStickCycle) + 1) * kStickCycle;
+}
+
+int SpinReward(const Sector& sector, const Gift* gift) {
+  // Added without wrapping round: a long ladder of dear prizes sums beyond an int.
+  int reward = 0;
+  for (const StepSector& step : sector.StepSectors) {
+    reward = frame::AddWithoutOverflow(reward, Sector::GetPriceStepSector(step));
+  }
+  if (gift) reward = frame::AddWithoutOverflow(reward, gift->ToCoins(false));
+  return reward;
 }
 
 }  // namespace morvane::economy::WheelRules

@@ -21,8 +21,15 @@ void ActualizeAvailableAdsSpins();
 }  // namespace WheelRules
 }  // namespace morvane::economy
 
+namespace morvane::economy {
+struct Gift;
+class Sector;
+}  // namespace morvane::economy
+
 namespace morvane::economy::WheelRules {
 
+// The coins that a spin's report names: the sector's whole ladder of prizes, and the gift shown on it.
+int SpinReward(const Sector& sector, const Gift* gift);
 // The wheel turns backwards by this angle to stop with the sector of `index` under the pointer, `jitter` degrees
 // off its middle, whatever angle it started from.
 float SpinAngle(int turns, float startAngle, int index, float jitter);

@@ -63,10 +63,22 @@ EventBase::Handlers EventBase::Living() const {
 }
 
 Subscription EventBase::Add(std::shared_ptr<const Handler> handler) {
+  const Subscription token = handler->token;
+  // While no raise and no copy holds the list, it grows in place, and sheds the handlers whose owners are gone only
+  // when it is about to grow its room, so that a window subscribing a thousand labels costs a thousand steps, not a
+  // million. Every list is made by make_shared of a plain Handlers, so changing it is sound.
+  if (_handlers && _handlers.use_count() == 1) {
+    auto& handlers = const_cast<Handlers&>(*_handlers);
+    if (handlers.size() == handlers.capacity()) {
+      std::erase_if(handlers, [](const auto& held) { return !held->owner.IsAlive(); });
+    }
+    handlers.push_back(std::move(handler));
+    return token;
+  }
   Handlers handlers = Living();
-  handlers.push_back(handler);
+  handlers.push_back(std::move(handler));
   _handlers = std::make_shared<Handlers>(std::move(handlers));
-  return handler->token;
+  return token;
 }
 
 void EventBase::Unsubscribe(Subscription token) {

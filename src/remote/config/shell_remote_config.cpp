@@ -14,6 +14,16 @@ T Required(std::optional<T> value, std::string_view kind) {
   return *value;
 }
 
+// The start of a refused text: enough to know it again, without a whole document in the log.
+std::string Excerpt(std::string_view raw) {
+  constexpr size_t kShown = 160;
+  if (raw.size() <= kShown) return std::string(raw);
+  size_t end = kShown;
+  // Not in the middle of a letter.
+  while (end > 0 && (static_cast<unsigned char>(raw[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}… ({} bytes)", raw.substr(0, end), raw.size());
+}
+
 }  // namespace
 
 void ShellRemoteConfig::Define(std::string nameKey, std::string defaultText) {
@@ -28,8 +38,8 @@ bool ShellRemoteConfig::TryParse(const std::string& raw, std::string_view conten
     return true;
   } catch (const std::exception& error) {
     const char* place = ShellType() == ShellType::Json ? "JsonShellRemoteConfig" : "GenericShellRemoteConfig";
-    log::Warning("ExceptionRemoteConfigManager {} \"{} \n\nRemoteValue:<<{}>> \n\nMessage:{}", place, _nameKey, raw,
-                 error.what());
+    log::Warning("ExceptionRemoteConfigManager {} \"{} \n\nRemoteValue:<<{}>> \n\nMessage:{}", place, _nameKey,
+                 Excerpt(raw), error.what());
     return false;
   }
 }

@@ -1,18 +1,34 @@
 #include "remote/documents/rewarded_ads_documents.h"
 
+#include <algorithm>
+
 #include "engine/util/strings.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::remote {
 
+namespace {
+
+// A year of seconds: added to a date, it stays within the calendar.
+constexpr Bounds kCoolDownSeconds{0, 31'536'000};
+
+}  // namespace
+
 void MvRewardedAdsNotAvailableLogicData::Parse(const Json& json) {
+  RequireObject(json);
   if (!json.Has("rewarded_ad_not_available_logic")) {
     throw ParseRemoteDataException("The fallback order of rewarded videos is missing.");
   }
-  ParseOrder(json["rewarded_ad_not_available_logic"].Text());
-  const Json& native = json["native_ad"];
-  _nativeAdCoolDown = native["native_ad_cooldown"].Int();
-  for (const auto& [language, links] : native["native_ad_links"].Members()) _adsUrls[language] = links.Texts();
+  ParseOrder(ReadText(json, "rewarded_ad_not_available_logic"));
+  const Json native = ReadObject(json, "native_ad");
+  _nativeAdCoolDown = ReadInt(native, "native_ad_cooldown", kCoolDownSeconds);
+  for (const auto& [language, links] : ReadObject(native, "native_ad_links").Members()) {
+    if (!links.IsArray() || !std::ranges::all_of(links, &Json::IsText)) {
+      throw ParseRemoteDataException(fmt::format("The own videos of \"{}\" are not a list of addresses.", language));
+    }
+    _adsUrls[language] = links.Texts();
+  }
 }
 
 void MvRewardedAdsNotAvailableLogicData::ParseOrder(std::string_view text) {

@@ -143,6 +143,29 @@ TEST_F(PiggyBankMechanic, ASavedStepThatCannotBeReadIsStartedAfreshAtStartUp) {
   EXPECT_TRUE(PiggyBankProgressElement::FromSaved(Stored().PiggyBankProgressElement.Value()));
 }
 
+// A damaged saved piggy bank neither pays nor shows more than a document could give it.
+TEST_F(PiggyBankMechanic, ASavedStepAndCountAreReadWithinTheDocumentsBounds) {
+  const struct {
+    std::string_view capacity;
+    int coins;
+    int read;
+  } cases[] = {{"2147483648", 2147483547, 0}, {"120", -2147483648, 0}, {"120", 2147483547, 120}, {"120", 90, 90}};
+  for (const auto& saved : cases) {
+    SCOPED_TRACE(fmt::format("capacity {}, coins {}", saved.capacity, saved.coins));
+    Stored().PiggyBankProgressElement.SetValue(fmt::format(
+        R"({{"piggy_bank_progress_type":"Silver","piggy_bank_max_coins":{},"index":1,"product":{{"android":{{}}}}}})",
+        saved.capacity));
+    Stored().CurrentPiggyBankCoins.SetValue(saved.coins);
+    PiggyBankLogicMechanic& piggy = Start();
+    EXPECT_EQ(piggy.Coins(), saved.read);
+    const int before = Wallet();
+    piggy.OpenPiggyBank({}, OpenPiggyBankReportType::Rewarded, OpenPiggyBankPlacement::FinalDialog, "");
+    EXPECT_EQ(Wallet(), before + saved.read);
+    piggy.GetNode().Destroy();
+    RunFor(0.1f);
+  }
+}
+
 TEST_F(PiggyBankMechanic, FramesBeforeItsStartUpLeaveTheSavedPiggyBankAlone) {
   SetDocument(kTwoSteps);
   Stored().PiggyBankProgressElement.SetValue(

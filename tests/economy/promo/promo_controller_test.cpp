@@ -69,6 +69,23 @@ TEST_F(Sale, StartsOnlyFromItsLevelBelowItsCoinsAndAfterItsCoolDown) {
   EXPECT_TRUE(promo.IsStartPromoAvailable());
 }
 
+// Remote minutes near an int's end neither wrap round when added up or made seconds, nor make a sale that never ends.
+TEST_F(Sale, ADurationAndCoolDownNearTheEndOfAnIntLastAYearAtMost) {
+  remote::Config().MvPromoDuration.SetTestValue("2147483647");
+  remote::Config().MvPromoCoolDown.SetTestValue("2147483647");
+  promo.MainStartPromo();
+  EXPECT_TRUE(promo.PromoActivity());
+  EXPECT_LE(promo.Seconds(), 366 * 24 * 3600);
+  EXPECT_GT(promo.Seconds(), 0);
+  Clock::Advance(TimeSpan::FromDays(366));
+  EXPECT_FALSE(promo.PromoActivity());
+  EXPECT_FALSE(promo.IsStartPromoAvailable());
+  Clock::Advance(TimeSpan::FromDays(366));
+  EXPECT_TRUE(promo.IsStartPromoAvailable());
+  remote::Config().MvPromoDuration.RemoveTestValue();
+  remote::Config().MvPromoCoolDown.RemoveTestValue();
+}
+
 TEST_F(Sale, CountsDownToItsListenersAndEndsThemWithinHalfASecondOfAPurchase) {
   promo.MainStartPromo();
   promo.SetViewMethod(&promo, [this](int seconds) { heard.push_back(seconds); });

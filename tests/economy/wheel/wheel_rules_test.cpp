@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "analytics/reports/wheel_reports.h"
+
 #include "economy/wheel/choose_random_value.h"
 #include "economy/wheel/daily_bonus_settings.h"
 #include "economy/wheel/wheel_banner.h"
@@ -174,6 +176,17 @@ TEST_F(WheelRulesTest, PricesPrizesInCoinsAndPicturesCoinsByTheirAmount) {
   EXPECT_EQ(IconOf(SectorType::Coins, 2), "prizes/coins_few");
   EXPECT_EQ(IconOf(SectorType::Coins, 49), "prizes/coins_few");
   EXPECT_EQ(IconOf(SectorType::Coins, 50), "prizes/coins_many");
+}
+
+// The reward that a spin's report names adds up the worth of its sector's whole ladder: dear prizes at the top of their bounds must not
+// wrap it round (the sanitizers stop the test if they do).
+TEST_F(WheelRulesTest, TheSpinReportOfALadderOfDearPrizesStaysWithinAnInt) {
+  remote::Config().MvHintCost.SetTestValue("100000");
+  const MvDailyBonusSettings settings = Parsed(R"({"sectors": [{"sector_id": 1, "values": [
+      {"type": "Hint", "amount": 1000000, "probability": 1}, {"type": "Hint", "amount": 999999},
+      {"type": "Coins", "amount": 1000000}]}]})");
+  EXPECT_EQ(WheelRules::SpinReward(settings.Sectors.front(), nullptr), INT32_MAX);
+  remote::Config().MvHintCost.RemoveTestValue();
 }
 
 TEST(WheelSpin, StopsOnTheSectorWhateverItsStartAndTakesWholeCyclesOfThePointer) {
