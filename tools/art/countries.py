@@ -4,7 +4,8 @@
 The content folder is what the game downloads, so every picture here becomes a PNG at twice its size in units (the
 same two pixels to a unit as the atlases) and is named in assets/config/MvCountryDecoration.json, which this script
 writes too. Flags are taken from the flag-icons package by address (`flag:za`) and put in by the baker, never copied.
-The chef who holds the flag on the welcome screen is drawn by chef_flag.py.
+It also draws the mark that a decoration's letter wears on the board. The chef who holds the flag on the
+welcome screen is drawn by chef_flag.py.
 
 Run it from the repository's root after changing a drawing, and commit the files it writes. With `--preview <folder> [baker]`
 it also draws contact sheets of them there, for a look.
@@ -429,6 +430,31 @@ def decorations():
     for name, code in COUNTRIES:
         for kind in DECOR_KINDS:
             write(DECORATIONS, f"{name}_{kind}.svg", decoration(code, kind))
+
+
+# The mark that a decoration's letter wears on the board until it opens: the country's flag in a round gold frame,
+# drawn as the board's other marks are, 96 units square. The cell marker's rig takes it as the skin "flag_<country>".
+MARKS = os.path.join(ROOT, "assets", "art", "country_marks")
+
+
+def mark(code):
+    defs = (grad("gold", "#FFE887", "#F7A81B") + '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
+            '<feGaussianBlur stdDeviation="2"/></filter><clipPath id="c"><circle cx="48" cy="46" r="29"/></clipPath>')
+    body = ('<circle cx="48" cy="51" r="40" fill="#4A2511" opacity=".3" filter="url(#soft)"/>'
+            '<circle cx="48" cy="50" r="39" fill="#B86F0A"/><circle cx="48" cy="46" r="39" fill="url(#gold)"/>'
+            '<circle cx="48" cy="46" r="32" fill="#FFFDF5"/>'
+            + flag_in(code, "c", 8, 16, 80, 60)
+            + '<circle cx="48" cy="46" r="29" fill="none" stroke="#4A2511" stroke-opacity=".18" stroke-width="2"/>'
+            '<path d="M26 38a24 20 0 0 1 44 0q-22-9-44 0z" fill="#FFFFFF" opacity=".3"/>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n<defs>{defs}</defs>\n'
+            f'{body}\n</svg>\n')
+
+
+def marks():
+    os.makedirs(MARKS, exist_ok=True)
+    for name, code in COUNTRIES:
+        with open(os.path.join(MARKS, f"{name}.svg"), "w", encoding="utf-8") as out:
+            out.write(mark(code))
 
 
 # --- Welcome scenes: portrait, 640 wide. Everything that matters stands above 850, which a tablet still shows; a tall
@@ -1280,6 +1306,7 @@ def main():
     tablecloths()
     welcome_scenes()
     decorations()
+    marks()
     document()
     if "--preview" in sys.argv:
         at = sys.argv.index("--preview")
