@@ -457,11 +457,15 @@ def marks():
             out.write(mark(code))
 
 
-# --- Welcome scenes: portrait, 640 wide. Everything that matters stands above 850, which a tablet still shows; a tall
-# phone sees the rest of the foreground, and the band with the welcome covers the bottom. ------------------------------
+# --- Welcome scenes: portrait, 640 wide. The landmark stands high, above where the chef's head comes on a phone, and
+# all that matters is above 700, which a tablet still shows; a tall phone sees more foreground, and the band with the
+# welcome covers the bottom. ------------------------------
 
 W, H = 640, 1500
 HORIZON = 760
+# Everything but the sky is drawn this much higher, and the ground reaches below the foot to make up for it.
+LIFT = 110
+BOTTOM = H + LIFT
 
 
 def mix(a, b, t):
@@ -476,6 +480,7 @@ class Scene:
     def __init__(self, sky_top, sky_bottom, haze):
         self.defs = []
         self.body = []
+        self.sky = []
         self.haze = haze
         self._grads = {}
         self.add(f'<rect width="{W}" height="{H}" fill="url(#{self.grad(sky_top, sky_bottom)})"/>')
@@ -498,13 +503,18 @@ class Scene:
     def add(self, text):
         self.body.append(text)
 
+    def add_sky(self, text):
+        """What hangs in the sky stays where it is drawn, above the lifted land."""
+        self.sky.append(text)
+
     def svg(self):
-        return svg(W, H, "".join(self.body), "".join(self.defs))
+        sky, rest = self.body[0] + "".join(self.sky), "".join(self.body[1:])
+        return svg(W, H, f'{sky}<g transform="translate(0 -{LIFT})">{rest}</g>', "".join(self.defs))
 
 
 def sun(sc, x, y, r, colour="#FFF3C4"):
     sc.defs.append(radial("sunglow", colour, colour, inner_opacity=.75, outer_opacity=0))
-    sc.add(f'<circle cx="{x}" cy="{y}" r="{r * 3.2}" fill="url(#sunglow)"/><circle cx="{x}" cy="{y}" r="{r}" '
+    sc.add_sky(f'<circle cx="{x}" cy="{y}" r="{r * 3.2}" fill="url(#sunglow)"/><circle cx="{x}" cy="{y}" r="{r}" '
            f'fill="{colour}"/>')
 
 
@@ -512,7 +522,7 @@ def cloud(sc, x, y, size, opacity=.9):
     s = size
     puffs = [(-1.0, -.15, .55), (-.35, -.55, .75), (.45, -.4, .65), (1.05, -.05, .45)]
     shapes = "".join(f'<circle cx="{fmt(x + dx * s)}" cy="{fmt(y + dy * s)}" r="{fmt(r * s)}"/>' for dx, dy, r in puffs)
-    sc.add(f'<g opacity="{opacity}"><g fill="#DCE9F4" transform="translate(0 {fmt(s * .12)})">{shapes}'
+    sc.add_sky(f'<g opacity="{opacity}"><g fill="#DCE9F4" transform="translate(0 {fmt(s * .12)})">{shapes}'
            f'<rect x="{fmt(x - 1.5 * s)}" y="{fmt(y - .3 * s)}" width="{fmt(3 * s)}" height="{fmt(.7 * s)}" '
            f'rx="{fmt(.35 * s)}"/></g><g fill="#FFFFFF">{shapes}<rect x="{fmt(x - 1.5 * s)}" y="{fmt(y - .3 * s)}" '
            f'width="{fmt(3 * s)}" height="{fmt(.7 * s)}" rx="{fmt(.35 * s)}"/></g></g>')
@@ -523,17 +533,17 @@ def ridge(sc, y, amplitude, colour, seed, points=7, top_light=True):
     rnd = random.Random(seed)
     xs = [i * W / (points - 1) for i in range(points)]
     ys = [y - rnd.uniform(0, amplitude) for _ in xs]
-    d = f"M-20 {H}L-20 {fmt(ys[0])}"
+    d = f"M-20 {BOTTOM}L-20 {fmt(ys[0])}"
     for i in range(1, points):
         mx = (xs[i - 1] + xs[i]) / 2
         d += f"Q{fmt(xs[i - 1] + (xs[i] - xs[i - 1]) * .25)} {fmt(ys[i - 1])} {fmt(mx)} {fmt((ys[i - 1] + ys[i]) / 2)}"
         d += f"T{fmt(xs[i])} {fmt(ys[i])}"
-    d += f"L{W + 20} {fmt(ys[-1])}L{W + 20} {H}Z"
+    d += f"L{W + 20} {fmt(ys[-1])}L{W + 20} {BOTTOM}Z"
     sc.add(f'<path d="{d}" fill="{sc.fill(colour, .1) if top_light else colour}"/>')
 
 
 def water(sc, y, top, bottom):
-    sc.add(f'<rect y="{y}" width="{W}" height="{H - y}" fill="url(#{sc.grad(top, bottom)})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(top, bottom)})"/>')
     rnd = random.Random(y)
     for i in range(14):
         wy = y + 14 + i * i * 2.2
@@ -543,7 +553,7 @@ def water(sc, y, top, bottom):
 
 
 def ground(sc, y, top, bottom):
-    sc.add(f'<rect y="{y}" width="{W}" height="{H - y}" fill="url(#{sc.grad(top, bottom)})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(top, bottom)})"/>')
 
 
 def windows(x, y, w, h, colour, cols, rows, opacity=.55, lit=None):
@@ -616,7 +626,7 @@ def bush_row(sc, y, colour, seed, r=26):
         rr = r * rnd.uniform(.7, 1.2)
         sc.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(rr)}" fill="{sc.fill(colour, .22)}"/>')
         x += rr * 1.3
-    sc.add(f'<rect y="{y}" width="{W}" height="{H - y}" fill="{mix(colour, "#000000", .2)}"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="{mix(colour, "#000000", .2)}"/>')
 
 
 def flowers(sc, y0, y1, colours, seed, count=40):
@@ -630,7 +640,7 @@ def flowers(sc, y0, y1, colours, seed, count=40):
 
 def path_lane(sc, colour, y0=HORIZON + 40):
     """A lane that runs from the horizon to the viewer, where the chef will stand."""
-    sc.add(f'<path d="M300 {y0}Q280 {y0 + 200} 120 {H}H520Q360 {y0 + 200} 340 {y0}z" fill="{sc.fill(colour, .1)}"/>')
+    sc.add(f'<path d="M300 {y0}Q280 {y0 + 200} 120 {BOTTOM}H520Q360 {y0 + 200} 340 {y0}z" fill="{sc.fill(colour, .1)}"/>')
 
 
 def corner_bushes(sc, y, leaf, blooms, seed):
@@ -656,12 +666,12 @@ def corner_bushes(sc, y, leaf, blooms, seed):
 
 def promenade(sc, y, stone="#E9DCC4", rail="#FFFFFF"):
     """A paved quay with a balustrade along the water, for the chef to stand on."""
-    sc.add(f'<rect y="{y}" width="{W}" height="{H - y}" fill="url(#{sc.grad(stone, mix(stone, "#000000", .18))})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(stone, mix(stone, "#000000", .18))})"/>')
     for i in range(1, 9):
         yy = y + 30 + i * i * 7
         sc.add(f'<path d="M0 {fmt(yy)}H{W}" stroke="#000" stroke-opacity=".06" stroke-width="{fmt(1 + i * .4)}"/>')
     for i in range(-6, 7):
-        sc.add(f'<path d="M{320 + i * 30} {y + 30}L{320 + i * 140} {H}" stroke="#000" stroke-opacity=".05" '
+        sc.add(f'<path d="M{320 + i * 30} {y + 30}L{320 + i * 140} {BOTTOM}" stroke="#000" stroke-opacity=".05" '
                f'stroke-width="2"/>')
     sc.add(f'<rect y="{y - 54}" width="{W}" height="12" rx="4" fill="{sc.fill(rail, .12)}"/>'
            f'<rect y="{y - 6}" width="{W}" height="14" fill="{sc.fill(mix(rail, "#000000", .1), .1)}"/>'
@@ -670,12 +680,12 @@ def promenade(sc, y, stone="#E9DCC4", rail="#FFFFFF"):
 
 
 def paving(sc, y, colour):
-    sc.add(f'<rect y="{y}" width="{W}" height="{H - y}" fill="url(#{sc.grad(colour, mix(colour, "#000000", .15))})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(colour, mix(colour, "#000000", .15))})"/>')
     for i in range(1, 12):
         yy = y + i * i * 5.5
         sc.add(f'<path d="M0 {fmt(yy)}H{W}" stroke="#000" stroke-opacity=".07" stroke-width="{fmt(1 + i * .3)}"/>')
     for i in range(-8, 9):
-        sc.add(f'<path d="M{320 + i * 24} {y}L{320 + i * 120} {H}" stroke="#000" stroke-opacity=".06" '
+        sc.add(f'<path d="M{320 + i * 24} {y}L{320 + i * 120} {BOTTOM}" stroke="#000" stroke-opacity=".06" '
                f'stroke-width="2"/>')
 
 
@@ -802,7 +812,7 @@ def dome(sc, cx, base, r, colour, finial=True, squash=1.0):
 
 
 def balloon(sc, x, y, r, colours):
-    sc.add(f'<path d="M{fmt(x - r)} {fmt(y)}a{fmt(r)} {fmt(r)} 0 1 1 {fmt(2 * r)} 0q0 {fmt(r * .6)} -{fmt(r * .55)} '
+    sc.add_sky(f'<path d="M{fmt(x - r)} {fmt(y)}a{fmt(r)} {fmt(r)} 0 1 1 {fmt(2 * r)} 0q0 {fmt(r * .6)} -{fmt(r * .55)} '
            f'{fmt(r * 1.1)}h-{fmt(r * .9)}q-{fmt(r * .55)} -{fmt(r * .5)} -{fmt(r * .55)} -{fmt(r * 1.1)}z" '
            f'fill="{colours[0]}"/>'
            f'<path d="M{fmt(x - r * .35)} {fmt(y - r)}q-{fmt(r * .2)} {fmt(r * 1.3)} {fmt(r * .1)} {fmt(r * 2.1)}'
@@ -829,7 +839,7 @@ def scene_turkey():
     sc.add("".join(f'<path d="M{x} {base}v-40a10 10 0 0 1 20 0v40z" fill="#6F8096" opacity=".6"/>'
                    for x in range(196, 460, 36)))
     water(sc, base, "#4FA9D6", "#1F6FA8")
-    sc.add(f'<path d="M0 {base + 130}Q320 {base + 90} 640 {base + 140}V{H}H0z" fill="{sc.fill("#D9B07A", .12)}"/>')
+    sc.add(f'<path d="M0 {base + 130}Q320 {base + 90} 640 {base + 140}V{BOTTOM}H0z" fill="{sc.fill("#D9B07A", .12)}"/>')
     promenade(sc, 980, "#E8DCCB")
     corner_bushes(sc, 1040, "#4F8F3A", ["#E30A17", "#FFFFFF", "#F7A81B"], 43)
     return sc
@@ -962,8 +972,8 @@ def scene_india():
            f'<path d="M262 {base - 240}C262 {base - 280} 285 {base - 305} 315 {base - 322}" stroke="#FFFFFF" '
            f'stroke-opacity=".5" stroke-width="8" fill="none" stroke-linecap="round"/>')
     ground(sc, base + 40, "#9CC46A", "#5E9A42")
-    sc.add(f'<path d="M280 {base + 40}L200 {H}H440L360 {base + 40}z" fill="{sc.fill("#6FC1E3", .2)}"/>'
-           f'<path d="M320 {base + 60}L300 {H}" stroke="#FFFFFF" stroke-opacity=".35" stroke-width="10"/>')
+    sc.add(f'<path d="M280 {base + 40}L200 {BOTTOM}H440L360 {base + 40}z" fill="{sc.fill("#6FC1E3", .2)}"/>'
+           f'<path d="M320 {base + 60}L300 {BOTTOM}" stroke="#FFFFFF" stroke-opacity=".35" stroke-width="10"/>')
     for x, y, h in [(230, 900, 120), (410, 900, 120), (150, 1060, 180), (490, 1060, 180)]:
         cypress(sc, x, y, h, "#3E7A3A")
     flowers(sc, 800, 1300, ["#FF9933", "#FFFFFF", "#E84C8B"], 18, 40)
@@ -987,7 +997,7 @@ def scene_brazil():
            f'<rect x="{sx - 14}" y="{sy}" width="28" height="10" fill="#D9DCDC"/>')
     skyline(sc, 800, "#F4EFE6", 19, low=40, high=120, window="#2A8FD4", span=(0, 420))
     water(sc, 800, "#36A7D9", "#176FA9")
-    sc.add(f'<path d="M0 930Q300 880 640 950V{H}H0z" fill="{sc.fill("#F6DFA8", .1)}"/>'
+    sc.add(f'<path d="M0 930Q300 880 640 950V{BOTTOM}H0z" fill="{sc.fill("#F6DFA8", .1)}"/>'
            '<path d="M0 944Q300 894 640 964" stroke="#FFFFFF" stroke-width="8" stroke-opacity=".7" fill="none"/>')
     for x, h, lean in [(60, 320, 22), (590, 300, -24), (520, 220, 12)]:
         palm(sc, x, 1000, h, lean)
@@ -1217,7 +1227,7 @@ def scene_usa():
            + f'<path d="M{sx - 22} {base - 380}l-14 60 24-6z" fill="{mix(green, "#000000", .15)}"/>'
            f'<path d="M{sx - 10} {base - 395}q-6 90 8 180" stroke="#FFFFFF" stroke-opacity=".2" stroke-width="6" '
            f'fill="none"/>')
-    sc.add(f'<path d="M0 {base + 20}Q200 {base - 30} 420 {base + 10}Q540 {base + 30} 640 {base + 10}V{H}H0z" '
+    sc.add(f'<path d="M0 {base + 20}Q200 {base - 30} 420 {base + 10}Q540 {base + 30} 640 {base + 10}V{BOTTOM}H0z" '
            f'fill="{sc.fill("#6FB456", .12)}"/>')
     corner_bushes(sc, 1040, "#4F9A45", ["#B22234", "#FFFFFF", "#3C5AA6"], 54)
     return sc
