@@ -689,6 +689,25 @@ def paving(sc, y, colour):
                f'stroke-width="2"/>')
 
 
+def lamp(sc, x, base, h, colour="#3E4B5E", glass="#FFF3C4"):
+    """A street lamp: a post on a foot, an arm and a lantern, lit."""
+    sc.add(f'<rect x="{fmt(x - 5)}" y="{fmt(base - h)}" width="10" height="{fmt(h)}" rx="4" fill="{sc.fill(colour, .2)}"/>'
+           f'<path d="M{fmt(x - 14)} {fmt(base)}l5-26h18l5 26z" fill="{colour}"/>'
+           f'<circle cx="{fmt(x)}" cy="{fmt(base - h - 24)}" r="34" fill="{glass}" opacity=".28"/>'
+           f'<path d="M{fmt(x - 16)} {fmt(base - h - 4)}h32l-6-34h-20z" fill="{glass}" stroke="{colour}" '
+           f'stroke-width="4" stroke-linejoin="round"/>'
+           f'<path d="M{fmt(x - 20)} {fmt(base - h - 38)}h40l-20-16z" fill="{colour}" stroke="{colour}" '
+           f'stroke-width="3" stroke-linejoin="round"/><rect x="{fmt(x - 12)}" y="{fmt(base - h - 4)}" width="24" '
+           f'height="8" rx="3" fill="{colour}"/>')
+
+
+def vignette(sc):
+    """The foot of the picture a little darker, so that the band and the chef stand out of it."""
+    sc.defs.append('<linearGradient id="foot" x2="0" y2="1"><stop offset=".55" stop-color="#2A1206" stop-opacity="0"/>'
+                   '<stop offset="1" stop-color="#2A1206" stop-opacity=".22"/></linearGradient>')
+    sc.add(f'<rect y="0" width="{W}" height="{BOTTOM}" fill="url(#foot)"/>')
+
+
 # One function a country. Heights are in units; the middle is x = 320.
 
 def scene_italy():
@@ -718,6 +737,7 @@ def scene_italy():
     path_lane(sc, "#E8CFA0")
     flowers(sc, 830, 1150, ["#F4705A", "#FFDB5E", "#FFFFFF"], 3)
     corner_bushes(sc, 1010, "#5E9C45", ["#F4705A", "#FFFFFF", "#FFDB5E"], 40)
+    vignette(sc)
     return sc
 
 
@@ -742,6 +762,7 @@ def scene_south_africa():
                f'ry="{fmt(20 * s)}" fill="{sc.fill("#5E8A34", .25)}"/>')
     flowers(sc, 880, 1200, ["#FFB612", "#DE3831", "#FFFFFF"], 4, 30)
     corner_bushes(sc, 1020, "#6E8F3A", ["#E86A8A", "#FFB612", "#FFFFFF"], 41)
+    vignette(sc)
     return sc
 
 
@@ -789,7 +810,10 @@ def scene_thailand():
     for x, h, lean in [(40, 300, 20), (600, 260, -25), (90, 200, -10)]:
         palm(sc, x, 900, h, lean)
     promenade(sc, 1000, "#EFE1C6")
+    lamp(sc, 80, 1030, 220, "#8A2A20", "#FFD27A")
+    lamp(sc, 560, 1030, 220, "#8A2A20", "#FFD27A")
     corner_bushes(sc, 1040, "#3F9A45", ["#B04FC8", "#FFFFFF", "#F2C14E"], 42)
+    vignette(sc)
     return sc
 
 
@@ -841,7 +865,10 @@ def scene_turkey():
     water(sc, base, "#4FA9D6", "#1F6FA8")
     sc.add(f'<path d="M0 {base + 130}Q320 {base + 90} 640 {base + 140}V{BOTTOM}H0z" fill="{sc.fill("#D9B07A", .12)}"/>')
     promenade(sc, 980, "#E8DCCB")
+    lamp(sc, 70, 1010, 230, "#4A3A2A")
+    lamp(sc, 570, 1010, 230, "#4A3A2A")
     corner_bushes(sc, 1040, "#4F8F3A", ["#E30A17", "#FFFFFF", "#F7A81B"], 43)
+    vignette(sc)
     return sc
 
 
@@ -885,7 +912,10 @@ def scene_spain():
     ground(sc, 800, "#E6B95C", "#C8913A")
     path_lane(sc, "#F3D9A0")
     flowers(sc, 840, 1200, ["#D8322B", "#FFD34D"], 14, 36)
+    for x, y in [(70, 960), (575, 975)]:
+        round_tree(sc, x, y, 46, "#7C9A4A", "#6E4B2A")
     corner_bushes(sc, 1020, "#6E9A3A", ["#D8322B", "#FFD34D"], 44)
+    vignette(sc)
     return sc
 
 
@@ -917,7 +947,10 @@ def scene_algeria():
         palm(sc, x, 900, h, lean)
     water(sc, 900, "#3FA3D6", "#1B6AA8")
     promenade(sc, 1010, "#EADFCB")
+    lamp(sc, 80, 1030, 220, "#2A5A3A")
+    lamp(sc, 560, 1030, 220, "#2A5A3A")
     corner_bushes(sc, 1050, "#3F8A3A", ["#D8328A", "#FFFFFF"], 45)
+    vignette(sc)
     return sc
 
 
@@ -943,7 +976,10 @@ def scene_australia():
                f'stroke-width="3" fill="none"/>')
     water(sc, 740, "#3AA0D8", "#1667A6")
     promenade(sc, 960, "#E3D6C0", "#F2F2F2")
+    lamp(sc, 70, 990, 230)
+    lamp(sc, 570, 990, 230)
     corner_bushes(sc, 1040, "#5A8F3E", ["#E2452A", "#FFD23F"], 46)
+    vignette(sc)
     return sc
 
 
@@ -978,6 +1014,7 @@ def scene_india():
         cypress(sc, x, y, h, "#3E7A3A")
     flowers(sc, 800, 1300, ["#FF9933", "#FFFFFF", "#E84C8B"], 18, 40)
     corner_bushes(sc, 1060, "#4E8F3A", ["#FF9933", "#FFC83D", "#FFFFFF"], 47)
+    vignette(sc)
     return sc
 
 
@@ -1002,6 +1039,7 @@ def scene_brazil():
     for x, h, lean in [(60, 320, 22), (590, 300, -24), (520, 220, 12)]:
         palm(sc, x, 1000, h, lean)
     corner_bushes(sc, 1060, "#2F8A3E", ["#FF5E8A", "#FEDD00"], 48)
+    vignette(sc)
     return sc
 
 
@@ -1035,7 +1073,10 @@ def scene_france():
     paving(sc, 860, "#D8CBB5")
     for x in (60, 250, 450, 600):
         round_tree(sc, x, 960, 34, "#5CA24A")
+    lamp(sc, 70, 1010, 250)
+    lamp(sc, 570, 1010, 250)
     corner_bushes(sc, 1030, "#5C9A48", ["#9C7BD8", "#D6323A", "#FFFFFF"], 49)
+    vignette(sc)
     return sc
 
 
@@ -1063,7 +1104,10 @@ def scene_germany():
     paving(sc, base + 12, "#DDD3C2")
     for x in (50, 590):
         round_tree(sc, x, 880, 44, "#4F9A45")
+    lamp(sc, 80, 1000, 240, "#2F3A44")
+    lamp(sc, 560, 1000, 240, "#2F3A44")
     corner_bushes(sc, 1030, "#4F9A45", ["#FFCE00", "#DD0000", "#FFFFFF"], 50)
+    vignette(sc)
     return sc
 
 
@@ -1104,7 +1148,10 @@ def scene_great_britain():
            f'<circle cx="{bx + 50}" cy="{by - 4}" r="18" fill="#2D2D2D"/><circle cx="{bx + 190}" cy="{by - 4}" '
            f'r="18" fill="#2D2D2D"/><circle cx="{bx + 50}" cy="{by - 4}" r="7" fill="#9A9A9A"/>'
            f'<circle cx="{bx + 190}" cy="{by - 4}" r="7" fill="#9A9A9A"/>')
+    lamp(sc, 40, 1010, 260, "#1F2A36")
+    lamp(sc, 600, 1010, 260, "#1F2A36")
     corner_bushes(sc, 1040, "#4F8F45", ["#D8262F", "#FFFFFF", "#F7B3C2"], 51)
+    vignette(sc)
     return sc
 
 
@@ -1144,7 +1191,10 @@ def scene_china():
                f'<rect x="{x - 10}" y="{y - 68}" width="20" height="6" fill="#F6C445"/>'
                f'<rect x="{x - 10}" y="{y - 118}" width="20" height="6" fill="#F6C445"/>')
     ground(sc, 960, "#7DB85A", "#4E8A3C")
+    for x, y in [(60, 980), (585, 990)]:
+        round_tree(sc, x, y, 44, "#3F8A3E", "#5A3A20")
     corner_bushes(sc, 1030, "#3F8A3E", ["#F48FB1", "#E2342B", "#FFFFFF"], 52)
+    vignette(sc)
     return sc
 
 
@@ -1191,7 +1241,10 @@ def scene_russia():
                f'fill="{sc.fill("#E7D6B8")}"/>')
         onion(sc, x, base - h, r, colours)
     paving(sc, base, "#E2DAD0")
+    lamp(sc, 70, 1010, 250, "#2F3A44")
+    lamp(sc, 570, 1010, 250, "#2F3A44")
     corner_bushes(sc, 1040, "#4F8F45", ["#D52B1E", "#FFFFFF", "#1C4BB4"], 53)
+    vignette(sc)
     return sc
 
 
@@ -1229,7 +1282,11 @@ def scene_usa():
            f'fill="none"/>')
     sc.add(f'<path d="M0 {base + 20}Q200 {base - 30} 420 {base + 10}Q540 {base + 30} 640 {base + 10}V{BOTTOM}H0z" '
            f'fill="{sc.fill("#6FB456", .12)}"/>')
+    paving(sc, 940, "#D9D2C6")
+    lamp(sc, 70, 1010, 250, "#1F3A2E")
+    lamp(sc, 570, 1010, 250, "#1F3A2E")
     corner_bushes(sc, 1040, "#4F9A45", ["#B22234", "#FFFFFF", "#3C5AA6"], 54)
+    vignette(sc)
     return sc
 
 
