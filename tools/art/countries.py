@@ -310,16 +310,9 @@ def cloth_china():
 
 
 def gzhel_flower(cx, cy, r, colour):
-    leaves = "".join(f'<path d="M{cx} {cy}q{fmt(r * .7)} {fmt(-r * .1)} {fmt(r * 1.5)} {fmt(r * .7)}" '
-                     f'fill="none" stroke="{colour}" stroke-width="2.2" stroke-linecap="round" '
-                     f'transform="rotate({a} {cx} {cy})"/>'
-                     f'<ellipse cx="{fmt(cx + r * 1.05)}" cy="{fmt(cy + r * .05)}" rx="{fmt(r * .3)}" '
-                     f'ry="{fmt(r * .14)}" fill="{colour}" transform="rotate({a + 20} {cx} {cy})"/>'
-                     for a in (45, 165, 285))
-    petals = "".join(f'<path d="M{cx} {cy}c{fmt(-r * .7)} {fmt(-r * .4)} {fmt(-r * .5)} {fmt(-r)} 0 {fmt(-r)}'
-                     f'c{fmt(r * .5)} 0 {fmt(r * .7)} {fmt(r * .6)} 0 {fmt(r)}z" fill="{colour}" '
-                     f'transform="rotate({a} {cx} {cy})"/>' for a in range(0, 360, 72))
-    return leaves + petals + f'<circle cx="{cx}" cy="{cy}" r="{fmt(r * .25)}" fill="#FFFFFF"/>'
+    """A cobalt flower as painted on white china: two rings of petals round a white heart."""
+    return (rosette(cx, cy, r, colour, "#FFFFFF", mix(colour, "#FFFFFF", .35))
+            + f'<circle cx="{cx}" cy="{cy}" r="{fmt(r * .2)}" fill="{colour}"/>')
 
 
 def cloth_russia():
