@@ -380,7 +380,7 @@ def decoration(code, kind):
         shape = "M10 16H70L40 74Z"
         body = (f'<path d="M4 12Q40 22 76 12" stroke="#8E5A2B" stroke-width="3" fill="none" stroke-linecap="round"/>'
                 f'<path d="{shape}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="7" stroke-linejoin="round"/>'
-                + flag_in(code, "c", 10, 16, 77.33, 58) + '<path d="M10 16H70L40 74Z" fill="url(#folds)"/>'
+                + flag_in(code, "c", 1.33, 16, 77.33, 58) + '<path d="M10 16H70L40 74Z" fill="url(#folds)"/>'
                 + GLOSS.format("M14 18H66L60 28H20Z"))
         defs += f'<clipPath id="c"><path d="{shape}"/></clipPath>'
     elif kind == "badge":
