@@ -7,8 +7,8 @@ writes too. Flags are taken from the flag-icons package by address (`flag:za`) a
 It also draws the mark that a decoration's letter wears on the board. The chef who holds the flag on the
 welcome screen is drawn by chef_flag.py.
 
-Run it from the repository's root after changing a drawing, and commit the files it writes. With `--preview <folder> [baker]`
-it also draws contact sheets of them there, for a look.
+Run it from the repository's root after changing a drawing, and commit the files it writes. With
+`--preview <folder> [baker]` it also draws contact sheets of them there, for a look.
 """
 import json
 import math
@@ -439,8 +439,8 @@ def mark(code):
             + flag_in(code, "c", 8, 16, 80, 60)
             + '<circle cx="48" cy="46" r="29" fill="none" stroke="#4A2511" stroke-opacity=".18" stroke-width="2"/>'
             '<path d="M26 38a24 20 0 0 1 44 0q-22-9-44 0z" fill="#FFFFFF" opacity=".3"/>')
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n<defs>{defs}</defs>\n'
-            f'{body}\n</svg>\n')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
 
 
 def marks():
@@ -633,7 +633,8 @@ def flowers(sc, y0, y1, colours, seed, count=40):
 
 def path_lane(sc, colour, y0=HORIZON + 40):
     """A lane that runs from the horizon to the viewer, where the chef will stand."""
-    sc.add(f'<path d="M300 {y0}Q280 {y0 + 200} 120 {BOTTOM}H520Q360 {y0 + 200} 340 {y0}z" fill="{sc.fill(colour, .1)}"/>')
+    sc.add(f'<path d="M300 {y0}Q280 {y0 + 200} 120 {BOTTOM}H520Q360 {y0 + 200} 340 {y0}z" '
+           f'fill="{sc.fill(colour, .1)}"/>')
 
 
 def corner_bushes(sc, y, leaf, blooms, seed):
@@ -644,7 +645,8 @@ def corner_bushes(sc, y, leaf, blooms, seed):
             r = rnd.uniform(40, 70)
             x = (rnd.uniform(-30, 110) if side == 0 else W - rnd.uniform(-30, 110))
             cy = y + rnd.uniform(-40, 120) + i * 16
-            sc.add(f'<circle cx="{fmt(x)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{sc.fill(mix(leaf, "#000000", i * .03), .25)}"/>'
+            shade = sc.fill(mix(leaf, "#000000", i * .03), .25)
+            sc.add(f'<circle cx="{fmt(x)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{shade}"/>'
                    f'<path d="M{fmt(x - r * .55)} {fmt(cy - r * .45)}a{fmt(r * .7)} {fmt(r * .7)} 0 0 1 {fmt(r * .6)} '
                    f'-{fmt(r * .3)}" stroke="#FFFFFF" stroke-opacity=".2" stroke-width="{fmt(r * .1)}" fill="none" '
                    f'stroke-linecap="round"/>')
@@ -659,7 +661,8 @@ def corner_bushes(sc, y, leaf, blooms, seed):
 
 def promenade(sc, y, stone="#E9DCC4", rail="#FFFFFF"):
     """A paved quay with a balustrade along the water, for the chef to stand on."""
-    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(stone, mix(stone, "#000000", .18))})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" '
+           f'fill="url(#{sc.grad(stone, mix(stone, "#000000", .18))})"/>')
     for i in range(1, 9):
         yy = y + 30 + i * i * 7
         sc.add(f'<path d="M0 {fmt(yy)}H{W}" stroke="#000" stroke-opacity=".06" stroke-width="{fmt(1 + i * .4)}"/>')
@@ -673,7 +676,8 @@ def promenade(sc, y, stone="#E9DCC4", rail="#FFFFFF"):
 
 
 def paving(sc, y, colour):
-    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" fill="url(#{sc.grad(colour, mix(colour, "#000000", .15))})"/>')
+    sc.add(f'<rect y="{y}" width="{W}" height="{BOTTOM - y}" '
+           f'fill="url(#{sc.grad(colour, mix(colour, "#000000", .15))})"/>')
     for i in range(1, 12):
         yy = y + i * i * 5.5
         sc.add(f'<path d="M0 {fmt(yy)}H{W}" stroke="#000" stroke-opacity=".07" stroke-width="{fmt(1 + i * .3)}"/>')
@@ -684,7 +688,8 @@ def paving(sc, y, colour):
 
 def lamp(sc, x, base, h, colour="#3E4B5E", glass="#FFF3C4"):
     """A street lamp: a post on a foot, an arm and a lantern, lit."""
-    sc.add(f'<rect x="{fmt(x - 5)}" y="{fmt(base - h)}" width="10" height="{fmt(h)}" rx="4" fill="{sc.fill(colour, .2)}"/>'
+    sc.add(f'<rect x="{fmt(x - 5)}" y="{fmt(base - h)}" width="10" height="{fmt(h)}" rx="4" '
+           f'fill="{sc.fill(colour, .2)}"/>'
            f'<path d="M{fmt(x - 14)} {fmt(base)}l5-26h18l5 26z" fill="{colour}"/>'
            f'<circle cx="{fmt(x)}" cy="{fmt(base - h - 24)}" r="34" fill="{glass}" opacity=".28"/>'
            f'<path d="M{fmt(x - 16)} {fmt(base - h - 4)}h32l-6-34h-20z" fill="{glass}" stroke="{colour}" '
@@ -829,7 +834,8 @@ def dome(sc, cx, base, r, colour, finial=True, squash=1.0):
 
 
 def balloon(sc, x, y, r, colours):
-    sc.add_sky(f'<path d="M{fmt(x - r)} {fmt(y)}a{fmt(r)} {fmt(r)} 0 1 1 {fmt(2 * r)} 0q0 {fmt(r * .6)} -{fmt(r * .55)} '
+    sc.add_sky(f'<path d="M{fmt(x - r)} {fmt(y)}a{fmt(r)} {fmt(r)} 0 1 1 {fmt(2 * r)} 0'
+               f'q0 {fmt(r * .6)} -{fmt(r * .55)} '
            f'{fmt(r * 1.1)}h-{fmt(r * .9)}q-{fmt(r * .55)} -{fmt(r * .5)} -{fmt(r * .55)} -{fmt(r * 1.1)}z" '
            f'fill="{colours[0]}"/>'
            f'<path d="M{fmt(x - r * .35)} {fmt(y - r)}q-{fmt(r * .2)} {fmt(r * 1.3)} {fmt(r * .1)} {fmt(r * 2.1)}'
@@ -1135,7 +1141,7 @@ def scene_great_britain():
     # A red bus on the embankment.
     bx, by = 120, 880
     paving(sc, by - 10, "#C9C1B3")
-    sc.add(           f'<rect x="{bx}" y="{by - 130}" width="240" height="124" rx="16" fill="{sc.fill("#D8262F", .18)}"/>'
+    sc.add(f'<rect x="{bx}" y="{by - 130}" width="240" height="124" rx="16" fill="{sc.fill("#D8262F", .18)}"/>'
            + windows(bx + 10, by - 122, 220, 100, "#FFF3D9", 6, 2, .85)
            + f'<rect x="{bx}" y="{by - 64}" width="240" height="8" fill="#FFFFFF" opacity=".7"/>'
            f'<circle cx="{bx + 50}" cy="{by - 4}" r="18" fill="#2D2D2D"/><circle cx="{bx + 190}" cy="{by - 4}" '
@@ -1192,7 +1198,8 @@ def scene_china():
 
 
 def onion(sc, cx, base, r, colours, stripes=True):
-    d = (f'M{fmt(cx - r)} {fmt(base)}C{fmt(cx - r * 1.3)} {fmt(base - r * 1.1)} {fmt(cx - r * .2)} {fmt(base - r * 1.5)} '
+    d = (f'M{fmt(cx - r)} {fmt(base)}C{fmt(cx - r * 1.3)} {fmt(base - r * 1.1)} {fmt(cx - r * .2)} '
+         f'{fmt(base - r * 1.5)} '
          f'{fmt(cx)} {fmt(base - r * 2.2)}C{fmt(cx + r * .2)} {fmt(base - r * 1.5)} {fmt(cx + r * 1.3)} '
          f'{fmt(base - r * 1.1)} {fmt(cx + r)} {fmt(base)}z')
     sc.add(f'<path d="{d}" fill="{sc.fill(colours[0], .2)}"/>')

@@ -2,8 +2,8 @@
 """Draws the New-Year season's decor into assets/art/new_year, and the chef's Santa hat into assets/art/chef.
 
 The garland hangs along the top of the kitchen and of the game screen: a fir branch that repeats sideways, with balls
-and lights on it. The balls hang on their own strings, for the screens to dot about. The hat is drawn on the chef's hat's
-own canvas, so that it sits where his white one does and a skin or a clip can swap one for the other.
+and lights on it. The balls hang on their own strings, for the screens to dot about. The hat is drawn on the chef's
+hat's own canvas, so that it sits where his white one does and a skin or a clip can swap one for the other.
 Run it from the repository's root after changing a drawing, and commit the files it writes.
 """
 import math
