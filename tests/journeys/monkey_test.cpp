@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "support/player.h"
+#include "support/profiles.h"
 
 // Seeded random taps, drags, back presses, pauses, clock jumps both ways, language changes and restarts, in bursts.
 // After each burst the balance must not be negative and the bot must still be able to finish a level. A failure names
@@ -110,16 +111,8 @@ struct Start {
   int level;
 };
 
-struct Monkeys : testing::TestWithParam<Start> {};
-
-TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
-  const uint32_t seed = Seed();
-  SCOPED_TRACE(fmt::format("MORVANE_MONKEY_SEED={}, from the {} save", seed, GetParam().name));
-  Player player({.seed = static_cast<int>(seed), .offline = true});
-  if (GetParam().level > 0) {
-    player.SetPref("_firstLoading", 0);
-    player.SetPref("_currentLevelEn", GetParam().level);
-  }
+// Bursts of the monkey, each followed by the bot winning a level.
+void PlayTheMonkey(Player& player, uint32_t seed, int bursts) {
   // A quit tapped by the monkey may take effect only as the bot goes on; the game is then opened again.
   const auto despiteQuits = [](const std::function<void()>& step) {
     for (bool done = false; !done;) {
@@ -131,7 +124,7 @@ TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
     }
   };
   Monkey monkey(player, seed);
-  for (int burst = 0; burst < Bursts(); ++burst) {
+  for (int burst = 0; burst < bursts; ++burst) {
     // A burst starts where the last one's level was won, in the way to the next level, or every other time in play.
     if (burst % 2 == 1) despiteQuits([&] { player.PlayOnward(); });
     for (int action = 0; action < kBurst; ++action) {
@@ -146,9 +139,40 @@ TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
   }
 }
 
+struct Monkeys : testing::TestWithParam<Start> {};
+
+// Offline under the default values, unless MORVANE_PROFILE names a publisher's profile.
+TEST_P(Monkeys, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
+  const uint32_t seed = Seed();
+  const Profile& profile = AskedProfile("offline");
+  SCOPED_TRACE(
+      fmt::format("MORVANE_MONKEY_SEED={} MORVANE_PROFILE={}, from the {} save", seed, profile.name, GetParam().name));
+  Player player({.seed = static_cast<int>(seed)});
+  UseProfile(player, profile);
+  if (GetParam().level > 0) {
+    player.SetPref("_firstLoading", 0);
+    player.SetPref("_currentLevelEn", GetParam().level);
+  }
+  PlayTheMonkey(player, seed, Bursts());
+}
+
 INSTANTIATE_TEST_SUITE_P(FromEachSave, Monkeys,
                          testing::Values(Start{"early", 0}, Start{"middle", 700}, Start{"late", 1995}),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+// A few bursts from a first launch under each publisher's profile.
+struct MonkeysUnderProfile : testing::TestWithParam<Profile> {};
+
+TEST_P(MonkeysUnderProfile, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWayOn) {
+  const uint32_t seed = Seed();
+  SCOPED_TRACE(fmt::format("MORVANE_MONKEY_SEED={} MORVANE_PROFILE={}", seed, GetParam().name));
+  Player player({.seed = static_cast<int>(seed)});
+  UseProfile(player, GetParam());
+  PlayTheMonkey(player, seed, Bursts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProfile, MonkeysUnderProfile, testing::ValuesIn(Profiles()),
+                         [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace morvane::test

@@ -5,6 +5,7 @@
 
 #include "engine/util/date_time.h"
 #include "support/player.h"
+#include "support/profiles.h"
 
 // The game is killed at seeded random moments of play, in the middle of a word too. Every driver command ends with a
 // whole frame, which is stored, so the next start must show exactly what was seen before the kill.
@@ -23,12 +24,10 @@ int Kills() {
   return asked ? std::atoi(asked) : 10;
 }
 
-TEST(NothingIsLost, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFrame) {
-  const uint32_t seed = Seed();
+void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
   std::mt19937 random(seed);
-  Player player({.offline = true});
   player.PlayOnward();
-  for (int kill = 0; kill < Kills(); ++kill) {
+  for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("kill {} of seed {}", kill, seed));
     for (int words = random() % 4; words > 0; --words) {
       player.PlayOnward();
@@ -103,6 +102,25 @@ TEST(NothingIsLost, AWheelSpinEndedAtAnyFrameKeepsItsPrize) {
     EXPECT_THAT(player.Pref("_hint").Int(100) - coins, testing::AnyOf(7, 9)) << "Paid once, whenever the game ended.";
   }
 }
+
+// Offline under the default values, unless MORVANE_PROFILE names a publisher's profile.
+TEST(NothingIsLost, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFrame) {
+  Player player;
+  UseProfile(player, AskedProfile("offline"));
+  KillAtRandomMoments(player, Seed(), Kills());
+}
+
+// A few kills under each publisher's profile.
+struct KillsUnderProfile : testing::TestWithParam<Profile> {};
+
+TEST_P(KillsUnderProfile, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFrame) {
+  Player player;
+  UseProfile(player, GetParam());
+  KillAtRandomMoments(player, Seed(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProfile, KillsUnderProfile, testing::ValuesIn(Profiles()),
+                         [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace morvane::test

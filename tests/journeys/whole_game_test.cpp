@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "support/player.h"
+#include "support/profiles.h"
 
 // The bot plays on from the very first launch as a player would, tapping whatever carries it onward. The tests send it
 // a short way; tools/runs/whole-game sends it through every level.
@@ -17,10 +18,8 @@ int LevelsToPlay(int shortRun) {
 
 struct WholeGame : testing::TestWithParam<const char*> {};
 
-TEST_P(WholeGame, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
-  const std::string locale = GetParam();
-  Player player({.locale = locale, .offline = true});
-  const int levels = LevelsToPlay(locale == "en" ? 12 : 4);
+// Level after level, until that many are won.
+void PlayOnTo(Player& player, int levels) {
   for (int level = player.LevelNumber(); level < levels;) {
     player.SolveLevel();
     player.PlayOnward();
@@ -30,8 +29,27 @@ TEST_P(WholeGame, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
   EXPECT_THAT(player.Reports("handled_error_info"), testing::IsEmpty());
 }
 
+TEST_P(WholeGame, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
+  const std::string locale = GetParam();
+  Player player({.locale = locale, .offline = true});
+  PlayOnTo(player, LevelsToPlay(locale == "en" ? 12 : 4));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLanguage, WholeGame, testing::Values("en", "de", "fr", "es", "pt", "ru", "it"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The same under each publisher's values. The advertisements' profile once lost the coin counter to the first
+// interstitials, around the ninth level.
+struct UnderProfile : testing::TestWithParam<Profile> {};
+
+TEST_P(UnderProfile, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
+  Player player;
+  UseProfile(player, GetParam());
+  PlayOnTo(player, LevelsToPlay(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProfile, UnderProfile, testing::ValuesIn(Profiles()),
+                         [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace morvane::test

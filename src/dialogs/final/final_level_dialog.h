@@ -27,7 +27,7 @@ class SalverFinalView;
 // What a won level of a town tells the window.
 struct FinalLevelSettings {
   // The level's pizza, cooked, which the window shows until the level moves on.
-  mechanics::PizzaView* pizzaView = nullptr;
+  Ref<mechanics::PizzaView> pizzaView;
   // The country of the town that the level showed, whose flag and souvenir the window shows: one of the game's
   // countries, even for a level of the grand tour, which stands in a town of one of them.
   int idCountry = 0;

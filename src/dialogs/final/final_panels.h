@@ -28,9 +28,9 @@ struct FinalPanelContext {
   // An interstitial showed just before the window.
   bool isInterstitialShown = false;
   // The layer of flying things over the window.
-  Node* vfxPanel = nullptr;
+  Ref<Node> vfxPanel;
   // The window's next button, which a panel's own button may stand beside.
-  Node* nextButton = nullptr;
+  Ref<Node> nextButton;
 };
 
 class IFinalPanel {
@@ -77,7 +77,7 @@ class FinalPanels {
  private:
   struct Made {
     Ref<Node> node;
-    IFinalPanel* panel = nullptr;
+    Ref<IFinalPanel> panel;
     bool shown = false;
   };
 

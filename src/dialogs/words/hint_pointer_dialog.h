@@ -61,7 +61,7 @@ class HintPointerDialog : public FullScreenDialog {
   std::vector<puzzle::LetterView*> _letterViews;
   std::vector<Lifted> _lifted;
   Ref<Node> _formerParent;
-  puzzle::LetterView* _letterView = nullptr;
+  Ref<puzzle::LetterView> _letterView;
   Finish _finish;
   TaskHandle _confirm;
   Tween _fade;

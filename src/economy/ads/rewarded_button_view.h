@@ -80,7 +80,7 @@ class RewardedButtonView : public Component {
   Ref<mechanics::VideoAnimationView> videoAnimationView;
   TypePlacement _typePlacement{};
   int _valueRewardedVideo = 0;
-  IResultRewardedButton* _resultRewardedButton = nullptr;
+  Ref<IResultRewardedButton> _resultRewardedButton;
   TaskHandle _check;
   bool _isCheckState = false;
   bool _isCanceled = false;

@@ -127,7 +127,7 @@ class PiggyBankViewFinalDialog : public Component, public dialogs::IFinalPanel {
   void OpenPiggyBank(bool isActivityAnimationOpenPiggyBank, int reportType, const std::string& itemId, float delay);
   void ReInitPiggyBank();
 
-  dialogs::FinalLevelDialog* _finalLevelDialog = nullptr;
+  Ref<dialogs::FinalLevelDialog> _finalLevelDialog;
   Ref<Node> _nextButton;
   Vec2 _nextButtonCentre{};
   Ref<dialogs::BaseCustomTutorial> _tutorial;

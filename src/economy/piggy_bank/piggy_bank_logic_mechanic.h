@@ -28,7 +28,7 @@ using analytics::OpenPiggyBankReportType;
 struct OpenPiggyBankSetting {
   bool isActivityAnimationOpenPiggyBank = true;
   // The piggy that the big one rises from, or null to rise from the middle.
-  Node* from = nullptr;
+  Ref<Node> from;
   Action after;
   // The opening shows this much later, after a video's cover has gone or the tip has landed; what it pays is stored
   // at once.

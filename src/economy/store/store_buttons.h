@@ -62,7 +62,7 @@ class LimitedStoreItemTimerView : public Component {
   Ref<Node> timesLeftView;
   Ref<Label> timesLeftText;
   Ref<frame::Timer> _timer;
-  ILimitedStoreItemButton* _button = nullptr;
+  Ref<ILimitedStoreItemButton> _button;
   std::string _itemId;
   int _limit = -1;
   int _timesLeft = 0;

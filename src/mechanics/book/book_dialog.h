@@ -61,15 +61,15 @@ class BookDialog : public dialogs::Dialog {
   static constexpr float kWordsFootAlone = 24;
 
   // Set by the layout.
-  Node* wordsPanel = nullptr;
-  Label* countWordsFoundText = nullptr;
-  Label* hintText = nullptr;
-  ui::Bar* bar = nullptr;
-  Node* successMark = nullptr;
-  ui::Button* takeButton = nullptr;
-  dialogs::BookVideoView* bookVideoView = nullptr;
-  ScrollView* scroll = nullptr;
-  Node* emptyText = nullptr;
+  Ref<Node> wordsPanel;
+  Ref<Label> countWordsFoundText;
+  Ref<Label> hintText;
+  Ref<ui::Bar> bar;
+  Ref<Node> successMark;
+  Ref<ui::Button> takeButton;
+  Ref<dialogs::BookVideoView> bookVideoView;
+  Ref<ScrollView> scroll;
+  Ref<Node> emptyText;
 
   std::vector<Node*> _rows;
   std::vector<Touchable*> _rowButtons;

@@ -70,9 +70,9 @@ class BaseHintButtonView : public puzzle::BaseButtonView {
   void ApplyScale();
 
   const Kind& _kind;
-  Node* price = nullptr;
-  Label* priceText = nullptr;
-  ui::Badge* freeView = nullptr;
+  Ref<Node> price;
+  Ref<Label> priceText;
+  Ref<ui::Badge> freeView;
   bool _isHintActivity = false;
 };
 

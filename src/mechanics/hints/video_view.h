@@ -41,7 +41,7 @@ class VideoAnimationView : public Component {
   void OnCreate() override;
   void Play(AnimationType type);
 
-  Rig* skeletonGraphic = nullptr;
+  Ref<Rig> skeletonGraphic;
   AnimationType _current = AnimationType::IdleNoise;
   bool _isLastActivity = false;
   bool _isFirstPlayAnimation = true;
@@ -70,10 +70,10 @@ class VideoView : public Component {
   // The offer was tapped while shown.
   Event<> OnClickVideoEvent;
 
-  Particles* effectParticleSystem = nullptr;
-  VideoAnimationView* videoAnimationView = nullptr;
+  Ref<Particles> effectParticleSystem;
+  Ref<VideoAnimationView> videoAnimationView;
   // What the video gives, shown with the offer.
-  Node* offerPanel = nullptr;
+  Ref<Node> offerPanel;
 
  private:
   void OnEnable() override;
@@ -96,12 +96,12 @@ class HintTvButtonView : public puzzle::BaseButtonView {
   // The reward on offer, in rich text.
   void SetOffer(std::string_view text);
 
-  VideoView* videoView = nullptr;
+  Ref<VideoView> videoView;
 
  private:
   void OnCreate() override;
 
-  Label* typeText = nullptr;
+  Ref<Label> typeText;
 };
 
 }  // namespace morvane::mechanics

@@ -32,7 +32,7 @@ class PepperView : public Component {
   void Layout();
   void Finish();
 
-  Node* pepperImage = nullptr;
+  Ref<Node> pepperImage;
   std::array<Particles*, kSpiceTypes> particleSystems{};
   Tween _sequence;
 };
@@ -63,7 +63,7 @@ class Hands : public Component {
   void SetHandsActive(bool active);
 
   Node& _plate;
-  Node* handsNode = nullptr;
+  Ref<Node> handsNode;
   std::array<Node*, 2> handsCook{};
   Tween _sequence;
 };

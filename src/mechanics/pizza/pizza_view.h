@@ -46,7 +46,7 @@ class ComponentPizza : public Component {
  private:
   void OnCreate() override;
 
-  Image* _image = nullptr;
+  Ref<Image> _image;
   FormulaPizza::Description _description;
   Tween _sequence;
   bool _activity = false;
@@ -82,9 +82,9 @@ class PizzaView : public Component {
   static void SoundPlay(ComponentsPizza::Components component);
 
   // Set by the layout.
-  ComponentPizza* basic = nullptr;
-  ComponentPizza* sauce = nullptr;
-  Node* elements = nullptr;
+  Ref<ComponentPizza> basic;
+  Ref<ComponentPizza> sauce;
+  Ref<Node> elements;
 
   // The plate's own place for the pizza, taken when the view is made.
   Ref<Node> _home;

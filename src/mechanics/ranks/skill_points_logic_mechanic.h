@@ -67,8 +67,8 @@ class SkillPointsLogicMechanic : public puzzle::BaseMechanic {
   Node& _counterPlace;
   Node& _recruitedPanel;
   Node& _totalPlace;
-  SkillPointsGameView* _gameView = nullptr;
-  mechanics::SkillPointsAllGameView* _allGameView = nullptr;
+  Ref<SkillPointsGameView> _gameView;
+  Ref<mechanics::SkillPointsAllGameView> _allGameView;
   RankState _ranks;
   Tween _finalSequence;
   int _skillPointsAmountAdded = 0;

@@ -45,10 +45,10 @@ class StatusSkillPointsView : public Component {
   void OnCreate() override;
   void Layout();
 
-  Image* iconImage = nullptr;
+  Ref<Image> iconImage;
   std::array<Node*, kStarSlots> starRectTransforms{};
-  Label* indexText = nullptr;
-  Node* pointFlyVfx = nullptr;
+  Ref<Label> indexText;
+  Ref<Node> pointFlyVfx;
   Tween _punch;
 };
 
@@ -63,7 +63,7 @@ class ProgressSkillPointsView : public Component {
  private:
   void OnCreate() override;
 
-  ui::Bar* _bar = nullptr;
+  Ref<ui::Bar> _bar;
   Tween _tween;
 };
 
@@ -115,9 +115,9 @@ class SkillPointsGameView : public Component, public SkillPointsCurrencyView {
 
   SkillPointsLogicMechanic& _mechanic;
   Node& _recruitedPanel;
-  Node* panel = nullptr;
-  Node* capRectTransform = nullptr;
-  Label* amountText = nullptr;
+  Ref<Node> panel;
+  Ref<Node> capRectTransform;
+  Ref<Label> amountText;
   int _amountShown = 0;
   Tween _show;
   Tween _hide;
@@ -151,11 +151,11 @@ class SkillPointsAllGameView : public Component, public SkillPointsCurrencyView 
   void OnCreate() override;
   void Layout();
 
-  Node* panel = nullptr;
-  Label* amountText = nullptr;
-  ProgressSkillPointsView* progressSkillPointsView = nullptr;
-  StatusSkillPointsView* statusSkillPointsView = nullptr;
-  StatusSkillPointsView* statusSkillPointsViewForPoint = nullptr;
+  Ref<Node> panel;
+  Ref<Label> amountText;
+  Ref<ProgressSkillPointsView> progressSkillPointsView;
+  Ref<StatusSkillPointsView> statusSkillPointsView;
+  Ref<StatusSkillPointsView> statusSkillPointsViewForPoint;
   Tween _slide;
 };
 
@@ -174,9 +174,9 @@ class SkillPointsAllKitchenView : public Component {
   void Layout();
   void UpdateView();
 
-  Label* amountText = nullptr;
-  ProgressSkillPointsView* progressSkillPointsView = nullptr;
-  StatusSkillPointsView* statusSkillPointsView = nullptr;
+  Ref<Label> amountText;
+  Ref<ProgressSkillPointsView> progressSkillPointsView;
+  Ref<StatusSkillPointsView> statusSkillPointsView;
 };
 
 // A finger that keeps tapping the button that collects a new rank, until the player does.
@@ -190,14 +190,14 @@ class ReceivingSkillPointsTutorialView : public Component {
   float animationTime = 0.9f;
   float transparencyTime = 0.3f;
   // Where the finger rests: beside the right end of this button.
-  Node* target = nullptr;
+  Ref<Node> target;
   Vec2 hideAnchoredPosition{150, 10};
 
  private:
   void OnCreate() override;
   void Loop();
 
-  presentation::FingerAnimation* fingerAnimation = nullptr;
+  Ref<presentation::FingerAnimation> fingerAnimation;
   Tween _loop;
   Tween _fade;
 };
@@ -215,11 +215,11 @@ class ReceivingSkillPointView : public dialogs::Dialog {
   void Layout(ui::Window& window) override;
   void Show() override;
 
-  StatusSkillPointsView* statusSkillPointsView = nullptr;
-  Node* rays = nullptr;
-  Label* bodyText = nullptr;
-  ui::Button* receiveButton = nullptr;
-  ReceivingSkillPointsTutorialView* receivingSkillPointsTutorialView = nullptr;
+  Ref<StatusSkillPointsView> statusSkillPointsView;
+  Ref<Node> rays;
+  Ref<Label> bodyText;
+  Ref<ui::Button> receiveButton;
+  Ref<ReceivingSkillPointsTutorialView> receivingSkillPointsTutorialView;
   Action _finish;
   Vec2 _badgeHome;
   Tween _sequence;
@@ -237,7 +237,7 @@ class SkillPointsDialog : public dialogs::Dialog {
   // As tall as the ranks passed need, up to a share of the screen, beyond which the list scrolls.
   void FitHeight(int passed);
 
-  Node* labelsPanel = nullptr;
+  Ref<Node> labelsPanel;
   Ref<Node> _frame;
   Ref<Node> _screen;
   std::vector<Node*> _labels;

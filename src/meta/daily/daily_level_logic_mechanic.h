@@ -45,8 +45,8 @@ class DailyLevelLogicMechanic : public puzzle::BaseMechanicWithPool {
   // Sparkles and the hint's sound where the pizza opens the letter it leaves.
   void PlayOpenLetterEffect(puzzle::LetterView& cell);
 
-  puzzle::LetterView* _lastLetterView = nullptr;
-  puzzle::LetterView* _firstApplyLetterView = nullptr;
+  Ref<puzzle::LetterView> _lastLetterView;
+  Ref<puzzle::LetterView> _firstApplyLetterView;
   bool _isFirstDailyLevel = false;
   bool _isOpenedLetterOnStart = true;
   bool _isActivityTaviscoHelp = false;

@@ -34,9 +34,9 @@ class DailyLevelSuggestDialog : public dialogs::Dialog {
   void UpdateDialogSize();
 
   Ref<Node> frame;
-  meta::VisitorsView* visitorsView = nullptr;
-  OrderList* ordersView = nullptr;
-  frame::TimerTextView* timerTextView = nullptr;
+  Ref<meta::VisitorsView> visitorsView;
+  Ref<OrderList> ordersView;
+  Ref<frame::TimerTextView> timerTextView;
 
   DailyLevelInfo _dailyLevelInfo;
   Ref<frame::Timer> _timer;

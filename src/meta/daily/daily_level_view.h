@@ -57,10 +57,10 @@ class DailyLevelDelayView : public Component, public economy::IResultRewardedBut
   // The answer of the window that asks before the coins go.
   void OnAgreeAnswer(bool agreed);
 
-  frame::TimerTextView* timerTextView = nullptr;
-  ui::Button* skipButton = nullptr;
-  presentation::CoinsButtonView* coinsButton = nullptr;
-  economy::RewardedButtonView* videoButton = nullptr;
+  Ref<frame::TimerTextView> timerTextView;
+  Ref<ui::Button> skipButton;
+  Ref<presentation::CoinsButtonView> coinsButton;
+  Ref<economy::RewardedButtonView> videoButton;
   SkipAction _onSkipAction;
   Tween _sequence;
 };
@@ -115,10 +115,10 @@ class DailyLevelView : public Component {
   Tween FlyPizzaBoxes(Vec2 to);
 
   KitchenController& _kitchen;
-  meta::VisitorsView* visitors = nullptr;
-  OrderList* orderList = nullptr;
-  DailyLevelDelayView* delayView = nullptr;
-  Node* pizzaBoxes = nullptr;
+  Ref<meta::VisitorsView> visitors;
+  Ref<OrderList> orderList;
+  Ref<DailyLevelDelayView> delayView;
+  Ref<Node> pizzaBoxes;
 
   Ref<frame::Timer> _timer;
   DailyLevelInfo _dailyLevelInfo;

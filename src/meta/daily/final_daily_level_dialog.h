@@ -85,17 +85,17 @@ class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRew
 
   Ref<Node> frame;
   Ref<Label> titleText;
-  meta::VisitorsView* visitors = nullptr;
-  OrderList* ordersView = nullptr;
+  Ref<meta::VisitorsView> visitors;
+  Ref<OrderList> ordersView;
   std::array<Image*, DailyLevelInfo::kMaxStars> stars{};
   // Where a bought star flies to.
   std::array<EmptyStarCurrencyView*, DailyLevelInfo::kMaxStars> emptyStars{};
   Ref<Node> timerGroup;
-  frame::TimerTextView* timerTextView = nullptr;
-  ui::Button* nextButton = nullptr;
-  ui::Button* addStarButton = nullptr;
-  presentation::CoinsButtonView* addStarButtonCoins = nullptr;
-  economy::RewardedButtonView* addStarButtonRewarded = nullptr;
+  Ref<frame::TimerTextView> timerTextView;
+  Ref<ui::Button> nextButton;
+  Ref<ui::Button> addStarButton;
+  Ref<presentation::CoinsButtonView> addStarButtonCoins;
+  Ref<economy::RewardedButtonView> addStarButtonRewarded;
   std::optional<remote::SkipTimeButtonVariantParams> _lastVariant;
   bool _isBlockedNext = false;
 

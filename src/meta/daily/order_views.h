@@ -41,11 +41,11 @@ class OrderView : public Component {
  private:
   void OnCreate() override;
 
-  Label* bodyText = nullptr;
+  Ref<Label> bodyText;
   std::array<Image*, DailyLevelInfo::kMaxStars> starBackgrounds{};
   std::array<Image*, DailyLevelInfo::kMaxStars> stars{};
-  Image* success = nullptr;
-  Node* crossedOut = nullptr;
+  Ref<Image> success;
+  Ref<Node> crossedOut;
 
   int _index = 0;
   OrderElement _element;
@@ -78,10 +78,10 @@ class OrderList : public Component, public dialogs::ITutorial {
   void OnCreate() override;
   void OnClickCook();
 
-  Node* card = nullptr;
-  Node* rows = nullptr;
-  frame::TimerTextView* timerTextView = nullptr;
-  ui::Button* cookButton = nullptr;
+  Ref<Node> card;
+  Ref<Node> rows;
+  Ref<frame::TimerTextView> timerTextView;
+  Ref<ui::Button> cookButton;
   std::vector<OrderView*> _orderViews;
   bool _hasCookButton;
   bool _isActivity = false;

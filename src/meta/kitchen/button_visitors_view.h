@@ -48,8 +48,8 @@ class ButtonVisitorsView : public Component {
   void RemoveTimer();
 
   std::array<Node*, DailyLevelInfo::kCountVisitors> visitors{};
-  Node* visitorsCanvasGroup = nullptr;
-  frame::TimerTextView* timerTextView = nullptr;
+  Ref<Node> visitorsCanvasGroup;
+  Ref<frame::TimerTextView> timerTextView;
 
   TaskHandle _reminderCycle;
   std::function<void(bool)> _onChangeState;

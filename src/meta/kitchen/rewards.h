@@ -55,8 +55,8 @@ class Reward : public Component, public dialogs::ITutorial {
 
   KitchenController& _kitchen;
   RewardType _rewardType;
-  Rig* rig = nullptr;
-  ui::Button* button = nullptr;
+  Ref<Rig> rig;
+  Ref<ui::Button> button;
   Ref<Node> _placeholder;
   Tween _sequence;
 };

@@ -31,7 +31,7 @@ class TimerView : public Component {
   void ShowAnimation();
   void HideAnimation();
 
-  Label* timerText = nullptr;
+  Ref<Label> timerText;
   Tween _sequence;
   bool _isActivate = false;
   bool _isShowed = false;

@@ -48,9 +48,9 @@ class DialogVisitorView : public Component, public dialogs::ITutorial {
   std::string GetLanguageText(std::string_view key) const;
   Tween ShowAndHideDialog(const std::string& text);
 
-  Label* bodyText = nullptr;
+  Ref<Label> bodyText;
   DailyLevelInfo _dailyLevelInfo;
-  VisitorView* _visitorView = nullptr;
+  Ref<VisitorView> _visitorView;
   Tween _sequence;
   Tween _fade;
 };
@@ -111,7 +111,7 @@ class VisitorView : public Component {
   presentation::SoundType MoodSound(AnimationType animationType) const;
 
   Character _character;
-  Rig* rig = nullptr;
+  Ref<Rig> rig;
   // Where the visitor's feet are, which walking leaves as it was.
   float _groundY = 0;
   Tween _imitationStepTween;
@@ -147,7 +147,7 @@ class VisitorsView : public Component, public dialogs::ITutorial {
   void OnCreate() override;
 
   std::array<VisitorView*, DailyLevelInfo::kCountVisitors> visitorViews{};
-  meta::DialogVisitorView* dialogVisitorView = nullptr;
+  Ref<meta::DialogVisitorView> dialogVisitorView;
   float _sink;
   float _scale;
   DailyLevelInfo _dailyLevelInfo;

@@ -19,8 +19,8 @@ class WallClock : public Component {
   Task<> Tick();
   void SetHands();
 
-  Node* hours = nullptr;
-  Node* minutes = nullptr;
+  Ref<Node> hours;
+  Ref<Node> minutes;
   TaskHandle _tick;
 };
 

@@ -69,8 +69,8 @@ class MapController : public Component, public frame::IScreen {
   Ref<Node> content;
   Ref<Node> flag;
   Ref<Node> marker;
-  ZoomView* zoomView = nullptr;
-  TransportsView* transportsView = nullptr;
+  Ref<ZoomView> zoomView;
+  Ref<TransportsView> transportsView;
   Ref<ui::Button> backButton;
   Ref<ui::Button> travelPlanButton;
   Ref<ui::Button> currentPointButton;

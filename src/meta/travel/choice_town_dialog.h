@@ -30,7 +30,7 @@ class ChoiceTownInGrandTourDialog : public dialogs::Dialog {
  private:
   struct ChoiceTownView {
     Ref<ui::Button> button;
-    puzzle::FlagView* flagView = nullptr;
+    Ref<puzzle::FlagView> flagView;
   };
 
   void Layout(ui::Window& window) override;

@@ -83,7 +83,7 @@ class ProgressController : public Component, public frame::IScreen {
   void SocialInOnClick();
 
   Ref<ui::Button> backButton;
-  ScrollView* scroll = nullptr;
+  Ref<ScrollView> scroll;
   std::vector<CountryView> _countries;
   Ref<ui::Button> grandCruiseButton;
   Ref<Node> grandCruiseLock;

@@ -70,7 +70,7 @@ class TransportsView : public Component {
   PathSettingsMap _paths;
   std::map<TypeVehicle, Vehicle> _vehicles;
   Ref<Node> _routeNode;
-  Line* _route = nullptr;
+  Ref<Line> _route;
   Tween _sequence;
   Tween _skipPulse;
   bool _isFlying = false;

@@ -39,7 +39,7 @@ class PlumeView : public frame::BaseObject<PlumeView> {
   void Clear() override;
 
  private:
-  Particles* particleSystem = nullptr;
+  Ref<Particles> particleSystem;
 };
 
 }  // namespace morvane::presentation

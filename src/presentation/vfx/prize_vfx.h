@@ -26,8 +26,8 @@ class EffectVfx : public Component {
   void OnCreate() override;
 
   VfxType _vfxType;
-  Image* icon = nullptr;
-  Particles* targetParticleSystem = nullptr;
+  Ref<Image> icon;
+  Ref<Particles> targetParticleSystem;
 };
 
 // One flying prize icon, from a pool. Only the look of its own kind shows.

@@ -50,13 +50,13 @@ class CoinsView : public Component, public ICurrencyView {
   void RefreshTappable();
 
   std::optional<Sorting> _defaultSorting;
-  presentation::CoinsText* coinsText = nullptr;
-  Touchable* touchable = nullptr;
-  Node* coin = nullptr;
-  Node* leftBorder = nullptr;
-  Node* rightBorder = nullptr;
+  Ref<presentation::CoinsText> coinsText;
+  Ref<Touchable> touchable;
+  Ref<Node> coin;
+  Ref<Node> leftBorder;
+  Ref<Node> rightBorder;
   // Shown while a tap opens the store.
-  Node* plus = nullptr;
+  Ref<Node> plus;
   Action _tutorialAction;
   bool _isAvailable = true;
 };

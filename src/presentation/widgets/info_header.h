@@ -40,8 +40,8 @@ class InfoHeader : public Component {
   void OnCreate() override;
   void OnPause(bool paused) override;
 
-  Node* banner = nullptr;
-  Label* bodyText = nullptr;
+  Ref<Node> banner;
+  Ref<Label> bodyText;
   float positionDefaultY = 0;
   float height = 0;
   std::optional<Timeline> sequence;

@@ -32,8 +32,8 @@ class ScoreView : public Component {
  private:
   void OnCreate() override;
 
-  Label* scoreText = nullptr;
-  Node* backgroundRectTransform = nullptr;
+  Ref<Label> scoreText;
+  Ref<Node> backgroundRectTransform;
   Tween sequence;
 };
 

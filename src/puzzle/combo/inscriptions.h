@@ -27,8 +27,8 @@ class Inscription : public frame::BaseObject<Inscription> {
  private:
   void OnCreate() override;
 
-  Particles* stars = nullptr;
-  Label* bodyText = nullptr;
+  Ref<Particles> stars;
+  Ref<Label> bodyText;
 };
 
 // Shows inscriptions at the middle of its node.

@@ -35,10 +35,10 @@ class BookButtonView : public BaseButtonView {
   void ShowTutorials();
   Task<> ExplainFirstBonusWord();
 
-  BookView* bookView = nullptr;
-  Node* bonusCount = nullptr;
-  ui::Badge* bonusCountBadge = nullptr;
-  Node* checkMark = nullptr;
+  Ref<BookView> bookView;
+  Ref<Node> bonusCount;
+  Ref<ui::Badge> bonusCountBadge;
+  Ref<Node> checkMark;
 
   bool _isInit = false;
 };

@@ -19,7 +19,7 @@ class BookView : public Component {
  private:
   void OnCreate() override;
 
-  Rig* _rig = nullptr;
+  Ref<Rig> _rig;
   Action _completeAction;
 };
 

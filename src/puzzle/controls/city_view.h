@@ -19,10 +19,10 @@ class CityView : public Component {
  private:
   void OnCreate() override;
 
-  FlagView* flagView = nullptr;
-  Node* grandTour = nullptr;
-  Label* townNameText = nullptr;
-  Label* levelText = nullptr;
+  Ref<FlagView> flagView;
+  Ref<Node> grandTour;
+  Ref<Label> townNameText;
+  Ref<Label> levelText;
 };
 
 }  // namespace morvane::puzzle

@@ -44,9 +44,9 @@ class DailyLevelProgress : public Component, public dialogs::ITutorial {
   void UpdateProgress();
   void UpdateStars(bool isAnimated);
 
-  Node* pizza = nullptr;
-  Label* allAmountText = nullptr;
-  ui::Bar* bar = nullptr;
+  Ref<Node> pizza;
+  Ref<Label> allAmountText;
+  Ref<ui::Bar> bar;
   std::array<Node*, kStars> stars{};
   std::array<Label*, kStars> amountPizzasTexts{};
 

@@ -39,7 +39,7 @@ class FlagView : public Component {
  private:
   void OnCreate() override;
 
-  Rig* _rig = nullptr;
+  Ref<Rig> _rig;
   int _loop;
   int _countRepeat = 0;
 };

@@ -26,12 +26,12 @@ class LanguageGameView : public Component, public frame::IAsyncAwake, public dia
 
   Node& GetRectTransform() override { return GetNode(); }
 
-  ui::Button* button = nullptr;
+  Ref<ui::Button> button;
 
  private:
   void OnCreate() override;
 
-  FlagView* flagView = nullptr;
+  Ref<FlagView> flagView;
   Tween _slide;
 };
 

@@ -93,11 +93,12 @@ class GameController : public Component, public frame::IScreen, public frame::IA
   void ShowFinalLevelDialog(const LevelResult& result);
   void GoOn(const LevelResult& result);
 
+  // A component of this controller's own node, which goes with it.
   GameScreen* _screen = nullptr;
   std::unique_ptr<mechanics::Pizza> _pizza;
-  mechanics::PizzaView* _pizzaView = nullptr;
-  mechanics::PepperView* _pepperView = nullptr;
-  mechanics::Hands* _hands = nullptr;
+  Ref<mechanics::PizzaView> _pizzaView;
+  Ref<mechanics::PepperView> _pepperView;
+  Ref<mechanics::Hands> _hands;
   std::optional<puzzle::LevelState> _levelState;
   puzzle::GameStateProcess _gameStateProcess;
   bool _isIgnoreWheelFortuneDialog = false;

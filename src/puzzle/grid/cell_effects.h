@@ -25,7 +25,7 @@ class CellEffect : public frame::BaseObject<T> {
   }
 
  private:
-  Particles* _particles = nullptr;
+  Ref<Particles> _particles;
 };
 
 // Stars around a letter of a found word, gone within 0.4 s.

@@ -73,7 +73,7 @@ class SalverWords : public Component {
   void ReInitViews(bool isFirstLoad);
   void FinishLevel(float delay, float finishDelay);
 
-  puzzle::TablePanels* tablePanels = nullptr;
+  Ref<puzzle::TablePanels> tablePanels;
 
   std::vector<LetterView*> _letterViews;
   // The cells point into it.

@@ -43,7 +43,7 @@ class AnimationSkeletonView : public Component {
   void OnCreate() override;
 
   std::string _rigName;
-  Rig* _rig = nullptr;
+  Ref<Rig> _rig;
   Action _completeAnimation;
   EventCallback _eventCallback;
 };

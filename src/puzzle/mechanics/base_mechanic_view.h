@@ -44,8 +44,8 @@ class BaseMechanicView : public frame::BaseObject<BaseMechanicView> {
 
  private:
   Look _look;
-  Image* iconImage = nullptr;
-  puzzle::AnimationSkeletonView* animationSkeletonView = nullptr;
+  Ref<Image> iconImage;
+  Ref<puzzle::AnimationSkeletonView> animationSkeletonView;
 };
 
 }  // namespace morvane::puzzle

@@ -27,39 +27,39 @@ class GameScreen : public Component {
  public:
   explicit GameScreen(GameStateProcess& play) : _play(play) {}
 
-  SalverWords* salverWords = nullptr;
-  Platter* platter = nullptr;
-  ComboVfx* comboVfx = nullptr;
-  InscriptionsManager* inscriptionsManager = nullptr;
-  CityView* cityView = nullptr;
-  DailyLevelProgress* dailyLevelProgress = nullptr;
-  KitchenButtonView* kitchenButtonView = nullptr;
-  LanguageGameView* languageGameView = nullptr;
-  BookButtonView* bookButtonView = nullptr;
-  BoardWithRope* boardWithRope = nullptr;
-  presentation::CoinsView* coinsView = nullptr;
-  presentation::ScoreView* scoreView = nullptr;
+  Ref<SalverWords> salverWords;
+  Ref<Platter> platter;
+  Ref<ComboVfx> comboVfx;
+  Ref<InscriptionsManager> inscriptionsManager;
+  Ref<CityView> cityView;
+  Ref<DailyLevelProgress> dailyLevelProgress;
+  Ref<KitchenButtonView> kitchenButtonView;
+  Ref<LanguageGameView> languageGameView;
+  Ref<BookButtonView> bookButtonView;
+  Ref<BoardWithRope> boardWithRope;
+  Ref<presentation::CoinsView> coinsView;
+  Ref<presentation::ScoreView> scoreView;
 
   struct Places {
     // All of the wood, above the board and below the buttons.
-    Node* table = nullptr;
+    Ref<Node> table;
     // Either side of the traced word.
-    Node* leftCorner = nullptr;
-    Node* rightCorner = nullptr;
+    Ref<Node> leftCorner;
+    Ref<Node> rightCorner;
 
     // From the top down, left and right of the pizza. There are 30 units for a price below each.
-    Node* shuffle = nullptr;
-    Node* videoHint = nullptr;
-    Node* letterHint = nullptr;
-    Node* pointerHint = nullptr;
-    Node* lightningHint = nullptr;
+    Ref<Node> shuffle;
+    Ref<Node> videoHint;
+    Ref<Node> letterHint;
+    Ref<Node> pointerHint;
+    Ref<Node> lightningHint;
 
-    Node* coins = nullptr;
+    Ref<Node> coins;
     // On the cream hem of the cloth.
-    Node* scoreLine = nullptr;
-    Node* banner = nullptr;
+    Ref<Node> scoreLine;
+    Ref<Node> banner;
     // The whole screen, over everything else on it.
-    Node* overlay = nullptr;
+    Ref<Node> overlay;
   } places;
 
  private:
