@@ -176,6 +176,22 @@ TEST(StoreJourney, AProductIsCreditedAtOnceAndAOneTimeOfferGoesForGood) {
   }
 }
 
+TEST(StoreJourney, BuyingTheAdvertisementsAwayTakesTheBannerOffTheGameScreenAtOnce) {
+  Player player;
+  player.SetRemote("MvBannerLevelStart", 0);
+  ReachTheSecondLevel(player);
+  player.WaitFor("AdCard/Banner");
+  OpenTheStore(player);
+  ScrollTo(player, "shop_no_ads/View/Buy/Price");
+  player.Tap("shop_no_ads/View/Buy/Price");
+  player.WaitUntil("the store to close", [&] { return !player.HasWindow(kStore); });
+  EXPECT_FALSE(player.Sees("AdCard/Banner")) << "Paid for, and still drawn.";
+  CollectTheBox(player);
+  player.Wait(6);
+  EXPECT_EQ(player.Screen(), "Game");
+  EXPECT_FALSE(player.Sees("AdCard/Banner")) << "Back on the same screen.";
+}
+
 TEST(StoreJourney, AHintThatCostsMoreThanThePlayerHasOpensTheStoreAndChargesNothing) {
   Player player{{.offline = true}};
   player.SetRemote("MvHintStartLvl", 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/reports/economy_reports.h"
+#include "economy/ads/banner_helper.h"
 #include "economy/boxes/purchases_manager.h"
 #include "economy/boxes/receptions_view.h"
 #include "engine/util/strings.h"
@@ -31,7 +32,11 @@ void Credit(const BoxValue& value, analytics::ResourceType resourceType, std::st
   frame::LocaleData& owned = Owned();
   switch (value.Type) {
     case BoxValueType::Coins: return owned.CoinsData.ChangeValue(resourceType, value.Amount, itemId, false);
-    case BoxValueType::NoAds: return owned.ActivityAdsData.SetActivityAds(false);
+    case BoxValueType::NoAds:
+      owned.ActivityAdsData.SetActivityAds(false);
+      // Paid for: the banner goes in this frame, not at the next change of screen.
+      if (BannerHelper* banner = Banner()) banner->HideBanner(true);
+      return;
     case BoxValueType::Hint: owned.HintLetterData.AddAmount(value.Amount); break;
     case BoxValueType::Pointer: owned.HintPointerData.AddAmount(value.Amount); break;
     case BoxValueType::Lightning: owned.HintLightningData.AddAmount(value.Amount); break;
