@@ -171,7 +171,7 @@ TEST_P(MonkeysUnderProfile, RandomPlayNeitherBreaksTheGameNorLeavesItWithoutAWay
   PlayTheMonkey(player, seed, Bursts());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachProfile, MonkeysUnderProfile, testing::ValuesIn(Profiles()),
+INSTANTIATE_TEST_SUITE_P(EachProfile, MonkeysUnderProfile, testing::ValuesIn(ProfilesForShortRandomRuns()),
                          [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace

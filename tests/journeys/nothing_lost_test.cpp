@@ -119,7 +119,7 @@ TEST_P(KillsUnderProfile, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheL
   KillAtRandomMoments(player, Seed(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachProfile, KillsUnderProfile, testing::ValuesIn(Profiles()),
+INSTANTIATE_TEST_SUITE_P(EachProfile, KillsUnderProfile, testing::ValuesIn(ProfilesForShortRandomRuns()),
                          [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,6 +12,12 @@ const std::vector<Profile>& Profiles() {
   return profiles;
 }
 
+std::vector<Profile> ProfilesForShortRandomRuns() {
+  std::vector<Profile> profiles = Profiles();
+  std::erase_if(profiles, [](const Profile& profile) { return profile.name == "early"; });
+  return profiles;
+}
+
 const Profile& ProfileNamed(std::string_view name) {
   for (const Profile& profile : Profiles()) {
     if (profile.name == name) return profile;

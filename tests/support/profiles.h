@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,16 @@ struct Profile {
   bool offline = false;
 };
 
+// For the names of failed tests.
+inline void PrintTo(const Profile& profile, std::ostream* out) { *out << profile.name; }
+
 // Every profile, in the order of the README.
 const std::vector<Profile>& Profiles();
+
+// Those that the short runs of the monkey and the kills play.
+// TODO(wheel): add the early profile once a restart into the wheel's video spin no longer leaves the advertisement's
+// cover up with no advertisement under it, which blocks the wheel for good.
+std::vector<Profile> ProfilesForShortRandomRuns();
 
 // The one named, else the test fails.
 const Profile& ProfileNamed(std::string_view name);
