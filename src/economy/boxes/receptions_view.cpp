@@ -17,6 +17,9 @@ namespace {
 
 using presentation::VfxType;
 
+// Between the counters of a row.
+constexpr float kRowSpacing = 10;
+
 std::string AmountText(int amount) { return fmt::format("x{}", std::max(0, amount)); }
 
 // The size of the first entry long enough for the text, else of the last.
@@ -142,6 +145,7 @@ void ReceptionsView::Show(float duration) {
   if (_isActivity) return;
   _isActivity = true;
   if (_sequence) _sequence->Kill();
+  ArrangeInColumn();
   receptionsAmountAutoSize.RefreshLabelSizes();
   presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
   GetNode().SetActive(true);
@@ -150,17 +154,66 @@ void ReceptionsView::Show(float duration) {
                   .AppendCallback([this] { _sequence.reset(); });
 }
 
+void ReceptionsView::ShowInRow(Vec2 world, float width, float duration) {
+  if (_sequence) _sequence->Kill();
+  ArrangeInRow(world, width);
+  if (!_isActivity) presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
+  _isActivity = true;
+  receptionsAmountAutoSize.RefreshLabelSizes();
+  GetNode().SetActive(true);
+  viewRectTransform->SetAlpha(0);
+  _sequence =
+      Timeline(this).Append(tween::Fade(viewRectTransform, 1, duration).SetEase(Ease::OutQuad)).AppendCallback([this] {
+        _sequence.reset();
+      });
+}
+
 void ReceptionsView::Hide(float duration) {
   if (!_isActivity) return;
   _isActivity = false;
   if (_sequence) _sequence->Kill();
   presentation::AudioManager::Play(presentation::SoundType::PopUpPlateOut);
+  // From a row they fade where they stand, and from the column they slide out to the left.
+  const bool inRow = !_column.empty();
   _sequence = Timeline(this)
-                  .Append(tween::MoveX(*viewRectTransform, hidePositionX, duration).SetEase(Ease::InQuad))
+                  .Append(inRow ? tween::Fade(viewRectTransform, 0, duration).SetEase(Ease::InQuad)
+                                : tween::MoveX(*viewRectTransform, hidePositionX, duration).SetEase(Ease::InQuad))
                   .AppendCallback([this] {
                     _sequence.reset();
+                    ArrangeInColumn();
                     GetNode().SetActive(false);
                   });
+}
+
+void ReceptionsView::ArrangeInRow(Vec2 world, float width) {
+  Node& view = *viewRectTransform;
+  if (_column.empty()) {
+    _column.push_back(view.GetPlacement());
+    for (const Ref<ReceptionView>& counter : receptionViews) _column.push_back(counter->GetNode().GetPlacement());
+  }
+  const float height = receptionViews.empty() ? 0 : receptionViews.front()->GetNode().Height();
+  const float each = width / static_cast<float>(std::max<size_t>(1, receptionViews.size()));
+  view.SetPlacement(Placement{}.Sized(width, height));
+  view.SetWorldPosition(world);
+  float x = 0;
+  for (const Ref<ReceptionView>& counter : receptionViews) {
+    Placement placement = counter->GetNode().GetPlacement();
+    placement.position = {x, 0};
+    placement.sizeDelta.x = each - kRowSpacing;
+    counter->GetNode().SetPlacement(placement);
+    x += each;
+  }
+}
+
+void ReceptionsView::ArrangeInColumn() {
+  viewRectTransform->SetAlpha(1);
+  if (_column.empty()) return;
+  viewRectTransform->SetPlacement(_column.front());
+  viewRectTransform->SetX(hidePositionX);
+  for (size_t i = 0; i < receptionViews.size() && i + 1 < _column.size(); ++i) {
+    receptionViews[i]->GetNode().SetPlacement(_column[i + 1]);
+  }
+  _column.clear();
 }
 
 }  // namespace morvane::economy
