@@ -165,6 +165,26 @@ def bundle(kind):
     return svg(200, 200, glow + shadow + art + sparkles, "", 2)
 
 
+def promo_chest():
+    """The sale's goods: a chest behind a heap of coins that spills over the front, to fill the offer's window."""
+    glow = '<ellipse cx="180" cy="130" rx="170" ry="110" fill="#FFF3C4" opacity=".55"/>'
+    shadow = '<ellipse cx="180" cy="226" rx="150" ry="14" fill="#2A1206" opacity=".25"/>'
+    chest = gift("chest_body", "chest_lid", "chest_bow", 90, 6, 180)
+    coins = ""
+    # Back rows first, so the front coins overlap them, each row a little lower and wider.
+    for row, (count, y, size) in enumerate([(3, 112, 58), (5, 138, 62), (6, 168, 64)]):
+        width = count * size * 0.78
+        for i in range(count):
+            x = 180 - width / 2 + i * size * 0.78 + (row % 2) * 6
+            coins += f'<use href="art:ui/coin" x="{x:.1f}" y="{y}" width="{size}" height="{size}"/>'
+    strays = ('<use href="art:ui/coin" x="6" y="182" width="50" height="50"/>'
+              '<use href="art:ui/coin" x="306" y="176" width="48" height="48"/>')
+    sparkles = ('<use href="art:ui/sparkle" x="300" y="30" width="34" height="34"/>'
+                '<use href="art:ui/sparkle" x="30" y="70" width="26" height="26"/>'
+                '<use href="art:ui/sparkle" x="232" y="120" width="18" height="18"/>')
+    return svg(360, 240, glow + shadow + chest + coins + strays + sparkles, "", 2)
+
+
 def strike():
     return svg(130, 10, f'<rect x="0" y="2" width="130" height="6" rx="3" fill="{TONES["tomato"][1]}" '
                         'transform="rotate(-6 65 5)"/>', "", 2)
@@ -308,6 +328,7 @@ def main():
     for kind in ["super", "remove_ads", "mega", "fantastic", "epic", "legendary"]:
         write(ART, f"bundle_{kind}.svg", bundle(kind))
     write(ART, "strike.svg", strike())
+    write(ART, "promo_chest.svg", promo_chest())
     write(ART, "awning.svg", awning())
     write(ART, "lamp.svg", lamp())
     for tone in ["tomato", "basil", "sky", "cheese", "wood"]:
