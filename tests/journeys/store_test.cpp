@@ -338,7 +338,7 @@ TEST_P(StoreCountersShape, TheCountersNeverStandOverAnItem) {
     std::vector<SeenNode> items, counters;
     for (const SeenNode& node : player.Tree()) {
       const bool draws = !node.image.empty() || !node.text.empty();
-      if (draws && node.path.starts_with("StoreDialog/Panel/Frame/Paper/Items/") && node.Overlaps(list)) {
+      if (draws && node.path.find("StoreDialog/Panel/Frame/Paper/Items/") != std::string::npos && node.Overlaps(list)) {
         items.push_back(node);
       }
       if (draws && node.path.starts_with("Vfx/Boosters/View/Counter")) counters.push_back(node);

@@ -106,6 +106,11 @@ void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float
 // The panel.
 
 void ReceptionsView::ReInit() {
+  // A presentation that flies prizes to the counters finds them in their column, standing out if they were shown.
+  if (!_column.empty()) {
+    ArrangeInColumn();
+    viewRectTransform->SetX(_isActivity ? 0 : hidePositionX);
+  }
   if (!_isPositionCorrected) {
     _isPositionCorrected = true;
     if (auto* safeArea = frame::Services().Find<frame::SafeAreaController>()) {
@@ -156,6 +161,7 @@ void ReceptionsView::Show(float duration) {
 
 void ReceptionsView::ShowInRow(Vec2 world, float width, float duration) {
   if (_sequence) _sequence->Kill();
+  _row = {world, width};
   ArrangeInRow(world, width);
   if (!_isActivity) presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
   _isActivity = true;
@@ -171,6 +177,7 @@ void ReceptionsView::ShowInRow(Vec2 world, float width, float duration) {
 void ReceptionsView::Hide(float duration) {
   if (!_isActivity) return;
   _isActivity = false;
+  _row.reset();
   if (_sequence) _sequence->Kill();
   presentation::AudioManager::Play(presentation::SoundType::PopUpPlateOut);
   // From a row they fade where they stand, and from the column they slide out to the left.
@@ -183,6 +190,11 @@ void ReceptionsView::Hide(float duration) {
                     ArrangeInColumn();
                     GetNode().SetActive(false);
                   });
+}
+
+void ReceptionsView::ReturnToRow() {
+  if (!_row || !_isActivity || !_column.empty()) return;
+  ArrangeInRow(_row->first, _row->second);
 }
 
 void ReceptionsView::ArrangeInRow(Vec2 world, float width) {

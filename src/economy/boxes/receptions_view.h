@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -84,6 +85,8 @@ class ReceptionsView : public Component {
   // its own content; hiding them puts them back in their column down the left side.
   void ShowInRow(Vec2 world, float width, float duration);
   void Hide(float duration);
+  // Back to the row that ShowInRow last gave, after a presentation over the window took the counters to their column.
+  void ReturnToRow();
 
   bool IsActivity() const { return _isActivity; }
 
@@ -99,6 +102,7 @@ class ReceptionsView : public Component {
 
   // The column's placements, kept while the counters stand in a row.
   std::vector<Placement> _column;
+  std::optional<std::pair<Vec2, float>> _row;
   bool _isPositionCorrected = false;
   std::optional<Tween> _sequence;
   bool _isActivity = false;

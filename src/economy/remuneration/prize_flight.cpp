@@ -72,6 +72,7 @@ void LowerCounters() {
   }
   vfx->ReceptionsView().SetSortingOrder(coins ? coins->GetSortingOrder() : 0);
   vfx->ReceptionsView().RefreshValuesView(false);
+  vfx->ReceptionsView().ReturnToRow();
 }
 
 }  // namespace morvane::economy::remuneration
