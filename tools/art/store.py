@@ -109,10 +109,14 @@ def sticker(icon):
     body = ('<g filter="url(#sh)">'
             '<path d="M8 8h184l-14 20 14 20H8z" fill="#B8ADA4"/>'
             '<path d="M8 4h184l-14 20 14 20H8z" fill="url(#r)"/>'
-            '<rect x="14" y="7" width="150" height="8" rx="4" fill="#fff" opacity=".4"/></g>'
-            '<circle cx="26" cy="26" r="22" fill="#fff"/>'
-            f'<use href="{icon}" x="8" y="8" width="36" height="36"/>')
+            '<rect x="14" y="7" width="150" height="8" rx="4" fill="#fff" opacity=".4"/></g>')
     return svg(200, 54, body, defs, 2)
+
+
+def sticker_icon(icon):
+    """The sticker's emblem in its white disc, drawn apart from the ribbon so that the ribbon's colour leaves it be."""
+    return svg(44, 44, f'<circle cx="22" cy="22" r="22" fill="#fff"/><use href="{icon}" x="4" y="4" width="36" '
+                       'height="36"/>', "", 2)
 
 
 def sticker_discount():
@@ -324,6 +328,7 @@ def main():
         write(ART, f"goods_{good}.svg", goods_from_prize(prize))
     for name, icon in STICKER_ICONS.items():
         write(ART, f"sticker_{name}.svg", sticker(icon))
+        write(ART, f"sticker_icon_{name}.svg", sticker_icon(icon))
     write(ART, "sticker_discount.svg", sticker_discount())
     for kind in ["super", "remove_ads", "mega", "fantastic", "epic", "legendary"]:
         write(ART, f"bundle_{kind}.svg", bundle(kind))
