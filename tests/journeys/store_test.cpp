@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "economy/ads/ad_card.h"
@@ -339,7 +340,13 @@ TEST_P(StoreCountersShape, TheCountersNeverStandOverAnItem) {
     for (const SeenNode& node : player.Tree()) {
       const bool draws = !node.image.empty() || !node.text.empty();
       if (draws && node.path.find("StoreDialog/Panel/Frame/Paper/Items/") != std::string::npos && node.Overlaps(list)) {
-        items.push_back(node);
+        // The list shows only what lies within it.
+        SeenNode shown = node;
+        shown.x = std::max(node.x, list.x);
+        shown.y = std::max(node.y, list.y);
+        shown.width = std::min(node.x + node.width, list.x + list.width) - shown.x;
+        shown.height = std::min(node.y + node.height, list.y + list.height) - shown.y;
+        items.push_back(shown);
       }
       if (draws && node.path.starts_with("Vfx/Boosters/View/Counter")) counters.push_back(node);
     }

@@ -122,7 +122,7 @@ void UsualStoreItemView::OnCreate() {
   itemIcon = &well.Image(
       {.name = "Icon", .at = ui::Center(kUsualIcon.x, kUsualIcon.y), .size = Vec2(108), .mode = Image::Mode::Fit});
   itemsAmountText = &card.Label(
-      {.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 40), .at = ui::Center(-14, -4).Sized(140, 64)});
+      {.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 40), .at = ui::Center(-14, -4).Sized(150, 92)});
   Offer(card, iapButton, rewardedButton, ui::Right(100, -8));
   leftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the price and its old price.
