@@ -311,8 +311,7 @@ def wheel_banner(tone):
             '<rect x="36" y="30" width="672" height="164" rx="40" fill="url(#well)"/>'
             '<rect x="60" y="36" width="624" height="40" rx="20" fill="#fff" opacity=".5"/>'
             '<use href="art:ui/sparkle" x="712" y="14" width="40" height="40"/>'
-            '<use href="art:ui/sparkle" x="1136" y="168" width="36" height="36"/>'
-            '<use href="art:ui/coin" x="6" y="150" width="64" height="64"/>')
+            '<use href="art:ui/sparkle" x="1136" y="168" width="36" height="36"/>')
     return svg(1200, 232, body, defs, 1)
 
 
