@@ -313,30 +313,47 @@ TEST(NothingIsLost, AKillDuringAPiggyBanksOpeningNeitherPaysTwiceNorLosesThePaym
   }
 }
 
-// The piggy bank's panel makes the level-complete window taller: where the strip under it would then cover the next
-// button, as on an ordinary phone, the strip stays away; a tall phone has room for both.
-TEST(PiggyBankAndStrip, TheStripUnderTheWindowNeverCoversTheNextButton) {
-  for (const std::string size : {"640x1136", "540x1260"}) {
-    Player player{{.size = size, .offline = true}};
-    player.SetRemote("MvPiggyBankSettingsData", Document(-1));
-    player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({"rate_lvl_gratitude_coins": 20,
-        "start_levels": {"rate_lvl": 0}, "final_dialog_banner_variants": [{"banner_type": "RateLvl",
-        "probability": 1}]})"));
-    player.SolveLevel();
-    player.WaitForWindow("FinalLevelDialog");
-    player.WaitUntil("the next button answers", [&] {
-      if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
-      return player.CanTap("Paper/Primary");
-    });
-    ASSERT_TRUE(player.Sees("AboveNextPanel/Panel/Piggy/Rig")) << size;
-    const SeenNode next = *player.Find("Paper/Primary");
-    if (const std::optional<SeenNode> strip = player.Find("RateLevel/Plate")) {
-      EXPECT_GE(strip->y, next.y + next.height) << size;
-    } else {
-      EXPECT_EQ(size, "640x1136") << "A tall phone has room for the strip.";
+// With the advertising banner along the bottom, the piggy bank's panel and the strip's rating row all showing, the
+// level-complete window still fits every shape from the tallest phone to the tablet: nothing stands under the banner,
+// the strip keeps clear of the next button, and the panel stays inside the frame.
+struct PiggyBankAndStripShape : testing::TestWithParam<const char*> {};
+
+TEST_P(PiggyBankAndStripShape, TheWindowTheStripAndTheBannerAllFit) {
+  Player player{{.size = GetParam()}};
+  player.SetRemote("MvBannerLevelStart", 0);
+  player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+  player.SetRemote("MvFinalDialogBannerSettings", Json::Parse(R"({"rate_lvl_gratitude_coins": 20,
+      "start_levels": {"rate_lvl": 0}, "final_dialog_banner_variants": [{"banner_type": "RateLvl",
+      "probability": 1}]})"));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the next button answers", [&] {
+    if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+    return player.CanTap("Paper/Primary");
+  });
+  const std::optional<SeenNode> banner = player.Find("AdCard/Banner");
+  const std::optional<SeenNode> strip = player.Find("RateLevel/Plate");
+  const std::optional<SeenNode> panel = player.Find("AboveNextPanel/Panel");
+  ASSERT_TRUE(banner && strip && panel) << "The banner, the strip and the piggy bank's panel all show.";
+  const SeenNode frame = *player.Find("FinalLevelDialog/Panel/Frame");
+  const SeenNode next = *player.Find("Paper/Primary");
+  EXPECT_LE(strip->y + strip->height, banner->y + 1);
+  EXPECT_GE(strip->y, next.y + next.height);
+  EXPECT_TRUE(panel->Within(frame));
+  EXPECT_GE(frame.y, 0);
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.starts_with("FinalLevelDialog/Panel/") && node.path.find("/Rays") == std::string::npos) {
+      EXPECT_FALSE(node.Overlaps(*banner)) << node.path;
     }
   }
+  player.ExpectNoClippedText();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PiggyBankAndStripShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace morvane::test

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "economy/ads/ad_card.h"
@@ -340,6 +341,47 @@ TEST(StoreJourney, ARewardedBannerCreditsItsWholeBox) {
   ASSERT_THAT(got, SizeIs(1));
   EXPECT_EQ(got[0]["type"].Text(), "Rewarded");
 }
+
+// From a tall phone to a tablet, the booster counters stand in a row of their own above the store's list: no item,
+// its picture or its sticker, passes under them as the list scrolls.
+struct StoreCountersShape : testing::TestWithParam<const char*> {};
+
+TEST_P(StoreCountersShape, TheCountersNeverStandOverAnItem) {
+  Player player{{.size = GetParam(), .offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  const SeenNode list = *player.Find("StoreDialog/Panel/Frame/Paper/Items");
+  const auto expectClear = [&] {
+    std::vector<SeenNode> items, counters;
+    for (const SeenNode& node : player.Tree()) {
+      const bool draws = !node.image.empty() || !node.text.empty();
+      if (draws && node.path.find("StoreDialog/Panel/Frame/Paper/Items/") != std::string::npos && node.Overlaps(list)) {
+        // The list shows only what lies within it.
+        SeenNode shown = node;
+        shown.x = std::max(node.x, list.x);
+        shown.y = std::max(node.y, list.y);
+        shown.width = std::min(node.x + node.width, list.x + list.width) - shown.x;
+        shown.height = std::min(node.y + node.height, list.y + list.height) - shown.y;
+        items.push_back(shown);
+      }
+      if (draws && node.path.starts_with("Vfx/Boosters/View/Counter")) counters.push_back(node);
+    }
+    ASSERT_FALSE(items.empty());
+    ASSERT_FALSE(counters.empty()) << "The counters show with the store.";
+    for (const SeenNode& counter : counters) {
+      EXPECT_TRUE(counter.Within(*player.Find("StoreDialog/Panel/Frame"))) << counter.path;
+      for (const SeenNode& item : items) EXPECT_FALSE(item.Overlaps(counter)) << item.path << " under " << counter.path;
+    }
+  };
+  expectClear();
+  DragTheItemsUp(player, 3, [] { return false; }, expectClear);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, StoreCountersShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
 
 // From a tall phone to a tablet, the goods of a bundle come out of the chest into a row that keeps clear of the
 // booster counters beside them, and stay on the screen.

@@ -368,9 +368,9 @@ def drawings():
 
 
 def cooked_cheese(name):
-    """The cheese melts into a layer over the whole pizza, translucent enough that the toppings show through."""
-    colors = {"mozzarella": ("#FFFDF2", "#F6E6B8", "#E6B45A"), "cheddar": ("#FFC94A", "#F39A1A", "#C76A0A"),
-              "grated": ("#FFE27A", "#F6BB2E", "#C98414"), "blue_cheese": ("#FBF7EA", "#EDE2C2", "#6E93B8")}
+    """The cheese melts into a golden layer under the other toppings, leaving a rim of sauce round the crust."""
+    colors = {"mozzarella": ("#FFF0B0", "#F9CF55", "#E39A2E"), "cheddar": ("#FFC94A", "#F39A1A", "#C76A0A"),
+              "grated": ("#FFE27A", "#F6BB2E", "#C98414"), "blue_cheese": ("#FFF3CF", "#F3D48A", "#5F86B0")}
     key = next(k for k in colors if name.startswith(k))
     light, dark, spot = colors[key]
     rnd = random.Random(sum(map(ord, name)))
@@ -382,7 +382,7 @@ def cooked_cheese(name):
     spots = dots(160, 160, 125, 20, 5, spot, 3, 0.55)
     if key == "blue_cheese":
         spots = dots(160, 160, 125, 40, 3, spot, 3, 0.8)
-    body = (f'<g opacity=".78"><path d="{blob(160, 160, 138, 0.1, 18, 5)}" fill="url(#ch)" opacity=".55"/>'
+    body = (f'<g opacity=".9"><path d="{blob(160, 160, 124, 0.1, 18, 5)}" fill="url(#ch)" opacity=".8"/>'
             f'{pools}{spots}</g>')
     return svg(320, 320, body, grad("ch", light, dark, True))
 

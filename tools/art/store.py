@@ -109,10 +109,14 @@ def sticker(icon):
     body = ('<g filter="url(#sh)">'
             '<path d="M8 8h184l-14 20 14 20H8z" fill="#B8ADA4"/>'
             '<path d="M8 4h184l-14 20 14 20H8z" fill="url(#r)"/>'
-            '<rect x="14" y="7" width="150" height="8" rx="4" fill="#fff" opacity=".4"/></g>'
-            '<circle cx="26" cy="26" r="22" fill="#fff"/>'
-            f'<use href="{icon}" x="8" y="8" width="36" height="36"/>')
+            '<rect x="14" y="7" width="150" height="8" rx="4" fill="#fff" opacity=".4"/></g>')
     return svg(200, 54, body, defs, 2)
+
+
+def sticker_icon(icon):
+    """The sticker's emblem in its white disc, drawn apart from the ribbon so that the ribbon's colour leaves it be."""
+    return svg(44, 44, f'<circle cx="22" cy="22" r="22" fill="#fff"/><use href="{icon}" x="4" y="4" width="36" '
+                       'height="36"/>', "", 2)
 
 
 def sticker_discount():
@@ -163,6 +167,26 @@ def bundle(kind):
     sparkles = ('<use href="art:ui/sparkle" x="160" y="20" width="28" height="28"/>'
                 '<use href="art:ui/sparkle" x="12" y="40" width="20" height="20"/>')
     return svg(200, 200, glow + shadow + art + sparkles, "", 2)
+
+
+def promo_chest():
+    """The sale's goods: a chest behind a heap of coins that spills over the front, to fill the offer's window."""
+    glow = '<ellipse cx="180" cy="130" rx="170" ry="110" fill="#FFF3C4" opacity=".55"/>'
+    shadow = '<ellipse cx="180" cy="226" rx="150" ry="14" fill="#2A1206" opacity=".25"/>'
+    chest = gift("chest_body", "chest_lid", "chest_bow", 90, 6, 180)
+    coins = ""
+    # Back rows first, so the front coins overlap them, each row a little lower and wider.
+    for row, (count, y, size) in enumerate([(3, 112, 58), (5, 138, 62), (6, 168, 64)]):
+        width = count * size * 0.78
+        for i in range(count):
+            x = 180 - width / 2 + i * size * 0.78 + (row % 2) * 6
+            coins += f'<use href="art:ui/coin" x="{x:.1f}" y="{y}" width="{size}" height="{size}"/>'
+    strays = ('<use href="art:ui/coin" x="6" y="182" width="50" height="50"/>'
+              '<use href="art:ui/coin" x="306" y="176" width="48" height="48"/>')
+    sparkles = ('<use href="art:ui/sparkle" x="300" y="30" width="34" height="34"/>'
+                '<use href="art:ui/sparkle" x="30" y="70" width="26" height="26"/>'
+                '<use href="art:ui/sparkle" x="232" y="120" width="18" height="18"/>')
+    return svg(360, 240, glow + shadow + chest + coins + strays + sparkles, "", 2)
 
 
 def strike():
@@ -287,8 +311,7 @@ def wheel_banner(tone):
             '<rect x="36" y="30" width="672" height="164" rx="40" fill="url(#well)"/>'
             '<rect x="60" y="36" width="624" height="40" rx="20" fill="#fff" opacity=".5"/>'
             '<use href="art:ui/sparkle" x="712" y="14" width="40" height="40"/>'
-            '<use href="art:ui/sparkle" x="1136" y="168" width="36" height="36"/>'
-            '<use href="art:ui/coin" x="6" y="150" width="64" height="64"/>')
+            '<use href="art:ui/sparkle" x="1136" y="168" width="36" height="36"/>')
     return svg(1200, 232, body, defs, 1)
 
 
@@ -304,10 +327,12 @@ def main():
         write(ART, f"goods_{good}.svg", goods_from_prize(prize))
     for name, icon in STICKER_ICONS.items():
         write(ART, f"sticker_{name}.svg", sticker(icon))
+        write(ART, f"sticker_icon_{name}.svg", sticker_icon(icon))
     write(ART, "sticker_discount.svg", sticker_discount())
     for kind in ["super", "remove_ads", "mega", "fantastic", "epic", "legendary"]:
         write(ART, f"bundle_{kind}.svg", bundle(kind))
     write(ART, "strike.svg", strike())
+    write(ART, "promo_chest.svg", promo_chest())
     write(ART, "awning.svg", awning())
     write(ART, "lamp.svg", lamp())
     for tone in ["tomato", "basil", "sky", "cheese", "wood"]:

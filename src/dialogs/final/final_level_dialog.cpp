@@ -70,8 +70,9 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
                                   .nextButton = &fatherButton->GetNode()};
   const bool isAboveNext = aboveNextSlot && _aboveNextPanels.Prepare(context);
   if (aboveNextSlot) aboveNextSlot->SetActive(isAboveNext);
-  SizeForAboveNext(isAboveNext);
-  if (bottomSlot) bottomSlot->SetActive(HasRoomForBottomPanel() && _bottomPanels.Prepare(context));
+  const bool isBottom = bottomSlot && _bottomPanels.Prepare(context);
+  if (bottomSlot) bottomSlot->SetActive(isBottom);
+  FitToScreen(isAboveNext, isBottom && _bottomPanels.TakesRoom());
   // A panel whose step must play out first, such as the tip that opens the piggy bank, holds the next button.
   if (_aboveNextPanels.HoldsNext() || _bottomPanels.HoldsNext()) _skipType = SkipType::LastStepSkip;
   progressFinalView->ReInit(settings.idCountry, settings.town,

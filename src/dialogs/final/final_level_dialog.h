@@ -49,6 +49,28 @@ struct FinalLevelSettings {
   int countWords = 0;
 };
 
+// What the level-complete window must make room for on the screen: its height in canvas units, the advertising
+// banner's band at its foot, the piggy bank's panel above the next button, and the strip under the window.
+struct FinalLevelRoom {
+  float screenHeight = 1136;
+  float banner = 0;
+  bool aboveNext = false;
+  bool strip = false;
+};
+
+// Where the window's parts stand then: the frame's height and middle, the scale of the frame and the chef (below 1
+// only where the screen is too short for all), the chef's middle, the strip's middle above the screen's foot, and
+// what the frame grew by for the piggy bank's panel.
+struct FinalLevelFit {
+  float frameHeight = 0;
+  float frameY = 0;
+  float scale = 1;
+  float chefY = 0;
+  float stripUp = 0;
+  float grown = 0;
+};
+FinalLevelFit FitFinalLevel(const FinalLevelRoom& room);
+
 // The window that ends every won level of a town: the praise, the cooked pizza, the town's progress and its gift, and
 // the button to go on. Its gift is credited as it is prepared. Nothing but its next button closes it: neither the back
 // key nor a host that closes everything, which leaves it on the stack.
@@ -78,10 +100,8 @@ class FinalLevelDialog : public Dialog {
   void FinishAnimation();
   void ActivateButtons();
   void SetPanelButtonsActive(bool active) const;
-  // The window grows at its foot for a panel above the next button, and the town's progress keeps its place.
-  void SizeForAboveNext(bool isShown);
-  // Whether the strip under the window leaves the next button clear, with the frame as it now stands.
-  bool HasRoomForBottomPanel() const;
+  // Sizes and places the frame, the chef and the strip for the panels that show, above the advertising banner.
+  void FitToScreen(bool isAboveNext, bool isBottom);
   void Father();
 
   Ref<Label> titleText;
@@ -93,6 +113,8 @@ class FinalLevelDialog : public Dialog {
   // The features' panels: above the next button, and the strip under the window. Absent without panels.
   Ref<Node> aboveNextSlot;
   Ref<Node> windowFrame;
+  Ref<Node> chefNode;
+  Ref<Node> salverNode;
   Ref<Node> bottomSlot;
 
   GiftFinalHelper _giftFinalHelper;

@@ -68,6 +68,12 @@ bool FinalPanels::HoldsNext() const {
   return holds;
 }
 
+bool FinalPanels::TakesRoom() const {
+  bool takes = false;
+  EachShown([&](IFinalPanel& panel) { takes = takes || panel.TakesRoom(); });
+  return takes;
+}
+
 void FinalPanels::SetButtonsActive(bool active) const {
   EachShown([active](IFinalPanel& panel) { panel.SetButtonsActive(active); });
 }

@@ -44,6 +44,8 @@ class IFinalPanel {
   // Once the window's own progress and gift have played: the panel's step, the tip's flight for instance. `done` runs
   // once, when it has played.
   virtual void Play(Action done) { done(); }
+  // Whether the shown panel needs its slot's room in the window, or stands elsewhere on the screen.
+  virtual bool TakesRoom() const { return true; }
   // While true, the next button waits for this panel's Play.
   virtual bool HoldsNext() const { return false; }
   // The window's buttons became usable, or stopped being so; the panel's follow them.
@@ -70,6 +72,8 @@ class FinalPanels {
   // Plays the shown panels one after another, then `done`. `owner` is the window: nothing runs after it went.
   void Play(Owner owner, Action done) const;
   bool HoldsNext() const;
+  // Whether a shown panel needs the slot's room.
+  bool TakesRoom() const;
   void SetButtonsActive(bool active) const;
   void OnCloseStart() const;
   void OnCloseFinish() const;

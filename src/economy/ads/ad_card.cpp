@@ -8,13 +8,6 @@
 #include "ui/text.h"
 
 namespace morvane::economy {
-namespace {
-
-constexpr int kTips = 6;
-
-ui::Text Tip(int index) { return fmt::format("ad_tip_{}", index % kTips + 1); }
-
-}  // namespace
 
 void AdCard::OnCreate() {
   GetNode().SetSorting(SortingType::AdsScreen);
@@ -29,7 +22,6 @@ void AdCard::ShowCard(platform::AdFormat format, std::string_view, std::function
   _closed = std::move(closed);
   _clicked = std::move(clicked);
   _watched = format != platform::AdFormat::Rewarded;
-  ui::SetText(*body, Tip(_tip++));
   chef->Play("idle_ads", Rig::Repeat::Loop);
   progress->GetNode().SetActive(!_watched);
   take->GetNode().SetActive(_watched);
@@ -58,7 +50,6 @@ void AdCard::Close() {
 
 void AdCard::ShowBanner(std::string_view, std::function<void()> clicked) {
   _bannerClicked = std::move(clicked);
-  ui::SetText(*bannerText, Tip(_tip++));
   banner->SetActive(true);
 }
 

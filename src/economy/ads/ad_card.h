@@ -49,7 +49,6 @@ class AdCard : public Component, public platform::AdsStage {
   std::function<void()> _bannerClicked;
   TaskHandle _countDown;
   bool _watched = false;
-  int _tip = 0;
 };
 
 }  // namespace morvane::economy

@@ -37,6 +37,13 @@ bool BannerHelper::IsActivitySelectLevel() {
   return level.IsDailyLevel() || level.CurrentSelectedLevel >= remote::Config().MvBannerLevelStart.Value();
 }
 
+float BannerHelper::ReservedHeight() const {
+  if (_isActivityBannerCurrentPlacement) return Height;
+  if (!Advertising::IsActivityAds() || !IsActivityBanner()) return 0;
+  auto* screens = frame::Services().Find<frame::ScreensController>();
+  return screens && screens->BannerActivity() ? Height : 0;
+}
+
 void BannerHelper::ShowBanner(BannerPlacement placement, bool force) {
   if (!Advertising::IsActivityAds()) return;
   const bool onSpinScreen = placement == BannerPlacement::BannerOnSpinScreen;

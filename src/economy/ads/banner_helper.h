@@ -21,6 +21,9 @@ class BannerHelper final : public platform::AdsListener, public Object {
   void Init(Node& strip) { _bannerRectTransform = &strip; }
 
   bool IsActivityBanner() const;
+  // The band at the foot of the screen that a window must leave free, known before it is laid out: the banner's
+  // height while one shows or may show on this screen, else 0.
+  float ReservedHeight() const;
   static bool IsActivitySelectLevel();
   void ShowBanner(BannerPlacement placement, bool force);
   void HideBanner(bool force);

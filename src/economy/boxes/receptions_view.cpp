@@ -17,6 +17,9 @@ namespace {
 
 using presentation::VfxType;
 
+// Between the counters of a row.
+constexpr float kRowSpacing = 10;
+
 std::string AmountText(int amount) { return fmt::format("x{}", std::max(0, amount)); }
 
 // The size of the first entry long enough for the text, else of the last.
@@ -103,6 +106,11 @@ void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float
 // The panel.
 
 void ReceptionsView::ReInit() {
+  // A presentation that flies prizes to the counters finds them in their column, standing out if they were shown.
+  if (!_column.empty()) {
+    ArrangeInColumn();
+    viewRectTransform->SetX(_isActivity ? 0 : hidePositionX);
+  }
   if (!_isPositionCorrected) {
     _isPositionCorrected = true;
     if (auto* safeArea = frame::Services().Find<frame::SafeAreaController>()) {
@@ -142,6 +150,7 @@ void ReceptionsView::Show(float duration) {
   if (_isActivity) return;
   _isActivity = true;
   if (_sequence) _sequence->Kill();
+  ArrangeInColumn();
   receptionsAmountAutoSize.RefreshLabelSizes();
   presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
   GetNode().SetActive(true);
@@ -150,17 +159,73 @@ void ReceptionsView::Show(float duration) {
                   .AppendCallback([this] { _sequence.reset(); });
 }
 
+void ReceptionsView::ShowInRow(Vec2 world, float width, float duration) {
+  if (_sequence) _sequence->Kill();
+  _row = {world, width};
+  ArrangeInRow(world, width);
+  if (!_isActivity) presentation::AudioManager::Play(presentation::SoundType::PopUpPlateIn);
+  _isActivity = true;
+  receptionsAmountAutoSize.RefreshLabelSizes();
+  GetNode().SetActive(true);
+  viewRectTransform->SetAlpha(0);
+  _sequence =
+      Timeline(this).Append(tween::Fade(viewRectTransform, 1, duration).SetEase(Ease::OutQuad)).AppendCallback([this] {
+        _sequence.reset();
+      });
+}
+
 void ReceptionsView::Hide(float duration) {
   if (!_isActivity) return;
   _isActivity = false;
+  _row.reset();
   if (_sequence) _sequence->Kill();
   presentation::AudioManager::Play(presentation::SoundType::PopUpPlateOut);
+  // From a row they fade where they stand, and from the column they slide out to the left.
+  const bool inRow = !_column.empty();
   _sequence = Timeline(this)
-                  .Append(tween::MoveX(*viewRectTransform, hidePositionX, duration).SetEase(Ease::InQuad))
+                  .Append(inRow ? tween::Fade(viewRectTransform, 0, duration).SetEase(Ease::InQuad)
+                                : tween::MoveX(*viewRectTransform, hidePositionX, duration).SetEase(Ease::InQuad))
                   .AppendCallback([this] {
                     _sequence.reset();
+                    ArrangeInColumn();
                     GetNode().SetActive(false);
                   });
+}
+
+void ReceptionsView::ReturnToRow() {
+  if (!_row || !_isActivity || !_column.empty()) return;
+  ArrangeInRow(_row->first, _row->second);
+}
+
+void ReceptionsView::ArrangeInRow(Vec2 world, float width) {
+  Node& view = *viewRectTransform;
+  if (_column.empty()) {
+    _column.push_back(view.GetPlacement());
+    for (const Ref<ReceptionView>& counter : receptionViews) _column.push_back(counter->GetNode().GetPlacement());
+  }
+  const float height = receptionViews.empty() ? 0 : receptionViews.front()->GetNode().Height();
+  const float each = width / static_cast<float>(std::max<size_t>(1, receptionViews.size()));
+  view.SetPlacement(Placement{}.Sized(width, height));
+  view.SetWorldPosition(world);
+  float x = 0;
+  for (const Ref<ReceptionView>& counter : receptionViews) {
+    Placement placement = counter->GetNode().GetPlacement();
+    placement.position = {x, 0};
+    placement.sizeDelta.x = each - kRowSpacing;
+    counter->GetNode().SetPlacement(placement);
+    x += each;
+  }
+}
+
+void ReceptionsView::ArrangeInColumn() {
+  viewRectTransform->SetAlpha(1);
+  if (_column.empty()) return;
+  viewRectTransform->SetPlacement(_column.front());
+  viewRectTransform->SetX(hidePositionX);
+  for (size_t i = 0; i < receptionViews.size() && i + 1 < _column.size(); ++i) {
+    receptionViews[i]->GetNode().SetPlacement(_column[i + 1]);
+  }
+  _column.clear();
 }
 
 }  // namespace morvane::economy

@@ -3,9 +3,11 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "presentation/vfx/i_currency_view.h"
 #include "presentation/vfx/vfx_type.h"
@@ -79,7 +81,12 @@ class ReceptionsView : public Component {
   // The counter of that kind, else the default one of the fly effects.
   presentation::ICurrencyView* GetCurrencyView(presentation::VfxType type);
   void Show(float duration);
+  // Shows the counters in a row `width` wide whose middle is at `world`, in room that a window keeps for them above
+  // its own content; hiding them puts them back in their column down the left side.
+  void ShowInRow(Vec2 world, float width, float duration);
   void Hide(float duration);
+  // Back to the row that ShowInRow last gave, after a presentation over the window took the counters to their column.
+  void ReturnToRow();
 
   bool IsActivity() const { return _isActivity; }
 
@@ -90,6 +97,12 @@ class ReceptionsView : public Component {
   std::vector<Ref<ReceptionView>> receptionViews;
   ReceptionsAmountAutoSize receptionsAmountAutoSize;
   std::map<presentation::VfxType, Ref<ReceptionView>> _currencyViewsMap;
+  void ArrangeInRow(Vec2 world, float width);
+  void ArrangeInColumn();
+
+  // The column's placements, kept while the counters stand in a row.
+  std::vector<Placement> _column;
+  std::optional<std::pair<Vec2, float>> _row;
   bool _isPositionCorrected = false;
   std::optional<Tween> _sequence;
   bool _isActivity = false;

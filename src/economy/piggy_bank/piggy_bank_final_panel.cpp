@@ -1,5 +1,7 @@
 #include "economy/piggy_bank/piggy_bank_final_panel.h"
 
+#include <algorithm>
+
 #include "analytics/reports/piggy_bank_reports.h"
 #include "dialogs/final/final_level_dialog.h"
 #include "dialogs/tutorials/base_custom_tutorial.h"
@@ -152,7 +154,13 @@ void PiggyCoinsView::PlayAnimation(Action done) {
 
 void PiggyCoinsView::ShowCoinsText(float duration, int amount, float xAnchoredPosition) {
   Node& view = *piggyBankGratuityView;
-  view.SetPosition({xAnchoredPosition, view.Position().y});
+  // Over the bar where the coins start, but never over the capacity's coin at its right end.
+  constexpr float kCapacityCoin = 44;
+  const float half = piggyBankProgressView->GetNode().Width() / 2;
+  const float tipHalf = view.Width() / 2;
+  const float x =
+      std::clamp(xAnchoredPosition, -half + tipHalf, std::max(-half + tipHalf, half - tipHalf - kCapacityCoin));
+  view.SetPosition({x, view.Position().y});
   gratuityText->SetStyle(TipStyle());
   gratuityText->SetText("+" + std::to_string(amount) +
                         "<voffset=0.085em><size=72%><sprite name=\"coin\"></size></voffset>");

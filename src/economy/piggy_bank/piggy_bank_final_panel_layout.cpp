@@ -19,8 +19,10 @@ void PiggyBankViewFinalDialog::OnCreate() {
   ui::Box slot(GetNode());
   ui::Box panel = slot.Group({.name = "Panel", .at = ui::Fill()});
   panelPiggyBankCanvasGroup = panel;
+  // Sunk into the window's paper, with the piggy bank and its bar inside.
+  panel.Inset({.name = "Inset", .at = ui::Fill()});
 
-  ui::Box piggy = panel.Group({.name = "Piggy", .at = ui::Left(72, 4), .size = {140, 128}});
+  ui::Box piggy = panel.Group({.name = "Piggy", .at = ui::Left(80, 2), .size = {132, 120}});
   morvane::Rig& rig = piggy.Rig({.name = "Rig", .rig = "piggy_bank", .at = ui::Fill()});
   piggyBankSkeletonView = &rig.GetNode().Add<PiggyBankSkeletonView>(rig);
   piggy.GetNode().Add<Touchable>().Click.Subscribe(this, [this] { ClickPiggyBank(); });
@@ -35,10 +37,10 @@ void PiggyBankViewFinalDialog::OnCreate() {
       piggy.Group({.name = "CoinsFrom", .at = ui::Top(-360, 150), .size = {8, 8}});
 
   // From the top: the title, the mark where it opens, the bar, and the coins or the time left.
-  ui::Box info = panel.Group({.name = "Info", .at = ui::Right(206), .size = {400, 140}});
+  ui::Box info = panel.Group({.name = "Info", .at = ui::Right(180), .size = {330, 132}});
   titlePiggyBankText = &info.Label({.name = "Title", .style = kTitle, .at = ui::TopBand(28)});
   piggyBankProgressView =
-      &LayOutPiggyBankProgress(info, {.name = "Progress", .at = ui::Center(-18, -4), .size = {320, 28}});
+      &LayOutPiggyBankProgress(info, {.name = "Progress", .at = ui::Center(-14, -4), .size = {280, 28}});
   piggyCoinsView->piggyBankProgressView = piggyBankProgressView;
   ui::Box tip(piggyBankProgressView->GetNode());
   ui::Box gratuity = tip.Group({.name = "Tip", .at = ui::Center(0, 2), .size = {140, 46}});

@@ -4,8 +4,10 @@
 namespace morvane::economy {
 namespace {
 
-constexpr float kHeight = 760;
-constexpr float kCoinsTop = 130;
+constexpr float kHeight = 800;
+// The goods fill a band from below the ribbon: the picture, then the figure that the offer gives.
+constexpr float kGoodsTop = 175;
+constexpr Vec2 kGoodsSize{460, 250};
 constexpr Vec2 kBuySize{420, 96};
 
 }  // namespace
@@ -13,29 +15,30 @@ constexpr Vec2 kBuySize{420, 96};
 void PromotionalDialog::Layout(ui::Window& window) {
   isCoinsViewOnTop = true;
   chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 432), .size = {0, 230}});
-  window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -70, .onClose = [this] { Close(false); }});
+  window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -80, .onClose = [this] { Close(false); }});
   titleText = window.title;
 
-  // The goods: a heap of coins in rays, with the figure that the offer gives.
-  ui::Box goods = window.Group({.name = "Goods", .at = ui::Top(kCoinsTop), .size = {460, 200}});
-  goods.Rays({.name = "Rays", .at = ui::Center(0, 10), .size = Vec2(380)});
-  goods.Image({.name = "Coins", .sprite = "wheel/coin_pile", .at = ui::Center(0, 56), .size = {0, 92}});
+  // The goods: a chest behind a heap of coins in rays, with the figure that the offer gives.
+  ui::Box goods = window.Group({.name = "Goods", .at = ui::Top(kGoodsTop), .size = kGoodsSize});
+  goods.Rays({.name = "Rays", .at = ui::Center(0, 40), .size = Vec2(400)});
+  goods.Image({.name = "Coins", .sprite = "store/promo_chest", .at = ui::Center(0, 40), .size = {0, 170}});
 
   ui::Box first = goods.Group({.name = "FirstOffer", .at = ui::Fill()});
   firstPanel = first;
   moneyTextFirst =
-      &first.Label({.name = "Coins", .style = ui::On(ui::Cheese, 56), .at = ui::Bottom(24), .size = {360, 66}});
+      &first.Label({.name = "Coins", .style = ui::On(ui::Cheese, 56), .at = ui::Bottom(50), .size = {360, 66}});
   adsTextFirstPanel = &first.Label(
-      {.name = "NoAds", .style = ui::Outlined(ui::Tomato.lip, 26), .at = ui::Bottom(-24), .size = {360, 36}});
+      {.name = "NoAds", .style = ui::Outlined(ui::Tomato.lip, 26), .at = ui::Bottom(0), .size = {360, 36}});
 
   ui::Box others = goods.Group({.name = "SaleOffer", .at = ui::Fill()});
   othersPanel = others;
-  oldHints =
-      &others.Label({.name = "OldCoins", .style = ui::Caption.Sized(30), .at = ui::Bottom(84), .size = {200, 40}});
-  others.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Bottom(84), .size = {110, 12}});
+  // The old figure, struck out, stands before the new one.
+  oldHints = &others.Label(
+      {.name = "OldCoins", .style = ui::Caption.Sized(30), .at = ui::Bottom(50, -150), .size = {140, 40}});
+  others.Image({.name = "Strike", .sprite = "kitchen/strike", .at = ui::Bottom(50, -150), .size = {110, 12}});
   moneyTextOthers =
-      &others.Label({.name = "Coins", .style = ui::On(ui::Cheese, 52), .at = ui::Bottom(24), .size = {400, 62}});
-  priceTextOtherAction = &others.Label({.name = "Price", .style = ui::Body, .at = ui::Bottom(-22), .size = {360, 36}});
+      &others.Label({.name = "Coins", .style = ui::On(ui::Cheese, 52), .at = ui::Bottom(50, 60), .size = {280, 62}});
+  priceTextOtherAction = &others.Label({.name = "Price", .style = ui::Body, .at = ui::Bottom(0), .size = {360, 36}});
 
   ui::Box stick = window.Pill({.name = "Sticker", .sprite = "ui/badge", .at = ui::TopLeft(78, 96), .size = {128, 72}});
   stick.GetNode().SetRotation(12);
@@ -43,9 +46,9 @@ void PromotionalDialog::Layout(ui::Window& window) {
   stikerText = &stick.Label({.name = "Benefit", .style = ui::Light.Sized(30), .at = ui::Fill(8)});
 
   bodyText =
-      &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(70, 290, 24), .grow = Label::Grow::No});
+      &window.Label({.name = "Body", .style = ui::Body, .at = ui::TopBand(70, 326, 24), .grow = Label::Grow::No});
 
-  ui::Box timer = window.Pill({.name = "Timer", .at = ui::Top(404), .size = {300, 50}});
+  ui::Box timer = window.Pill({.name = "Timer", .at = ui::Top(446), .size = {300, 50}});
   timer.Label({.name = "Caption",
                .text = "promo_ends_in",
                .style = ui::Light.Sized(22),

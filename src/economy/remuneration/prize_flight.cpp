@@ -46,7 +46,9 @@ Tween FlyPrizeToCounter(Component& prize, Image& icon, const PrizeFlight& flight
 }
 
 Touchable& PresentationBackground(ui::Box& view) {
-  return view.Image({.name = "Background", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = ui::Dimmer})
+  // Darker than a window's dimmer: the prizes stand out over the window under them, whose parts do not show through.
+  constexpr Color kPresentationDimmer = Color::Hex(0x2A1206, 0.9f);
+  return view.Image({.name = "Background", .at = ui::Fill(), .mode = Image::Mode::Solid, .color = kPresentationDimmer})
       .GetNode()
       .Add<Touchable>();
 }
@@ -72,6 +74,7 @@ void LowerCounters() {
   }
   vfx->ReceptionsView().SetSortingOrder(coins ? coins->GetSortingOrder() : 0);
   vfx->ReceptionsView().RefreshValuesView(false);
+  vfx->ReceptionsView().ReturnToRow();
 }
 
 }  // namespace morvane::economy::remuneration

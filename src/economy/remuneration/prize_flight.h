@@ -8,6 +8,7 @@
 #include "presentation/audio/sound_type.h"
 #include "presentation/vfx/fly_settings.h"
 #include "presentation/vfx/vfx_type.h"
+#include "ui/place.h"
 
 namespace morvane {
 class Component;
@@ -34,6 +35,9 @@ inline constexpr float kFlightGap = 0.15f;
 // The goods line up this far under the top of the screen, as the booster counters below them do, so that on a tall
 // screen they do not come down among the counters.
 inline constexpr float kGoodsDown = 318;
+// The "tap to collect" line's dark plate, and its words within it.
+inline constexpr Vec2 kTapPlate{460, 64};
+inline constexpr ui::Margins kTapText{26, 4, 26, 8};
 
 // The booster counter panel, where there are fly effects to hold it.
 ReceptionsView* Boosters();

@@ -73,7 +73,10 @@ void RemunerationView::Layout() {
   Node& tapToCollect = bottomTextButton->GetNode();
   tapToCollect.SetPrimary(true);
   tapToCollect.Add<Touchable>().Click.Subscribe(this, [this] { remunerationManager->OnClickGetButton(); });
-  ui::Box(tapToCollect).Label({.name = "Text", .text = "gift_tap_to_collect", .style = ui::Light, .at = ui::Fill()});
+  // On a dark plate of its own, so that it reads over whatever the dimmer leaves of the screen.
+  ui::Box(tapToCollect)
+      .Pill({.name = "Plate", .sprite = "ui/pill_dark", .at = ui::Center(), .size = kTapPlate})
+      .Label({.name = "Text", .text = "gift_tap_to_collect", .style = ui::Light, .at = ui::Fill(kTapText)});
 
   remunerationAutoOpen = view.Add<RemunerationAutoOpen>({.name = "TapToOpen", .at = ui::Fill()});
   Node& tapToOpen = remunerationAutoOpen->GetNode();

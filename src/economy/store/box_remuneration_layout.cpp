@@ -40,7 +40,11 @@ void BoxRemunerationManager::Layout() {
   Node& tapToCollect = bottomTextButton->GetNode();
   tapToCollect.SetPrimary(true);
   tapToCollect.Add<Touchable>().Click.Subscribe(this, [this] { OnClickGetBackgroundButton(); });
-  ui::Box(tapToCollect).Label({.name = "Text", .text = "gift_tap_to_collect", .style = ui::Light, .at = ui::Fill()});
+  // On a dark plate of its own, so that it reads over whatever the dimmer leaves of the screen.
+  ui::Box(tapToCollect)
+      .Pill({.name = "Plate", .sprite = "ui/pill_dark", .at = ui::Center(), .size = remuneration::kTapPlate})
+      .Label(
+          {.name = "Text", .text = "gift_tap_to_collect", .style = ui::Light, .at = ui::Fill(remuneration::kTapText)});
 
   remunerationAutoOpen = &view.Add<RemunerationAutoOpen>({.name = "TapToOpen", .at = ui::Fill()});
   remunerationAutoOpen->GetNode().SetPrimary(true);

@@ -137,12 +137,14 @@ void StoreDialog::Show() {
   analytics::OpenDialogStoreReportEvent::Send();
   ShowDefaultSections();
   Timeline extras(this);
-  extras.InsertCallback(kReceptionsAt, [] {
+  extras.InsertCallback(kReceptionsAt, [this] {
     auto* vfx = frame::Services().Find<presentation::VfxManager>();
     if (!vfx) return;
-    // The counters show what the player holds now, not what they showed when they last went.
+    // The counters show what the player holds now, not what they showed when they last went, in their row where the
+    // window comes to rest.
     vfx->ReceptionsView().RefreshValuesView(false);
-    vfx->ReceptionsView().Show(kReceptionsSeconds);
+    const Vec2 atRest = countersRow->WorldPosition() - Vec2(0, panel->Position().y);
+    vfx->ReceptionsView().ShowInRow(atRest, countersRow->Width(), kReceptionsSeconds);
   });
   extras.Insert(kCloseButtonAt, tween::Scale(closeButtonRect, 1, kCloseButtonSeconds).SetEase(Ease::OutQuad));
   _expandedSequence = extras;

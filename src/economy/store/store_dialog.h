@@ -68,6 +68,8 @@ class StoreDialog : public dialogs::Dialog {
   Ref<Node> headerCg;
   Ref<Rig> headerSkeleton;
   Ref<Node> itemsContainerBounds;
+  // Where the booster counters stand while the store is open.
+  Ref<Node> countersRow;
   std::map<StoreItemType, std::optional<frame::BasePool<BaseStoreItemView>>> storeItemPools;
 
   std::vector<Ref<BaseStoreItemView>> _allActiveViews;

@@ -100,10 +100,16 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
 void Sticker::OnCreate() {
   ui::Box view(GetNode());
   sticker = &view.Image({.name = "Ribbon", .at = ui::Fill()});
+  // The emblem sits in the ribbon's disc at its left end, in its own colours.
+  icon = &view.GetNode()
+              .AddChild("Icon", Placement{.anchorMin = {4.f / 200, 5.f / 54}, .anchorMax = {48.f / 200, 49.f / 54}})
+              .Add<Image>();
+  icon->GetNode().SetActive(false);
   // A sticker's number stands larger than its words, and a three-figure one shrinks rather than break in two.
   TextStyle style = ui::Outlined(ui::Tomato.lip, 20);
   style.minSize = 12;
   stickerText = &view.Label({.name = "Text", .style = style, .at = ui::Fill({14, 6, 14, 10})});
+  textPlacement = stickerText->GetNode().GetPlacement();
 }
 
 void UsualStoreItemView::OnCreate() {
@@ -116,7 +122,7 @@ void UsualStoreItemView::OnCreate() {
   itemIcon = &well.Image(
       {.name = "Icon", .at = ui::Center(kUsualIcon.x, kUsualIcon.y), .size = Vec2(108), .mode = Image::Mode::Fit});
   itemsAmountText = &card.Label(
-      {.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 40), .at = ui::Center(-14, -4).Sized(140, 64)});
+      {.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 40), .at = ui::Center(-14, -4).Sized(150, 92)});
   Offer(card, iapButton, rewardedButton, ui::Right(100, -8));
   leftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the price and its old price.

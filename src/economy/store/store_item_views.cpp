@@ -39,7 +39,23 @@ std::string CurrentTitle(const StoreItemValues& values) {
 // Stickers.
 
 void Sticker::SetText(std::string_view text) { stickerText->SetText(text); }
-void Sticker::SetSticker(std::string_view sprite) { sticker->SetSprite(Sprite(sprite)); }
+void Sticker::SetSticker(std::string_view sprite) {
+  sticker->SetSprite(Sprite(sprite));
+  // "store/sticker_best" has its emblem in "store/sticker_icon_best"; a sticker without one shows only its ribbon.
+  std::string emblem(sprite);
+  if (const size_t at = emblem.find("sticker_"); at != std::string::npos) emblem.insert(at + 8, "icon_");
+  const bool hasEmblem = emblem != sprite && Sprite::Exists(emblem);
+  if (hasEmblem) icon->SetSprite(Sprite(emblem));
+  icon->GetNode().SetActive(hasEmblem);
+  // The words keep to the emblem's right.
+  constexpr float kEmblemRoom = 26;
+  Placement words = textPlacement;
+  if (hasEmblem) {
+    words.position.x += kEmblemRoom / 2;
+    words.sizeDelta.x -= kEmblemRoom;
+  }
+  stickerText->GetNode().SetPlacement(words);
+}
 void Sticker::SetColor(Color color) { sticker->SetColor(color); }
 
 // The base of every item.

@@ -36,7 +36,9 @@ class Sticker : public Component {
   void OnCreate() override;
 
   Ref<Image> sticker;
+  Ref<Image> icon;
   Ref<Label> stickerText;
+  Placement textPlacement;
 };
 
 // One item of the store, pooled by its kind. ReInit dresses a reused view completely; Hide hands it back to its pool

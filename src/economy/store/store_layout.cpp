@@ -17,6 +17,9 @@ constexpr float kCanvasHeight = 1136;
 constexpr Vec2 kHeaderSize{520, 150};
 // From the frame's top edge to the awning's middle.
 constexpr float kHeaderAboveFrame = 68;
+// The booster counters' row above the list, which keeps them off the items.
+constexpr float kCountersRow = 78;
+constexpr float kCountersGap = 8;
 
 template <class View>
 frame::BasePool<BaseStoreItemView>::Factory Make(float height) {
@@ -41,7 +44,9 @@ void StoreDialog::Layout(ui::Window& window) {
   titleRect = window.title->GetNode();
   closeButtonRect = window.close->GetNode();
 
-  scrollRect = &window.List({.name = "Items", .at = ui::Fill({0, 6, 0, 10}), .spacing = 14, .padding = 10});
+  countersRow = window.Group({.name = "Counters", .at = ui::TopBand(kCountersRow, 4)}).GetNode();
+  scrollRect = &window.List(
+      {.name = "Items", .at = ui::Fill({0, 4 + kCountersRow + kCountersGap, 0, 10}), .spacing = 14, .padding = 10});
   itemsContainerBounds = scrollRect->GetNode();
   Node& content = scrollRect->Content();
   storeItemPools[StoreItemType::Usual].emplace(Make<UsualStoreItemView>(kUsualHeight), content, 4);

@@ -45,6 +45,7 @@ void SpinsView::OnCreate() {
   button = &view.PrimaryButton({.name = "Spin", .text = "wheel_spin", .at = ui::Center(), .size = {320, 104}});
   ui::Box face(button->Face());
   adsMark = face.Image({.name = "Video", .sprite = "ui/icon_video", .at = ui::Left(40, 4), .size = Vec2(46)}).GetNode();
+  if (button->label) _labelPlacement = button->label->GetNode().GetPlacement();
 }
 
 void SpinsView::OnEnable() {
@@ -61,7 +62,17 @@ Task<> SpinsView::CheckAvailability() {
 }
 
 void SpinsView::ReInit() {
-  adsMark->SetActive(frame::GameSettings::Instance().LocaleData.AvailableFreeSpinsData.Amount() <= 0);
+  const bool forVideo = frame::GameSettings::Instance().LocaleData.AvailableFreeSpinsData.Amount() <= 0;
+  adsMark->SetActive(forVideo);
+  if (button->label) {
+    constexpr float kMarkRoom = 56;
+    Placement placement = _labelPlacement;
+    if (forVideo) {
+      placement.position.x += kMarkRoom / 2;
+      placement.sizeDelta.x -= kMarkRoom;
+    }
+    button->label->GetNode().SetPlacement(placement);
+  }
   Pause = false;
 }
 

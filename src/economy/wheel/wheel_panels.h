@@ -41,6 +41,8 @@ class SpinsView : public Component {
 
   bool _isActivity = false;
   TaskHandle _routine;
+  // The label's place without the video mark; with it, the label keeps to the mark's right.
+  Placement _labelPlacement;
 };
 
 // The pulsing "tap to skip" under the wheel while it turns.

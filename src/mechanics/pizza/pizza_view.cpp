@@ -208,9 +208,16 @@ void PizzaView::ShowComponents(bool isSuccessGame, const std::vector<ComponentPi
 void PizzaView::CookingMoment() {
   basic->Cooking();
   sauce->Cooking();
-  for (ComponentPizza* piece : _toppings) {
-    piece->GetNode().BringToFront();
-    piece->Cooking();
+  // The cheese melts under the other toppings, which stay on top of it as they came out of the oven.
+  const auto isCheese = [](const ComponentPizza* piece) {
+    return piece->Description().ComponentType == ComponentsPizza::Components::Cheese;
+  };
+  for (const bool cheese : {true, false}) {
+    for (ComponentPizza* piece : _toppings) {
+      if (isCheese(piece) != cheese) continue;
+      piece->GetNode().BringToFront();
+      piece->Cooking();
+    }
   }
 }
 

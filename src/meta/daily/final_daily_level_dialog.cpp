@@ -304,6 +304,7 @@ void FinalDailyLevelDialog::ShowBottomPanels() {
   };
   const bool shown = _bottomPanels.Prepare(context);
   bottomSlot->SetActive(shown);
+  FitAboveStrip(shown && _bottomPanels.TakesRoom());
   if (!shown) return;
   _bottomPanels.OnShowStart();
   EventShowFinish.Subscribe(this, [this] { _bottomPanels.OnShowFinish(); });

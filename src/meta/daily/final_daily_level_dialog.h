@@ -80,6 +80,8 @@ class FinalDailyLevelDialog : public dialogs::Dialog, public economy::IResultRew
   void OnClickClose();
   void UpdateTitleText();
   void UpdateDialogSize();
+  // Keeps the frame's foot above the strip when one shows: the frame shrinks about its top edge.
+  void FitAboveStrip(bool isStrip);
 
   static inline bool _isSkipNextVisitorHello = false;
 

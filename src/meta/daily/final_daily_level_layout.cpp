@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/gfx/image.h"
 #include "engine/text/label.h"
 #include "frame/timers/timer_text_view.h"
@@ -26,6 +28,9 @@ constexpr Vec2 kAddStarSize{190, 100};
 constexpr float kAddStarX = -175;
 // The strip fills the screen's foot, as under the level-complete window.
 constexpr Vec2 kBottomSize{640, 180};
+constexpr float kFrameY = -90;
+// The strip's cards may hide this much of the frame's wooden foot, never the paper or its buttons.
+constexpr float kFootUnderStrip = 24;
 
 }  // namespace
 
@@ -34,7 +39,7 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
       {.name = "Visitor", .at = ui::Center(kVisitorX, kVisitorFeetUp).Pivoted(0.5f, 0), .size = kStageSize}, 0.f,
       meta::VisitorsView::kInWindowScale);
   window.Frame(
-      {.title = "not_enough_stars", .height = kDefaultHeight, .y = -90, .onClose = [this] { OnClickClose(); }});
+      {.title = "not_enough_stars", .height = kDefaultHeight, .y = kFrameY, .onClose = [this] { OnClickClose(); }});
   frame = window.frame;
   titleText = window.title;
 
@@ -73,6 +78,15 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
                      .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
                      .GetNode();
   }
+}
+
+void FinalDailyLevelDialog::FitAboveStrip(bool isStrip) {
+  const float height = frame->Height();
+  const float top = kFrameY + height / 2;
+  const float lowest = -GetNode().Height() / 2 + kBottomSize.y - kFootUnderStrip;
+  const float scale = isStrip && height > 0 ? std::clamp((top - lowest) / height, 0.5f, 1.f) : 1.f;
+  frame->SetScale(scale);
+  frame->SetY(top - scale * height / 2);
 }
 
 }  // namespace morvane::meta

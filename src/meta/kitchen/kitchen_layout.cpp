@@ -63,7 +63,7 @@ constexpr float kArrowUp = kPlayButtonUp;
 constexpr float kArrowIn = 50;
 constexpr Vec2 kArrowSize{68, 68};
 constexpr float kTopBarDown = 44;
-constexpr Vec2 kRanksAt{136, -44};
+constexpr Vec2 kRanksAt{136, -56};
 constexpr Vec2 kRanksSize{230, 60};
 constexpr Vec2 kSlotSize{88, 88};
 constexpr float kSlotStep = 96;
@@ -244,7 +244,7 @@ void KitchenController::LayOutControls() {
                                        .onClick = [this] { SettingOnClick(); }});
   buttons = {left, right, *playButton, settings};
   // The coin counter stands in the top band, under the safe area's inset.
-  Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(118, kTopBarDown), .size = {196, 64}}).GetNode();
+  Node& coins = screen.Group({.name = "Coins", .at = ui::TopRight(132, kTopBarDown), .size = {196, 64}}).GetNode();
   coinsView = &coins.Add<presentation::CoinsView>();
   // The player's rank and total, under the top band; it keeps its own place below the safe area.
   auto& ranks = screen.Add<mechanics::SkillPointsAllKitchenView>(

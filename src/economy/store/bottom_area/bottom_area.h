@@ -139,6 +139,8 @@ class BottomAreaManager : public Component, public dialogs::IFinalPanel {
                   bool isCheckLevel);
 
   bool Prepare(const dialogs::FinalPanelContext& context) override;
+  // The advertising banner stands at the screen's foot, not in the strip.
+  bool TakesRoom() const override { return !_isShownBanner; }
   void OnShowFinish() override;
   void OnCloseStart() override { Hide(); }
 
