@@ -304,7 +304,7 @@ struct Praise {
 };
 
 const std::map<frame::Language, Praise> kPraise = {
-    {frame::Language::En, {{"sir", "lee", "glen", "hey"}, {"gay", "damn", "hell"}}},
+    {frame::Language::En, {{"sir", "lee", "glen", "hey", "ewe", "emu"}, {"gay", "damn", "hell"}}},
     {frame::Language::De, {{}, {"inka"}}},
     {frame::Language::Fr, {{"cinq", "film", "sus", "rance"}, {"novai"}}},
     {frame::Language::Es, {{"osa", "aires", "india", "cuba"}, {}}},

@@ -94,8 +94,14 @@ def _real_words(language, dictionary, counts):
 
 def refusals(language, dictionary, counts, frequency, real):
     """The names, acronyms and misspellings among the words that the dictionary takes, by the rule that tells them."""
+    unlisted = {}
+    if language.names_capitalised:  # Its lower-case entries are common words, however rare in lower case.
+        least = min(count for word, count in counts.items() if not word.startswith("<"))
+        unlisted = dict.fromkeys((entry.stem for entry in dictionary.entries if entry.stem.islower()), least - 1)
     rules = {
-        "written as a name": {word for word in real if names.written_as_name(language, word, counts)},
+        "written as a name": {
+            word for word in real if names.written_as_name(language, word, counts, unlisted.get(word, 0))
+        },
         "piece of a phrase": names.pieces_of_phrases(dictionary) & real,
     }
     if language.accents_typed_away:
