@@ -150,9 +150,11 @@ void ExpectGentleStartAndMechanics(const Levels& levels) {
   EXPECT_THAT(used, ElementsAre("opener|standard", "standard", "star_letter|standard", "star_word|standard"));
 }
 
-// The level generator keeps its block list with its other word lists.
-std::set<std::string> BlockedWords(const std::string& language) {
-  std::istringstream text(files::Read(files::Path(MORVANE_WORD_LISTS) / language / "blocked.txt").value());
+// One of the level generator's hand-kept word lists: its block list, or the words it spares from its rules. A list
+// that a language lacks is empty.
+std::set<std::string> WordList(const std::string& language, std::string_view name) {
+  const auto path = files::Path(MORVANE_WORD_LISTS) / language / fmt::format("{}.txt", name);
+  std::istringstream text(files::Read(path).value_or(""));
   return {std::istream_iterator<std::string>(text), std::istream_iterator<std::string>()};
 }
 
@@ -265,7 +267,8 @@ TEST_P(ShippedLevels, KeepTheRules) {
   EXPECT_TRUE(std::ranges::all_of(daily, [](const auto& level) { return level.IsHaveMechanic(Mechanic::DailyLevel); }));
 }
 
-// No level praises a word from the block list, or one that is shaped as an abbreviation.
+// No level praises a word from the block list, or one that is shaped as an abbreviation but for those that a person
+// has read and spared.
 TEST_P(ShippedLevels, HoldNoBlockedWordNorAbbreviation) {
   Levels levels = Read("UsualLevels");
   std::ranges::move(Read("DailyLevels"), std::back_inserter(levels));
@@ -279,15 +282,56 @@ TEST_P(ShippedLevels, HoldNoBlockedWordNorAbbreviation) {
   }
   const WordShapes shapes(known, GetParam() != frame::Language::Ru,
                           GetParam() == frame::Language::Ru || GetParam() == frame::Language::Fr);
-  const std::set<std::string> blocked = BlockedWords(language);
+  const std::set<std::string> blocked = WordList(language, "blocked");
+  const std::set<std::string> spared = WordList(language, "spared");
   ASSERT_FALSE(blocked.empty());
   for (const LevelDescription& level : levels) {
     for (const Word& word : level.Words) EXPECT_FALSE(blocked.contains(word.Value)) << word.Value;
     for (const std::string& word : level.BonusWords) {
       EXPECT_FALSE(blocked.contains(word)) << word << " in level " << level.IndexLevel;
-      EXPECT_FALSE(shapes.IsAbbreviation(strings::ToCodePoints(word))) << word << " in level " << level.IndexLevel;
+      EXPECT_TRUE(spared.contains(word) || !shapes.IsAbbreviation(strings::ToCodePoints(word)))
+          << word << " in level " << level.IndexLevel;
     }
   }
+}
+
+// Everyday words that the rules against names and abbreviations once took away ("osa", the she-bear, for the
+// mountain "Osa"), and words that a player would not expect praised: crude words, slurs and fragments. A level praises
+// the first kind wherever its letters spell them and they are no answer, and never the second.
+struct Praise {
+  std::vector<std::string> everyday;
+  std::vector<std::string> unexpected;
+};
+
+const std::map<frame::Language, Praise> kPraise = {
+    {frame::Language::En, {{"sir", "lee", "glen", "hey", "ewe", "emu"}, {"gay", "damn", "hell"}}},
+    {frame::Language::De, {{}, {"inka"}}},
+    {frame::Language::Fr, {{"cinq", "film", "sus", "rance"}, {"novai"}}},
+    {frame::Language::Es, {{"osa", "aires", "india", "cuba"}, {}}},
+    {frame::Language::Pt, {{"acre", "cine", "mico"}, {}}},
+    {frame::Language::Ru, {{"ритм", "тонн", "букв"}, {"екал"}}},
+    {frame::Language::It, {{"mosca", "hai", "moro"}, {}}},
+};
+
+TEST_P(ShippedLevels, PraiseEverydayWordsAndNoUnexpectedOne) {
+  const Praise& praise = kPraise.at(GetParam());
+  Levels levels = Read("UsualLevels");
+  std::ranges::move(Read("DailyLevels"), std::back_inserter(levels));
+  std::map<std::string, int> spelt;
+  for (const LevelDescription& level : levels) {
+    if (level.BonusWords.empty()) continue;  // A level without mechanics praises nothing.
+    const std::u32string pizza = Sorted(level.CommonLetters);
+    const auto praises = [&](const std::string& word) { return std::ranges::count(level.BonusWords, word) > 0; };
+    for (const std::string& word : praise.everyday) {
+      if (!std::ranges::includes(pizza, Sorted(strings::ToCodePoints(word))) || level.CheckIfWordInSet(word)) continue;
+      ++spelt[word];
+      EXPECT_TRUE(praises(word)) << word << " is not praised in level " << level.IndexLevel;
+    }
+    for (const std::string& word : praise.unexpected)
+      EXPECT_FALSE(praises(word)) << word << " in level " << level.IndexLevel;
+  }
+  // Each everyday word must be put to the proof: some level's letters spell it.
+  for (const std::string& word : praise.everyday) EXPECT_GT(spelt[word], 0) << word;
 }
 
 // Italian accents sit on the last vowel of words that players use daily ("perché", "cioè"), so a tile of its own

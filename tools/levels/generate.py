@@ -35,16 +35,21 @@ def generate(language):
         + [word for level in levels for word in level.bonus_words if len(word) > names.LONGEST_ABBREVIATION],
         language.abbreviation_checks,
     )
-    assets.write_levels("usual", language, _without_abbreviations(usual.levels, shapes))
-    assets.write_levels("daily", language, _without_abbreviations(daily.levels, shapes))
+    spared = set(vocabulary.read_list(language, "spared"))
+    assets.write_levels("usual", language, _without_abbreviations(usual.levels, shapes, spared))
+    assets.write_levels("daily", language, _without_abbreviations(daily.levels, shapes, spared))
     assets.write_found_words(language, usual.levels)
     assets.write_daily_mapping(language)
     print(f"{language.name}: {len(words.answers)} answers, {len(words.accepted)} accepted words")
 
 
-def _without_abbreviations(levels, shapes):
-    """The levels with no bonus word that is too short to tell from an abbreviation and not shaped as a word is."""
-    return [replace(level, bonus_words=[w for w in level.bonus_words if not shapes.is_abbreviation(w)]) for level in levels]
+def _without_abbreviations(levels, shapes, spared):
+    """The levels with no bonus word that is too short to tell from an abbreviation and not shaped as a word is, but for
+    the words that a person has read and spared ("cinq", "тигр")."""
+    return [
+        replace(level, bonus_words=[w for w in level.bonus_words if w in spared or not shapes.is_abbreviation(w)])
+        for level in levels
+    ]
 
 
 def main():

@@ -23,6 +23,9 @@ class Language:
     accents_typed_away: bool = False  # Its text is often typed without accents, leaving misspellings that are words.
     abbreviation_checks: tuple = ("start",)  # How a short word shows itself an abbreviation: see names.WordShapes.
     lists_abbreviations_bare: bool = False  # Its dictionary lists abbreviations as words with no endings ("укр").
+    # Its dictionary writes every name with a capital, so that an entry in lower case is a common word ("Balboa" the
+    # name, "balboa" the coin). The others list many names in lower case too.
+    names_capitalised: bool = False
 
     def spells(self, word):
         """Whether the word could lie on a pizza of this language."""
@@ -32,12 +35,12 @@ class Language:
 LANGUAGES = {
     language.name: language
     for language in (
-        Language("En", ascii_lowercase, "en_US", "en_US", 3000, 1728),
+        Language("En", ascii_lowercase, "en_US", "en_US", 3000, 1728, names_capitalised=True),
         Language("De", ascii_lowercase + "äöüßé", "de_DE", "de_DE", 2000, 1875),
         Language(
             "Fr", ascii_lowercase + "àâçéèêëîïôùûüœ", "fr", "fr_FR", 2500, 1886, abbreviation_checks=("start", "end")
         ),
-        Language("Es", ascii_lowercase + "áéíñóúü", "es_ES", "es_ES", 2500, 1864),
+        Language("Es", ascii_lowercase + "áéíñóúü", "es_ES", "es_ES", 2500, 1864, names_capitalised=True),
         Language("Pt", ascii_lowercase + "áàâãçéêíóôõú", "pt_BR", "pt_BR", 2500, 1846),
         Language(
             "Ru",

@@ -57,11 +57,13 @@ def pieces_of_phrases(dictionary):
     }
 
 
-def written_as_name(language, word, counts):
-    """Whether running text treats the word as a name or an acronym rather than a common word."""
+def written_as_name(language, word, counts, unlisted=0):
+    """Whether running text treats the word as a name or an acronym rather than a common word. The counts leave out
+    every word seen less often than their least: give as `unlisted` how often a word that they miss in lower case may
+    still be written so, where that is known to be a word ("osa", the she-bear, beside "Osa", a name seen 545 times)."""
     capitalised = counts[word[:1].upper() + word[1:]]
     capitals = counts[word.upper()] if len(word) > 1 else 0
-    lower = counts[word]
+    lower = counts[word] or unlisted
     if language.name == "De":  # Nouns are capitalised: only capitals tell, and they tell an acronym.
         capitalised, lower = capitals, lower + capitalised
     else:

@@ -39,7 +39,7 @@ def load(language):
     spared = set(read_list(language, "spared"))
     blocked = _blocked_words(language, dictionary, innocent=answers | spared)
     frequency = _frequencies(language, counts)
-    uncommon = _uncommon_words(language, dictionary, counts, frequency, real) - answers - spared
+    uncommon = set().union(*refusals(language, dictionary, counts, frequency, real).values()) - answers - spared
     return Vocabulary(
         answers=sorted(answers - blocked, key=lambda word: (-frequency[word], word)),
         accepted=(real | answers) - blocked - uncommon,
@@ -92,20 +92,28 @@ def _real_words(language, dictionary, counts):
     return {word for word in words if VOWEL.search(word) and not ROMAN_NUMERAL.fullmatch(word)}
 
 
-def _uncommon_words(language, dictionary, counts, frequency, real):
-    """The names, acronyms and misspellings among the words that the dictionary takes."""
-    uncommon = {word for word in real if names.written_as_name(language, word, counts)}
-    uncommon |= names.pieces_of_phrases(dictionary) & real
+def refusals(language, dictionary, counts, frequency, real):
+    """The names, acronyms and misspellings among the words that the dictionary takes, by the rule that tells them."""
+    unlisted = {}
+    if language.names_capitalised:  # Its lower-case entries are common words, however rare in lower case.
+        least = min(count for word, count in counts.items() if not word.startswith("<"))
+        unlisted = dict.fromkeys((entry.stem for entry in dictionary.entries if entry.stem.islower()), least - 1)
+    rules = {
+        "written as a name": {
+            word for word in real if names.written_as_name(language, word, counts, unlisted.get(word, 0))
+        },
+        "piece of a phrase": names.pieces_of_phrases(dictionary) & real,
+    }
     if language.accents_typed_away:
         stems = {entry.stem.lower() for entry in dictionary.entries}
-        uncommon |= names.unaccented_misspellings(real, stems, frequency)
+        rules["accent typed away"] = names.unaccented_misspellings(real, stems, frequency)
     if language.name == "De":
-        uncommon |= _german_names(dictionary) & real
+        rules["German name"] = _german_names(dictionary) & real
     if language.lists_abbreviations_bare:
-        uncommon |= names.cut_off_entries(dictionary)
+        rules["abbreviation listed bare"] = names.cut_off_entries(dictionary)
     if language.name == "En":
-        uncommon |= real - {word.lower() for word in _scowl_words(SCOWL_COMMON_SIZES)}
-    return uncommon
+        rules["only in the largest list"] = real - {word.lower() for word in _scowl_words(SCOWL_COMMON_SIZES)}
+    return rules
 
 
 def _german_names(dictionary):
