@@ -204,6 +204,9 @@ class Session {
     if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);
     if (_draws && _frames.size() % kDrawEvery == 0) {
       renderer::DrawFrame();
+      // A display takes a frame only once it has drawn the one before. Drawing on without waiting, as nothing here
+      // shows the frames, would let the driver hold every frame's work and textures unfinished.
+      renderer::Finish();
       _drawCalls = std::max(_drawCalls, renderer::DrawCalls());
       if (inPlay) _drawCallsInPlay = std::max(_drawCallsInPlay, renderer::DrawCalls());
     }

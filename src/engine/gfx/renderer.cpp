@@ -95,6 +95,8 @@ void DrawFrame() {
   Texture::State::EndFrame();
 }
 
+void Finish() { glFinish(); }
+
 int DrawCalls() { return drawCalls; }
 
 Picture Screenshot() {
