@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
+#include "frame/loading/loading_picture.h"
 #include "frame/localization/localized.h"
 #include "frame/registry/main_thread_dispatcher.h"
 #include "frame/settings/build_settings.h"
@@ -95,6 +96,8 @@ int Run(Program program, int count, const char* const* arguments, const std::fun
   ReturnLargeBuffersWhenFreed();
   try {
     if (const std::optional<Options> options = ParseOptions(program, count, arguments)) {
+      // The loading picture is the first thing shown, and its page takes longer to read than the window to open.
+      frame::LoadingPicture::ReadAhead();
       Application application(*options);
       loop(application);
     }

@@ -106,14 +106,14 @@ int Orchestrate(int runs, int levels) {
   Line("Bare: open the window, draw a frame", fmt::format("{:.3f} s, {:.0f} MB", bare.seconds, bare.megabytes), "",
        bare.ok);
   Line("Launch to the first drawn frame",
-       fmt::format("{:.3f} s ({:.1f} x)", frame.seconds, frame.seconds / bare.seconds), "2 x bare",
-       frame.ok && frame.seconds <= 2 * bare.seconds);
+       fmt::format("{:.3f} s ({:.2f} x)", frame.seconds, frame.seconds / bare.seconds), "1.5 x bare",
+       frame.ok && frame.seconds <= 1.5 * bare.seconds);
   Line("Launch to a level on screen (--offline)",
        fmt::format("{:.3f} s ({:.1f} x)", level.seconds, level.seconds / bare.seconds), "6 x bare",
        level.ok && level.seconds <= 6 * bare.seconds);
   const double peak = std::max(play.megabytes, longPlay.megabytes) - bare.megabytes;
-  Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 200 MB",
-       play.ok && peak <= 200);
+  Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 150 MB",
+       play.ok && peak <= 150);
   const double p99 = measured["p99"].Double();
   Line(fmt::format("Update and batching (CPU), {} frames, {} levels", measured["frames"].Int(),
                    measured["levels"].Int()),

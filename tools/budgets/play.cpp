@@ -65,6 +65,24 @@ int RunGame(const std::string& folder, const std::function<void(app::Application
   return app::Run(app::Program::Driver, static_cast<int>(pointers.size()), pointers.data(), loop);
 }
 
+// The topmost node that carries the player onward or dismisses.
+std::optional<Json> Onward() {
+  std::optional<Json> onward;
+  for (const Json& node : driver::VisibleTree()) {
+    const std::string path = node["path"].Text();
+    const bool isOnward = node["primary"].Bool() || path.ends_with("/Primary") || path.ends_with("/Close");
+    if (node["tappable"].Bool() && isOnward) onward = node;
+  }
+  return onward;
+}
+
+// The middle of a node of the visible tree, where a finger would tap it.
+Json Tap(const Json& node, const char* what) {
+  const Json& rect = node["rect"];
+  return Json::Object(
+      {{"do", what}, {"x", rect[0].Double() + rect[2].Double() / 2}, {"y", rect[1].Double() + rect[3].Double() / 2}});
+}
+
 void Step(app::Application& application) {
   application.Step(kFrame);
   worker::WaitUntilIdle();
@@ -177,17 +195,6 @@ class Session {
     return state["playing"].Bool() && state["windows"].Size() == 0 && Unsolved(state) > 0;
   }
 
-  // The topmost node that carries the player onward or dismisses.
-  static std::optional<Json> Onward() {
-    std::optional<Json> onward;
-    for (const Json& node : driver::VisibleTree()) {
-      const std::string path = node["path"].Text();
-      const bool isOnward = node["primary"].Bool() || path.ends_with("/Primary") || path.ends_with("/Close");
-      if (node["tappable"].Bool() && isOnward) onward = node;
-    }
-    return onward;
-  }
-
   // One frame of the game, by an event or by time, and the batching that would draw it. The update's cost is the
   // processor time of this thread, so that other programs on the machine do not count; a frame's length is the
   // time on the clock, waiting for the workers included.
@@ -204,6 +211,9 @@ class Session {
     if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);
     if (_draws && _frames.size() % kDrawEvery == 0) {
       renderer::DrawFrame();
+      // A display takes a frame only once it has drawn the one before. Drawing on without waiting, as nothing here
+      // shows the frames, would let the driver hold every frame's work and textures unfinished.
+      renderer::Finish();
       _drawCalls = std::max(_drawCalls, renderer::DrawCalls());
       if (inPlay) _drawCallsInPlay = std::max(_drawCallsInPlay, renderer::DrawCalls());
     }
@@ -220,11 +230,8 @@ class Session {
       // A tap every half second at most, as a player taps; the tree is only looked through for one.
       const std::optional<Json> onward = tries % 30 == 0 ? Onward() : std::nullopt;
       if (onward) {
-        const Json& rect = (*onward)["rect"];
-        const double x = rect[0].Double() + rect[2].Double() / 2;
-        const double y = rect[1].Double() + rect[3].Double() / 2;
-        Frame(Json::Object({{"do", "down"}, {"x", x}, {"y", y}}));
-        Frame(Json::Object({{"do", "up"}, {"x", x}, {"y", y}}));
+        Frame(Tap(*onward, "down"));
+        Frame(Tap(*onward, "up"));
       } else {
         Wait(1);
       }
@@ -316,14 +323,24 @@ int Bare() {
 }
 
 int Launch(bool untilLevel, const std::string& folder) {
-  return RunGame(folder, [untilLevel](app::Application& application) {
+  bool reached = !untilLevel;
+  const int exit = RunGame(folder, [untilLevel, &reached](app::Application& application) {
     for (int frame = 0; frame < 60 * 120; ++frame) {
       Step(application);
       if (!untilLevel) break;
-      if (driver::GameState().Has("level")) break;
+      if ((reached = driver::GameState().Has("level"))) break;
+      // A new player accepts the terms before anything loads, with a tap as quick as a player's.
+      if (frame % 30 == 0) {
+        if (const std::optional<Json> onward = Onward()) {
+          driver::Answer(application, Tap(*onward, "down").Dump());
+          driver::Answer(application, Tap(*onward, "up").Dump());
+        }
+      }
     }
     renderer::DrawFrame();
   });
+  // A launch that never showed a level has not met its budget, however quick.
+  return reached ? exit : EXIT_FAILURE;
 }
 
 int Play(const std::string& folder, const std::string& result, int levels, bool isLong) {

@@ -24,12 +24,13 @@ int SlotOf(const Batch& batch, const Texture* texture) {
 
 }  // namespace
 
-void Batcher::Build(const DrawOrder& order, const Transform& view, const Rect& area) {
+void Batcher::Build(const DrawOrder& order, const Transform& view, const Rect& area, int texturesPerBatch) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
   _view = view;
   _area = area;
+  _texturesPerBatch = std::clamp(texturesPerBatch, 1, Batch::kSlots);
 
   int writtenMask = DrawItem::kNoMask;
   int writtenDepth = 0;
@@ -140,7 +141,7 @@ bool Batcher::Accepts(const Batch& batch, const Texture* texture, bool fillsMuch
   if (batch.clearsMasks || batch.clip != _clip) return false;
   if (batch.maskDepth != _maskDepth || batch.writesMask != _writesMask) return false;
   const bool isNew = texture && SlotOf(batch, texture) == batch.textureCount;
-  return batch.textureCount + isNew <= (fillsMuch || batch.fillsMuch ? 1 : Batch::kSlots);
+  return batch.textureCount + isNew <= (fillsMuch || batch.fillsMuch ? 1 : _texturesPerBatch);
 }
 
 uint8_t Batcher::Reserve(const Texture* texture, const Rect& bounds, size_t indexCount) {

@@ -47,8 +47,9 @@ struct Batch {
 // nothing once it has grown to the scene's size.
 class Batcher final : public DrawList {
  public:
-  // Starts afresh and draws every graphic in `order`. `view` takes world space to pixels, of which `area` is drawn.
-  void Build(const DrawOrder& order, const Transform& view, const Rect& area);
+  // Starts afresh and draws every graphic in `order`. `view` takes world space to pixels, of which `area` is drawn. A
+  // batch reads at most `texturesPerBatch` textures.
+  void Build(const DrawOrder& order, const Transform& view, const Rect& area, int texturesPerBatch = Batch::kSlots);
 
   std::span<const BatchVertex> Vertices() const { return _vertices; }
   std::span<const uint32_t> Indices() const { return _indices; }
@@ -78,6 +79,7 @@ class Batcher final : public DrawList {
 
   Transform _view;
   Rect _area;
+  int _texturesPerBatch = Batch::kSlots;
   // Of the graphic that is being drawn.
   Transform _transform;
   float _pixelsPerUnit = 1;

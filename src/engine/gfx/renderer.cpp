@@ -19,6 +19,10 @@ struct Pipeline {
   DrawOrder order;
   Batcher batcher;
   GlPainter painter;
+  // The context's very first frame reads one texture a batch. The shader that reads several would otherwise be built
+  // before anything is on screen, and a driver that draws in software takes longer to build it than to make the few
+  // more draw calls; the next frames build it.
+  bool drewFrame = false;
 };
 
 // Made by the first drawing and deleted by Shutdown, never at exit, when the context is gone.
@@ -76,13 +80,13 @@ class OffscreenTarget {
 };
 
 // Draws `root` so that its rectangle covers `area` of a target of this many pixels. Gives the draw calls made.
-int Draw(Node& root, const Rect& area, Vec2 pixels, const Color& background) {
+int Draw(Node& root, const Rect& area, Vec2 pixels, const Color& background, int texturesPerBatch = Batch::kSlots) {
   if (!pipeline) pipeline = new Pipeline;
   const Rect rect = root.LocalRect();
   const Vec2 scale = area.Size() / rect.Size();
   const Transform view = Transform::From(area.min - rect.min * scale, 0, scale) * root.WorldTransform().Inverse();
   pipeline->order.Collect(root);
-  pipeline->batcher.Build(pipeline->order, view, area);
+  pipeline->batcher.Build(pipeline->order, view, area, texturesPerBatch);
   return pipeline->painter.Paint(pipeline->batcher, pixels, background);
 }
 
@@ -91,9 +95,13 @@ int Draw(Node& root, const Rect& area, Vec2 pixels, const Color& background) {
 void DrawFrame() {
   const Vec2 pixels = world::GetScreen().pixels;
   const Rect canvas = Rect::Around(pixels / 2.f, world::CanvasSize() * world::PixelsPerUnit());
-  drawCalls = Draw(world::Root(), canvas, pixels, kBackdrop);
+  if (!pipeline) pipeline = new Pipeline;
+  const bool isFirst = !std::exchange(pipeline->drewFrame, true);
+  drawCalls = Draw(world::Root(), canvas, pixels, kBackdrop, isFirst ? 1 : Batch::kSlots);
   Texture::State::EndFrame();
 }
+
+void Finish() { glFinish(); }
 
 int DrawCalls() { return drawCalls; }
 

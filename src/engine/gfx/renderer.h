@@ -11,6 +11,9 @@ namespace morvane::renderer {
 
 // Draws the world into the window; the caller swaps the buffers.
 void DrawFrame();
+// Waits until what was drawn is done, as swapping to a display would wait for the frame before. For a loop that
+// draws frames without showing them.
+void Finish();
 // The draw calls of the last frame.
 int DrawCalls();
 

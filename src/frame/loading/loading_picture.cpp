@@ -16,6 +16,11 @@ void Show(Image& image, Sprite sprite) {
 
 }  // namespace
 
+void LoadingPicture::ReadAhead() {
+  // The sky is always on this page, whatever the language or the season.
+  if (const Sprite sky("loading/sky"); sky) sky->texture->ReadSoon();
+}
+
 void LoadingPicture::OnCreate() {
   GetNode().Add<Touchable>();
   const Placement logo = ui::At({0.5f, 0.725f}, {0, -SafeAreaController::GetOffSetTop(GetNode())});

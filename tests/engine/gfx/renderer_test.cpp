@@ -175,16 +175,19 @@ TEST_F(Renderer, RepeatsATextureThatIsAPattern) {
   EXPECT_EQ(Drawn()[0], "RGRG");
 }
 
+// Except in the window's first frame, which takes one texture a draw call and shows the same.
 TEST_F(Renderer, SharesDrawCallsBetweenTextures) {
   const std::string colors = "RGBWY";
   for (int i = 0; i < 16; ++i) {
     card.AddChild<Image>("Cell", Box(i % 4 * 10 - 15, 15 - i / 4 * 10, 10, 10), SpriteOf({colors.substr(i % 5, 1)}));
   }
-  const Picture screen = renderer::Screenshot();
-  EXPECT_EQ(renderer::DrawCalls(), 4);
-  for (int i = 0; i < 16; ++i) {
-    const Vec2 at = world::ToPixels(card.Child(i).WorldPosition());
-    EXPECT_EQ(LetterAt(screen, at.x, at.y), colors[i % 5]);
+  for (const int drawCalls : {16, 4}) {
+    const Picture screen = renderer::Screenshot();
+    EXPECT_EQ(renderer::DrawCalls(), drawCalls);
+    for (int i = 0; i < 16; ++i) {
+      const Vec2 at = world::ToPixels(card.Child(i).WorldPosition());
+      EXPECT_EQ(LetterAt(screen, at.x, at.y), colors[i % 5]);
+    }
   }
 }
 
