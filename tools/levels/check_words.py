@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the rules that keep names, abbreviations and misspellings out of the bonus words against each language's
 commonest words: those that the word counts list in lower case, and those that texts which the counts never saw write
-in lower case most often. Every one of them that the dictionary takes
-must stay a word the player may trace, unless a person has read it: `spared.txt` keeps it, and `refused.txt` or
-`blocked.txt` leave it out. Prints each other one that a rule refuses, and the rule, and exits with 1 if there are any.
+in lower case most often. Every one of them that the dictionary takes must stay a word the player may trace, unless a
+person has read it: `spared.txt` keeps it, and `refused.txt` or `blocked.txt` leave it out. Prints each other one that
+a rule refuses, with the rules, and exits with 1 if there are any.
 
 Run it after changing a rule or a word list, before remaking the levels:
 
