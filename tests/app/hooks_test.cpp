@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dialogs/final/final_panels.h"
+#include "dialogs/host/dialog.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/start/start_rules.h"
 #include "economy/boxes/apply_values_helper.h"
@@ -18,6 +19,7 @@
 #include "remote/documents/level_flow_documents.h"
 #include "remote/notifications/notifications_manager.h"
 #include "support/fresh_stores.h"
+#include "ui/window.h"
 
 // A feature plugs into the shared places through their hooks alone: these stand-ins are registered the way a feature
 // registers its own, and the shared places lead them as they lead the game's own.
@@ -183,6 +185,42 @@ TEST_F(Hooks, AFeaturesReminderIsPlannedOnlyWhenDueAsTheRemindersAreMade) {
   }
   EXPECT_THAT(names, ElementsAre("due"));
   EXPECT_EQ(Reminders::Instance().NameEventOf(40), "due");
+}
+
+// A window that ends a level, as the level-complete and the daily result windows lead their strip.
+class StandInResultWindow : public dialogs::Dialog {
+ public:
+  void Set(int level) {
+    panels.Prepare({.window = dialogs::FinalPanelWindow::DailyResult, .currentGlobalLevel = level});
+    panels.Follow(*this);
+  }
+
+  dialogs::FinalPanels panels;
+  Ref<Node> slot;
+
+ private:
+  void Layout(ui::Window& window) override { slot = dialogs::AddBottomPanelSlot(window); }
+  void Initialized() override {
+    Dialog::Initialized();
+    if (slot) panels.Make(dialogs::FinalPanelPlace::Bottom, *slot, dialogs::FinalPanelWindow::DailyResult);
+  }
+};
+
+TEST_F(Hooks, AResultWindowsStripHearsOfEachOpeningsShowingAndClosingOnce) {
+  dialogs::RegisterFinalPanel(dialogs::FinalPanelPlace::Bottom,
+                              [this](Node& slot, dialogs::FinalPanelWindow) -> dialogs::IFinalPanel& {
+                                return slot.AddChild<StandInPanel>("Strip", {}, story, true, false);
+                              });
+  AddWindowHost();
+  for (const int level : {7, 8}) {
+    StandInResultWindow& window = dialogs::Host().Open(&StandInResultWindow::Set, level);
+    RunFor(1);
+    ASSERT_TRUE(window.slot);
+    window.Close(false);
+    RunFor(1);
+  }
+  EXPECT_THAT(story,
+              ElementsAre("Strip prepared for level 7", "Strip closed", "Strip prepared for level 8", "Strip closed"));
 }
 
 class BackKey : public test::FreshStores {

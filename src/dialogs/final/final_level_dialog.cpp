@@ -84,6 +84,9 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
   _giftFinalHelper.ApplyGift();
   _isCoinsViewOnTop = _giftFinalHelper.IsAvailableGift() || SkillPoints().IsChangeState();
 
+  // The panels hear that the window has shown, and that it closes, before the window's own steps do.
+  _aboveNextPanels.Follow(*this);
+  _bottomPanels.Follow(*this);
   EventShowFinish.Subscribe(this, [this] { OnShowFinish(); });
   chefView->SetStateSound(true);
   EventShowStart.Subscribe(this, [this] {
@@ -96,14 +99,8 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
     chefView->SetStateSound(false);
     HideVfxPanel();
     SkillPoints().HideAnimationFinalDialog();
-    _aboveNextPanels.OnCloseStart();
-    _bottomPanels.OnCloseStart();
   });
-  EventCloseFinish.Subscribe(this, [this] {
-    vfxPanel->SetActive(false);
-    _aboveNextPanels.OnCloseFinish();
-    _bottomPanels.OnCloseFinish();
-  });
+  EventCloseFinish.Subscribe(this, [this] { vfxPanel->SetActive(false); });
 }
 
 void FinalLevelDialog::SetTitle(bool firstGame, int currentGlobalLevel) {
@@ -125,8 +122,6 @@ void FinalLevelDialog::Show() {
 }
 
 void FinalLevelDialog::OnShowFinish() {
-  _aboveNextPanels.OnShowFinish();
-  _bottomPanels.OnShowFinish();
   if (_skipType == SkipType::Skip && !_giftFinalHelper.IsAvailableGift()) {
     ActivateButtons();
     _skipType = SkipType::Ignore;

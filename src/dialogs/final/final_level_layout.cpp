@@ -19,7 +19,7 @@ constexpr float kProgressUp = 122;
 constexpr float kAboveNextRoom = 150;
 constexpr float kAboveNextUp = 192;
 constexpr Vec2 kAboveNextSize{500, 140};
-constexpr Vec2 kBottomSize{640, 180};
+constexpr Vec2 kBottomSize{640, kBottomPanelHeight};
 constexpr float kSalverDown = 170;
 constexpr Vec2 kSalverSize{440, 320};
 // With the piggy bank's panel the pizza is smaller and higher, and the frame grows by less.
@@ -93,11 +93,7 @@ void FinalLevelDialog::Layout(ui::Window& window) {
     aboveNextSlot =
         window.Group({.name = "AboveNextPanel", .at = ui::Bottom(kAboveNextUp), .size = kAboveNextSize}).GetNode();
   }
-  if (HasFinalPanels(FinalPanelPlace::Bottom)) {
-    bottomSlot = window.Panel()
-                     .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
-                     .GetNode();
-  }
+  bottomSlot = AddBottomPanelSlot(window);
   vfxPanel = window.Group({.name = "Vfx", .at = ui::Fill()}).GetNode();
 }
 

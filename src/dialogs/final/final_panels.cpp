@@ -1,8 +1,11 @@
 #include "dialogs/final/final_panels.h"
 
 #include <map>
+
+#include "dialogs/host/dialog.h"
 #include "engine/core/steps.h"
 #include "engine/scene/node.h"
+#include "ui/window.h"
 
 namespace morvane::dialogs {
 namespace {
@@ -17,6 +20,20 @@ std::multimap<FinalPanelPlace, FinalPanelFactory>& Factories() {
 void RegisterFinalPanel(FinalPanelPlace place, FinalPanelFactory make) { Factories().emplace(place, std::move(make)); }
 
 bool HasFinalPanels(FinalPanelPlace place) { return Factories().contains(place); }
+
+Node* AddBottomPanelSlot(ui::Window& window) {
+  if (!HasFinalPanels(FinalPanelPlace::Bottom)) return nullptr;
+  return &window.Panel()
+              .Group(
+                  {.name = "BottomPanel", .at = ui::Bottom(kBottomPanelHeight / 2), .size = {640, kBottomPanelHeight}})
+              .GetNode();
+}
+
+void FinalPanels::Follow(Dialog& window) const {
+  window.EventShowFinish.Subscribe(&window, [this] { OnShowFinish(); });
+  window.EventCloseStart.Subscribe(&window, [this] { OnCloseStart(); });
+  window.EventCloseFinish.Subscribe(&window, [this] { OnCloseFinish(); });
+}
 
 void FinalPanels::Make(FinalPanelPlace place, Node& slot, FinalPanelWindow window) {
   const auto [first, last] = Factories().equal_range(place);

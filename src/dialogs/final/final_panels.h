@@ -10,6 +10,10 @@ namespace morvane {
 class Node;
 }
 
+namespace morvane::ui {
+class Window;
+}
+
 namespace morvane::dialogs {
 
 // The panels that features add to the windows that end a level: the piggy bank's above the next button, and the strip
@@ -60,10 +64,18 @@ void RegisterFinalPanel(FinalPanelPlace place, FinalPanelFactory make);
 // Whether anything registered for `place`: a window makes no slot for a place without panels.
 bool HasFinalPanels(FinalPanelPlace place);
 
+class Dialog;
+
+// The strip's slot under a window that ends a level, across the screen's foot; null when no panel registered for it.
+inline constexpr float kBottomPanelHeight = 180;
+Node* AddBottomPanelSlot(ui::Window& window);
+
 // A window's panels of one place, made on its slot, and led through the window's steps in the order of registration.
 class FinalPanels {
  public:
   void Make(FinalPanelPlace place, Node& slot, FinalPanelWindow window);
+  // For this opening of `window`: its shown panels hear when it has shown, and when it starts and finishes closing.
+  void Follow(Dialog& window) const;
 
   // Prepares each; says whether any shows.
   bool Prepare(const FinalPanelContext& context);

@@ -307,9 +307,7 @@ void FinalDailyLevelDialog::ShowBottomPanels() {
   FitAboveStrip(shown && _bottomPanels.TakesRoom());
   if (!shown) return;
   _bottomPanels.OnShowStart();
-  EventShowFinish.Subscribe(this, [this] { _bottomPanels.OnShowFinish(); });
-  EventCloseStart.Subscribe(this, [this] { _bottomPanels.OnCloseStart(); });
-  EventCloseFinish.Subscribe(this, [this] { _bottomPanels.OnCloseFinish(); });
+  _bottomPanels.Follow(*this);
 }
 
 void FinalDailyLevelDialog::ShowProgressAnimations(float prePause, Action finish) {

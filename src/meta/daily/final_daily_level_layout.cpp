@@ -27,7 +27,7 @@ constexpr std::array<Vec2, DailyLevelInfo::kMaxStars> kStarPlaces{{{-98, -30}, {
 constexpr Vec2 kAddStarSize{190, 100};
 constexpr float kAddStarX = -175;
 // The strip fills the screen's foot, as under the level-complete window.
-constexpr Vec2 kBottomSize{640, 180};
+constexpr Vec2 kBottomSize{640, dialogs::kBottomPanelHeight};
 constexpr float kFrameY = -90;
 // The strip's cards may hide this much of the frame's wooden foot, never the paper or its buttons.
 constexpr float kFootUnderStrip = 24;
@@ -73,11 +73,7 @@ void FinalDailyLevelDialog::Layout(ui::Window& window) {
   addStarButtonRewarded = &window.Add<economy::RewardedButtonView>(
       {.name = "AddStarVideo", .at = addStarAt, .size = kAddStarSize}, ui::Literal("+<sprite name=\"star\">"));
   addStarButtonRewarded->GetNode().SetActive(false);
-  if (dialogs::HasFinalPanels(dialogs::FinalPanelPlace::Bottom)) {
-    bottomSlot = window.Panel()
-                     .Group({.name = "BottomPanel", .at = ui::Bottom(kBottomSize.y / 2), .size = kBottomSize})
-                     .GetNode();
-  }
+  bottomSlot = dialogs::AddBottomPanelSlot(window);
 }
 
 void FinalDailyLevelDialog::FitAboveStrip(bool isStrip) {
