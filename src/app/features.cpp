@@ -19,7 +19,8 @@ void RegisterFeatures() {
   economy::RegisterPromo();
   economy::RegisterPiggyBank();
   economy::RegisterStore();
-  // TODO(events): RegisterStartRule(TypeDialogs::Events, ...) and the kitchen's Event slot.
+  // TODO(events): RegisterStartRule(TypeDialogs::Events, ...), the kitchen's Event slot, and
+  // dialogs::SetFeatureActivity for the event's start window and the daily level's offer.
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
@@ -31,7 +32,9 @@ void AddFeatureServices(SceneBuilder& scene) {
 }
 
 void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& /*screen*/) {
-  // TODO(visitors): Retention, LadyBug, Butterfly and GoldenButterfly.
+  // TODO(visitors): Retention, LadyBug, and Butterfly with AddCellId(GoldenButterfly); the ladybug follows
+  // puzzle::Signals() (a letter taken and let go, a hint on its cell, a shuffle), and the visitors' mechanic drops its
+  // cells from a restored board through DropsFromRestoredBoard.
   // TODO(trains): Train, and the train run through AddWithoutCell, since it shares the visitor's id.
   // TODO(events): Events.
   // TODO(postcards): Postcard.

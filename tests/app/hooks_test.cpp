@@ -14,6 +14,13 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "meta/kitchen/kitchen_hooks.h"
+#include "platform/services.h"
+#include "puzzle/grid/cell.h"
+#include "puzzle/levels/level_description.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/mechanics/puzzle_signals.h"
+#include "remote/backend/backend_manager.h"
+#include "remote/cloud/game_state.h"
 #include "remote/config/feature_document.h"
 #include "remote/config/remote_values.h"
 #include "remote/documents/level_flow_documents.h"
@@ -223,6 +230,90 @@ TEST_F(Hooks, AResultWindowsStripHearsOfEachOpeningsShowingAndClosingOnce) {
               ElementsAre("Strip prepared for level 7", "Strip closed", "Strip prepared for level 8", "Strip closed"));
 }
 
+// A mechanic of a feature that sits on cells of two ids, and takes its cells off a board read back unless they are
+// marked to stay.
+class StandInMechanic : public puzzle::BaseMechanic {
+ public:
+  explicit StandInMechanic(std::vector<std::string>& story) : _story(story) {}
+
+  void Apply() override { _story.push_back("applied"); }
+  void ShowStartLevelAnimation() override { _story.push_back("board shown"); }
+  bool DropsFromRestoredBoard(const puzzle::Cell& cell) const override { return cell.MechanicValue != "stays"; }
+
+ private:
+  std::vector<std::string>& _story;
+};
+
+TEST_F(Hooks, AMechanicOfSeveralIdsIsFoundByEachAndLedOnceAndDropsItsOwnCellsFromARestoredBoard) {
+  using puzzle::Mechanic;
+  auto& manager = world::Root().AddChild<puzzle::MechanicsManager>("Mechanics", Placement::Filling());
+  StandInMechanic& mechanic = manager.Add<StandInMechanic>(Mechanic::Butterfly, story);
+  manager.AddCellId(Mechanic::GoldenButterfly, mechanic);
+  EXPECT_EQ(manager.Find(Mechanic::GoldenButterfly), &mechanic);
+  EXPECT_EQ(manager.Find(Mechanic::LadyBug), nullptr);
+
+  puzzle::LevelDescription level("", 0);
+  level.Mechanics = {Mechanic::Butterfly, Mechanic::GoldenButterfly};
+  manager.MechanicsApplyCurrentLevel(level);
+  manager.ShowStartLevelAnimation();
+  EXPECT_THAT(story, ElementsAre("applied", "board shown"));
+
+  std::vector<puzzle::Cell> cells(4);
+  cells[0].IndexTypeMechanic = Mechanic::Butterfly;
+  cells[1].IndexTypeMechanic = Mechanic::GoldenButterfly;
+  cells[1].MechanicValue = "stays";
+  cells[2].IndexTypeMechanic = Mechanic::LadyBug;  // no mechanic has it
+  cells[3].IndexTypeMechanic = Mechanic::GoldenButterfly;
+  manager.DropFromRestoredBoard(cells);
+  std::vector<Mechanic> left;
+  for (const puzzle::Cell& cell : cells) left.push_back(cell.IndexTypeMechanic);
+  EXPECT_THAT(left, ElementsAre(Mechanic::None, Mechanic::GoldenButterfly, Mechanic::LadyBug, Mechanic::None));
+  EXPECT_TRUE(cells[0].MechanicValue.empty());
+}
+
+TEST_F(Hooks, APuzzleSignalIsHeardUntilItsFollowerGoes) {
+  auto follower = std::make_unique<Object>();
+  puzzle::Signals().LetterSelected.Subscribe(*follower,
+                                             [this](int count) { story.push_back(fmt::format("{} taken", count)); });
+  puzzle::Signals().Shuffled.Subscribe(*follower, [this] { story.push_back("shuffled"); });
+  puzzle::Signals().LetterSelected.Raise(1);
+  puzzle::Signals().Shuffled.Raise();
+  follower.reset();
+  puzzle::Signals().LetterSelected.Raise(2);
+  EXPECT_THAT(story, ElementsAre("1 taken", "shuffled"));
+}
+
+TEST_F(Hooks, AStartRuleAsksAnotherFeatureWhetherItIsActive) {
+  using dialogs::FeatureActivity;
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue)) << "No feature said so.";
+  bool due = true;
+  dialogs::SetFeatureActivity(FeatureActivity::EventStartWindowDue, [&] { return due; });
+  EXPECT_TRUE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue));
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventHoldsDailyOffer));
+  due = false;
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue));
+}
+
+TEST_F(Hooks, AFeaturesSectionOfTheCloudSnapshotIsSavedWithItAndTakenBackFromIt) {
+  using remote::GameState;
+  using Value = GameState::TypeValue;
+  std::string applied;
+  GameState::AddSection(
+      {.values = {Value::AmountPicturesFromCollections, Value::PicturesFromCollectionsData},
+       .local = [](Value value) { return value == Value::AmountPicturesFromCollections ? "3" : "rome,paris"; },
+       .apply =
+           [&](const GameState& other) {
+             applied = fmt::format("{} {}", other.AmountPicturesFromCollections(), other.PicturesFromCollectionsData());
+           }});
+  GameState local;
+  EXPECT_EQ(local.AmountPicturesFromCollections(), 3);
+  const GameState cloud(local.GetParametersString());
+  ASSERT_TRUE(cloud.IsValid());
+  EXPECT_EQ(cloud.PicturesFromCollectionsData(), "rome,paris");
+  local.UpdateCurrentGame(cloud);
+  EXPECT_EQ(applied, "3 rome,paris");
+}
+
 class BackKey : public test::FreshStores {
  protected:
   BackKey() {
@@ -255,12 +346,62 @@ TEST_F(BackKey, HandlersTakeItFromTheHighestPriorityDownAndGoWithTheirOwners) {
     story.push_back("presentation");
     return true;
   });
-  key.SetBlock(true);
+  key.SetBlock(other, true);
   PressBack();
   presentation.Destroy();
   RunFor(0.05f);
   PressBack();
   EXPECT_THAT(story, ElementsAre("presentation", "other"));
+}
+
+TEST_F(BackKey, EachOwnerBlocksItForItselfAndItsBlockGoesWithIt) {
+  Node& doors = world::Root().AddChild("Doors");
+  Node& box = world::Root().AddChild("Box");
+  key.SetBlock(doors, true);
+  key.SetBlock(box, true);
+  key.SetBlock(box, false);
+  EXPECT_TRUE(key.Block()) << "The box let go of its own block only.";
+  key.SetBlock(box, true);
+  doors.Destroy();
+  RunFor(0.05f);
+  EXPECT_TRUE(key.Block());
+  key.SetBlock(box, false);
+  EXPECT_FALSE(key.Block());
+}
+
+// A window of a feature, which tells of its closing.
+class StandInWindow : public dialogs::Dialog {
+ public:
+  void Set(std::vector<std::string>* story) {
+    EventCloseFinish.Subscribe(this, [story] { story->push_back("closed"); });
+  }
+
+ private:
+  void Layout(ui::Window&) override {}
+};
+
+TEST_F(Hooks, TheHostDestroysAWindowClosingItFirstAndMakesItAfreshOnItsNextUse) {
+  AddWindowHost();
+  dialogs::Host().Destroy<StandInWindow>();  // never made
+  const Ref<StandInWindow> first = &dialogs::Host().Open(&StandInWindow::Set, &story);
+  RunFor(1);
+  dialogs::Host().Destroy<StandInWindow>();
+  EXPECT_THAT(story, ElementsAre("closed"));
+  EXPECT_FALSE(dialogs::Host().ActivityDialog());
+  EXPECT_EQ(dialogs::Host().Find<StandInWindow>(), nullptr);
+  RunFor(0.05f);
+  EXPECT_FALSE(first);
+  EXPECT_NE(&dialogs::Host().Get<StandInWindow>(), nullptr);
+}
+
+TEST_F(Hooks, TheBackendsStartTakesAFeaturesStepOnce) {
+  const test::TempFolder services;
+  platform::OpenServices(services.Path());
+  int steps = 0;
+  remote::BackendManager::AddStartStep([&] { ++steps; });
+  remote::BackendManager::Instance().Start();
+  remote::BackendManager::Instance().Start();
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace

@@ -52,5 +52,17 @@ TEST_F(Grants, OneThatFailsPartwayThroughItsGoodsIsUsedUpAndNeverPaysTwice) {
   EXPECT_THAT(logged.warnings, testing::ElementsAre(testing::HasSubstr("the book is shut")));
 }
 
+TEST_F(Grants, AFeatureTakesTheValueOfItsOwnKeyAlongWithTheGoods) {
+  std::vector<std::string> heard;
+  DynamicLinkManager::AddGrantHandler("collections",
+                                      [&](const Json& value) { heard.push_back(value[0]["id"].Text()); });
+  const int before = Coins();
+  EXPECT_TRUE(links.ApplyData(
+      QueryOf(R"({"player_unique_guid":"player-one","guid":"g-2","amount_coins":5,"collections":[{"id":"rome"}]})")));
+  EXPECT_TRUE(links.ApplyData(QueryOf(R"({"player_unique_guid":"player-one","guid":"g-3","amount_coins":5})")));
+  EXPECT_THAT(heard, testing::ElementsAre("rome"));
+  EXPECT_EQ(Coins(), before + 10);
+}
+
 }  // namespace
 }  // namespace morvane::remote

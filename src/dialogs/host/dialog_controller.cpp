@@ -32,6 +32,15 @@ Dialog* DialogController::FindKind(const std::type_info& kind) const {
   return found != _dialogs.end() ? *found : nullptr;
 }
 
+void DialogController::DestroyKind(const std::type_info& kind) {
+  Dialog* dialog = FindKind(kind);
+  if (!dialog) return;
+  while (dialog->ActivityDialog()) dialog->CloseMoment();
+  RemoveDialogInStack(*dialog);
+  std::erase(_dialogs, dialog);
+  dialog->GetNode().Destroy();
+}
+
 void DialogController::Push(Dialog& dialog) {
   while (dialog.ActivityDialog()) dialog.CloseMoment();
   const int order = ActivityDialog() ? StackDialogPeek()->GetNode().EffectiveSorting().order + kOrdersPerWindow : 0;

@@ -55,6 +55,13 @@ class DialogController : public Component {
     return static_cast<T*>(FindKind(typeid(T)));
   }
 
+  // Takes the window of this kind away, as a feature does with a big window that it will not need for long: one that is
+  // open closes at once, with both close events, and the next use makes it afresh. Nothing for a kind never made.
+  template <class T>
+  void Destroy() {
+    DestroyKind(typeid(T));
+  }
+
   // Closes the top window, even while windows move; the back key and the windows' own buttons ask IsProcessing first.
   void Close();
   void CloseAll();
@@ -82,6 +89,7 @@ class DialogController : public Component {
   Node& AddHiddenNode(std::string name);
   void Adopt(Dialog& dialog);
   Dialog* FindKind(const std::type_info& kind) const;
+  void DestroyKind(const std::type_info& kind);
   void Push(Dialog& dialog);
   void ShowIfStillOpen(Dialog& dialog);
   void Abandon(Dialog& dialog);

@@ -1,5 +1,7 @@
 #include "dialogs/settings/settings_dialog.h"
 
+#include <optional>
+
 #include "analytics/reports/settings_tutorial_reports.h"
 #include "analytics/reports/user_properties.h"
 #include "dialogs/account/about_authors_dialog.h"
@@ -40,7 +42,16 @@ frame::AudioData& Audio() { return frame::GameSettings::Instance().LocaleData.Au
 
 std::string LanguageNameKey(frame::Language language) { return "language_" + frame::ToString(language); }
 
+std::optional<SettingsFeatureButton>& FeatureButtonSlot() {
+  static std::optional<SettingsFeatureButton> button;
+  return button;
+}
+
 }  // namespace
+
+void RegisterSettingsButton(SettingsFeatureButton button) { FeatureButtonSlot() = std::move(button); }
+
+const SettingsFeatureButton* FindSettingsButton() { return FeatureButtonSlot() ? &*FeatureButtonSlot() : nullptr; }
 
 void ShowSettingsDialog(bool isGameScreen, Action finishStayHere) {
   Host().Open(&SettingsDialog::Set, isGameScreen, std::move(finishStayHere));
@@ -65,8 +76,8 @@ void SettingsDialog::Initialized() {
 void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
   if (isGameScreen) {
     // Leaving the game screen's window must not also leave the game screen.
-    EventCloseStart.Subscribe(this, [] { frame::Services().HardwareButtonsController().SetBlock(true); });
-    EventCloseFinish.Subscribe(this, [] { frame::Services().HardwareButtonsController().SetBlock(false); });
+    EventCloseStart.Subscribe(this, [this] { frame::Services().HardwareButtonsController().SetBlock(*this, true); });
+    EventCloseFinish.Subscribe(this, [this] { frame::Services().HardwareButtonsController().SetBlock(*this, false); });
   }
   _isGameScreen = isGameScreen;
   SetReactionPlayer(true);
@@ -79,8 +90,13 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
   RefreshSwitches();
   SocialUpdate(true);
   playServiceView->ReInit();
-  // TODO(test_panel): the test-panel button, enabled after the show while MvCheatPanel is on; the panel registers
-  // it from app/features.cpp.
+  // TODO(test_panel): RegisterSettingsButton, shown while MvCheatPanel is on.
+  if (featureSlot) {
+    const SettingsFeatureButton* button = FindSettingsButton();
+    featureSlot->SetActive(button->isShown && button->isShown());
+    featureSlot->SetTakesInput(false);
+    EventShowFinish.Subscribe(this, [this] { featureSlot->SetTakesInput(true); });
+  }
 }
 
 void SettingsDialog::SocialUpdate(bool moment) {

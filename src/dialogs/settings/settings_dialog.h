@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "dialogs/host/dialog.h"
@@ -23,6 +24,16 @@ class Toggle;
 namespace morvane::dialogs {
 
 class PlayServiceView;
+
+// A feature's button in the settings window (the test panel's): made once on its slot as the window is laid out, and
+// shown at each opening while `isShown` holds; it takes taps only once the window has shown.
+struct SettingsFeatureButton {
+  std::function<void(Node& slot)> make;
+  std::function<bool()> isShown;
+};
+void RegisterSettingsButton(SettingsFeatureButton button);
+// Null when no feature registered one.
+const SettingsFeatureButton* FindSettingsButton();
 
 // The player's switches (music, sound, vibration, tapping letters), the language, who they are and who made the game.
 // Every switch is stored and heard at once.
@@ -74,6 +85,8 @@ class SettingsDialog : public Dialog {
   Tween _copySequence;
   Tween _changeSize;
   Ref<Node> _frame;
+  // The feature's button, absent without one.
+  Ref<Node> featureSlot;
   Action _finishStayHere;
   bool _isGameScreen = false;
 };

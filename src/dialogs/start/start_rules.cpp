@@ -40,14 +40,14 @@ const puzzle::LevelState& State() { return frame::Services().GameController().Le
 
 class WelcomeGiftHelper : public IShowIfAvailable {
  public:
-  bool ShowIfAvailable(DialogHelper& /*dialogHelper*/) override {
+  bool ShowIfAvailable(DialogHelper& dialogHelper) override {
     auto& received = frame::GameSettings::Instance().LocaleDataBase.ReceivedWelcomeGift;
     if (State().CurrentLevel != remote::Config().MvWelcomeGiftLvl.Value() || received.Value()) return false;
     received.SetValue(true);
     economy::Remuneration().ApplyGift(economy::GiftsPlace::WelcomeGift, analytics::ResourceType::DefaultDefaultGift);
     ShowGiftDialog(std::string(economy::GiftsPlace::WelcomeGift), GiftDialog::GiftType::WelcomeGift);
-    // TODO(events): when a weekly event is on and its start window is due, SetIgnoreTutorial(true); the event's
-    // own rule, registered with RegisterStartRule, says so.
+    // The event's start window comes in place of the level's tutorial.
+    if (IsFeatureActive(FeatureActivity::EventStartWindowDue)) dialogHelper.SetIgnoreTutorial(true);
     return true;
   }
 };
@@ -137,8 +137,7 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
         IsUnavailableCurrentDailyOrder() || settings.IsOpenedSuggestInCurrentDailyOrder.Value()) {
       return false;
     }
-    // TODO(events): unless MvAllEventsGlobalParams.DailyLevelObjectsBoolean, a running weekly event blocks the offer;
-    // asked of the events' mechanic through the registry.
+    if (IsFeatureActive(FeatureActivity::EventHoldsDailyOffer)) return false;
     settings.IsOpenedSuggestInCurrentDailyOrder.SetValue(true);
     meta::ShowDailyLevelSuggestDialog();
     return true;
@@ -193,6 +192,24 @@ void RegisterStartRule(TypeDialogs type, StartRuleFactory make) { StartRules()[t
 std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
   const auto found = StartRules().find(type);
   return found == StartRules().end() ? nullptr : found->second();
+}
+
+namespace {
+
+std::map<FeatureActivity, std::function<bool()>>& Activities() {
+  static std::map<FeatureActivity, std::function<bool()>> activities;
+  return activities;
+}
+
+}  // namespace
+
+void SetFeatureActivity(FeatureActivity activity, std::function<bool()> isActive) {
+  Activities()[activity] = std::move(isActive);
+}
+
+bool IsFeatureActive(FeatureActivity activity) {
+  const auto found = Activities().find(activity);
+  return found != Activities().end() && found->second && found->second();
 }
 
 namespace AvailableNextLevelLogic {

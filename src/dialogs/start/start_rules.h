@@ -16,4 +16,10 @@ void RegisterStartRule(remote::TypeDialogs type, StartRuleFactory make);
 // The rule object of each kind of start-of-level window, or null for a kind without a rule.
 std::unique_ptr<IShowIfAvailable> MakeStartRule(remote::TypeDialogs type);
 
+// What a feature tells the other rules of itself: the weekly event's start window is due, or a running event keeps
+// the daily level's offer away. Without a feature's word neither holds.
+enum class FeatureActivity { EventStartWindowDue, EventHoldsDailyOffer };
+void SetFeatureActivity(FeatureActivity activity, std::function<bool()> isActive);
+bool IsFeatureActive(FeatureActivity activity);
+
 }  // namespace morvane::dialogs

@@ -60,7 +60,7 @@ void TutorialDialog::ReInit(TutorialTypeDialog tutorialTypeDialog, Action action
   // A tutorial that may not be closed must still leave the player something to tap: without its elements on screen
   // and without a button of its own, the close button stays.
   const bool block = _setting->CloseButtonBlock() && (!_targets.empty() || !_setting->buttonKey.empty());
-  BackKey().SetBlock(block);
+  BackKey().SetBlock(*this, block);
   SetReactionPlayer(block);
   closeButton->GetNode().SetActive(!block);
 
@@ -101,7 +101,7 @@ void TutorialDialog::CloseFinish(Action callback) {
   if (Action own = std::exchange(_viewCloseAction, {})) own();
   if (callback) callback();
   // A step above may have opened the next tutorial, which keeps its own block.
-  if (!ActivityDialog()) BackKey().SetBlock(false);
+  if (!ActivityDialog()) BackKey().SetBlock(*this, false);
 }
 
 void TutorialDialog::UpdateBodyText(ui::Text text) {

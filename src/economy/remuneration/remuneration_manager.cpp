@@ -1,9 +1,13 @@
 #include "economy/remuneration/remuneration_manager.h"
 
+#include <map>
+#include <set>
+
 #include "analytics/reports/gift_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/receptions_view.h"
+#include "economy/remuneration/gift_value_handlers.h"
 #include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
@@ -32,8 +36,37 @@ RemunerationManager::Entry Split(const Gift& gift, analytics::ResourceType resou
   return entry;
 }
 
-void BlockBackKey(bool block) {
-  if (auto* buttons = frame::Services().Find<frame::HardwareButtonsController>()) buttons->SetBlock(block);
+void BlockBackKey(Owner owner, bool block) {
+  if (auto* buttons = frame::Services().Find<frame::HardwareButtonsController>()) buttons->SetBlock(owner, block);
+}
+
+std::map<GiftValueType, GiftValueHandler>& GiftValueHandlers() {
+  static std::map<GiftValueType, GiftValueHandler> handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void SetGiftValueHandler(GiftValueType type, GiftValueHandler handler) {
+  GiftValueHandlers()[type] = std::move(handler);
+}
+
+const GiftValueHandler* FindGiftValueHandler(GiftValueType type) {
+  const auto found = GiftValueHandlers().find(type);
+  return found == GiftValueHandlers().end() ? nullptr : &found->second;
+}
+
+namespace {
+
+// The features' handlers of the types in a gift, each once.
+std::vector<const GiftValueHandler*> HandlersOf(const Gift& gift) {
+  std::set<GiftValueType> types;
+  for (const GiftValue& value : gift.GiftValues) types.insert(value.GiftValueType);
+  std::vector<const GiftValueHandler*> handlers;
+  for (const GiftValueType type : types) {
+    if (const GiftValueHandler* handler = FindGiftValueHandler(type)) handlers.push_back(handler);
+  }
+  return handlers;
 }
 
 }  // namespace
@@ -74,9 +107,12 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _finishCallback = std::move(finishCallback);
   _chainsBroken = false;
   _isHiding = false;
-  // TODO(postcards): pick the pieces of the gift's Collection values, and pay those that cannot be found in coins,
-  // through Collections, the postcards' model (a Singleton).
-  BlockBackKey(true);
+  // TODO(postcards): SetGiftValueHandler(Collection, ...), whose `prepare` picks the pieces of the gift's Collection
+  // values and pays those that cannot be found in coins, through Collections, the postcards' model.
+  for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
+    if (handler->prepare) handler->prepare(_shown->gift);
+  }
+  BlockBackKey(*this, true);
   LiftCounters();
   AudioManager::Play(SoundType::RouletteStopJackpot);
   remunerationView->Show(boxType, _shown->gift, _shown->lockedBox, origin);
@@ -93,7 +129,12 @@ void RemunerationManager::SendShowGiftReportEvent() {
 
 void RemunerationManager::OnClickGetPaymentButton() {
   _chainsBroken = true;
-  // TODO(postcards): mark the pieces of the locked values opened, through Collections::SetOpened.
+  // TODO(postcards): the handler's `unlocked` marks the pieces of the locked values opened (Collections::SetOpened).
+  if (_shown) {
+    for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
+      if (handler->unlocked) handler->unlocked(_shown->gift);
+    }
+  }
   remunerationView->DisableChains();
 }
 
@@ -109,7 +150,7 @@ void RemunerationManager::Hide() {
 
 void RemunerationManager::AfterFlight() {
   LowerCounters();
-  BlockBackKey(false);
+  BlockBackKey(*this, false);
   _shown.reset();
   Call(std::exchange(_finishCallback, {}));
 }

@@ -5,6 +5,7 @@
 
 #include "economy/boxes/box_product.h"
 #include "economy/boxes/receptions_view.h"
+#include "economy/remuneration/gift_value_handlers.h"
 #include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
@@ -183,9 +184,11 @@ void RemunerationElements::FlyToCoinsView(Action finishCallback, Vec2 boxPoint) 
   float firstEnd = -1;
   int flying = 0;
   for (const Ref<RemunerationElement>& element : _elements) {
-    // TODO(postcards): an unlocked Collection prize goes to the postcard view, once per piece, instead of flying;
-    // the view is the postcards' service, found through the registry.
-    const Tween flight = element->FlyToCoinsViewOrBox(boxPoint, stepDurationFlyToCoinsWorld);
+    // TODO(postcards): the Collection handler's `flight` takes an unlocked prize to the postcard view, once per piece.
+    const GiftValueHandler* handler = FindGiftValueHandler(element->Value().GiftValueType);
+    const Tween flight = handler && handler->flight
+                             ? handler->flight(*element, boxPoint)
+                             : element->FlyToCoinsViewOrBox(boxPoint, stepDurationFlyToCoinsWorld);
     if (firstEnd < 0) firstEnd = flight.Duration();
     const float end = firstEnd + kFlightGap * static_cast<float>(flying++);
     flights.InsertCallback(std::max(0.f, end - flight.Duration()), [element] {

@@ -59,8 +59,8 @@ constexpr std::array kLooks{
 
 const GoodsLook& LookOf(BoxValueType type) { return kLooks.at(static_cast<size_t>(type)); }
 
-void BlockBackKey(bool block) {
-  if (auto* buttons = frame::Services().Find<frame::HardwareButtonsController>()) buttons->SetBlock(block);
+void BlockBackKey(Owner owner, bool block) {
+  if (auto* buttons = frame::Services().Find<frame::HardwareButtonsController>()) buttons->SetBlock(owner, block);
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ void BoxRemunerationManager::Show(const BoxProduct& box, Action finish, bool fir
   if (box.Values.empty()) return Call(finish);
   _sequence.Kill();
   _readyToGetReward = false;
-  BlockBackKey(true);
+  BlockBackKey(*this, true);
   remuneration::LiftCounters(*canvas);
   if (fireworks) AudioManager::Play(SoundType::RouletteStopJackpot);
   _finishCallback = std::move(finish);
@@ -224,7 +224,7 @@ void BoxRemunerationManager::Hide() {
 }
 
 void BoxRemunerationManager::AfterHide() {
-  BlockBackKey(false);
+  BlockBackKey(*this, false);
   Call(std::exchange(_finishCallback, {}));
   remuneration::LowerCounters();
   canvas->SetActive(false);

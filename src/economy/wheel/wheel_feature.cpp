@@ -30,7 +30,7 @@ void RegisterWheel() {
   kitchen.slots[meta::KitchenSlot::Wheel] = [](meta::KitchenController& home, Node& slot) {
     home.AddBlockable(slot.Add<WheelFortuneButton>().GetButton());
   };
-  kitchen.released.push_back([](meta::KitchenController&) {
+  kitchen.released.emplace(meta::ReleasedTurn::Wheel, [](meta::KitchenController&) {
     if (WheelFortuneButton* button = WheelFortuneButton::Current()) button->StartTutorialWhenSettled();
   });
   dialogs::RegisterTutorialTargets(dialogs::TutorialTypeDialog::KitchenWheelFortune, [](auto& targets) {

@@ -15,6 +15,15 @@ void HardwareButtonsController::AddHandler(Owner owner, int priority, std::funct
   _handlers.insert(after, {owner, priority, std::move(take)});
 }
 
+bool HardwareButtonsController::Block() const {
+  return std::ranges::any_of(_blockers, [](const Owner& owner) { return owner.IsAlive(); });
+}
+
+void HardwareButtonsController::SetBlock(Owner owner, bool block) {
+  std::erase_if(_blockers, [owner](const Owner& blocker) { return blocker == owner || !blocker.IsAlive(); });
+  if (block) _blockers.push_back(owner);
+}
+
 bool HardwareButtonsController::OfferToHandlers() {
   std::erase_if(_handlers, [](const Handler& handler) { return !handler.owner.IsAlive(); });
   // A handler may register another; ask those of this moment.
@@ -28,7 +37,7 @@ void HardwareButtonsController::Update() {
   if (OfferToHandlers()) return;
   auto& host = Services().DialogController();
   auto& screens = Services().ScreensController();
-  if (_block || host.IsProcessing()) return;
+  if (Block() || host.IsProcessing()) return;
   if (!host.ActivityDialog()) {
     screens.Back();
   } else if (!host.ReactionPlayer() && !screens.IsProcessing()) {

@@ -16,9 +16,10 @@ class HardwareButtonsController : public Component {
   // A presentation that covers the whole screen.
   static constexpr int kFullScreenPriority = 100;
 
-  // While blocked, the key reaches no window and no screen; the handlers still hear it.
-  bool Block() const { return _block; }
-  void SetBlock(bool block) { _block = block; }
+  // While blocked, the key reaches no window and no screen; the handlers still hear it. Each owner blocks and releases
+  // for itself, and an owner's block goes with it: the key is blocked while any live owner blocks it.
+  bool Block() const;
+  void SetBlock(Owner owner, bool block);
 
   // `take` says whether it took the key. It goes with its owner.
   void AddHandler(Owner owner, int priority, std::function<bool()> take);
@@ -34,7 +35,7 @@ class HardwareButtonsController : public Component {
   bool OfferToHandlers();
 
   std::vector<Handler> _handlers;
-  bool _block = false;
+  std::vector<Owner> _blockers;
 };
 
 }  // namespace morvane::frame

@@ -20,7 +20,7 @@ void VisualCap::OnCreate() {
 
 void VisualCap::Show() {
   if (economy::BannerHelper* banner = economy::Banner()) banner->HideBanner(true);
-  Services().HardwareButtonsController().SetBlock(true);
+  Services().HardwareButtonsController().SetBlock(*this, true);
   GetNode().SetActive(true);
   loadingProgress->StartLoadingProgress();
 }
@@ -28,7 +28,7 @@ void VisualCap::Show() {
 void VisualCap::Hide() {
   loadingProgress->StopLoadingProgress({}, true);
   GetNode().SetActive(false);
-  Services().HardwareButtonsController().SetBlock(false);
+  Services().HardwareButtonsController().SetBlock(*this, false);
   if (economy::BannerHelper* banner = economy::Banner()) banner->ShowBanner(banner->CurrentTypePlacement(), false);
 }
 

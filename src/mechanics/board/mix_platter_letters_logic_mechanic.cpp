@@ -11,6 +11,7 @@
 #include "frame/world/town.h"
 #include "mechanics/board/board_access.h"
 #include "presentation/audio/audio_manager.h"
+#include "puzzle/mechanics/puzzle_signals.h"
 #include "puzzle/platter/letter_select_view.h"
 #include "puzzle/platter/platter.h"
 #include "puzzle/state/game_state_process.h"
@@ -94,7 +95,7 @@ void MixPlatterLettersLogicMechanic::UseIfAvailable(Action finish) {
     if (isPlume) frame::Services().TutorialsManager().GetTutorialPizzaLetters().Play();
     Call(finish);
   });
-  // TODO(visitors): LadyBugLogicMechanic::Restart(true), found through the registry like every mechanic.
+  puzzle::Signals().Shuffled.Raise();
   frame::Prefs::Instance().SetActivityTutorialDialog("Shuffle", false);
 }
 

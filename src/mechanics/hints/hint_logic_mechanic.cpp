@@ -19,6 +19,7 @@
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/grid/table_panels.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/mechanics/puzzle_signals.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -161,7 +162,7 @@ float HintLogicMechanic::PlayWordAnimation(const Views& cells) {
   Timeline timeline(this);
   bool isFirst = true;
   for (LetterView* cell : cells) {
-    // TODO(visitors): LadyBugLogicMechanic::RestartIfEqualsChoose(*cell), found through the registry.
+    puzzle::Signals().HintUsed.Raise(*cell);
     if (cell->IsDuringAnimation) {
       isFirst = false;
       continue;

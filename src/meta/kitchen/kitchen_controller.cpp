@@ -74,9 +74,10 @@ void KitchenController::HideStartScreen() {
 
 void KitchenController::HideFinishScreen() {
   // The kitchen may go while its chain still blocks the back key.
-  frame::Services().HardwareButtonsController().SetBlock(false);
+  frame::Services().HardwareButtonsController().SetBlock(*this, false);
   dailyLevelView->HideFinishScreen();
-  // TODO(postcards): DialogController::RemovePostcardsDialog(), as a `hidden` hook of the kitchen.
+  // TODO(postcards): Host().Destroy<PostcardsDialog>(), as a `finishHidden` hook of the kitchen.
+  for (const KitchenHooks::Each& finishHidden : Kitchen().finishHidden) finishHidden(*this);
 }
 
 void KitchenController::ShowDialogsActivity() { RunChain(false); }
@@ -101,8 +102,8 @@ void KitchenController::ShowAfterFinishStart(bool isSessionStart) {
   if (_isDestroyed) return;
   SetBlock(false);
   playButton->SetInteractable(true);
-  // The buttons' tutorials and reminders: the postcards' first, and the wheel's when no postcards tutorial opened.
-  for (const KitchenHooks::Each& released : Kitchen().released) released(*this);
+  // The buttons' tutorials and reminders, by their turns.
+  for (const auto& [turn, released] : Kitchen().released) released(*this);
   // A session that opens on the kitchen lets the window chooser show its one window here, as a level start would.
   if (isSessionStart) dialogs::Host().GetDialogHelper().ShowDialogStartGame();
   dailyLevelView->RestartIfRunOut();
@@ -147,7 +148,7 @@ void KitchenController::SetBlock(bool isBlock) {
   }
   rewards->SetStateRewardedButtons(!isBlock);
   if (scrollView) scrollView->SetInteractable(!isBlock);
-  frame::Services().HardwareButtonsController().SetBlock(isBlock);
+  frame::Services().HardwareButtonsController().SetBlock(*this, isBlock);
 }
 
 void KitchenController::SetSafeArea() {

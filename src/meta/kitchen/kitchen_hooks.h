@@ -19,6 +19,10 @@ class KitchenController;
 // event each own a slot for a button, and may add a step to the chain that runs as the player comes in.
 enum class KitchenSlot { Wheel, PiggyBank, Postcards, Event };
 
+// The turns of the steps that run once the controls are released, in this order: the postcards' tutorial comes first,
+// and the wheel's opens only when none did.
+enum class ReleasedTurn { Postcards, Wheel, Other };
+
 struct KitchenHooks {
   // A step finds the kitchen through KitchenController::Loaded(), should it need it.
   using Step = std::function<void(bool isSessionStart, Action done)>;
@@ -32,10 +36,13 @@ struct KitchenHooks {
   // Steps of the entry chain, awaited in order after the order's stars and the souvenirs and before the controls are
   // released. Each calls `done` once; the kitchen may go first, so hand it through WhileAlive.
   std::vector<Step> steps;
-  // Once the controls are released: the buttons' tutorials and reminders.
-  std::vector<Each> released;
+  // Once the controls are released: the buttons' tutorials and reminders, by their turns, and within a turn in the
+  // order of registration.
+  std::multimap<ReleasedTurn, Each> released;
   // As the kitchen's start screen hides.
   std::vector<Each> hidden;
+  // As the kitchen's finish screen hides, on the way to a level: what the kitchen showed goes.
+  std::vector<Each> finishHidden;
 };
 
 // The one set of the kitchen's hooks, filled at start-up.

@@ -40,14 +40,16 @@ using presentation::SoundType;
 
 // Closes the doors, does the work and opens them again, with the back key blocked meanwhile.
 void BehindTheDoors(Action work) {
-  Services().HardwareButtonsController().SetBlock(true);
+  // The doors' own block, which the screens' controller holds.
+  const Owner doors = Services().ScreensController();
+  Services().HardwareButtonsController().SetBlock(doors, true);
   Services().ScreensController().PlayTransitionBetweenScreens(
       {},
       [work = std::move(work)](Action done) {
         work();
         done();
       },
-      [] { Services().HardwareButtonsController().SetBlock(false); });
+      [doors] { Services().HardwareButtonsController().SetBlock(doors, false); });
 }
 
 }  // namespace

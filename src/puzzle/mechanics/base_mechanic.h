@@ -12,6 +12,7 @@ namespace morvane::puzzle {
 
 class BaseMechanicView;
 class LetterView;
+struct Cell;
 
 // A feature that takes part in levels. MechanicsManager::Add makes it, and then calls it in each phase.
 class BaseMechanic : public Component {
@@ -36,6 +37,8 @@ class BaseMechanic : public Component {
   virtual void UseCell(LetterView& cell, BaseMechanicView& view);
   // A cell that carries this mechanic has been opened, but showed no view for it.
   virtual void UseCellWithoutView(LetterView& /*cell*/) {}
+  // A stored board was read back with this cell carrying this mechanic: true takes the mechanic off it.
+  virtual bool DropsFromRestoredBoard(const Cell& /*cell*/) const { return false; }
 };
 
 }  // namespace morvane::puzzle

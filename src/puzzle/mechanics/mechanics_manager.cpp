@@ -1,9 +1,12 @@
 #include "puzzle/mechanics/mechanics_manager.h"
 
+#include <set>
 #include <span>
 
 #include "engine/util/enums.h"
+#include "puzzle/grid/cell.h"
 #include "puzzle/levels/level_description.h"
+#include "puzzle/mechanics/puzzle_signals.h"
 
 namespace morvane::puzzle {
 namespace {
@@ -13,13 +16,22 @@ constexpr Mechanic kSpecialMechanics[] = {Mechanic::ChristmasBalls, Mechanic::Ta
 
 }  // namespace
 
+PuzzleSignals& Signals() {
+  static PuzzleSignals signals;
+  return signals;
+}
+
 Node& MechanicsManager::AddNode(Mechanic id) const {
   return GetNode().AddChild(std::string(EnumName(id)), Placement::Filling());
 }
 
+void MechanicsManager::AddCellId(Mechanic id, BaseMechanic& mechanic) { _moreCellIds[id] = &mechanic; }
+
 BaseMechanic* MechanicsManager::Find(Mechanic id) const {
-  const auto found = _baseMechanics.find(id);
-  return found == _baseMechanics.end() ? nullptr : found->second;
+  for (const auto* ids : {&_baseMechanics, &_moreCellIds}) {
+    if (const auto found = ids->find(id); found != ids->end()) return found->second;
+  }
+  return nullptr;
 }
 
 template <class Phase>
@@ -34,9 +46,11 @@ Task<> MechanicsManager::AwakeCall(frame::BreakerHelper& breaker) {
 }
 
 void MechanicsManager::MechanicsApplyCurrentLevel(const LevelDescription& level) const {
-  const auto apply = [this](std::span<const Mechanic> ids) {
+  // A mechanic of several ids applies once.
+  std::set<BaseMechanic*> applied;
+  const auto apply = [this, &applied](std::span<const Mechanic> ids) {
     for (const Mechanic id : ids) {
-      if (BaseMechanic* mechanic = Find(id)) mechanic->Apply();
+      if (BaseMechanic* mechanic = Find(id); mechanic && applied.insert(mechanic).second) mechanic->Apply();
     }
   };
   apply(level.Mechanics);
@@ -57,6 +71,14 @@ void MechanicsManager::StartLevelLastStep() const {
 
 void MechanicsManager::CloseLevel(float delay, bool isCompleteGame) const {
   EachMechanic([=](BaseMechanic& mechanic) { mechanic.CloseLevel(delay, isCompleteGame); });
+}
+
+void MechanicsManager::DropFromRestoredBoard(std::vector<Cell>& cells) const {
+  for (Cell& cell : cells) {
+    if (cell.IndexTypeMechanic == Mechanic::None) continue;
+    if (const BaseMechanic* mechanic = Find(cell.IndexTypeMechanic); mechanic && mechanic->DropsFromRestoredBoard(cell))
+      cell.ClearMechanic();
+  }
 }
 
 }  // namespace morvane::puzzle

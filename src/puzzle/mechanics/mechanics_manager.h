@@ -13,6 +13,7 @@
 namespace morvane::puzzle {
 
 class LevelDescription;
+struct Cell;
 
 // Owns the mechanics and leads them through the phases of a level, always in the order of their ids.
 class MechanicsManager : public Component, public frame::IAsyncAwake {
@@ -39,6 +40,10 @@ class MechanicsManager : public Component, public frame::IAsyncAwake {
     return frame::Services().Get<T>();
   }
 
+  // One mechanic may sit on cells of several ids (the butterfly and the golden one): this gives it one more, by which
+  // Find finds it too. It is still led through each phase once.
+  void AddCellId(Mechanic id, BaseMechanic& mechanic);
+
   // Null when no mechanic has this id.
   BaseMechanic* Find(Mechanic id) const;
 
@@ -49,6 +54,9 @@ class MechanicsManager : public Component, public frame::IAsyncAwake {
   void ShowStartLevelAnimation() const;
   void StartLevelLastStep() const;
   void CloseLevel(float delay, bool isCompleteGame) const;
+  // A stored board was read back: each mechanic may drop its own cells, which then carry no mechanic. A cell whose
+  // id no mechanic has keeps it.
+  void DropFromRestoredBoard(std::vector<Cell>& cells) const;
 
   // While a mechanic has this set, play stays off after a found word, and it is for that mechanic to resume it.
   bool IsActivityBlockingMechanic = false;
@@ -59,6 +67,7 @@ class MechanicsManager : public Component, public frame::IAsyncAwake {
   void EachMechanic(Phase phase) const;
 
   std::map<Mechanic, BaseMechanic*> _baseMechanics;
+  std::map<Mechanic, BaseMechanic*> _moreCellIds;
   std::vector<BaseMechanic*> _withoutCell;
 };
 

@@ -13,6 +13,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/mechanics/puzzle_signals.h"
 #include "puzzle/platter/first_level_tutorial_view.h"
 #include "puzzle/platter/letter_select_view.h"
 #include "puzzle/platter/path_drawer.h"
@@ -117,7 +118,6 @@ void Platter::Update() {
 void Platter::Down() { UpdatePath(input::Pointers().front().position); }
 
 void Platter::UpdatePath(Vec2 pointer) {
-  // TODO(visitors): pause the ladybug while exactly one letter is selected (its mechanic, through the registry).
   if (!std::exchange(_activity, true)) {
     for (LetterSelectView* letter : LettersViews) letter->Activity = true;
   }
@@ -134,6 +134,7 @@ void Platter::LetterOnClick(LetterSelectView& letter) {
   ShowTutorialIfNecessary();
   Tutorials().GetTutorialPizzaLetters().PauseTutorial();
   EventSelect.Raise();
+  Signals().LetterSelected.Raise(static_cast<int>(_selected.size()));
 }
 
 void Platter::LetterReturnOnClick(const LetterSelectView& letter) {
@@ -169,7 +170,7 @@ void Platter::CancelClickMode() {
   ReturnSelectedLetters();
   selectionModeSwitcher->SetClickSelectionMode(false);
   analytics::AlternateLetteringCompleteReportEvent::Send(false);
-  // TODO(visitors): let the ladybug go on.
+  Signals().LettersReleased.Raise();
   Tutorials().GetTutorialPizzaLetters().Play();
   StopFirstLevelTutorial();
 }
@@ -193,7 +194,7 @@ void Platter::CheckWord(bool alternateLettering) {
     frame::Services().MechanicsManager().GetMechanic<meta::DailyLevelLogicMechanic>().BiasMechanic();
   }
   CloseSelection(check.Shake());
-  // TODO(visitors): let the ladybug go on.
+  Signals().LettersReleased.Raise();
 
   if (!IsTapMode()) return;
   selectionModeSwitcher->SetClickSelectionMode(false);
@@ -218,13 +219,14 @@ void Platter::SizeHitAreas(const LetterSelectView* current) {
   const auto& config = remote::Config();
   const int count = static_cast<int>(LettersViews.size());
   const bool shrinks = current && !IsTapMode() && count >= config.MvDecreaseNeighborLetterMinPattern.Value();
-  // TODO(test_panel): draw the hit areas when the tester asks for it (CheatManager, through the registry).
   for (LetterSelectView* letter : LettersViews) {
     const bool isShrunk = shrinks && AreNeighbours(letter->Index(), current->Index(), count);
     letter->SetHitArea(
         (isShrunk ? config.MvNeighborLetterColliderPercent : config.MvDefaultLetterColliderPercent).Value(),
         config.MvColliderWordSpellsLogic.Value());
   }
+  // TODO(test_panel): follows HitAreasSized to draw the hit areas when the tester asks for it.
+  Signals().HitAreasSized.Raise(LettersViews);
 }
 
 void Platter::PlaySound(int position) {

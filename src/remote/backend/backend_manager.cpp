@@ -8,12 +8,23 @@
 #include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::remote {
+namespace {
+
+std::vector<std::function<void()>>& StartSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
+
+}  // namespace
+
+void BackendManager::AddStartStep(std::function<void()> step) { StartSteps().push_back(std::move(step)); }
 
 void BackendManager::Start() {
   if (_remoteConfigClient) return;
   _remoteConfigClient = platform::MakeRemoteConfigClient();
 
-  // TODO(test_panel): activate the test panel's manager here, a service added in AddFeatureServices.
+  // TODO(test_panel): AddStartStep activates the test panel's manager.
+  for (const auto& step : StartSteps()) step();
   platform::Analytics().crashes->Start();
   auto& dispatcher = frame::MainThreadDispatcher::Instance();
   platform::Analytics().events->CheckDependencies([this, &dispatcher](bool available) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/object.h"
@@ -23,6 +24,9 @@ class BackendManager : public frame::Singleton<BackendManager>, public Object {
  public:
   // Called as the loading scene is built. A second call does nothing.
   void Start();
+  // A feature's step of the start, taken before the crash reports start and so before the main scene is built (the
+  // test panel's manager wakes there).
+  static void AddStartStep(std::function<void()> step);
 
   // The backend has said that it can work. This never turns false again; until it is true, all that needs it waits.
   bool IsActivityBackend() const { return _isActivityBackend; }

@@ -1,5 +1,6 @@
 #include "remote/cloud/game_state.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -139,6 +140,19 @@ std::vector<std::function<void()>>& AdsTurnedOffListeners() {
   return listeners;
 }
 
+std::vector<GameState::Section>& Sections() {
+  static std::vector<GameState::Section> sections;
+  return sections;
+}
+
+// What the live stores hold of a feature's value; empty when no feature owns it.
+std::string SectionValue(GameState::TypeValue value) {
+  for (const GameState::Section& section : Sections()) {
+    if (std::ranges::find(section.values, value) != section.values.end()) return section.local(value);
+  }
+  return "";
+}
+
 }  // namespace
 
 GameState::GameState() = default;
@@ -180,10 +194,13 @@ int GameState::Spins() const { return _isLocale ? Live().AvailableFreeSpinsData.
 int GameState::FoundWords() const { return _isLocale ? LivePrefs().CountFoundWords() : _parsed.foundWords; }
 int GameState::BonusWords() const { return _isLocale ? LivePrefs().CountBonusWords() : _parsed.bonusWords; }
 int GameState::Trains() const { return _isLocale ? Live().AvailableTrainsData.Amount() : _parsed.trains; }
-// TODO(postcards): the local values come from Collections::ToGameState, the postcards' model.
-int GameState::AmountPicturesFromCollections() const { return _isLocale ? 0 : _parsed.amountPicturesFromCollections; }
+// TODO(postcards): AddSection for these two, from Collections::ToGameState, the postcards' model.
+int GameState::AmountPicturesFromCollections() const {
+  if (!_isLocale) return _parsed.amountPicturesFromCollections;
+  return strings::ParseInt(SectionValue(Type::AmountPicturesFromCollections)).value_or(0);
+}
 std::string GameState::PicturesFromCollectionsData() const {
-  return _isLocale ? std::string() : _parsed.picturesFromCollectionsData;
+  return _isLocale ? SectionValue(Type::PicturesFromCollectionsData) : _parsed.picturesFromCollectionsData;
 }
 
 int GameState::GetLevelLanguage(Language language) const {
@@ -272,6 +289,8 @@ bool GameState::IsOpenChoiceGameStateDialog(const GameState& other) const {
 
 void GameState::IncrementVersion() { LivePrefs().SetVersionSave(LivePrefs().VersionSave() + 1); }
 
+void GameState::AddSection(Section section) { Sections().push_back(std::move(section)); }
+
 void GameState::OnAdsTurnedOff(std::function<void()> listener) {
   AdsTurnedOffListeners().push_back(std::move(listener));
 }
@@ -296,8 +315,7 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   if (other.FoundWords() <= 0) frame::FoundWords::Instance().TransformationCurrentLevelToCountFoundWords();
   prefs.SetCountBonusWords(other.BonusWords());
   live.AvailableTrainsData.SetAmount(other.Trains());
-  // TODO(postcards): through the postcards' model, Collections::UpdateState(other.AmountPicturesFromCollections(),
-  // other.PicturesFromCollectionsData()).
+  for (const Section& section : Sections()) section.apply(other);
   for (const Language language : frame::kLanguages) {
     if (other._parsed.states.contains(language)) prefs.SetCurrentLevel(language, other._parsed.states.at(language));
   }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/localization/language.h"
 
@@ -38,6 +39,15 @@ class GameState {
 
   // Run when a cloud snapshot turns this device's advertising off, as a purchase would (a running sale ends).
   static void OnAdsTurnedOff(std::function<void()> listener);
+
+  // A feature's part of the snapshot, under values of the layout above that it owns (the postcards' pictures): what
+  // the local snapshot holds of them, as text, and what the feature takes back when a snapshot is applied.
+  struct Section {
+    std::vector<TypeValue> values;
+    std::function<std::string(TypeValue value)> local;
+    std::function<void(const GameState& applied)> apply;
+  };
+  static void AddSection(Section section);
 
   // The name of the saved game.
   static constexpr std::string_view kSaveName = "dateStateGame";

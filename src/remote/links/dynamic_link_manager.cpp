@@ -29,6 +29,11 @@ namespace {
 constexpr size_t kQueryPrefix = 6;
 constexpr int64_t kSecondsPerMinute = 60;
 
+std::vector<std::pair<std::string, std::function<void(const Json&)>>>& GrantHandlers() {
+  static std::vector<std::pair<std::string, std::function<void(const Json&)>>> handlers;
+  return handlers;
+}
+
 // A form value: "+" is a blank, and "%xx" a byte.
 std::string FormDecode(std::string_view text) { return strings::PercentDecode(strings::Replace(text, "+", " ")); }
 
@@ -74,8 +79,10 @@ void AddGoods(const Json& grant) {
     if (auto* mechanic = frame::Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
   }
   if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
-  // TODO(postcards): Collection::SetDynamicLinkCollection for each element of grant["collections"], through the
-  // postcards' model.
+  // TODO(postcards): AddGrantHandler("collections", ...), Collection::SetDynamicLinkCollection for each element.
+  for (const auto& [key, handler] : GrantHandlers()) {
+    if (grant.Has(key)) handler(grant[key]);
+  }
 
   bool boosters = false;
   const auto add = [&boosters](frame::AmountData& counter, int count) {
@@ -119,6 +126,10 @@ void DynamicLinkManager::OnDynamicLink(std::string_view link) {
   const size_t query = link.find('?');
   ApplyData(query == link.npos ? std::string_view() : link.substr(query));
   RemoveDynamicLinkData();
+}
+
+void DynamicLinkManager::AddGrantHandler(std::string key, std::function<void(const Json& value)> handler) {
+  GrantHandlers().emplace_back(std::move(key), std::move(handler));
 }
 
 void DynamicLinkManager::RemoveDynamicLinkData() { device::ForgetLaunchLink(); }

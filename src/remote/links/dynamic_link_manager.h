@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/task/task.h"
 #include "frame/registry/singleton.h"
+
+namespace morvane {
+class Json;
+}
 
 namespace morvane::remote {
 
@@ -27,6 +33,10 @@ class DynamicLinkManager : public frame::Singleton<DynamicLinkManager>, public O
   bool ApplyData(std::string_view query);
   // Forgets the link that opened the game, so that it is not taken twice.
   void RemoveDynamicLinkData();
+
+  // A feature's part of a grant, under its key (the postcards' "collections"): the handler takes the value of a grant
+  // that has the key, with the goods, after the levels.
+  static void AddGrantHandler(std::string key, std::function<void(const Json& value)> handler);
 
  private:
   friend Singleton;

@@ -15,6 +15,14 @@
 #include "ui/text.h"
 
 namespace morvane::remote {
+namespace {
+
+ShareRender::CardProvider& Provider() {
+  static ShareRender::CardProvider provider;
+  return provider;
+}
+
+}  // namespace
 
 using frame::Language;
 using frame::Localized;
@@ -26,6 +34,8 @@ void ShareRender::OnCreate() {
   _camera->SetVisible(false);
   _camera->SetActive(false);
 }
+
+void ShareRender::SetCardProvider(CardProvider provider) { Provider() = std::move(provider); }
 
 void ShareRender::Share(const SharedPostcard& postcard) {
   if (_sharing) return;
@@ -46,11 +56,15 @@ void ShareRender::Fill(const SharedPostcard& postcard) {
   Localized& texts = Localized::Instance();
   ui::SetText(*infoTitleText, postcard.keyInfoTitle);
   ui::SetText(*infoBodyText, postcard.keyInfoBody);
-  // TODO(postcards): TitlePostcardView::ReInit(package, true), which names a country's package by the country and its
-  // flag. Until then the package's own text names it, as it does for every other package.
-  ui::SetText(*titlePostcardView, texts.HasText(postcard.package) ? ui::Text(postcard.package) : ui::Text());
-  // TODO(postcards): the picture comes from PostcardsCacheSprites::GetSprite(name, url), and may not be there yet.
-  pictureImage->SetSprite({});
+  // TODO(postcards): SetCardProvider: the title from TitlePostcardView::ReInit(package, true), which names a country's
+  // package by the country and its flag, and the picture from PostcardsCacheSprites::GetSprite(name, url).
+  const CardProvider& provider = Provider();
+  if (provider.title) {
+    provider.title(postcard, *titlePostcardView);
+  } else {
+    ui::SetText(*titlePostcardView, texts.HasText(postcard.package) ? ui::Text(postcard.package) : ui::Text());
+  }
+  pictureImage->SetSprite(provider.picture ? provider.picture(postcard) : Sprite());
 }
 
 Task<> ShareRender::ShareAtEndOfFrame() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -41,6 +43,14 @@ class ShareRender : public Component {
   static Picture TakeScreenshot(int width, int height, Node* camera);
 
   bool IsSharing() const { return _sharing; }
+
+  // What a feature puts on the card for a postcard: its title, and its picture, which may be empty while it loads.
+  // Without a provider the package's own text is the title, and the picture is empty.
+  struct CardProvider {
+    std::function<void(const SharedPostcard& postcard, Label& title)> title;
+    std::function<Sprite(const SharedPostcard& postcard)> picture;
+  };
+  static void SetCardProvider(CardProvider provider);
 
  private:
   void OnCreate() override;

@@ -9,7 +9,9 @@
 #include "economy/ads/native_ads.h"
 #include "economy/ads/rewarded_button_view.h"
 #include "economy/gifts/gifts_place.h"
+#include "economy/remuneration/gift_value_handlers.h"
 #include "economy/remuneration/remuneration_manager.h"
+#include "economy/remuneration/remuneration_view.h"
 #include "engine/gfx/video.h"
 #include "engine/input/touchable.h"
 #include "engine/io/files.h"
@@ -362,6 +364,29 @@ TEST_F(CityGift, TheLockedPartOpensByAWatchedVideo) {
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(Remuneration().IsActivity());
   EXPECT_EQ(Coins(), before + free + locked) << "Paid once.";
+}
+
+// A feature that owns a type of value hears of each gift that holds it once, and may fly its prizes itself.
+TEST_F(CityGift, AHandlerOfAValueTypeHearsOfTheGiftAndItsUnlockingOnceAndFliesItsPrizes) {
+  int prepared = 0, unlocked = 0, flown = 0;
+  SetGiftValueHandler(GiftValueType::Coins, {.prepare = [&](Gift&) { ++prepared; },
+                                             .unlocked = [&](const Gift&) { ++unlocked; },
+                                             .flight =
+                                                 [&](remuneration::RemunerationElement& prize, Vec2 box) {
+                                                   ++flown;
+                                                   return prize.FlyToCoinsViewOrBox(box, 0.1f);
+                                                 }});
+  OpenGift();
+  EXPECT_EQ(prepared, 1);
+  Press("Video");
+  RunFor(5.7f);
+  Tap("Close");
+  RunFor(2);
+  EXPECT_EQ(unlocked, 1);
+  Press("Take");
+  RunFor(6);
+  EXPECT_EQ(finished, 1);
+  EXPECT_GT(flown, 0);
 }
 
 TEST_F(CityGift, AVideoClosedEarlyOrNoneAtAllLeavesTheLockedPartUnpaid) {

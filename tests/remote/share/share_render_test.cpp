@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/gfx/image.h"
 #include "engine/host/window.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/prefs.h"
 #include "platform/services.h"
@@ -74,6 +76,20 @@ TEST_F(ShareCard, GivesNoPictureOfNoSize) {
   EXPECT_EQ(ShareRender::TakeScreenshot(0, 1920, nullptr).width, 0);
   EXPECT_EQ(ShareRender::TakeScreenshot(1080, -1, nullptr).width, 0);
   EXPECT_EQ(ShareRender::TakeScreenshot(64, 32, nullptr).width, 64) << "Without a camera, the whole world.";
+}
+
+TEST_F(ShareCard, AFeaturesProviderGivesTheTitleAndThePictureOfThePostcard) {
+  share.Share({.name = "colosseum", .package = "it"});
+  EXPECT_FALSE(Card().Find("Picture")->Get<Image>()->GetSprite()) << "Nothing provides a picture.";
+  RunFor(0.1f);
+
+  ShareRender::SetCardProvider(
+      {.title = [](const SharedPostcard& postcard, Label& title) { title.SetText(postcard.name); },
+       .picture = [](const SharedPostcard&) { return Sprite("souvenirs/bull"); }});
+  share.Share({.name = "colosseum", .package = "it"});
+  EXPECT_EQ(Card().Find("Title")->Get<Label>()->Text(), "colosseum");
+  EXPECT_EQ(Card().Find("Picture")->Get<Image>()->GetSprite(), Sprite("souvenirs/bull"));
+  RunFor(0.1f);
 }
 
 }  // namespace
