@@ -26,9 +26,16 @@ constexpr std::array kKeys{
     Keys{GiftValueType::Train, "gift_get_trains", "locked_trains"},
 };
 
+std::function<std::optional<std::string>(std::string_view)>& PlaceName() {
+  static std::function<std::optional<std::string>(std::string_view)> name;
+  return name;
+}
+
 std::string Place(std::string_view place) {
-  // TODO(events): the running weekly event's id for "event_first_gift" and "event_final_gift", read from the
-  // events' mechanic through the registry (`frame::Services().Find`).
+  // TODO(events): SetGiftPlaceName, the running weekly event's id for "event_first_gift" and "event_final_gift".
+  if (PlaceName()) {
+    if (std::optional<std::string> named = PlaceName()(place)) return *std::move(named);
+  }
   if (place == "welcome_gift") return "start_gift";
   if (place.starts_with("daily_order_tier_")) return "daily_order";
   return std::string(place);
@@ -76,6 +83,10 @@ void GiftLockedElementsReportEvent::Send(std::string_view place, const economy::
   if (!place.empty()) data.AddOrChangeValue("place", Place(place));
   AddAmounts(data, elements, true, [](const GiftElementSeen& element) { return element.value->Locked; });
   Report(std::move(data));
+}
+
+void SetGiftPlaceName(std::function<std::optional<std::string>(std::string_view place)> name) {
+  PlaceName() = std::move(name);
 }
 
 }  // namespace morvane::analytics

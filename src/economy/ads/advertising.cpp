@@ -22,6 +22,11 @@ namespace {
 // Networks that the game never uses.
 constexpr std::array kDisableNetworks{"chartboost", "inmobi", "tapjoy", "smaato", "startapp", "ogury"};
 
+std::vector<std::function<std::vector<std::string>()>>& DisabledNetworks() {
+  static std::vector<std::function<std::vector<std::string>()>> networks;
+  return networks;
+}
+
 // Whose advertisements these are, at the mediation service. Not a secret: it is in every copy of the game.
 constexpr std::string_view kApplicationKey = "4d6f7276616e6541647350726f6a656374303030303030";
 
@@ -47,8 +52,14 @@ bool AdMediationInitializer::IsActivityAds() {
 void AdMediationInitializer::DisableNetworks() {
   platform::AdsClient& client = platform::Ads();
   for (const char* network : kDisableNetworks) client.DisableNetwork(network);
-  // TODO(test_panel): with IsTestAdsNetworks and MvCheatPanel, also the networks that the tester switched off, read
-  // from the test panel's CheatManager through the registry.
+  // TODO(test_panel): AddDisabledNetworks, with IsTestAdsNetworks and MvCheatPanel, for those the tester switched off.
+  for (const auto& networks : DisabledNetworks()) {
+    for (const std::string& network : networks()) client.DisableNetwork(network);
+  }
+}
+
+void AdMediationInitializer::AddDisabledNetworks(std::function<std::vector<std::string>()> networks) {
+  DisabledNetworks().push_back(std::move(networks));
 }
 
 void AdMediationInitializer::Initialize() {

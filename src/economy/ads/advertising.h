@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
@@ -32,6 +34,8 @@ struct AdMediationInitializer {
   static void Initialize();
   static bool IsActivityAds();
   static void DisableNetworks();
+  // A feature names more networks to switch off as the client starts (those that the tester switched off).
+  static void AddDisabledNetworks(std::function<std::vector<std::string>()> networks);
 };
 
 // What the game shows over itself while a full-screen advertisement is up, until the client reports it gone or the

@@ -155,7 +155,8 @@ void StateGameController::UpdateGame(const GameState& state, bool isCheatPanel) 
     frame::Services().GameController().RestartGame();
     return;
   }
-  // TODO(postcards): PostcardsLogicMechanic::PrepareCollections(), found through the registry.
+  // TODO(postcards): the postcards' GameState::Section prepares the collections as it takes them back
+  // (PostcardsLogicMechanic::PrepareCollections).
 }
 
 void StateGameController::SaveGameState() {
