@@ -6,6 +6,7 @@
 #include "mechanics/pizza/pizza_view.h"
 
 namespace morvane::mechanics {
+
 namespace {
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -21,6 +22,8 @@ int SeedFromClock() {
 }
 
 }  // namespace
+
+Pizza::Pizza(PizzaView* view) : _pizzaView(view) {}
 
 std::optional<Pizza::Stored> Pizza::Parse(std::string_view text) {
   const size_t separator = text.find(';');

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/action.h"
+#include "engine/core/object.h"
 #include "mechanics/pizza/formula_pizza.h"
 
 namespace morvane::mechanics {
@@ -16,7 +17,7 @@ class PizzaView;
 class Pizza {
  public:
   // Without a view it keeps the count alone, as a test does.
-  explicit Pizza(PizzaView* view = nullptr) : _pizzaView(view) {}
+  explicit Pizza(PizzaView* view = nullptr);
 
   // A level starts. An empty or damaged text begins a new pizza with a seed from the clock.
   void SetPizza(std::string_view stored, int countWords);
@@ -39,7 +40,7 @@ class Pizza {
   static std::optional<Stored> Parse(std::string_view text);
 
  private:
-  PizzaView* _pizzaView;
+  Ref<PizzaView> _pizzaView;
   FormulaPizza _formula;
   PizzaRandom _random;
   int _countOpen = 0;
