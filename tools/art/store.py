@@ -189,6 +189,19 @@ def promo_chest():
     return svg(360, 240, glow + shadow + chest + coins + strays + sparkles, "", 2)
 
 
+def sale_tag():
+    """A tomato price tag with a percent sign: what the kitchen's countdown of a running sale counts down to."""
+    defs = grad("t", TONES["tomato"][0], TONES["tomato"][1]) + shadow_filter("sh", 1.2, 1.5, 0.35)
+    tag = "M6 20L20 6h18a4 4 0 0 1 4 4v18L28 42a4 4 0 0 1-6 0L6 26a4 4 0 0 1 0-6z"
+    body = (f'<g filter="url(#sh)"><path d="{tag}" fill="{TONES["tomato"][2]}" transform="translate(0 2)"/>'
+            f'<path d="{tag}" fill="url(#t)"/></g>'
+            '<circle cx="33" cy="14" r="3" fill="#fff"/>'
+            '<circle cx="18" cy="21" r="3.2" fill="none" stroke="#fff" stroke-width="2.6"/>'
+            '<circle cx="27" cy="30" r="3.2" fill="none" stroke="#fff" stroke-width="2.6"/>'
+            '<path d="M16 32l13-13" stroke="#fff" stroke-width="2.8" stroke-linecap="round"/>')
+    return svg(46, 46, body, defs, 2)
+
+
 def strike():
     return svg(130, 10, f'<rect x="0" y="2" width="130" height="6" rx="3" fill="{TONES["tomato"][1]}" '
                         'transform="rotate(-6 65 5)"/>', "", 2)
@@ -333,6 +346,7 @@ def main():
         write(ART, f"bundle_{kind}.svg", bundle(kind))
     write(ART, "strike.svg", strike())
     write(ART, "promo_chest.svg", promo_chest())
+    write(ART, "sale_tag.svg", sale_tag())
     write(ART, "awning.svg", awning())
     write(ART, "lamp.svg", lamp())
     for tone in ["tomato", "basil", "sky", "cheese", "wood"]:

@@ -37,13 +37,15 @@ constexpr float kTopMargin = 10;
 }  // namespace
 
 FinalLevelFit FitFinalLevel(const FinalLevelRoom& room) {
-  const float grown = room.aboveNext ? kAboveNextRoom - kPizzaGivesUp : 0;
-  const float height = kFrameHeight + grown;
   const float chefAbove = kChefOverFrame + kChefHeight / 2;
   const float floor = -room.screenHeight / 2 + room.banner;
   const float stripTop = floor + kBottomSize.y;
   const float lowest = room.strip ? stripTop - kFootUnderStrip : floor;
   const float highest = room.screenHeight / 2 - kTopMargin;
+  // The pizza keeps its size beside the piggy bank's panel where the screen has room for the whole of both.
+  const bool roomy = kFrameHeight + kAboveNextRoom + chefAbove <= highest - lowest;
+  const float grown = room.aboveNext ? kAboveNextRoom - (roomy ? 0 : kPizzaGivesUp) : 0;
+  const float height = kFrameHeight + grown;
   // Where it stands when it fits, and else as large as fits between the strip and the top.
   const float scale = std::min(1.f, (highest - lowest) / (height + chefAbove));
   float bottom = kFrameY - grown / 2 - height / 2;
@@ -110,8 +112,9 @@ void FinalLevelDialog::FitToScreen(bool isAboveNext, bool isBottom) {
   chefNode->SetScale(fit.scale);
   if (bottomSlot) bottomSlot->SetY(fit.stripUp);
   progressFinalView->GetNode().SetY(kProgressUp + kProgressHeight / 2 + (isAboveNext ? kAboveNextRoom : 0));
-  salverNode->SetScale(isAboveNext ? kSalverScaleWithPanel : 1);
-  salverNode->SetY(-(isAboveNext ? kSalverDownWithPanel : kSalverDown));
+  const bool smallerPizza = fit.grown > 0 && fit.grown < kAboveNextRoom;
+  salverNode->SetScale(smallerPizza ? kSalverScaleWithPanel : 1);
+  salverNode->SetY(-(smallerPizza ? kSalverDownWithPanel : kSalverDown));
 }
 
 }  // namespace morvane::dialogs

@@ -47,12 +47,12 @@ void AdCard::LayoutBanner() {
   strip.Label({.name = "Name",
                .text = ui::Literal(std::string(kProduct)),
                .style = ui::Outlined(ui::Sky.lip, 26),
-               .at = ui::Fill({140, 10, 180, 44})});
+               .at = ui::Fill({140, 4, 164, 56})});
   bannerText = strip.Label({.name = "Slogan",
                             .text = "ad_product_slogan",
                             .style = ui::Light.Sized(19),
-                            .at = ui::Fill({140, 42, 180, 14})});
-  strip.Pill({.name = "More", .sprite = "ui/pill_dark", .at = ui::Right(94, kBannerLift), .size = {160, 52}})
+                            .at = ui::Fill({140, 34, 164, 10})});
+  strip.Pill({.name = "More", .sprite = "ui/pill_dark", .at = ui::Right(86, kBannerLift), .size = {148, 50}})
       .Label({.name = "Text", .text = "ad_product_more", .style = ui::Light.Sized(22), .at = ui::Fill(8)});
 }
 

@@ -11,7 +11,9 @@ void PiggyBankView::OnCreate() {
   rayCanvasGroup = elements.Rays({.name = "Rays", .size = {460, 460}}).GetNode();
   morvane::Rig& rig = elements.Rig({.name = "Piggy", .rig = "piggy_bank", .size = {240, 220}});
   piggyBankSkeletonView = &rig.GetNode().Add<PiggyBankSkeletonView>(rig);
-  ui::Box progress = elements.Pill({.name = "Progress", .at = ui::Bottom(-40), .size = {200, 56}});
+  // On the piggy's feet, inside its own picture, so that it never lies over the count or the words of the window
+  // that it opens from.
+  ui::Box progress = elements.Pill({.name = "Progress", .at = ui::Bottom(28), .size = {200, 56}});
   progressCanvasGroup = progress;
   progressText = &progress.Label({.name = "Text", .style = ui::Light, .at = ui::Fill(8)});
   // Over every window, and under the coins that it reveals.

@@ -25,7 +25,8 @@ std::string TimerView::GetTime(int seconds, bool showThree) {
 
 void TimerView::OnCreate() {
   ui::Box pill = ui::Box(this).Pill({.name = "Pill", .sprite = "ui/pill_dark", .at = ui::Fill(), .size = kPillSize});
-  pill.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .at = ui::Left(26), .size = {28, 28}});
+  // The sale's tag, so that the countdown says what it counts down to.
+  pill.Image({.name = "Sale", .sprite = "store/sale_tag", .at = ui::Left(26), .size = {32, 32}});
   timerText = &pill.Label({.name = "Time", .style = kTimeStyle, .at = ui::Center(14, 0), .size = {100, 44}});
   GetNode().SetAlpha(0);
   GetNode().SetScale(0);
