@@ -178,8 +178,8 @@ TEST_F(WheelRulesTest, PricesPrizesInCoinsAndPicturesCoinsByTheirAmount) {
   EXPECT_EQ(IconOf(SectorType::Coins, 50), "prizes/coins_many");
 }
 
-// The reward that a spin's report names adds up the worth of its sector's whole ladder: dear prizes at the top of their bounds must not
-// wrap it round (the sanitizers stop the test if they do).
+// The reward that a spin's report names adds up the worth of its sector's whole ladder: dear prizes at the top of their
+// bounds must not wrap it round (the sanitizers stop the test if they do).
 TEST_F(WheelRulesTest, TheSpinReportOfALadderOfDearPrizesStaysWithinAnInt) {
   remote::Config().MvHintCost.SetTestValue("100000");
   const MvDailyBonusSettings settings = Parsed(R"({"sectors": [{"sector_id": 1, "values": [
