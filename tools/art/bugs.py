@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Draws the bugs that visit a level, the ladybug and the two butterflies, into assets/art/bugs, and writes their rigs
+into assets/rigs (ladybug.json, butterfly.json, golden_butterfly.json).
+
+The ladybug stands in three quarters, her head to the right: the game turns her round by mirroring. Her clips are the
+ones the visitor code plays: "idle", "action", "ready to jump_fly" (shell up, wings out), "fly" (a loop) and
+"back from jump_fly" (wings folded, a little landing bounce). The butterflies face us; theirs are "idle", "action",
+"idle2fly", "fly" (a loop whose every downstroke is a "wings" event, for the flutter sound) and "fly2idle".
+Faces are parts: eyes, pupils that look about, lids that shut when the rig blinks, and a mouth that smiles wider.
+
+Run it from the repository's root after changing a drawing, and commit the files that it writes. With
+`--preview <png> [baker]` it also lays the rigs out at moments of their clips, at the size they play, for a look.
+"""
+import sys
+
+from rigkit import Figure, keys, preview, radial, shadow_filter, vertical, wave
+
+INK = "#2A1206"
+
+
+def heart(x, y, size):
+    """A small glossy heart about (x, y)."""
+    return (f'<g transform="translate({x} {y}) scale({size})"><path d="M0 8C-11 0-10-9-5-9-2-9 0-7 0-5 0-7 2-9 5-9 '
+            f'10-9 11 0 0 8z" fill="url(#love)" stroke="#B3261B" stroke-width="1.4"/><ellipse cx="-4.5" cy="-5" '
+            f'rx="2.2" ry="1.4" fill="#fff" opacity=".7"/></g>')
+
+
+# --- The ladybug. --------------------------------------------------------------------------------------------------
+
+LB_SIZE = (220, 220)
+LB_HEAD = (160, 128)  # centre of the head
+LB_R = 40
+LB_EYES = ((150, 118, 12.5, 15), (178, 116, 13.5, 16))  # far eye, near eye: cx, cy, rx, ry
+LB_MOUTH = (168, 146)
+
+
+def ladybug_eyes(fig):
+    box = (132, 96, 66, 40)
+    body = ""
+    for cx, cy, rx, ry in LB_EYES:
+        body += (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#fff" stroke="#1A0C0C" stroke-width="2"/>'
+                 f'<ellipse cx="{cx - rx * 0.2}" cy="{cy + ry * 0.45}" rx="{rx * 0.7}" ry="{ry * 0.3}" fill="#D8E2F0" '
+                 f'opacity=".6"/>')
+    fig.part("eyes", "head", (164, 117), box, body)
+    pupils = ""
+    for cx, cy, rx, ry in LB_EYES:
+        px, py = cx + rx * 0.18, cy + ry * 0.12
+        pupils += (f'<ellipse cx="{px}" cy="{py}" rx="{rx * 0.66}" ry="{ry * 0.66}" fill="#6B3A1C"/>'
+                   f'<ellipse cx="{px}" cy="{py}" rx="{rx * 0.42}" ry="{ry * 0.44}" fill="#1B0D06"/>'
+                   f'<circle cx="{px - rx * 0.28}" cy="{py - ry * 0.3}" r="{rx * 0.3}" fill="#fff"/>'
+                   f'<circle cx="{px + rx * 0.25}" cy="{py + ry * 0.32}" r="{rx * 0.12}" fill="#fff" opacity=".85"/>')
+    fig.part("pupils", "eyes", (164, 117), box, pupils)
+    # The lids: nothing at rest; when the rig blinks, the head's colour closes over each eye with a smiling lash line.
+    lids = ""
+    for cx, cy, rx, ry in LB_EYES:
+        lids += (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx + 1.5}" ry="{ry + 1.5}" fill="url(#lid)"/>'
+                 f'<path d="M{cx - rx} {cy + 1}q{rx} {ry * 0.7} {2 * rx} 0" fill="none" stroke="#F6E7DC" '
+                 f'stroke-width="3.4"/><path d="M{cx + rx * 0.9} {cy + 2}l4 -3" fill="none" stroke="#F6E7DC" '
+                 f'stroke-width="2.4"/>')
+    fig.sprite("ladybug_lids_shut", box, lids, vertical("lid", "#4A3838", "#302222"))
+    fig.part("lids", "head", (164, 117), box)
+
+
+def ladybug_mouths(fig):
+    x, y = LB_MOUTH
+    box = (x - 20, y - 10, 40, 26)
+    smile = (f'<path d="M{x - 12} {y - 2}q12 12 24 0" fill="none" stroke="#FF9AA8" stroke-width="3.6"/>'
+             f'<path d="M{x - 14} {y - 4}l2.5 2.5M{x + 14} {y - 4}l-2.5 2.5" fill="none" stroke="#FF9AA8" '
+             f'stroke-width="2.4"/>')
+    fig.part("mouth", "head", (x, y), box, smile)
+    laugh = (f'<path d="M{x - 14} {y - 5}h28q-2 19-14 19t-14-19z" fill="#9E1B1B" stroke="#FF9AA8" stroke-width="2"/>'
+             f'<path d="M{x - 7} {y + 9}q7-7 14 0-3 4.5-7 4.5t-7-4.5z" fill="#FF7A7A"/>'
+             f'<path d="M{x - 11} {y - 4}h22l-1 4q-10 2.5-20 0z" fill="#fff"/>')
+    fig.sprite("ladybug_mouth_laugh", box, laugh)
+    oh = (f'<ellipse cx="{x}" cy="{y + 2}" rx="6.5" ry="8" fill="#9E1B1B" stroke="#FF9AA8" stroke-width="2"/>'
+          f'<ellipse cx="{x}" cy="{y + 6}" rx="4" ry="3" fill="#FF7A7A"/>')
+    fig.sprite("ladybug_mouth_oh", box, oh)
+
+
+def ladybug():
+    fig = Figure("ladybug", "bugs", LB_SIZE)
+    # Membrane wings, folded away under the shell until she takes off; they hang from the shell's front.
+    wing = lambda tip: (f'<path d="M148 92C120 70 {tip[0] + 30} {tip[1] - 6} {tip[0]} {tip[1]}C{tip[0] - 8} {tip[1] + 26} '
+                        f'110 96 148 96z" fill="url(#membrane)" stroke="#8FB3D6" stroke-width="2"/>'
+                        f'<path d="M146 94C120 84 {tip[0] + 24} {tip[1] + 10} {tip[0] + 6} {tip[1] + 6}" fill="none" '
+                        f'stroke="#A9C6E3" stroke-width="1.6"/>')
+    membrane = ('<linearGradient id="membrane" x1="1" y1="1" x2="0" y2="0"><stop stop-color="#F4FBFF" '
+                'stop-opacity=".95"/><stop offset="1" stop-color="#CFE6FA" stop-opacity=".8"/></linearGradient>')
+    fig.part("wing_far", "body", (146, 94), (14, 10, 140, 92), wing((30, 34)), membrane, alpha=0)
+    # Little black legs, three a side, standing on the ground.
+    legs = "".join(f'<path d="M{x} 158q{d} 14 {d * 1.6} 26" fill="none" stroke="#1E1212" stroke-width="5"/>'
+                   f'<ellipse cx="{x + d * 1.6}" cy="186" rx="5" ry="3" fill="#1E1212"/>'
+                   for x, d in ((62, -6), (100, -2), (138, 5)))
+    fig.part("legs", "body", (100, 160), (42, 150, 116, 42), legs)
+    # The root: the dark body under the shell, standing at the foot of the canvas.
+    body = (f'<ellipse cx="100" cy="150" rx="72" ry="30" fill="url(#under)" stroke="#140A0A" stroke-width="3"/>'
+            f'<ellipse cx="92" cy="158" rx="50" ry="10" fill="#000" opacity=".25"/>')
+    fig.part("body", None, (104, 190), (24, 116, 154, 76), body, vertical("under", "#4A3A3A", "#1E1414"))
+    # The shell: a glossy red dome with its seam and spots, hinged at the front so that it can open for flight.
+    spots = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.86}" fill="url(#spot)"/>'
+                    for x, y, r in ((84, 84, 11), (118, 96, 10), (56, 118, 10), (96, 128, 12.5), (134, 136, 8.5),
+                                    (62, 150, 7)))
+    shell = (f'<g filter="url(#shade)"><path d="M26 140C22 92 62 62 106 64C138 66 156 82 160 104C164 132 150 160 '
+             f'100 164C58 166 28 160 26 140z" fill="url(#shell)" stroke="#8E1C14" stroke-width="3.5"/></g>'
+             f'<path d="M152 86C120 98 88 124 60 162" fill="none" stroke="#7A150F" stroke-width="3.5"/>'
+             f'<path d="M152 86C120 98 88 124 60 162" fill="none" stroke="#FF8E7C" stroke-width="1.2" '
+             f'transform="translate(2 -2)" opacity=".7"/>{spots}'
+             f'<path d="M46 104C58 80 84 70 108 72" fill="none" stroke="#fff" stroke-width="9" opacity=".45"/>'
+             f'<ellipse cx="122" cy="76" rx="8" ry="4.5" fill="#fff" opacity=".55" transform="rotate(18 122 76)"/>')
+    defs = (radial("shell", "#FF8F73", "#E8412F", "#B3261B", ".38", ".28", ".85") + shadow_filter(blur=3.5, dy=4)
+            + radial("spot", "#4A3434", "#241616", "#140A0A", ".35", ".3", ".8"))
+    fig.part("shell", "body", (148, 92), (14, 56, 156, 120), shell, defs)
+    fig.part("wing_near", "body", (146, 94), (14, 10, 140, 92), wing((22, 48)), membrane, alpha=0)
+    # The head, with its antennae behind it and its face in front.
+    antenna = lambda base, tip, bend: (f'<path d="M{base[0]} {base[1]}Q{bend[0]} {bend[1]} {tip[0]} {tip[1]}" '
+                                       f'fill="none" stroke="#1E1212" stroke-width="4.5"/>'
+                                       f'<circle cx="{tip[0]}" cy="{tip[1]}" r="7" fill="url(#knob)" stroke="#140A0A" '
+                                       f'stroke-width="2"/><circle cx="{tip[0] - 2}" cy="{tip[1] - 2.5}" r="2.2" '
+                                       f'fill="#fff" opacity=".7"/>')
+    knob = radial("knob", "#5A4646", "#2A1C1C", "#140A0A", ".35", ".3", ".8")
+    hx, hy = LB_HEAD
+    fig.part("head", "body", (150, 150), (hx - LB_R - 6, hy - LB_R - 6, 2 * LB_R + 12, 2 * LB_R + 16),
+             f'<g filter="url(#shade)"><circle cx="{hx}" cy="{hy}" r="{LB_R}" fill="url(#head)" stroke="#140A0A" '
+             f'stroke-width="3"/></g><ellipse cx="{hx - 8}" cy="{hy - 26}" rx="18" ry="7" fill="#fff" opacity=".18"/>'
+             f'<ellipse cx="{hx - 24}" cy="{hy + 20}" rx="9" ry="6" fill="#FF6F86" opacity=".55"/>'
+             f'<ellipse cx="{hx + 30}" cy="{hy + 18}" rx="7" ry="6" fill="#FF6F86" opacity=".55"/>',
+             radial("head", "#5C4848", "#342424", "#1E1414", ".4", ".3", ".8") + shadow_filter(blur=2.5, dy=3))
+    fig.part("antenna_far", "head", (146, 92), (116, 40, 40, 58), antenna((146, 92), (126, 50), (130, 76)), knob,
+             before="head")
+    fig.part("antenna_near", "head", (172, 90), (164, 32, 42, 64), antenna((172, 90), (196, 42), (192, 70)), knob,
+             before="head")
+    ladybug_eyes(fig)
+    ladybug_mouths(fig)
+    # Little hearts that float up when she is pleased.
+    fig.part("heart", "body", (196, 58), (180, 44, 32, 28), heart(196, 58, 1.3), vertical("love", "#FF8F8F", "#E8412F"),
+             alpha=0)
+    return fig
+
+
+def ladybug_clips():
+    # Waiting: she breathes, her antennae sway, and now and then she shifts her feet.
+    idle_length = 2.4
+    idle = {
+        "body": {"scaleY": wave(idle_length, 1.2, 1, 1.025), "scaleX": wave(idle_length, 1.2, 1, 0.99)},
+        "shell": {"rotation": wave(idle_length, 1.2, 0, -1.5)},
+        "head": {"rotation": keys((0, 0), (0.6, 3), (1.8, -2), (2.4, 0))},
+        "antenna_far": {"rotation": wave(idle_length, 0.8, 0, 8)},
+        "antenna_near": {"rotation": wave(idle_length, 0.8, 0, -8, phase=1)},
+        "pupils": {"x": keys((0, 0), (1.1, 0), (1.25, -2.5), (1.9, -2.5), (2.1, 0))},
+        "legs": {"x": keys((0, 0), (1.5, 0), (1.6, 2), (1.7, 0))},
+    }
+    # Showing off: she looks round at the player, hops on the spot and laughs, with a heart.
+    action_length = 1.6
+    action = {
+        "pupils": {"x": keys((0, 0), (0.15, 3, "OutQuad"), (0.45, 3), (0.6, -3), (0.9, -3), (1.05, 0))},
+        "head": {"rotation": keys((0, 0), (0.2, 6), (0.55, -5), (0.95, 4), (1.3, 0))},
+        "body": {"y": keys((0, 0), (0.95, 0), (1.1, 16, "OutQuad"), (1.26, 0, "InQuad"), (1.36, 4, "OutQuad"),
+                           (1.46, 0, "InQuad")),
+                 "scaleY": keys((0, 1), (0.9, 0.94), (1.0, 1.05), (1.26, 0.93), (1.4, 1.02), (1.6, 1))},
+        "shell": {"rotation": keys((0, 0), (1.1, -4), (1.3, 2), (1.5, 0))},
+        "antenna_far": {"rotation": keys((0, 0), (0.95, 0), (1.1, 16), (1.3, -8), (1.45, 5), (1.6, 0))},
+        "antenna_near": {"rotation": keys((0, 0), (0.95, 0), (1.1, -16), (1.3, 8), (1.45, -5), (1.6, 0))},
+        "mouth": {"sprite": keys((0, "bugs/ladybug_mouth_oh"), (0.5, "bugs/ladybug_mouth_laugh"),
+                                 (1.5, "bugs/ladybug_mouth"))},
+        "heart": {"alpha": keys((0.9, 0), (1.05, 1), (1.45, 1), (1.6, 0)), "y": keys((0.9, 0), (1.6, 34)),
+                  "scale": keys((0.9, 0.4), (1.1, 1.2, "OutBack"), (1.6, 1))},
+    }
+    # Getting ready to fly: a crouch, the shell swings up and the wings unfold.
+    ready_length = 0.45
+    open_shell, open_body = -24, 6
+    ready = {
+        "body": {"scaleY": keys((0, 1), (0.15, 0.9, "OutQuad"), (0.32, 1.06), (0.45, 1)),
+                 "rotation": keys((0, 0), (0.15, -2), (0.45, open_body)), "y": keys((0, 0), (0.15, 0), (0.45, 8))},
+        "shell": {"rotation": keys((0, 0), (0.15, 2), (0.4, open_shell, "OutBack"), (0.45, open_shell))},
+        "wing_far": {"alpha": keys((0.12, 0), (0.25, 1)), "rotation": keys((0.12, 10), (0.45, -34, "OutBack")),
+                     "scale": keys((0.12, 0.4), (0.45, 1, "OutBack"))},
+        "wing_near": {"alpha": keys((0.15, 0), (0.28, 1)), "rotation": keys((0.15, 10), (0.45, -22, "OutBack")),
+                      "scale": keys((0.15, 0.4), (0.45, 1, "OutBack"))},
+        "legs": {"scaleY": keys((0.2, 1), (0.45, 0.75)), "rotation": keys((0.2, 0), (0.45, 8))},
+        "antenna_far": {"rotation": keys((0, 0), (0.45, 12))},
+        "antenna_near": {"rotation": keys((0, 0), (0.45, 6))},
+        "mouth": {"sprite": keys((0, "bugs/ladybug_mouth_oh"))},
+    }
+    # Flying: the wings buzz, the shell stays up, she bobs on the air with her legs tucked in.
+    fly_length = 0.4
+    fly = {
+        "body": {"rotation": keys((0, open_body), (0.2, open_body + 2), (0.4, open_body)),
+                 "y": keys((0, 8), (0.2, 12), (0.4, 8))},
+        "shell": {"rotation": wave(fly_length, 0.1, open_shell, open_shell - 2, "Linear")},
+        "wing_far": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -34, -58, "Linear"),
+                     "scaleY": wave(fly_length, 0.1, 1, 0.7, "Linear")},
+        "wing_near": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -22, -46, "Linear", phase=1),
+                      "scaleY": wave(fly_length, 0.1, 1, 0.7, "Linear", phase=1)},
+        "legs": {"scaleY": keys((0, 0.75)), "rotation": wave(fly_length, 0.4, 8, 12)},
+        "antenna_far": {"rotation": wave(fly_length, 0.2, 12, 18)},
+        "antenna_near": {"rotation": wave(fly_length, 0.2, 6, 12)},
+        "head": {"rotation": keys((0, -3))},
+        "mouth": {"sprite": keys((0, "bugs/ladybug_mouth_laugh"))},
+    }
+    # Landing: the wings fold away, the shell shuts, and she bounces once on her feet.
+    back_length = 0.55
+    back = {
+        "body": {"rotation": keys((0, open_body), (0.2, -2), (0.4, 0)), "y": keys((0, 8), (0.18, 0, "InQuad")),
+                 "scaleY": keys((0, 1), (0.18, 1), (0.28, 0.88, "OutQuad"), (0.42, 1.04), (0.55, 1))},
+        "shell": {"rotation": keys((0, open_shell), (0.22, 3, "InQuad"), (0.34, -2), (0.45, 0))},
+        "wing_far": {"alpha": keys((0, 1), (0.14, 1), (0.24, 0)), "rotation": keys((0, -34), (0.2, 10)),
+                     "scale": keys((0, 1), (0.22, 0.4))},
+        "wing_near": {"alpha": keys((0, 1), (0.12, 1), (0.22, 0)), "rotation": keys((0, -22), (0.2, 10)),
+                      "scale": keys((0, 1), (0.2, 0.4))},
+        "legs": {"scaleY": keys((0, 0.75), (0.18, 1.05), (0.3, 1)), "rotation": keys((0, 8), (0.18, 0))},
+        "antenna_far": {"rotation": keys((0, 12), (0.3, -10), (0.45, 4), (0.55, 0))},
+        "antenna_near": {"rotation": keys((0, 6), (0.3, -12), (0.45, 3), (0.55, 0))},
+        "mouth": {"sprite": keys((0, "bugs/ladybug_mouth_laugh"), (0.5, "bugs/ladybug_mouth"))},
+    }
+    return {"idle": {"length": idle_length, "tracks": idle}, "action": {"length": action_length, "tracks": action},
+            "ready to jump_fly": {"length": ready_length, "tracks": ready}, "fly": {"length": fly_length, "tracks": fly},
+            "back from jump_fly": {"length": back_length, "tracks": back}}
+
+
+def moments(rig):
+    if rig == "ladybug":
+        return [(None, 0), (None, 0, {"blink": True}), ("idle", 1.5), ("action", 0.7), ("action", 1.12),
+                ("ready to jump_fly", 0.2), ("fly", 0.05), ("fly", 0.15), ("fly", 0.15, {"flip": True}),
+                ("back from jump_fly", 0.28), ("idle", 0.6, {"shown": 90}), ("fly", 0.1, {"shown": 90})]
+    return []
+
+
+def main():
+    fig = ladybug()
+    fig.write_rig(ladybug_clips(), {"part": "lids", "sprite": "bugs/ladybug_lids_shut"})
+    if "--preview" in sys.argv:
+        at = sys.argv.index("--preview")
+        baker = sys.argv[at + 2] if len(sys.argv) > at + 2 else "build/release/morvane-bake"
+        preview(sys.argv[at + 1], ["ladybug"], moments, baker)
+
+
+if __name__ == "__main__":
+    main()
