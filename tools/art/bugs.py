@@ -217,21 +217,223 @@ def ladybug_clips():
             "back from jump_fly": {"length": back_length, "tracks": back}}
 
 
+# --- The butterflies. -----------------------------------------------------------------------------------------------
+
+BF_SIZE = (220, 220)
+BF_X = 110
+BF_HEAD = (110, 80)
+BF_EYES = ((98.5, 78, 10, 12), (121.5, 78, 10, 12))
+BF_MOUTH = (110, 95)
+# Wings, inner and outer colours and edge, hind wings, body, head, dots and lines.
+BLUE = {"fore": ("#BFEBFF", "#5CBDF2", "#2A8FD4"), "hind": ("#F3D9FF", "#C59AF0", "#8E5BD6"), "edge": "#1A4F96",
+        "body": ("#8A66B3", "#5A3A7E", "#3A2354"), "head": ("#9D7BC6", "#6E4C96", "#45295F"), "dots": "#FFFDF5",
+        "line": "#2E1A45", "blush": "#FF8FB0"}
+GOLD = {"fore": ("#FFF6C2", "#FFD24A", "#F2A31B"), "hind": ("#FFEFA8", "#FFBE3A", "#E88A12"), "edge": "#A35F08",
+        "body": ("#C98B4E", "#9A5E2A", "#6E3E1A"), "head": ("#D9A066", "#A8703A", "#7A4A1E"), "dots": "#FFFFFF",
+        "line": "#5A300E", "blush": "#FF8F7A"}
+
+
+def butterfly_wing(side, colours):
+    """One side's pair of wings, drawn hinged at the body; `side` is -1 for the left, 1 for the right."""
+    x = lambda dx: BF_X + side * dx
+    fore = (f'M{x(4)} 106C{x(20)} 70 {x(50)} 36 {x(84)} 34C{x(104)} 33 {x(104)} 56 {x(96)} 74'
+            f'C{x(88)} 94 {x(56)} 112 {x(4)} 116z')
+    hind = (f'M{x(4)} 114C{x(40)} 114 {x(76)} 124 {x(78)} 148C{x(80)} 172 {x(56)} 184 {x(36)} 176'
+            f'C{x(18)} 168 {x(8)} 146 {x(4)} 126z')
+    dots = "".join(f'<ellipse cx="{x(dx)}" cy="{dy}" rx="{r}" ry="{r * 0.85}" fill="{colours["dots"]}" opacity=".95"/>'
+                   for dx, dy, r in ((84, 46, 5.5), (94, 62, 4.5), (70, 40, 4), (64, 164, 5), (74, 148, 4),
+                                     (46, 174, 3.5)))
+    veins = (f'<path d="M{x(8)} 108Q{x(40)} 80 {x(78)} 46M{x(8)} 110Q{x(50)} 98 {x(88)} 74M{x(8)} 120Q{x(40)} 136 '
+             f'{x(64)} 166" fill="none" stroke="{colours["edge"]}" stroke-width="1.6" opacity=".35"/>')
+    body = (f'<g filter="url(#shade)"><path d="{hind}" fill="url(#hind)" stroke="{colours["edge"]}" stroke-width="3"/>'
+            f'<path d="{fore}" fill="url(#fore)" stroke="{colours["edge"]}" stroke-width="3"/></g>'
+            f'<path d="{fore}" fill="none" stroke="{colours["edge"]}" stroke-width="9" opacity=".35" '
+            f'clip-path="url(#forecut)"/>{veins}{dots}'
+            f'<path d="M{x(30)} 80C{x(44)} 60 {x(62)} 46 {x(80)} 42" fill="none" stroke="#fff" stroke-width="5" '
+            f'opacity=".45"/><ellipse cx="{x(40)}" cy="134" rx="12" ry="7" fill="#fff" opacity=".3" '
+            f'transform="rotate({side * 20} {x(40)} 134)"/>')
+    cx = ".1" if side > 0 else ".9"
+    defs = (radial("fore", *colours["fore"], cx, ".75", ".95") + radial("hind", *colours["hind"], cx, ".1", ".95")
+            + f'<clipPath id="forecut"><path d="{fore}"/></clipPath>' + shadow_filter(blur=2.5, dy=3, opacity=.22))
+    left = min(x(0), x(110))
+    return (left - 4, 26, 114, 162), body, defs
+
+
+def butterfly(name, colours):
+    fig = Figure(name, "bugs", BF_SIZE)
+    hinge_y = 112
+    # The wings hang from the body's shoulders; flapping folds them towards us about that line.
+    for side, part in ((-1, "wing_left"), (1, "wing_right")):
+        box, body, defs = butterfly_wing(side, colours)
+        fig.part(part, "body", (BF_X + side * 4, hinge_y), box, body, defs)
+    # The body: a soft striped tail under a round chest.
+    c = colours["body"]
+    stripes = "".join(f'<path d="M{BF_X - 8} {y}q8 4 16 0" fill="none" stroke="{c[2]}" stroke-width="2.2" opacity=".6"/>'
+                      for y in (128, 140, 152, 164))
+    body = (f'<g filter="url(#shade)"><path d="M{BF_X} 100C{BF_X + 14} 100 {BF_X + 12} 150 {BF_X + 7} 170C{BF_X + 4} '
+            f'182 {BF_X - 4} 182 {BF_X - 7} 170C{BF_X - 12} 150 {BF_X - 14} 100 {BF_X} 100z" fill="url(#body)" '
+            f'stroke="{colours["line"]}" stroke-width="2.5"/></g>{stripes}'
+            f'<ellipse cx="{BF_X - 4}" cy="122" rx="3" ry="10" fill="#fff" opacity=".3"/>')
+    fig.part("body", None, (BF_X, 176), (BF_X - 18, 94, 36, 96), body, radial("body", *c, ".35", ".3", ".9")
+             + shadow_filter(blur=2, dy=2))
+    # Antennae with curled tips, behind the head.
+    knob = radial("knob", *colours["head"], ".35", ".3", ".8")
+    for side, part in ((-1, "antenna_left"), (1, "antenna_right")):
+        bx, tx = BF_X + side * 9, BF_X + side * 34
+        art = (f'<path d="M{bx} 60Q{BF_X + side * 14} 34 {tx} 24" fill="none" stroke="{colours["line"]}" '
+               f'stroke-width="3.6"/><circle cx="{tx}" cy="24" r="6" fill="url(#knob)" stroke="{colours["line"]}" '
+               f'stroke-width="2"/><circle cx="{tx - 1.5}" cy="22" r="1.8" fill="#fff" opacity=".7"/>')
+        fig.part(part, "head", (bx, 60), (min(bx, tx) - 8, 14, 40, 50), art, knob)
+    # The head and its face.
+    hx, hy = BF_HEAD
+    r = 29
+    h = colours["head"]
+    fig.part("head", "body", (BF_X, 104), (hx - r - 5, hy - r - 4, 2 * r + 10, 2 * r + 12),
+             f'<g filter="url(#shade)"><circle cx="{hx}" cy="{hy}" r="{r}" fill="url(#head)" '
+             f'stroke="{colours["line"]}" stroke-width="2.5"/></g>'
+             f'<ellipse cx="{hx - 6}" cy="{hy - 18}" rx="12" ry="5" fill="#fff" opacity=".25"/>'
+             f'<ellipse cx="{hx - 16}" cy="{hy + 12}" rx="6.5" ry="4.5" fill="{colours["blush"]}" opacity=".6"/>'
+             f'<ellipse cx="{hx + 16}" cy="{hy + 12}" rx="6.5" ry="4.5" fill="{colours["blush"]}" opacity=".6"/>',
+             radial("head", *h, ".4", ".3", ".85") + shadow_filter(blur=2, dy=2))
+    box = (hx - 24, hy - 16, 48, 32)
+    whites = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#fff" stroke="{colours["line"]}" '
+                     f'stroke-width="1.6"/>' for cx, cy, rx, ry in BF_EYES)
+    fig.part("eyes", "head", (hx, hy - 2), box, whites)
+    pupils = ""
+    for cx, cy, rx, ry in BF_EYES:
+        pupils += (f'<ellipse cx="{cx}" cy="{cy + 1}" rx="{rx * 0.72}" ry="{ry * 0.72}" fill="{colours["line"]}"/>'
+                   f'<circle cx="{cx - 2.4}" cy="{cy - 2.6}" r="2.8" fill="#fff"/>'
+                   f'<circle cx="{cx + 2.2}" cy="{cy + 3.4}" r="1.2" fill="#fff" opacity=".85"/>')
+    fig.part("pupils", "eyes", (hx, hy - 2), box, pupils)
+    lids = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx + 1.4}" ry="{ry + 1.4}" fill="url(#lid)"/>'
+                   f'<path d="M{cx - rx + 1} {cy + 1}q{rx - 1} {ry * 0.7} {2 * rx - 2} 0" fill="none" '
+                   f'stroke="{colours["line"]}" stroke-width="2.8"/>' for cx, cy, rx, ry in BF_EYES)
+    fig.sprite(f"{name}_lids_shut", box, lids, vertical("lid", h[0], h[1]))
+    happy = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx + 1.4}" ry="{ry + 1.4}" fill="url(#lid)"/>'
+                    f'<path d="M{cx - rx + 1} {cy + 3}q{rx - 1} {-ry * 1.1} {2 * rx - 2} 0" fill="none" '
+                    f'stroke="{colours["line"]}" stroke-width="3"/>' for cx, cy, rx, ry in BF_EYES)
+    fig.sprite(f"{name}_lids_happy", box, happy, vertical("lid", h[0], h[1]))
+    fig.part("lids", "head", (hx, hy - 2), box)
+    x, y = BF_MOUTH
+    mbox = (x - 14, y - 8, 28, 20)
+    fig.part("mouth", "head", (x, y), mbox, f'<path d="M{x - 8} {y - 2}q8 8 16 0" fill="none" '
+             f'stroke="{colours["line"]}" stroke-width="2.8"/>')
+    fig.sprite(f"{name}_mouth_laugh", mbox, f'<path d="M{x - 9} {y - 4}h18q-1 13-9 13t-9-13z" fill="#9E1B1B" '
+               f'stroke="{colours["line"]}" stroke-width="1.8"/><path d="M{x - 4.5} {y + 6}q4.5-4.5 9 0-2 3-4.5 '
+               f'3t-4.5-3z" fill="#FF7A7A"/>')
+    # Sparkles about the wings; the golden one always glitters a little, the blue one only when pleased.
+    star = lambda sx, sy, s: (f'<path d="M{sx} {sy - 9 * s}Q{sx + 1.6 * s} {sy - 1.6 * s} {sx + 9 * s} {sy}Q{sx + 1.6 * s} '
+                              f'{sy + 1.6 * s} {sx} {sy + 9 * s}Q{sx - 1.6 * s} {sy + 1.6 * s} {sx - 9 * s} {sy}Q{sx - 1.6 * s} '
+                              f'{sy - 1.6 * s} {sx} {sy - 9 * s}z" fill="#FFF6C2" stroke="#F7A81B" stroke-width="1.2"/>')
+    fig.part("sparkle_left", "body", (26, 44), (15, 33, 22, 22), star(26, 44, 1), sprite=f"{name}_sparkle", alpha=0)
+    fig.part("sparkle_right", "body", (196, 150), (185, 139, 22, 22), sprite=f"bugs/{name}_sparkle", alpha=0)
+    # The icon that stands for this butterfly inside its button: the rest pose in one picture.
+    uses = "".join(f'<use href="art:{p["sprite"]}" x="{p["box"][0]}" y="{p["box"][1]}"/>'
+                   for p in fig.parts if p.get("sprite") and p["name"] not in ("sparkle_left", "sparkle_right"))
+    fig.sprite(f"{name}_icon", (8, 12, 204, 180), uses)
+    return fig
+
+
+def butterfly_clips(golden):
+    idle_length = 2.4
+    idle = {
+        "wing_left": {"scaleX": wave(idle_length, 1.2, 1, 0.78)},
+        "wing_right": {"scaleX": wave(idle_length, 1.2, 1, 0.78)},
+        "body": {"y": wave(idle_length, 1.2, 0, 3), "rotation": keys((0, 0), (0.8, 2), (2.0, -2), (2.4, 0))},
+        "head": {"rotation": keys((0, 0), (0.7, -4), (1.9, 4), (2.4, 0))},
+        "antenna_left": {"rotation": wave(idle_length, 0.8, 0, -7)},
+        "antenna_right": {"rotation": wave(idle_length, 0.8, 0, 7, phase=1)},
+        "pupils": {"x": keys((0, 0), (0.9, 0), (1.05, 2.5), (1.6, 2.5), (1.75, 0))},
+    }
+    if golden:
+        idle["sparkle_left"] = {"alpha": keys((0, 0), (0.3, 1), (0.9, 0)), "scale": keys((0, 0.3), (0.5, 1), (0.9, 0.3)),
+                                "rotation": keys((0, 0), (0.9, 45))}
+        idle["sparkle_right"] = {"alpha": keys((1.2, 0), (1.5, 1), (2.1, 0)),
+                                 "scale": keys((1.2, 0.3), (1.7, 0.9), (2.1, 0.3)), "rotation": keys((1.2, 0), (2.1, -45))}
+    # Flying: two beats a loop; each downstroke is a "wings" event for the flutter sound.
+    fly_length = 0.5
+    flap = keys((0, 1), (0.125, 0.22, "InQuad"), (0.25, 1, "OutQuad"), (0.375, 0.22, "InQuad"), (0.5, 1, "OutQuad"))
+    fly = {
+        "wing_left": {"scaleX": flap, "rotation": keys((0, 6), (0.125, -4), (0.25, 6), (0.375, -4), (0.5, 6))},
+        "wing_right": {"scaleX": flap, "rotation": keys((0, -6), (0.125, 4), (0.25, -6), (0.375, 4), (0.5, -6))},
+        "body": {"y": keys((0, 10), (0.125, 16), (0.25, 10), (0.375, 16), (0.5, 10)),
+                 "rotation": keys((0, 0), (0.25, 2), (0.5, 0))},
+        "head": {"rotation": keys((0, 0), (0.25, -2), (0.5, 0))},
+        "antenna_left": {"rotation": keys((0, -4), (0.125, 4), (0.25, -4), (0.375, 4), (0.5, -4))},
+        "antenna_right": {"rotation": keys((0, 4), (0.125, -4), (0.25, 4), (0.375, -4), (0.5, 4))},
+        "mouth": {"sprite": keys((0, f"bugs/{'golden_' if golden else ''}butterfly_mouth_laugh"))},
+    }
+    if golden:
+        fly["sparkle_left"] = {"alpha": keys((0, 0.9), (0.25, 0.2), (0.5, 0.9)), "scale": keys((0, 0.8), (0.25, 0.5), (0.5, 0.8))}
+        fly["sparkle_right"] = {"alpha": keys((0, 0.2), (0.25, 0.9), (0.5, 0.2)), "scale": keys((0, 0.5), (0.25, 0.8), (0.5, 0.5))}
+    # Taking off: a little dip, the wings open wide, and she rises into the first beat.
+    up_length = 0.35
+    up = {
+        "wing_left": {"scaleX": keys((0, 1), (0.12, 0.7), (0.24, 1.08, "OutQuad"), (0.35, 1))},
+        "wing_right": {"scaleX": keys((0, 1), (0.12, 0.7), (0.24, 1.08, "OutQuad"), (0.35, 1))},
+        "body": {"y": keys((0, 0), (0.12, -5, "OutQuad"), (0.35, 10, "OutQuad")),
+                 "scaleY": keys((0, 1), (0.12, 0.93), (0.24, 1.04), (0.35, 1))},
+        "antenna_left": {"rotation": keys((0, 0), (0.12, 8), (0.35, -4))},
+        "antenna_right": {"rotation": keys((0, 0), (0.12, -8), (0.35, 4))},
+    }
+    # Landing: the beats slow, she settles with a bob, and the wings come to rest.
+    down_length = 0.5
+    down = {
+        "wing_left": {"scaleX": keys((0, 1), (0.15, 0.5), (0.32, 1.04), (0.5, 1))},
+        "wing_right": {"scaleX": keys((0, 1), (0.15, 0.5), (0.32, 1.04), (0.5, 1))},
+        "body": {"y": keys((0, 10), (0.22, -4, "InQuad"), (0.36, 2), (0.5, 0)),
+                 "scaleY": keys((0, 1), (0.22, 0.92), (0.36, 1.03), (0.5, 1))},
+        "antenna_left": {"rotation": keys((0, -4), (0.22, -12), (0.38, 5), (0.5, 0))},
+        "antenna_right": {"rotation": keys((0, 4), (0.22, 12), (0.38, -5), (0.5, 0))},
+    }
+    # Pleased: a shiver of the wings, a laugh with her eyes shut tight, and sparkles.
+    action_length = 1.6
+    name = f"bugs/{'golden_' if golden else ''}butterfly"
+    action = {
+        "wing_left": {"scaleX": keys((0, 1), (0.2, 1), (0.3, 0.55), (0.4, 1), (0.5, 0.55), (0.6, 1), (0.7, 0.55),
+                                     (0.8, 1), (1.6, 1))},
+        "wing_right": {"scaleX": keys((0, 1), (0.2, 1), (0.3, 0.55), (0.4, 1), (0.5, 0.55), (0.6, 1), (0.7, 0.55),
+                                      (0.8, 1), (1.6, 1))},
+        "body": {"y": keys((0, 0), (0.3, 8, "OutQuad"), (0.8, 8), (1.1, 0, "InOutQuad"))},
+        "head": {"rotation": keys((0, 0), (0.3, 8), (0.6, -8), (0.9, 6), (1.2, 0))},
+        "lids": {"sprite": keys((0.25, f"{name}_lids_happy"), (1.25, ""))},
+        "pupils": {"alpha": keys((0, 1), (0.24, 1), (0.25, 0), (1.25, 0), (1.26, 1))},
+        "mouth": {"sprite": keys((0.25, f"{name}_mouth_laugh"), (1.3, f"{name}_mouth"))},
+        "antenna_left": {"rotation": keys((0, 0), (0.3, -10), (0.6, 8), (0.9, -6), (1.2, 0))},
+        "antenna_right": {"rotation": keys((0, 0), (0.3, 10), (0.6, -8), (0.9, 6), (1.2, 0))},
+        "sparkle_left": {"alpha": keys((0.2, 0), (0.4, 1), (1.2, 1), (1.5, 0)),
+                         "scale": keys((0.2, 0.3), (0.5, 1.2, "OutBack"), (1.5, 0.8)), "rotation": keys((0.2, 0), (1.5, 60))},
+        "sparkle_right": {"alpha": keys((0.35, 0), (0.55, 1), (1.3, 1), (1.6, 0)),
+                          "scale": keys((0.35, 0.3), (0.65, 1.1, "OutBack"), (1.6, 0.8)),
+                          "rotation": keys((0.35, 0), (1.6, -60))},
+    }
+    wings = [[0.125, "wings"], [0.375, "wings"]]
+    return {"idle": {"length": idle_length, "tracks": idle}, "action": {"length": action_length, "tracks": action},
+            "idle2fly": {"length": up_length, "tracks": up},
+            "fly": {"length": fly_length, "tracks": fly, "events": wings},
+            "fly2idle": {"length": down_length, "tracks": down}}
+
+
 def moments(rig):
     if rig == "ladybug":
         return [(None, 0), (None, 0, {"blink": True}), ("idle", 1.5), ("action", 0.7), ("action", 1.12),
                 ("ready to jump_fly", 0.2), ("fly", 0.05), ("fly", 0.15), ("fly", 0.15, {"flip": True}),
                 ("back from jump_fly", 0.28), ("idle", 0.6, {"shown": 90}), ("fly", 0.1, {"shown": 90})]
-    return []
+    return [(None, 0), (None, 0, {"blink": True}), ("idle", 0.6), ("action", 0.6), ("idle2fly", 0.24),
+            ("fly", 0.0), ("fly", 0.08), ("fly", 0.125), ("fly2idle", 0.22), ("idle", 1.3, {"shown": 90}),
+            ("fly", 0.06, {"shown": 90})]
 
 
 def main():
     fig = ladybug()
     fig.write_rig(ladybug_clips(), {"part": "lids", "sprite": "bugs/ladybug_lids_shut"})
+    for name, colours in (("butterfly", BLUE), ("golden_butterfly", GOLD)):
+        fig = butterfly(name, colours)
+        fig.write_rig(butterfly_clips(name == "golden_butterfly"), {"part": "lids", "sprite": f"bugs/{name}_lids_shut"})
     if "--preview" in sys.argv:
         at = sys.argv.index("--preview")
         baker = sys.argv[at + 2] if len(sys.argv) > at + 2 else "build/release/morvane-bake"
-        preview(sys.argv[at + 1], ["ladybug"], moments, baker)
+        preview(sys.argv[at + 1], ["ladybug", "butterfly", "golden_butterfly"], moments, baker)
 
 
 if __name__ == "__main__":
