@@ -58,8 +58,10 @@ def wave(length, period, low, high, ease="InOutSine", phase=0.0):
 class Figure:
     """The parts of one character, each a drawing with its box and pivot on the canvas, and its bone's parent."""
 
-    def __init__(self, name, folder, size):
+    def __init__(self, name, folder, size, prefix=None):
         self.name = name
+        # A part's picture is named after it, behind this; a folder of one character's pictures needs none.
+        self.prefix = f"{name}_" if prefix is None else prefix
         self.folder = folder
         self.size = size
         self.parts = []
@@ -82,7 +84,7 @@ class Figure:
         part that only shows a picture for a while, as lids do when the eyes blink)."""
         entry = {"name": name, "parent": parent, "pivot": pivot, "box": box, "rest": rest}
         if body is not None:
-            entry["sprite"] = self.sprite(sprite or f"{self.name}_{name}", box, body, defs)
+            entry["sprite"] = self.sprite(sprite or f"{self.prefix}{name}", box, body, defs)
         elif sprite:
             entry["sprite"] = sprite
         self.index[name] = entry
