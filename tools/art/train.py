@@ -174,7 +174,8 @@ def clips():
     rod_y = keys(*[(round(drive_length * i / steps, 4), round(CRANK * math.sin(-2 * math.pi * i / steps), 3), "Linear")
                    for i in range(steps + 1)])
     drive = {
-        "wheel_back": {"rotation": turn(drive_length, -300)},
+        # The big wheel turns slower, by four of its six spokes a loop, so that the loop's seam does not show.
+        "wheel_back": {"rotation": turn(drive_length, -240)},
         "wheel_mid": {"rotation": turn(drive_length, -360)},
         "wheel_front": {"rotation": turn(drive_length, -360)},
         "rod": {"x": rod_x, "y": rod_y},
@@ -188,8 +189,7 @@ def clips():
     for i in range(3):
         start = i * 0.2
         drive[f"puff_{i + 1}"] = {
-            "alpha": keys((0, 0), (start, 0), (start + 0.08, 0.9), (drive_length, 0)) if start else
-            keys((0, 0.9), (drive_length, 0)),
+            "alpha": keys((0, 0), (start, 0), (start + 0.08, 0.9), (drive_length, 0)),
             "x": keys((start, 0), (drive_length, -60 * (drive_length - start) / drive_length, "Linear")),
             "y": keys((start, 0), (drive_length, 30 * (drive_length - start) / drive_length, "OutQuad")),
             "scale": keys((start, 0.5), (drive_length, 1.3)),
