@@ -80,13 +80,15 @@ def ladybug_mouths(fig):
 def ladybug():
     fig = Figure("ladybug", "bugs", LB_SIZE)
     # Membrane wings, folded away under the shell until she takes off; they hang from the shell's front.
-    wing = lambda tip: (f'<path d="M148 92C120 70 {tip[0] + 30} {tip[1] - 6} {tip[0]} {tip[1]}C{tip[0] - 8} {tip[1] + 26} '
-                        f'110 96 148 96z" fill="url(#membrane)" stroke="#8FB3D6" stroke-width="2"/>'
-                        f'<path d="M146 94C120 84 {tip[0] + 24} {tip[1] + 10} {tip[0] + 6} {tip[1] + 6}" fill="none" '
-                        f'stroke="#A9C6E3" stroke-width="1.6"/>')
+    wing = lambda tip: (f'<path d="M148 92C128 58 {tip[0] + 44} {tip[1] - 22} {tip[0]} {tip[1]}C{tip[0] - 10} {tip[1] + 36} '
+                        f'104 112 148 96z" fill="url(#membrane)" stroke="#8FB3D6" stroke-width="2"/>'
+                        f'<path d="M146 94C120 80 {tip[0] + 26} {tip[1] + 4} {tip[0] + 6} {tip[1] + 6}M{tip[0] + 40} '
+                        f'{tip[1] + 20}Q{tip[0] + 30} {tip[1] + 34} {tip[0] + 12} {tip[1] + 30}" fill="none" '
+                        f'stroke="#A9C6E3" stroke-width="1.6"/><path d="M138 80C120 62 {tip[0] + 40} {tip[1] - 14} '
+                        f'{tip[0] + 14} {tip[1] - 4}" fill="none" stroke="#fff" stroke-width="3" opacity=".7"/>')
     membrane = ('<linearGradient id="membrane" x1="1" y1="1" x2="0" y2="0"><stop stop-color="#F4FBFF" '
                 'stop-opacity=".95"/><stop offset="1" stop-color="#CFE6FA" stop-opacity=".8"/></linearGradient>')
-    fig.part("wing_far", "body", (146, 94), (14, 10, 140, 92), wing((30, 34)), membrane, alpha=0)
+    fig.part("wing_far", "body", (146, 94), (12, 4, 142, 118), wing((30, 34)), membrane, alpha=0)
     # Little black legs, three a side, standing on the ground.
     legs = "".join(f'<path d="M{x} 158q{d} 14 {d * 1.6} 26" fill="none" stroke="#1E1212" stroke-width="5"/>'
                    f'<ellipse cx="{x + d * 1.6}" cy="186" rx="5" ry="3" fill="#1E1212"/>'
@@ -110,7 +112,7 @@ def ladybug():
     defs = (radial("shell", "#FF8F73", "#E8412F", "#B3261B", ".38", ".28", ".85") + shadow_filter(blur=3.5, dy=4)
             + radial("spot", "#4A3434", "#241616", "#140A0A", ".35", ".3", ".8"))
     fig.part("shell", "body", (148, 92), (14, 56, 156, 120), shell, defs)
-    fig.part("wing_near", "body", (146, 94), (14, 10, 140, 92), wing((22, 48)), membrane, alpha=0)
+    fig.part("wing_near", "body", (146, 94), (12, 4, 142, 118), wing((22, 48)), membrane, alpha=0)
     # The head, with its antennae behind it and its face in front.
     antenna = lambda base, tip, bend: (f'<path d="M{base[0]} {base[1]}Q{bend[0]} {bend[1]} {tip[0]} {tip[1]}" '
                                        f'fill="none" stroke="#1E1212" stroke-width="4.5"/>'
@@ -172,9 +174,9 @@ def ladybug_clips():
         "body": {"scaleY": keys((0, 1), (0.15, 0.9, "OutQuad"), (0.32, 1.06), (0.45, 1)),
                  "rotation": keys((0, 0), (0.15, -2), (0.45, open_body)), "y": keys((0, 0), (0.15, 0), (0.45, 8))},
         "shell": {"rotation": keys((0, 0), (0.15, 2), (0.4, open_shell, "OutBack"), (0.45, open_shell))},
-        "wing_far": {"alpha": keys((0.12, 0), (0.25, 1)), "rotation": keys((0.12, 10), (0.45, -34, "OutBack")),
+        "wing_far": {"alpha": keys((0.12, 0), (0.25, 1)), "rotation": keys((0.12, 10), (0.45, -22, "OutBack")),
                      "scale": keys((0.12, 0.4), (0.45, 1, "OutBack"))},
-        "wing_near": {"alpha": keys((0.15, 0), (0.28, 1)), "rotation": keys((0.15, 10), (0.45, -22, "OutBack")),
+        "wing_near": {"alpha": keys((0.15, 0), (0.28, 1)), "rotation": keys((0.15, 10), (0.45, -10, "OutBack")),
                       "scale": keys((0.15, 0.4), (0.45, 1, "OutBack"))},
         "legs": {"scaleY": keys((0.2, 1), (0.45, 0.75)), "rotation": keys((0.2, 0), (0.45, 8))},
         "antenna_far": {"rotation": keys((0, 0), (0.45, 12))},
@@ -187,9 +189,9 @@ def ladybug_clips():
         "body": {"rotation": keys((0, open_body), (0.2, open_body + 2), (0.4, open_body)),
                  "y": keys((0, 8), (0.2, 12), (0.4, 8))},
         "shell": {"rotation": wave(fly_length, 0.1, open_shell, open_shell - 2, "Linear")},
-        "wing_far": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -34, -58, "Linear"),
+        "wing_far": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -22, -44, "Linear"),
                      "scaleY": wave(fly_length, 0.1, 1, 0.7, "Linear")},
-        "wing_near": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -22, -46, "Linear", phase=1),
+        "wing_near": {"alpha": keys((0, 1)), "rotation": wave(fly_length, 0.1, -10, -32, "Linear", phase=1),
                       "scaleY": wave(fly_length, 0.1, 1, 0.7, "Linear", phase=1)},
         "legs": {"scaleY": keys((0, 0.75)), "rotation": wave(fly_length, 0.4, 8, 12)},
         "antenna_far": {"rotation": wave(fly_length, 0.2, 12, 18)},
@@ -203,9 +205,9 @@ def ladybug_clips():
         "body": {"rotation": keys((0, open_body), (0.2, -2), (0.4, 0)), "y": keys((0, 8), (0.18, 0, "InQuad")),
                  "scaleY": keys((0, 1), (0.18, 1), (0.28, 0.88, "OutQuad"), (0.42, 1.04), (0.55, 1))},
         "shell": {"rotation": keys((0, open_shell), (0.22, 3, "InQuad"), (0.34, -2), (0.45, 0))},
-        "wing_far": {"alpha": keys((0, 1), (0.14, 1), (0.24, 0)), "rotation": keys((0, -34), (0.2, 10)),
+        "wing_far": {"alpha": keys((0, 1), (0.14, 1), (0.24, 0)), "rotation": keys((0, -22), (0.2, 10)),
                      "scale": keys((0, 1), (0.22, 0.4))},
-        "wing_near": {"alpha": keys((0, 1), (0.12, 1), (0.22, 0)), "rotation": keys((0, -22), (0.2, 10)),
+        "wing_near": {"alpha": keys((0, 1), (0.12, 1), (0.22, 0)), "rotation": keys((0, -10), (0.2, 10)),
                       "scale": keys((0, 1), (0.2, 0.4))},
         "legs": {"scaleY": keys((0, 0.75), (0.18, 1.05), (0.3, 1)), "rotation": keys((0, 8), (0.18, 0))},
         "antenna_far": {"rotation": keys((0, 12), (0.3, -10), (0.45, 4), (0.55, 0))},
@@ -230,7 +232,7 @@ BLUE = {"fore": ("#BFEBFF", "#5CBDF2", "#2A8FD4"), "hind": ("#F3D9FF", "#C59AF0"
         "line": "#2E1A45", "blush": "#FF8FB0"}
 GOLD = {"fore": ("#FFF6C2", "#FFD24A", "#F2A31B"), "hind": ("#FFEFA8", "#FFBE3A", "#E88A12"), "edge": "#A35F08",
         "body": ("#C98B4E", "#9A5E2A", "#6E3E1A"), "head": ("#D9A066", "#A8703A", "#7A4A1E"), "dots": "#FFFFFF",
-        "line": "#5A300E", "blush": "#FF8F7A"}
+        "line": "#5A300E", "blush": "#FF8F7A", "glints": True}
 
 
 def butterfly_wing(side, colours):
@@ -243,6 +245,9 @@ def butterfly_wing(side, colours):
     dots = "".join(f'<ellipse cx="{x(dx)}" cy="{dy}" rx="{r}" ry="{r * 0.85}" fill="{colours["dots"]}" opacity=".95"/>'
                    for dx, dy, r in ((84, 46, 5.5), (94, 62, 4.5), (70, 40, 4), (64, 164, 5), (74, 148, 4),
                                      (46, 174, 3.5)))
+    if colours.get("glints"):
+        dots += "".join(f'<path d="M{x(dx)} {dy - 5}l1.4 3.6 3.6 1.4-3.6 1.4-1.4 3.6-1.4-3.6-3.6-1.4 3.6-1.4z" fill="#fff"/>'
+                        for dx, dy in ((56, 62), (34, 96), (48, 140), (72, 84)))
     veins = (f'<path d="M{x(8)} 108Q{x(40)} 80 {x(78)} 46M{x(8)} 110Q{x(50)} 98 {x(88)} 74M{x(8)} 120Q{x(40)} 136 '
              f'{x(64)} 166" fill="none" stroke="{colours["edge"]}" stroke-width="1.6" opacity=".35"/>')
     body = (f'<g filter="url(#shade)"><path d="{hind}" fill="url(#hind)" stroke="{colours["edge"]}" stroke-width="3"/>'
@@ -330,7 +335,7 @@ def butterfly(name, colours):
     # The icon that stands for this butterfly inside its button: the rest pose in one picture.
     uses = "".join(f'<use href="art:{p["sprite"]}" x="{p["box"][0]}" y="{p["box"][1]}"/>'
                    for p in fig.parts if p.get("sprite") and p["name"] not in ("sparkle_left", "sparkle_right"))
-    fig.sprite(f"{name}_icon", (8, 12, 204, 180), uses)
+    fig.sprite(f"{name}_icon", (0, 10, 220, 184), uses)
     return fig
 
 
