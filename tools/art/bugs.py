@@ -80,8 +80,9 @@ def ladybug_mouths(fig):
 def ladybug():
     fig = Figure("ladybug", "bugs", LB_SIZE)
     # Membrane wings, folded away under the shell until she takes off; they hang from the shell's front.
-    wing = lambda tip: (f'<path d="M148 92C128 58 {tip[0] + 44} {tip[1] - 22} {tip[0]} {tip[1]}C{tip[0] - 10} {tip[1] + 36} '
-                        f'104 112 148 96z" fill="url(#membrane)" stroke="#8FB3D6" stroke-width="2"/>'
+    wing = lambda tip: (f'<path d="M148 92C128 58 {tip[0] + 44} {tip[1] - 22} {tip[0]} {tip[1]}'
+                        f'C{tip[0] - 10} {tip[1] + 36} 104 112 148 96z" fill="url(#membrane)" stroke="#8FB3D6" '
+                        f'stroke-width="2"/>'
                         f'<path d="M146 94C120 80 {tip[0] + 26} {tip[1] + 4} {tip[0] + 6} {tip[1] + 6}M{tip[0] + 40} '
                         f'{tip[1] + 20}Q{tip[0] + 30} {tip[1] + 34} {tip[0] + 12} {tip[1] + 30}" fill="none" '
                         f'stroke="#A9C6E3" stroke-width="1.6"/><path d="M138 80C120 62 {tip[0] + 40} {tip[1] - 14} '
@@ -215,7 +216,8 @@ def ladybug_clips():
         "mouth": {"sprite": keys((0, "bugs/ladybug_mouth_laugh"), (0.5, "bugs/ladybug_mouth"))},
     }
     return {"idle": {"length": idle_length, "tracks": idle}, "action": {"length": action_length, "tracks": action},
-            "ready to jump_fly": {"length": ready_length, "tracks": ready}, "fly": {"length": fly_length, "tracks": fly},
+            "ready to jump_fly": {"length": ready_length, "tracks": ready},
+            "fly": {"length": fly_length, "tracks": fly},
             "back from jump_fly": {"length": back_length, "tracks": back}}
 
 
@@ -246,7 +248,8 @@ def butterfly_wing(side, colours):
                    for dx, dy, r in ((84, 46, 5.5), (94, 62, 4.5), (70, 40, 4), (64, 164, 5), (74, 148, 4),
                                      (46, 174, 3.5)))
     if colours.get("glints"):
-        dots += "".join(f'<path d="M{x(dx)} {dy - 5}l1.4 3.6 3.6 1.4-3.6 1.4-1.4 3.6-1.4-3.6-3.6-1.4 3.6-1.4z" fill="#fff"/>'
+        dots += "".join(f'<path d="M{x(dx)} {dy - 5}l1.4 3.6 3.6 1.4-3.6 1.4-1.4 3.6-1.4-3.6-3.6-1.4 3.6-1.4z" '
+                        f'fill="#fff"/>'
                         for dx, dy in ((56, 62), (34, 96), (48, 140), (72, 84)))
     veins = (f'<path d="M{x(8)} 108Q{x(40)} 80 {x(78)} 46M{x(8)} 110Q{x(50)} 98 {x(88)} 74M{x(8)} 120Q{x(40)} 136 '
              f'{x(64)} 166" fill="none" stroke="{colours["edge"]}" stroke-width="1.6" opacity=".35"/>')
@@ -273,7 +276,8 @@ def butterfly(name, colours):
         fig.part(part, "body", (BF_X + side * 4, hinge_y), box, body, defs)
     # The body: a soft striped tail under a round chest.
     c = colours["body"]
-    stripes = "".join(f'<path d="M{BF_X - 8} {y}q8 4 16 0" fill="none" stroke="{c[2]}" stroke-width="2.2" opacity=".6"/>'
+    stripes = "".join(f'<path d="M{BF_X - 8} {y}q8 4 16 0" fill="none" stroke="{c[2]}" stroke-width="2.2" '
+                      f'opacity=".6"/>'
                       for y in (128, 140, 152, 164))
     body = (f'<g filter="url(#shade)"><path d="M{BF_X} 100C{BF_X + 14} 100 {BF_X + 12} 150 {BF_X + 7} 170C{BF_X + 4} '
             f'182 {BF_X - 4} 182 {BF_X - 7} 170C{BF_X - 12} 150 {BF_X - 14} 100 {BF_X} 100z" fill="url(#body)" '
@@ -327,10 +331,15 @@ def butterfly(name, colours):
                f'stroke="{colours["line"]}" stroke-width="1.8"/><path d="M{x - 4.5} {y + 6}q4.5-4.5 9 0-2 3-4.5 '
                f'3t-4.5-3z" fill="#FF7A7A"/>')
     # Sparkles about the wings; the golden one always glitters a little, the blue one only when pleased.
-    star = lambda sx, sy, s: (f'<path d="M{sx} {sy - 9 * s}Q{sx + 1.6 * s} {sy - 1.6 * s} {sx + 9 * s} {sy}Q{sx + 1.6 * s} '
-                              f'{sy + 1.6 * s} {sx} {sy + 9 * s}Q{sx - 1.6 * s} {sy + 1.6 * s} {sx - 9 * s} {sy}Q{sx - 1.6 * s} '
-                              f'{sy - 1.6 * s} {sx} {sy - 9 * s}z" fill="#FFF6C2" stroke="#F7A81B" stroke-width="1.2"/>')
-    fig.part("sparkle_left", "body", (26, 44), (15, 33, 22, 22), star(26, 44, 1), sprite=f"{name}_sparkle", alpha=0)
+    def star(sx, sy):
+        """A four-pointed twinkle about (sx, sy)."""
+        points = ((0, -9), (9, 0), (0, 9), (-9, 0))
+        path = f"M{sx} {sy - 9}" + "".join(
+            f"Q{sx + (a[0] + b[0]) * 0.18} {sy + (a[1] + b[1]) * 0.18} {sx + b[0]} {sy + b[1]}"
+            for a, b in zip(points, points[1:] + points[:1]))
+        return f'<path d="{path}z" fill="#FFF6C2" stroke="#F7A81B" stroke-width="1.2"/>'
+
+    fig.part("sparkle_left", "body", (26, 44), (15, 33, 22, 22), star(26, 44), sprite=f"{name}_sparkle", alpha=0)
     fig.part("sparkle_right", "body", (196, 150), (185, 139, 22, 22), sprite=f"bugs/{name}_sparkle", alpha=0)
     # The icon that stands for this butterfly inside its button: the rest pose in one picture.
     uses = "".join(f'<use href="art:{p["sprite"]}" x="{p["box"][0]}" y="{p["box"][1]}"/>'
@@ -351,10 +360,12 @@ def butterfly_clips(golden):
         "pupils": {"x": keys((0, 0), (0.9, 0), (1.05, 2.5), (1.6, 2.5), (1.75, 0))},
     }
     if golden:
-        idle["sparkle_left"] = {"alpha": keys((0, 0), (0.3, 1), (0.9, 0)), "scale": keys((0, 0.3), (0.5, 1), (0.9, 0.3)),
+        idle["sparkle_left"] = {"alpha": keys((0, 0), (0.3, 1), (0.9, 0)),
+                                "scale": keys((0, 0.3), (0.5, 1), (0.9, 0.3)),
                                 "rotation": keys((0, 0), (0.9, 45))}
         idle["sparkle_right"] = {"alpha": keys((1.2, 0), (1.5, 1), (2.1, 0)),
-                                 "scale": keys((1.2, 0.3), (1.7, 0.9), (2.1, 0.3)), "rotation": keys((1.2, 0), (2.1, -45))}
+                                 "scale": keys((1.2, 0.3), (1.7, 0.9), (2.1, 0.3)),
+                                 "rotation": keys((1.2, 0), (2.1, -45))}
     # Flying: two beats a loop; each downstroke is a "wings" event for the flutter sound.
     fly_length = 0.5
     flap = keys((0, 1), (0.125, 0.22, "InQuad"), (0.25, 1, "OutQuad"), (0.375, 0.22, "InQuad"), (0.5, 1, "OutQuad"))
@@ -369,8 +380,10 @@ def butterfly_clips(golden):
         "mouth": {"sprite": keys((0, f"bugs/{'golden_' if golden else ''}butterfly_mouth_laugh"))},
     }
     if golden:
-        fly["sparkle_left"] = {"alpha": keys((0, 0.9), (0.25, 0.2), (0.5, 0.9)), "scale": keys((0, 0.8), (0.25, 0.5), (0.5, 0.8))}
-        fly["sparkle_right"] = {"alpha": keys((0, 0.2), (0.25, 0.9), (0.5, 0.2)), "scale": keys((0, 0.5), (0.25, 0.8), (0.5, 0.5))}
+        fly["sparkle_left"] = {"alpha": keys((0, 0.9), (0.25, 0.2), (0.5, 0.9)),
+                               "scale": keys((0, 0.8), (0.25, 0.5), (0.5, 0.8))}
+        fly["sparkle_right"] = {"alpha": keys((0, 0.2), (0.25, 0.9), (0.5, 0.2)),
+                                "scale": keys((0, 0.5), (0.25, 0.8), (0.5, 0.5))}
     # Taking off: a little dip, the wings open wide, and she rises into the first beat.
     up_length = 0.35
     up = {
@@ -407,7 +420,8 @@ def butterfly_clips(golden):
         "antenna_left": {"rotation": keys((0, 0), (0.3, -10), (0.6, 8), (0.9, -6), (1.2, 0))},
         "antenna_right": {"rotation": keys((0, 0), (0.3, 10), (0.6, -8), (0.9, 6), (1.2, 0))},
         "sparkle_left": {"alpha": keys((0.2, 0), (0.4, 1), (1.2, 1), (1.5, 0)),
-                         "scale": keys((0.2, 0.3), (0.5, 1.2, "OutBack"), (1.5, 0.8)), "rotation": keys((0.2, 0), (1.5, 60))},
+                         "scale": keys((0.2, 0.3), (0.5, 1.2, "OutBack"), (1.5, 0.8)),
+                         "rotation": keys((0.2, 0), (1.5, 60))},
         "sparkle_right": {"alpha": keys((0.35, 0), (0.55, 1), (1.3, 1), (1.6, 0)),
                           "scale": keys((0.35, 0.3), (0.65, 1.1, "OutBack"), (1.6, 0.8)),
                           "rotation": keys((0.35, 0), (1.6, -60))},

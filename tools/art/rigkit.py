@@ -1,5 +1,6 @@
-"""What the visitors' drawing scripts share: SVG helpers, a figure of parts cut out of one canvas, the rig writer and a
-preview that poses a rig at moments of its clips, as the game does, and lays them out on a sheet with the baker.
+"""What the drawing scripts of the level's visitors share: SVG building blocks, a figure of parts cut out of one
+canvas, the rig writer, and a preview that poses a rig at moments of its clips, as the game does, and lays them out on
+a sheet with the baker.
 
 A figure's parts are drawn where they stand on a canvas, y down; a part's place in the rig is only the distance between
 its pivot and its parent's, so a drawing can be moved without touching the rig.
@@ -233,16 +234,19 @@ def pose_svg(rig, clip, time, shown, blink=False, flip=False, background="#F3E3C
             continue
         sw, sh = _size(sprite)
         pivot = p.get("pivot", [0.5, 0.5])
-        inner = f'<use href="art:{sprite}" x="{-sw * pivot[0]:.2f}" y="{-sh * (1 - pivot[1]):.2f}" width="{sw}" height="{sh}"/>'
+        inner = (f'<use href="art:{sprite}" x="{-sw * pivot[0]:.2f}" y="{-sh * (1 - pivot[1]):.2f}" width="{sw}" '
+                 f'height="{sh}"/>')
         out.append(f'<g opacity="{alphas[p["name"]]:.3f}" transform="matrix({" ".join(f"{v:.4f}" for v in m)})">'
                    f'<g transform="scale(1 -1)">{inner}</g></g>')
     k = shown / max(w, h)
     pad = shown * 0.15
     side = shown + 2 * pad
     flipping = "scale(-1 1)" if flip else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(side)}" height="{fmt(side)}" viewBox="0 0 {fmt(side)} '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(side)}" height="{fmt(side)}" '
+            f'viewBox="0 0 {fmt(side)} '
             f'{fmt(side)}"><rect width="{fmt(side)}" height="{fmt(side)}" rx="{fmt(side * 0.12)}" fill="{background}"/>'
-            f'<g transform="translate({fmt(side / 2)} {fmt(side / 2)}) {flipping} scale({k:.4f} {-k:.4f})">{"".join(out)}'
+            f'<g transform="translate({fmt(side / 2)} {fmt(side / 2)}) {flipping} scale({k:.4f} {-k:.4f})">'
+            f'{"".join(out)}'
             f'</g></svg>')
 
 

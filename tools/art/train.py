@@ -77,12 +77,14 @@ def locomotive():
     # Puffs of steam, behind everything, rising from the chimney.
     puff = (f'<g filter="url(#shade)"><circle cx="0" cy="0" r="13" fill="url(#steam)"/><circle cx="-10" cy="5" r="9" '
             f'fill="url(#steam)"/><circle cx="9" cy="4" r="10" fill="url(#steam)"/></g>')
-    steam = radial("steam", "#FFFFFF", "#F4F1EA", "#D9D2C4", ".4", ".3", ".9") + shadow_filter(blur=2, dy=2, opacity=.18)
+    steam = (radial("steam", "#FFFFFF", "#F4F1EA", "#D9D2C4", ".4", ".3", ".9")
+             + shadow_filter(blur=2, dy=2, opacity=.18))
     fig.sprite("puff", (-24, -17, 48, 36), puff, steam)
     # The root: the frame under her, with the cow-catcher in front and the buffer behind.
     frame = (f'<g filter="url(#shade)"><path d="M226 144L252 176H214z" fill="url(#gold)" stroke="{GOLD[2]}" '
              f'stroke-width="2.5"/><rect x="20" y="138" width="210" height="22" rx="8" fill="url(#red)" '
-             f'stroke="{RED[2]}" stroke-width="3"/><rect x="10" y="142" width="14" height="14" rx="4" fill="url(#gold)" '
+             f'stroke="{RED[2]}" stroke-width="3"/><rect x="10" y="142" width="14" height="14" rx="4" '
+             f'fill="url(#gold)" '
              f'stroke="{GOLD[2]}" stroke-width="2"/></g><path d="M30 143h190" stroke="#fff" stroke-width="3" '
              f'opacity=".35"/><path d="M232 152l10 14M222 152l6 14" stroke="{GOLD[2]}" stroke-width="2" opacity=".7"/>')
     defs = (vertical("red", *RED) + vertical("gold", *GOLD) + shadow_filter(blur=2.5, dy=3))
@@ -100,7 +102,8 @@ def locomotive():
     chimney = (f'<path d="M170 78L166 46H198L192 78z" fill="url(#red)" stroke="{RED[2]}" stroke-width="2.5"/>'
                f'<rect x="160" y="36" width="44" height="14" rx="6" fill="url(#gold)" stroke="{GOLD[2]}" '
                f'stroke-width="2.5"/><path d="M172 56v16" stroke="#fff" stroke-width="3.5" opacity=".35"/>')
-    fig.part("chimney", "boiler", (181, 80), (156, 32, 52, 50), chimney, vertical("red", *RED) + vertical("gold", *GOLD))
+    fig.part("chimney", "boiler", (181, 80), (156, 32, 52, 50), chimney,
+             vertical("red", *RED) + vertical("gold", *GOLD))
     for i in range(3):
         fig.part(f"puff_{i + 1}", "chimney", (182, 30), (158, 13, 48, 36), sprite="train/puff", alpha=0,
                  before="body")
@@ -109,7 +112,8 @@ def locomotive():
            f'stroke="{RED[2]}" stroke-width="3"/></g>'
            f'<rect x="42" y="62" width="42" height="36" rx="9" fill="url(#glass)" stroke="{RED[2]}" stroke-width="3"/>'
            f'<path d="M50 70l12 -4M50 82l22 -10" stroke="#fff" stroke-width="3.5" opacity=".6"/>'
-           f'<rect x="18" y="34" width="96" height="18" rx="8" fill="url(#gold)" stroke="{GOLD[2]}" stroke-width="2.5"/>'
+           f'<rect x="18" y="34" width="96" height="18" rx="8" fill="url(#gold)" stroke="{GOLD[2]}" '
+           f'stroke-width="2.5"/>'
            f'<path d="M26 40h78" stroke="#fff" stroke-width="3" opacity=".45"/>'
            f'<path d="M36 110h56" stroke="{RED[2]}" stroke-width="2.5" opacity=".5"/>'
            f'<circle cx="64" cy="124" r="7" fill="url(#gold)" stroke="{GOLD[2]}" stroke-width="2"/>')
@@ -215,7 +219,8 @@ def inline_train():
     white = ('<filter id="white"><feColorMatrix type="matrix" values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/>'
              '</filter>')
     fig = Figure("inline", "inline", (48, 48))
-    fig.sprite("train_white", (0, 0, 48, 48), '<use href="art:prizes/train" width="48" height="48" filter="url(#white)"/>',
+    fig.sprite("train_white", (0, 0, 48, 48),
+               '<use href="art:prizes/train" width="48" height="48" filter="url(#white)"/>',
                white)
 
 
