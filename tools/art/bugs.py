@@ -368,7 +368,7 @@ def butterfly_clips(golden):
                                  "rotation": keys((1.2, 0), (2.1, -45))}
     # Flying: two beats a loop; each downstroke is a "wings" event for the flutter sound.
     fly_length = 0.5
-    flap = keys((0, 1), (0.125, 0.22, "InQuad"), (0.25, 1, "OutQuad"), (0.375, 0.22, "InQuad"), (0.5, 1, "OutQuad"))
+    flap = keys((0, 1), (0.125, 0.3, "InQuad"), (0.25, 1, "OutQuad"), (0.375, 0.3, "InQuad"), (0.5, 1, "OutQuad"))
     fly = {
         "wing_left": {"scaleX": flap, "rotation": keys((0, 6), (0.125, -4), (0.25, 6), (0.375, -4), (0.5, 6))},
         "wing_right": {"scaleX": flap, "rotation": keys((0, -6), (0.125, 4), (0.25, -6), (0.375, 4), (0.5, -6))},
