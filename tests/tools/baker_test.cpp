@@ -1,4 +1,5 @@
 #include "engine/gfx/atlas_page.h"
+#include "engine/gfx/texture.h"
 #include "engine/io/json.h"
 #include "support/temp_folder.h"
 
@@ -67,6 +68,31 @@ TEST_F(BakerTest, UsedPicturesKeepTheirOwnIdsAndChangesReachTheirUsers) {
 
   PutArt("props/patch", R"(<use href="art:scene/whole"/>)");
   EXPECT_THAT(Bake(), HasSubstr("uses itself"));
+}
+
+TEST_F(BakerTest, ContentDrawingsBecomePngAndPostcardsJpeg) {
+  const std::string orange =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6"><rect width="8" height="6" fill="#F08020"/></svg>)";
+  Put("content/postcards/card.svg", orange);
+  Put("content/welcome/card.svg", orange);
+  ASSERT_EQ(Bake(), "");
+  EXPECT_FALSE(files::Exists(project / "out/content/postcards/card.png"));
+  EXPECT_FALSE(files::Exists(project / "out/content/welcome/card.jpg"));
+  const std::string jpeg = files::Read(project / "out/content/postcards/card.jpg").value_or("");
+  const std::string png = files::Read(project / "out/content/welcome/card.png").value_or("");
+  EXPECT_TRUE(jpeg.starts_with("\xFF\xD8\xFF"));
+  EXPECT_TRUE(png.starts_with("\x89PNG"));
+  for (const std::string& bytes : {jpeg, png}) {
+    const std::optional<Picture> picture = Picture::Decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 8);
+    EXPECT_EQ(picture->height, 6);
+    const std::uint8_t* middle = &picture->pixels[(3 * 8 + 4) * 4];
+    EXPECT_NEAR(middle[0], 0xF0, 4);
+    EXPECT_NEAR(middle[1], 0x80, 4);
+    EXPECT_NEAR(middle[2], 0x20, 4);
+    EXPECT_EQ(middle[3], 0xFF);
+  }
 }
 
 TEST_F(BakerTest, TextsAreRegroupedByLanguageAndMustAgree) {

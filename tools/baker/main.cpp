@@ -25,14 +25,24 @@ void BakeFonts(const fs::path& fallback, Output& output) {
   output.Copy("fonts/Fallback.ttf", fallback);
 }
 
-// All but art and texts is served as it is, except that the content's drawings become PNG, one pixel to a unit.
+// Photographs in the game's own look, which the game asks for by ".jpg" names: far smaller than PNG as well.
+const fs::path kJpegFolder = "postcards";
+constexpr int kJpegQuality = 88;
+
+// All but art and texts is served as it is, except that the content's drawings become pictures, one pixel to a unit:
+// JPEG in the postcards' folder, PNG everywhere else.
 void BakePlainFile(const fs::path& file, Output& output) {
   fs::path name = file.lexically_relative(kAssets);
   const fs::path folder = *name.begin();
   if (folder == "art" || folder == "text") return;
   if (folder == "content" && name.extension() == ".svg") {
     const Drawing drawing = Drawing::Load(file, 1);
-    output.Make(name.replace_extension(".png"), drawing.Recipe(), [&] { return drawing.Render().ToPng(); });
+    if (*std::next(name.begin()) == kJpegFolder) {
+      output.Make(name.replace_extension(".jpg"), fmt::format("{} jpeg {}", drawing.Recipe(), kJpegQuality),
+                  [&] { return drawing.Render().ToJpeg(kJpegQuality); });
+    } else {
+      output.Make(name.replace_extension(".png"), drawing.Recipe(), [&] { return drawing.Render().ToPng(); });
+    }
   } else {
     output.Copy(name, file);
   }

@@ -1,5 +1,8 @@
 #include "picture.h"
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -49,6 +52,23 @@ std::string Picture::ToPng() {
     return CAIRO_STATUS_SUCCESS;
   };
   if (cairo_surface_write_to_png_stream(cairo_get_target(Paint().get()), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+    Fail("cannot encode a picture of {} x {}", width, height);
+  }
+  return bytes;
+}
+
+std::string Picture::ToJpeg(int quality) const {
+  std::vector<unsigned char> rgb(pixels.size() * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    rgb[i * 3] = pixels[i] >> 16 & 0xFF;
+    rgb[i * 3 + 1] = pixels[i] >> 8 & 0xFF;
+    rgb[i * 3 + 2] = pixels[i] & 0xFF;
+  }
+  std::string bytes;
+  const auto append = [](void* target, void* data, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+  };
+  if (!stbi_write_jpg_to_func(append, &bytes, width, height, 3, rgb.data(), quality)) {
     Fail("cannot encode a picture of {} x {}", width, height);
   }
   return bytes;

@@ -22,6 +22,8 @@ struct Picture {
   void Paste(const Picture& other, int left, int top, int margin = 0);
 
   std::string ToPng();
+  // Opaque pictures only: whatever is transparent comes out black.
+  std::string ToJpeg(int quality) const;
   // The form of atlas pages, which loads several times faster than PNG: the width and the height in 32 bits each, then
   // the premultiplied RGBA bytes as one Zstandard frame.
   std::string ToPage() const;

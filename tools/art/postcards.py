@@ -1,0 +1,531 @@
+#!/usr/bin/env python3
+"""Draws the travel postcards and the pieces they are cut into.
+
+Every country has four postcards, listed with what each shows in tools/art/postcards.json; each is a square of 512
+units drawn into assets/content/postcards/<name>.svg, which the baker turns into the <name>.jpg that the game
+downloads. A postcard is a close view: the dish on its table, the street, the landscape.
+
+The pieces are sprites in assets/art/postcards/: piece_0 to piece_3 cover the top left, top right, bottom left and
+bottom right quarters of the picture; each is drawn over the whole square, so that all four sit at the picture's own
+place, and each one's tabs fill its neighbours' blanks. `closed` stands for a postcard that has no piece yet.
+
+Run it from the repository's root after changing a drawing, and commit the files it writes. With
+`--preview <folder> [baker]` it also draws contact sheets there: one a country at full size, and all of them small.
+"""
+import json
+import math
+import os
+import random
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from countries import ROOT, fmt, grad, mix, polygon, radial, star, svg  # noqa: E402
+import countries  # noqa: E402
+
+LIST = os.path.join(ROOT, "tools", "art", "postcards.json")
+CONTENT = os.path.join(ROOT, "assets", "content", "postcards")
+ART = os.path.join(ROOT, "assets", "art", "postcards")
+S = 512
+
+
+def write(folder, name, text):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+# --- The pieces. ------------------------------------------------------------------------------------------------------
+
+PIECE = 256
+# One knob on an edge running from (0, 0) to (1, 0), bulging towards +y: neck, head, neck.
+KNOB = [((.37, 0), (.42, 0), (.44, .03), (.41, .08)), ((.41, .08), (.36, .16), (.40, .25), (.5, .25)),
+        ((.5, .25), (.60, .25), (.64, .16), (.59, .08)), ((.59, .08), (.56, .03), (.58, 0), (.63, 0))]
+
+
+def knob_edge(a, b, bulge):
+    """Points along the edge from a to b with a knob to the right of its direction (bulge 1) or the left (-1)."""
+    ax, ay = a
+    dx, dy = b[0] - ax, b[1] - ay
+    nx, ny = -dy * bulge, dx * bulge
+
+    def at(u, v):
+        return ax + dx * u + nx * v, ay + dy * u + ny * v
+
+    points = [at(0, 0)]
+    for p0, p1, p2, p3 in KNOB:
+        for k in range(1, 13):
+            t = k / 12
+            u = (1 - t) ** 3 * p0[0] + 3 * (1 - t) ** 2 * t * p1[0] + 3 * (1 - t) * t * t * p2[0] + t ** 3 * p3[0]
+            v = (1 - t) ** 3 * p0[1] + 3 * (1 - t) ** 2 * t * p1[1] + 3 * (1 - t) * t * t * p2[1] + t ** 3 * p3[1]
+            points.append(at(u, v))
+    points.append(at(1, 0))
+    return points
+
+
+def piece_outline(index):
+    """The outline of a quarter, clockwise. The knobs turn like a pinwheel: every piece has one tab and one blank."""
+    h, f = PIECE / 2, PIECE
+    centre = (h, h)
+    # The four inner edges, each from the rim to the centre, with the side its knob bulges to.
+    top = knob_edge((h, 0), centre, -1)       # between 0 and 1: a tab of piece 0 into piece 1
+    right = knob_edge((f, h), centre, -1)     # between 1 and 3: a tab of piece 1 into piece 3
+    bottom = knob_edge((h, f), centre, -1)    # between 3 and 2: a tab of piece 3 into piece 2
+    left = knob_edge((0, h), centre, -1)      # between 2 and 0: a tab of piece 2 into piece 0
+    def rev(points):
+        return list(reversed(points))
+    if index == 0:
+        return [(0, 0)] + top + rev(left)
+    if index == 1:
+        return [(f, 0)] + right + rev(top)
+    if index == 3:
+        return [(f, f)] + bottom + rev(right)
+    return [(0, f)] + left + rev(bottom)
+
+
+def piece(index):
+    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in piece_outline(index)) + "Z"
+    defs = (grad("p", "#FFF8EA", "#F1DFC0", 1, 1) + f'<clipPath id="c"><path d="{d}"/></clipPath>')
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="2.2"/>' for x in range(8, PIECE, 16) for y in range(8, PIECE, 16))
+    body = (f'<path d="{d}" fill="url(#p)"/><g clip-path="url(#c)"><g fill="#D9BE93" opacity=".35">{dots}</g>'
+            f'<path d="{d}" fill="none" stroke="#C9A574" stroke-width="5" stroke-opacity=".75"/>'
+            f'<path d="{d}" fill="none" stroke="#FFFFFF" stroke-width="2" stroke-opacity=".8" '
+            f'transform="translate(1.5 1.5)"/></g>')
+    return svg(PIECE, PIECE, body, defs).replace(' data-scale="2"', "")
+
+
+def closed():
+    """The back of a postcard: a stamp, a postmark and the lines of an address, and a piece still to come."""
+    w = PIECE
+    defs = grad("b", "#FFF7E6", "#EED9B6", 1, 1) + grad("s", "#F48A5C", "#D9503A")
+    piece_d = ("M0 0h30a14 14 0 1 1 22 0h30v30a14 14 0 1 0 0 22v30h-30a14 14 0 1 1 -22 0h-30v-30"
+               "a14 14 0 1 0 0 -22z")
+    body = (f'<rect x="10" y="16" width="{w - 20}" height="{w - 26}" rx="22" fill="#7A4A2A" opacity=".25"/>'
+            f'<rect x="8" y="8" width="{w - 16}" height="{w - 22}" rx="22" fill="url(#b)" stroke="#C9A574" '
+            f'stroke-width="4"/>'
+            f'<rect x="{w - 84}" y="26" width="56" height="66" rx="4" fill="url(#s)" stroke="#FFFFFF" '
+            f'stroke-width="5" stroke-dasharray="6 4"/>'
+            f'<path d="M{w - 70} 74l12-16 9 10 7-8 10 14z" fill="#FFF1D6" opacity=".85"/>'
+            f'<circle cx="{w - 48}" cy="44" r="6" fill="#FFF1D6" opacity=".85"/>'
+            + "".join(f'<path d="M{w - 150} {54 + i * 9}q10-6 20 0t20 0t20 0" stroke="#B08A5E" stroke-width="2.5" '
+                      f'fill="none" opacity=".6"/>' for i in range(3))
+            + f'<path d="M{w / 2 + 10} 110v{w - 150}" stroke="#D9BE93" stroke-width="3"/>'
+            + "".join(f'<path d="M{w / 2 + 30} {150 + i * 26}h{w / 2 - 62}" stroke="#D9BE93" stroke-width="3" '
+                      f'stroke-linecap="round"/>' for i in range(4))
+            + f'<g transform="translate(34 118) scale(1.05)"><path d="{piece_d}" fill="#E7CDA2" stroke="#C9A574" '
+            f'stroke-width="4" stroke-linejoin="round"/><path d="M31 34a10 10 0 1 1 14 9q-4 2-4 8v3" '
+            f'stroke="#B08A5E" stroke-width="7" fill="none" stroke-linecap="round"/><circle cx="41" cy="66" r="4.5" '
+            f'fill="#B08A5E"/></g>')
+    return svg(w, w, body, defs).replace(' data-scale="2"', "")
+
+
+def pieces():
+    for i in range(4):
+        write(ART, f"piece_{i}.svg", piece(i))
+    write(ART, "closed.svg", closed())
+
+
+# --- What the postcards are drawn with. -------------------------------------------------------------------------------
+
+class Card:
+    """One postcard. It gathers the gradients its shapes ask for, as the welcome scenes do, so the country's helpers
+    draw on it as well."""
+
+    def __init__(self, top, bottom, haze="#F6E2C8"):
+        self.defs, self.body, self.haze, self._grads, self._ids = [], [], haze, {}, 0
+        self.add(f'<rect width="{S}" height="{S}" fill="url(#{self.grad(top, bottom)})"/>')
+
+    def grad(self, top, bottom, x2=0, y2=1):
+        key = (top, bottom, x2, y2)
+        if key not in self._grads:
+            self._grads[key] = f"g{len(self._grads)}"
+            self.defs.append(grad(self._grads[key], top, bottom, x2, y2))
+        return self._grads[key]
+
+    def fill(self, colour, depth=.12):
+        return f"url(#{self.grad(mix(colour, '#FFFFFF', depth * .6), mix(colour, '#000000', depth))})"
+
+    def far(self, colour, t):
+        return mix(colour, self.haze, t)
+
+    def uid(self, prefix):
+        self._ids += 1
+        return f"{prefix}{self._ids}"
+
+    def radial(self, inner, outer, io=1, oo=1, cx=.5, cy=.5, r=.5):
+        gid = self.uid("r")
+        self.defs.append(radial(gid, inner, outer, cx, cy, r, io, oo))
+        return f"url(#{gid})"
+
+    def add(self, text):
+        self.body.append(text)
+
+    add_sky = add
+
+    def svg(self):
+        # A soft darkening towards the corners, as a print would have, and a thin white border.
+        self.add(f'<rect width="{S}" height="{S}" fill="{self.radial("#000000", "#2A1206", 0, .2, r=.75)}"/>')
+        return svg(S, S, "".join(self.body), "".join(self.defs)).replace('data-scale="2"', 'data-scale="1"')
+
+
+def path(points, close=True):
+    return polygon(points) if close else "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+
+
+def sun(c, x, y, r, colour="#FFF3C4", glow=3.2):
+    c.add(f'<circle cx="{x}" cy="{y}" r="{r * glow}" fill="{c.radial(colour, colour, .7, 0)}"/>'
+          f'<circle cx="{x}" cy="{y}" r="{r}" fill="{colour}"/>')
+
+
+cloud = countries.cloud
+
+
+def hills(c, y, amp, colour, seed, points=6, light=True, bottom=S):
+    rnd = random.Random(seed)
+    xs = [i * S / (points - 1) for i in range(points)]
+    ys = [y - rnd.uniform(0, amp) for _ in xs]
+    d = f"M-20 {bottom}L-20 {fmt(ys[0])}"
+    for i in range(1, points):
+        mx = (xs[i - 1] + xs[i]) / 2
+        d += f"Q{fmt(xs[i - 1] + (xs[i] - xs[i - 1]) * .25)} {fmt(ys[i - 1])} {fmt(mx)} {fmt((ys[i - 1] + ys[i]) / 2)}"
+        d += f"T{fmt(xs[i])} {fmt(ys[i])}"
+    d += f"L{S + 20} {fmt(ys[-1])}L{S + 20} {bottom}Z"
+    c.add(f'<path d="{d}" fill="{c.fill(colour, .1) if light else colour}"/>')
+
+
+def sea(c, y, top, bottom, seed=1, waves=12, bottom_y=S):
+    c.add(f'<rect y="{y}" width="{S}" height="{bottom_y - y}" fill="url(#{c.grad(top, bottom)})"/>')
+    rnd = random.Random(seed)
+    for i in range(waves):
+        wy = y + 6 + (i / waves) ** 1.6 * (bottom_y - y - 10)
+        x = rnd.uniform(-20, S - 80)
+        c.add(f'<path d="M{fmt(x)} {fmt(wy)}h{fmt(rnd.uniform(30, 90) * (1 + i / waves))}" stroke="#FFFFFF" '
+              f'stroke-opacity="{fmt(.45 - i * .02)}" stroke-width="{fmt(1.5 + i * .3)}" stroke-linecap="round"/>')
+
+
+def rect(c, x, y, w, h, colour, depth=.12, rx=0, extra=""):
+    c.add(f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(rx)}" '
+          f'fill="{c.fill(colour, depth)}"{extra}/>')
+
+
+def shade(c, d, opacity=.12, colour="#000000"):
+    c.add(f'<path d="{d}" fill="{colour}" opacity="{opacity}"/>')
+
+
+def ellipse(c, cx, cy, rx, ry, colour, depth=.12, extra=""):
+    c.add(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{c.fill(colour, depth)}"'
+          f'{extra}/>')
+
+
+def soft_shadow(c, cx, cy, rx, ry, opacity=.3):
+    c.add(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" '
+          f'fill="{c.radial("#3A1A08", "#3A1A08", opacity, 0)}"/>')
+
+
+def wood_table(c, y, colour="#B97A45"):
+    """A table top from y down, its planks running away from the viewer."""
+    c.add(f'<rect y="{y}" width="{S}" height="{S - y}" fill="url(#{c.grad(mix(colour, "#FFFFFF", .12), mix(colour, "#000000", .2))})"/>')
+    for i in range(-5, 7):
+        c.add(f'<path d="M{256 + i * 60} {y}L{256 + i * 130} {S}" stroke="#5A3012" stroke-opacity=".18" '
+              f'stroke-width="2.5"/>')
+    rnd = random.Random(y)
+    for _ in range(14):
+        x, yy = rnd.uniform(0, S), rnd.uniform(y + 10, S)
+        c.add(f'<path d="M{fmt(x)} {fmt(yy)}q14 -3 28 0" stroke="#5A3012" stroke-opacity=".12" stroke-width="2" '
+              f'fill="none"/>')
+
+
+def gingham(c, y, colour, ground="#FFF6EA"):
+    """A checked cloth from y down, in perspective."""
+    c.add(f'<rect y="{y}" width="{S}" height="{S - y}" fill="{ground}"/>')
+    lines = ""
+    for i in range(-12, 13):
+        lines += f'<path d="M{256 + i * 26} {y}L{256 + i * 62} {S}" stroke="{colour}" stroke-width="{fmt(10 + abs(i) * .2)}" stroke-opacity=".45"/>'
+    rows, yy, step = "", y, 8
+    while yy < S:
+        rows += f'<rect y="{fmt(yy)}" width="{S}" height="{fmt(step * .55)}" fill="{colour}" opacity=".45"/>'
+        yy += step
+        step *= 1.16
+    c.add(lines + rows)
+    c.add(f'<rect y="{y}" width="{S}" height="{S - y}" fill="url(#{c.grad("#FFFFFF", "#000000")})" opacity=".12"/>')
+
+
+def plate(c, cx, cy, rx, ry, rim="#FFFFFF", well=.72):
+    soft_shadow(c, cx, cy + ry * .22, rx * 1.12, ry * 1.15, .35)
+    ellipse(c, cx, cy, rx, ry, rim, .1)
+    ellipse(c, cx, cy + ry * .04, rx * well, ry * well, mix(rim, "#D8C8B0", .35), .05)
+    ellipse(c, cx, cy + ry * .06, rx * (well - .04), ry * (well - .04), rim, .04)
+
+
+def steam(c, x, y, h=60, count=3, gap=16):
+    for i in range(count):
+        sx = x + (i - (count - 1) / 2) * gap
+        c.add(f'<path d="M{fmt(sx)} {fmt(y)}c-10 -{fmt(h * .2)} 10 -{fmt(h * .35)} 0 -{fmt(h * .55)}s10 -{fmt(h * .3)} 0 '
+              f'-{fmt(h * .45)}" stroke="#FFFFFF" stroke-opacity=".55" stroke-width="5" fill="none" '
+              f'stroke-linecap="round"/>')
+
+
+def bokeh(c, seed, colours, count=14, y0=0, y1=200, rmin=10, rmax=34):
+    rnd = random.Random(seed)
+    for _ in range(count):
+        col = rnd.choice(colours)
+        c.add(f'<circle cx="{fmt(rnd.uniform(0, S))}" cy="{fmt(rnd.uniform(y0, y1))}" r="{fmt(rnd.uniform(rmin, rmax))}" '
+              f'fill="{col}" opacity="{fmt(rnd.uniform(.18, .4))}"/>')
+
+
+def leaf(c, x, y, size, angle, colour="#3E9A3A"):
+    c.add(f'<g transform="translate({fmt(x)} {fmt(y)}) rotate({fmt(angle)})"><path d="M0 0C{fmt(size * .3)} '
+          f'-{fmt(size * .45)} {fmt(size * .8)} -{fmt(size * .4)} {fmt(size)} 0C{fmt(size * .8)} {fmt(size * .4)} '
+          f'{fmt(size * .3)} {fmt(size * .45)} 0 0z" fill="{c.fill(colour, .2)}"/><path d="M{fmt(size * .1)} 0H'
+          f'{fmt(size * .85)}" stroke="#FFFFFF" stroke-opacity=".35" stroke-width="{fmt(max(1, size * .06))}"/></g>')
+
+
+def arches(c, x, y, w, h, count, colour, opacity=.7):
+    step = w / count
+    for i in range(count):
+        ax = x + i * step + step * .18
+        aw = step * .64
+        c.add(f'<path d="M{fmt(ax)} {fmt(y + h)}V{fmt(y + aw / 2)}a{fmt(aw / 2)} {fmt(aw / 2)} 0 0 1 {fmt(aw)} 0V'
+              f'{fmt(y + h)}z" fill="{colour}" opacity="{opacity}"/>')
+
+
+def person(c, x, base, h, body, head="#C98A5E", hat=None):
+    """A small figure seen from afar."""
+    c.add(f'<path d="M{fmt(x - h * .2)} {fmt(base)}L{fmt(x - h * .15)} {fmt(base - h * .72)}Q{fmt(x)} '
+          f'{fmt(base - h * .8)} {fmt(x + h * .15)} {fmt(base - h * .72)}L{fmt(x + h * .2)} {fmt(base)}z" '
+          f'fill="{c.fill(body, .2)}"/><circle cx="{fmt(x)}" cy="{fmt(base - h * .86)}" r="{fmt(h * .13)}" '
+          f'fill="{head}"/>')
+    if hat:
+        c.add(f'<path d="M{fmt(x - h * .3)} {fmt(base - h * .88)}L{fmt(x)} {fmt(base - h * 1.12)}L{fmt(x + h * .3)} '
+              f'{fmt(base - h * .88)}z" fill="{hat}"/>')
+
+
+cypress = countries.cypress
+round_tree = countries.round_tree
+palm = countries.palm
+windows = countries.windows
+onion = countries.onion
+dome = countries.dome
+minaret = countries.minaret
+
+
+# --- Italy. ------------------------------------------------------------------------------------------------------------
+
+def venice_grand_canal():
+    c = Card("#8ED3F5", "#FFE9C9")
+    cloud(c, 390, 70, 26)
+    # The Rialto's arch far down the canal.
+    bx, by = 256, 250
+    c.add(f'<path d="M{bx - 120} {by}Q{bx} {by - 90} {bx + 120} {by}v16H{bx - 120}z" fill="{c.fill("#F1E2C6", .15)}"/>'
+          f'<path d="M{bx - 70} {by + 16}Q{bx} {by - 50} {bx + 70} {by + 16}z" fill="#6FA9C4"/>'
+          f'<rect x="{bx - 40}" y="{by - 82}" width="80" height="30" fill="{c.fill("#EBD8B6")}"/>'
+          f'<path d="M{bx - 46} {by - 82}h92l-12-14h-68z" fill="#C2603F"/>'
+          + "".join(f'<rect x="{bx - 34 + i * 20}" y="{by - 76}" width="8" height="16" rx="4" fill="#9B7A55"/>'
+                    for i in range(4)))
+    # The palaces on both banks, tall and close, in the warm colours of the city.
+    rnd = random.Random(7)
+    for side in (0, 1):
+        x = -6
+        for i, colour in enumerate(["#E58D6B", "#F2C46D", "#E9B8A0", "#D9745A", "#F0D9A8"]):
+            w = 62 - i * 8
+            h = 250 - i * 34
+            base = 300 + (4 - i) * 30 + 14
+            left = x if side == 0 else S - x - w
+            rect(c, left, base - h, w, h + 4, colour)
+            c.add(f'<rect x="{fmt(left - 3)}" y="{fmt(base - h - 8)}" width="{fmt(w + 6)}" height="9" fill="#B5523A"/>')
+            cols = 3 if w > 40 else 2
+            for r in range(int(h / 34)):
+                for k in range(cols):
+                    wx = left + 6 + k * (w - 12) / cols + (w - 12) / cols * .2
+                    wy = base - h + 16 + r * 34
+                    c.add(f'<path d="M{fmt(wx)} {fmt(wy + 20)}v-12a{fmt((w - 12) / cols * .3)} 7 0 0 1 '
+                          f'{fmt((w - 12) / cols * .6)} 0v12z" fill="#FFFFFF" opacity=".7"/>')
+            x += w - rnd.uniform(2, 6)
+    sea(c, 266, "#5FB7CF", "#2C7FA3", 3, 14)
+    # Reflections of the banks, and the mooring posts.
+    for x, colour in [(20, "#3A6FA8"), (44, "#E5E5E5"), (470, "#D9534F"), (494, "#E5E5E5")]:
+        c.add(f'<rect x="{x}" y="360" width="9" height="90" rx="3" fill="{colour}"/>'
+              f'<rect x="{x}" y="375" width="9" height="10" fill="#FFFFFF" opacity=".8"/>')
+    # A water bus down the middle and a gondola at the front.
+    c.add('<path d="M186 330h120l-10 18h-104z" fill="#F4F1EA"/><rect x="200" y="312" width="96" height="18" rx="4" '
+          'fill="#F7D66B"/>' + "".join(f'<rect x="{206 + i * 16}" y="316" width="10" height="9" fill="#5D8CA8"/>'
+                                        for i in range(6)))
+    c.add(f'<path d="M70 432Q250 470 452 412Q470 406 478 392Q470 420 440 436Q260 486 84 446Q64 440 70 432z" '
+          f'fill="#1E1B22"/><path d="M96 444Q250 474 420 432" stroke="#E9B949" stroke-width="3" fill="none"/>'
+          f'<path d="M470 392l10-18M474 384l10 4M476 376l10 4" stroke="#D9D9D9" stroke-width="4" '
+          f'stroke-linecap="round"/>'
+          f'<rect x="210" y="420" width="60" height="18" rx="6" fill="#B5303A"/>')
+    person(c, 400, 424, 72, "#2E2B38")
+    c.add('<path d="M374 346l-4 4M372 360q-2 30 30 64" stroke="#6B4526" stroke-width="4" fill="none"/>'
+          '<rect x="384" y="362" width="32" height="8" fill="#FFFFFF"/><rect x="384" y="374" width="32" height="8" '
+          'fill="#FFFFFF"/><path d="M380 341h40" stroke="#E9C75A" stroke-width="6" stroke-linecap="round"/>'
+          '<path d="M388 341l2-10h20l2 10" fill="#F4E4B0"/><path d="M380 340h40" stroke="#B5303A" stroke-width="3"/>')
+    c.add('<path d="M400 376L428 500" stroke="#6B4526" stroke-width="4"/>')
+    return c
+
+
+def naples_pizza():
+    c = Card("#5A2E1A", "#2E150A")
+    # The oven's mouth behind, glowing.
+    c.add(f'<path d="M96 230V150a160 120 0 0 1 320 0V230z" fill="#3B1C0E"/>'
+          f'<path d="M150 230V168a106 84 0 0 1 212 0V230z" fill="{c.radial("#FFB347", "#C2401A", 1, 1, .5, .9, .8)}"/>'
+          f'<path d="M180 230q20 -50 40 -20q10 -60 40 -10q20 -50 40 0q20 -30 30 30z" fill="#FFE08A" opacity=".8"/>')
+    for i in range(9):
+        a = math.pi * (i / 8)
+        x, y = 256 - math.cos(a) * 170, 170 - math.sin(a) * 130
+        c.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="22" fill="#8A4A2A" stroke="#5A2E1A" stroke-width="3"/>')
+    c.add(f'<rect y="226" width="{S}" height="20" fill="#7A4526"/>')
+    wood_table(c, 244, "#A8683A")
+    # The pizza on its peel: a puffed, blistered rim round the sauce.
+    c.add(f'<rect x="228" y="440" width="56" height="90" rx="10" fill="{c.fill("#C88A50")}"/>')
+    soft_shadow(c, 256, 376, 230, 110, .5)
+    ellipse(c, 256, 362, 220, 120, "#D9A266", .1)
+    ellipse(c, 256, 350, 190, 100, "#F2C27A", .18)
+    ellipse(c, 256, 352, 158, 80, "#D8342A", .15)
+    rnd = random.Random(11)
+    for _ in range(22):
+        a = rnd.uniform(0, math.tau)
+        x, y = 256 + math.cos(a) * 176, 350 + math.sin(a) * 91
+        c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(rnd.uniform(5, 11))}" ry="{fmt(rnd.uniform(3, 6))}" '
+              f'fill="#4A2410" opacity="{fmt(rnd.uniform(.5, .85))}"/>')
+    for x, y, r in [(196, 330, 34), (300, 320, 30), (250, 372, 36), (330, 374, 26), (170, 376, 24)]:
+        c.add(f'<path d="M{x - r} {y}q{r * .3} -{r * .7} {r} -{r * .55}q{r * .9} -{r * .1} {r} {r * .45}'
+              f'q-{r * .3} {r * .6} -{r} {r * .5}q-{r * .8} {r * .1} -{r} -{r * .4}z" fill="#FFF8E8"/>'
+              f'<ellipse cx="{x - r * .1}" cy="{y - r * .2}" rx="{r * .4}" ry="{r * .18}" fill="#FFFFFF"/>')
+    for x, y, a in [(230, 338, -30), (272, 352, 20), (210, 362, 160), (312, 344, -120), (286, 384, 60)]:
+        leaf(c, x, y, 30, a, "#2F8A2C")
+    c.add('<path d="M120 330q30 -40 80 -54" stroke="#FFFFFF" stroke-opacity=".35" stroke-width="8" fill="none" '
+          'stroke-linecap="round"/>')
+    steam(c, 256, 260, 70, 3, 40)
+    # Basil and tomatoes beside it.
+    for x, y in [(56, 470), (90, 488)]:
+        ellipse(c, x, y, 22, 20, "#E2392D", .25)
+        c.add(f'<path d="M{x - 6} {y - 18}l6 4 6-4" stroke="#3E8A2F" stroke-width="4" fill="none"/>')
+    for x, y, a in [(446, 470, -20), (470, 490, 30), (430, 496, 120)]:
+        leaf(c, x, y, 34, a, "#2F8A2C")
+    return c
+
+
+def rome_colosseum():
+    c = Card("#F7A86A", "#FFE6B8", "#F9D2A3")
+    sun(c, 420, 120, 36, "#FFF1C2")
+    cloud(c, 110, 90, 22, .7)
+    hills(c, 330, 30, c.far("#C7A56A", .4), 4, 5)
+    # Four storeys of arches on a wall that curves away; the broken side lower.
+    x0, x1, base = 40, 472, 410
+    body = (f'M{x0} {base}V{base - 220}Q{x0 + 30} {base - 262} {x0 + 120} {base - 272}L{x1 - 120} {base - 280}'
+            f'L{x1 - 60} {base - 250}L{x1 - 30} {base - 200}L{x1} {base - 170}V{base}z')
+    c.add(f'<path d="{body}" fill="{c.fill("#EDB070", .2)}"/>')
+    cid = c.uid("col")
+    c.defs.append(f'<clipPath id="{cid}"><path d="{body}"/></clipPath>')
+    c.add(f'<g clip-path="url(#{cid})">')
+    for storey in range(4):
+        y = base - 60 - storey * 62
+        h = 52 if storey < 3 else 40
+        if storey < 3:
+            arches(c, x0, y, x1 - x0, h, 9, "#9A5E34", .75)
+            arches(c, x0 + 3, y + 3, x1 - x0, h, 9, "#6E3B1E", .3)
+        else:
+            for i in range(18):
+                c.add(f'<rect x="{x0 + 14 + i * 24}" y="{y + 10}" width="8" height="14" fill="#9A5E34" opacity=".6"/>')
+        c.add(f'<rect x="{x0}" y="{y + h}" width="{x1 - x0}" height="8" fill="#D29B5E"/>'
+              f'<rect x="{x0}" y="{y + h}" width="{x1 - x0}" height="3" fill="#FFE2B0" opacity=".7"/>')
+    c.add(f'<rect x="{x0}" y="{base - 300}" width="{(x1 - x0) * .35}" height="300" fill="#FFFFFF" opacity=".1"/>'
+          f'<rect x="{x1 - 120}" y="{base - 300}" width="120" height="300" fill="#5A2E10" opacity=".14"/></g>')
+    c.add(f'<rect y="{base}" width="{S}" height="{S - base}" fill="url(#{c.grad("#B7B06A", "#7E8A45")})"/>')
+    for x, h in [(30, 150), (480, 170)]:
+        cypress(c, x, 470, h, "#3E6E32")
+    # Umbrella pines in front.
+    for x, y, r in [(140, 455, 70), (360, 470, 84)]:
+        c.add(f'<path d="M{x - 6} {y + 60}q4 -40 6 -70h4q2 30 8 70z" fill="#6B4526"/>'
+              f'<path d="M{x - r} {y - 2}q0 -{r * .6} {r} -{r * .6}q{r} 0 {r} {r * .6}q-{r} {r * .25} -{r * 2} 0z" '
+              f'fill="{c.fill("#4E7A36", .25)}"/><path d="M{x - r * .6} {y - r * .35}q{r * .4} -{r * .25} {r} -'
+              f'{r * .2}" stroke="#FFFFFF" stroke-opacity=".25" stroke-width="6" fill="none" stroke-linecap="round"/>')
+    c.add(f'<rect y="496" width="{S}" height="16" fill="#6E7A3A"/>')
+    return c
+
+
+def tuscany_hills():
+    c = Card("#86CDF2", "#FFF0CF", "#F4E6C6")
+    sun(c, 110, 96, 30)
+    cloud(c, 380, 80, 24)
+    hills(c, 250, 40, c.far("#9BB06A", .5), 2, 5)
+    # Rolling fields, green and gold, in bands down to the viewer.
+    for i, (y, colour) in enumerate([(290, "#B9C46A"), (330, "#E2B75A"), (372, "#8DB255"), (420, "#D7A84A"),
+                                     (470, "#7BA64A")]):
+        hills(c, y, 40, colour, 10 + i, 4)
+        for k in range(6):
+            c.add(f'<path d="M{-20 + k * 30} {y + 40}Q{200 + k * 30} {y - 10} {540} {y + 30 + k * 6}" '
+                  f'stroke="#FFFFFF" stroke-opacity=".08" stroke-width="6" fill="none"/>')
+    # The farmhouse on the crest, and its road of cypresses winding down.
+    fx, fy = 300, 292
+    c.add(f'<rect x="{fx - 50}" y="{fy - 40}" width="100" height="40" fill="{c.fill("#EBC996")}"/>'
+          f'<rect x="{fx + 6}" y="{fy - 70}" width="34" height="70" fill="{c.fill("#E3BC86")}"/>'
+          f'<path d="M{fx - 56} {fy - 38}l10-14h62v14z" fill="#C0603E"/><path d="M{fx + 2} {fy - 68}l8-10h26l8 10z" '
+          f'fill="#C0603E"/>' + windows(fx - 46, fy - 34, 50, 26, "#6B4526", 3, 1, .7)
+          + windows(fx + 8, fy - 64, 30, 40, "#6B4526", 1, 2, .7))
+    road = f"M{fx - 10} {fy}C{fx - 80} {fy + 40} {fx + 120} {fy + 90} {fx - 20} {fy + 140}S{fx + 40} {fy + 200} {fx + 60} {S + 10}"
+    c.add(f'<path d="{road}" stroke="#F1DDB0" stroke-width="18" fill="none"/><path d="{road}" stroke="#D9BD86" '
+          f'stroke-width="4" fill="none" stroke-dasharray="2 10"/>')
+    for x, y in [(250, 318), (330, 350), (262, 392), (330, 440), (292, 500)]:
+        h = (y - 250) * .7
+        cypress(c, x - 20 - (y - 300) * .06, y, h, "#2F5E2C")
+        cypress(c, x + 24 + (y - 300) * .06, y + 4, h, "#386B32")
+    for x, y in [(60, 360), (110, 400), (440, 430), (400, 330)]:
+        round_tree(c, x, y, 14, "#5C8A3C")
+    return c
+
+
+# Every postcard by its name in the list.
+DRAWINGS = {f.__name__: f for f in [venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills]}
+
+
+def postcards():
+    with open(LIST, encoding="utf-8") as file:
+        listed = json.load(file)
+    drawn = []
+    for country, entries in listed.items():
+        for entry in entries:
+            draw = DRAWINGS.get(entry["name"])
+            if draw:
+                write(CONTENT, entry["name"] + ".svg", draw().svg())
+                drawn.append((country, entry["name"]))
+    return listed, drawn
+
+
+def preview(folder, baker, listed):
+    folder = os.path.abspath(folder)
+    os.makedirs(folder, exist_ok=True)
+    run = lambda sheet, files: subprocess.run([baker, "--preview", os.path.join(folder, sheet)] + files,
+                                              check=True, cwd=ROOT)
+    small = []
+    for country, entries in listed.items():
+        files = [os.path.abspath(os.path.join(CONTENT, e["name"] + ".svg")) for e in entries]
+        files = [f for f in files if os.path.exists(f)]
+        if not files:
+            continue
+        run(f"postcards_{country}.png", files)
+        for f in files:
+            # The size of a picture in the book.
+            with open(f, encoding="utf-8") as text:
+                body = text.read().replace('data-scale="1"', 'data-scale=".33"')
+            small.append(os.path.join(folder, os.path.basename(f)))
+            with open(small[-1], "w", encoding="utf-8") as out:
+                out.write(body)
+    if small:
+        run("postcards_small.png", small)
+    run("postcards_pieces.png", [os.path.abspath(os.path.join(ART, n)) for n in sorted(os.listdir(ART))])
+
+
+def main():
+    pieces()
+    listed, drawn = postcards()
+    print(f"{len(drawn)} of {sum(len(e) for e in listed.values())} postcards drawn")
+    if "--preview" in sys.argv:
+        at = sys.argv.index("--preview")
+        preview(sys.argv[at + 1], sys.argv[at + 2] if len(sys.argv) > at + 2 else "build/release/morvane-bake",
+                listed)
+
+
+if __name__ == "__main__":
+    main()
