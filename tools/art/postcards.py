@@ -476,8 +476,311 @@ def tuscany_hills():
     return c
 
 
+# --- South Africa. -----------------------------------------------------------------------------------------------------
+
+def table_mountain(c, y, colour, width=1.0):
+    """The long flat top with steep ends, from one side of the card to the other."""
+    c.add(f'<path d="M-10 {y + 60}L40 {y + 30}L96 {y - 70}Q110 {y - 84} 140 {y - 84}L380 {y - 88}Q404 {y - 88} 414 '
+          f'{y - 72}L470 {y + 10}L522 {y + 40}V{y + 120}H-10z" fill="{c.fill(colour, .18)}"/>'
+          + "".join(f'<path d="M{x} {y - 80}q{6 + (x % 7)} 50 -4 {110 + x % 40}" stroke="#000" stroke-opacity=".1" '
+                    f'stroke-width="6" fill="none"/>' for x in range(130, 400, 34)))
+
+
+def cape_town_bay():
+    c = Card("#6EC1EE", "#E6F4FA", "#DDEAF0")
+    cloud(c, 90, 70, 22, .8)
+    table_mountain(c, 230, "#7C8FA0")
+    # The tablecloth: a thin white cloud lying on the top and spilling over the edge.
+    c.add('<path d="M100 150Q150 126 250 132Q350 124 404 140Q420 150 416 168Q400 190 404 216Q380 180 370 156'
+          'Q300 160 240 156Q160 160 120 164Q98 164 100 150z" fill="#FFFFFF" opacity=".92"/>'
+          '<path d="M380 150q30 20 26 70" stroke="#FFFFFF" stroke-width="12" stroke-opacity=".7" fill="none" '
+          'stroke-linecap="round"/>')
+    hills(c, 300, 20, "#6D9A5A", 5, 5)
+    # The city along the shore.
+    rnd = random.Random(4)
+    x = -4
+    while x < S:
+        w, h = rnd.uniform(16, 34), rnd.uniform(14, 70)
+        rect(c, x, 330 - h, w, h + 4, mix("#F4EFE6", rnd.choice(["#F2C46D", "#9CC3E0", "#FFFFFF"]), .3))
+        c.add(windows(x + 2, 334 - h, w - 4, h - 6, "#7FA6C2", max(1, int(w / 10)), max(1, int(h / 12)), .6))
+        x += w + rnd.uniform(0, 4)
+    sea(c, 332, "#3FA7D6", "#1C6A9E", 6, 14)
+    c.add('<path d="M150 430l140 0l-18 20h-110z" fill="#FFFFFF"/><path d="M222 428V330l60 90z" fill="#FFFFFF"/>'
+          '<path d="M218 428V344l-46 76z" fill="#F4E9D6"/><path d="M220 330v100" stroke="#6B4526" stroke-width="3"/>')
+    c.add('<path d="M0 470Q160 450 300 476T512 466V512H0z" fill="#F0D9A4"/>')
+    return c
+
+
+def elephant(c, x, base, size, flip=False, colour="#8E8A86"):
+    k = -1 if flip else 1
+    t = f'translate({fmt(x)} {fmt(base)}) scale({fmt(k * size / 100)} {fmt(size / 100)})'
+    body = c.fill(colour, .2)
+    dark = mix(colour, "#000000", .22)
+    c.add(f'<g transform="{t}"><rect x="-44" y="-52" width="18" height="52" rx="6" fill="{dark}"/>'
+          f'<rect x="10" y="-52" width="18" height="52" rx="6" fill="{dark}"/>'
+          f'<path d="M-60 -40Q-66 -96 -10 -102Q40 -106 52 -70Q58 -40 40 -30H-50z" fill="{body}"/>'
+          f'<rect x="-32" y="-50" width="18" height="50" rx="6" fill="{colour}"/>'
+          f'<rect x="24" y="-50" width="18" height="50" rx="6" fill="{colour}"/>'
+          f'<path d="M-58 -70q-12 10 -10 34" stroke="{dark}" stroke-width="4" fill="none"/>'
+          f'<path d="M40 -84Q60 -110 84 -92Q96 -70 88 -44Q84 -14 96 2Q100 8 92 8Q74 -6 74 -40Q72 -58 56 -54z" '
+          f'fill="{body}"/><path d="M36 -90Q24 -112 48 -108Q64 -104 62 -80Q60 -56 44 -58Q34 -64 36 -90z" '
+          f'fill="{mix(colour, "#000000", .12)}"/><circle cx="74" cy="-80" r="3.5" fill="#2A2420"/>'
+          f'<path d="M78 -58q10 4 18 -4" stroke="#FFF6E0" stroke-width="5" fill="none" stroke-linecap="round"/>'
+          f'<path d="M-40 -92q30 -14 60 -6" stroke="#FFFFFF" stroke-opacity=".2" stroke-width="8" fill="none" '
+          f'stroke-linecap="round"/></g>')
+
+
+def acacia(c, x, base, h, colour="#5E7A3A"):
+    c.add(f'<path d="M{x - 3} {base}L{x - 2} {base - h * .6}L{x - h * .3} {base - h * .9}M{x} {base - h * .6}'
+          f'L{x + h * .35} {base - h * .92}" stroke="#4A3020" stroke-width="{fmt(h * .05)}" fill="none" '
+          f'stroke-linecap="round"/><path d="M{x - h * .6} {base - h * .9}Q{x - h * .4} {base - h * 1.1} {x} '
+          f'{base - h * 1.08}Q{x + h * .5} {base - h * 1.1} {x + h * .66} {base - h * .9}Q{x} {base - h * .8} '
+          f'{x - h * .6} {base - h * .9}z" fill="{c.fill(colour, .2)}"/>')
+
+
+def kruger_elephants():
+    c = Card("#F59A52", "#FFE0A6", "#F6C98E")
+    sun(c, 330, 220, 40, "#FFF1B8")
+    hills(c, 250, 20, c.far("#B9895A", .45), 8, 5)
+    for x, h in [(60, 100), (420, 130), (250, 70)]:
+        acacia(c, x, 270, h, c.far("#5E6A3A", .2))
+    c.add(f'<rect y="268" width="{S}" height="{S - 268}" fill="url(#{c.grad("#E2B560", "#B98A3E")})"/>')
+    # The waterhole, and the family coming to drink: a grown pair and a calf.
+    c.add('<ellipse cx="256" cy="410" rx="260" ry="56" fill="#6FA6B8"/><ellipse cx="256" cy="404" rx="220" ry="38" '
+          'fill="#8FC3CF"/><path d="M120 400h80M290 414h90" stroke="#FFFFFF" stroke-opacity=".5" stroke-width="4" '
+          'stroke-linecap="round"/>')
+    elephant(c, 150, 392, 120)
+    elephant(c, 380, 386, 110, True, "#9A9590")
+    elephant(c, 262, 398, 62, False, "#A29C96")
+    for x in range(-10, S, 14):
+        y = 470 + (x * 37) % 30
+        c.add(f'<path d="M{x} {S}q4 -30 {8 + x % 6} -{40 + x % 20}M{x + 6} {S}q-2 -26 -10 -{30 + x % 16}" '
+              f'stroke="#C89444" stroke-width="4" fill="none"/>')
+    return c
+
+
+def bobotie():
+    c = Card("#E9C9A0", "#C99C6A")
+    bokeh(c, 21, ["#FFF1D0", "#F2B66A"], 10, 0, 160)
+    gingham(c, 170, "#2E8B62")
+    # The dish, golden on top, with bay leaves; yellow rice beside.
+    soft_shadow(c, 220, 350, 210, 110, .45)
+    ellipse(c, 220, 330, 196, 104, "#F4EEE4", .12)
+    ellipse(c, 220, 318, 170, 82, "#E7B04A", .15)
+    rnd = random.Random(5)
+    for _ in range(40):
+        a, r = rnd.uniform(0, math.tau), rnd.uniform(0, 1) ** .5
+        c.add(f'<ellipse cx="{fmt(220 + math.cos(a) * r * 150)}" cy="{fmt(318 + math.sin(a) * r * 70)}" '
+              f'rx="{fmt(rnd.uniform(6, 16))}" ry="{fmt(rnd.uniform(4, 9))}" fill="#B86A22" '
+              f'opacity="{fmt(rnd.uniform(.25, .55))}"/>')
+    c.add('<path d="M110 290q60 -30 140 -30" stroke="#FFF4C8" stroke-opacity=".5" stroke-width="10" fill="none" '
+          'stroke-linecap="round"/>')
+    for x, y, a in [(180, 300, -20), (240, 320, 10), (280, 296, -40)]:
+        leaf(c, x, y, 54, a, "#4E7A2E")
+    # The bowl of rice.
+    soft_shadow(c, 420, 460, 100, 44, .45)
+    c.add(f'<path d="M330 420Q340 500 420 500Q500 500 510 420z" fill="{c.fill("#2E8B62", .2)}"/>')
+    ellipse(c, 420, 420, 90, 30, "#F2C53D", .1)
+    for _ in range(60):
+        x, y = rnd.uniform(350, 490), rnd.uniform(404, 436)
+        c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="4" ry="1.8" fill="#FFE27A" '
+              f'transform="rotate({rnd.randint(0, 180)} {fmt(x)} {fmt(y)})"/>')
+    for x, y in [(400, 416), (440, 424), (420, 408)]:
+        c.add(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3.5" fill="#5A2A1A"/>')
+    steam(c, 220, 230, 60, 3, 40)
+    return c
+
+
+def bo_kaap_houses():
+    c = Card("#7CCBF2", "#E9F6FB")
+    table_mountain(c, 170, c.far("#7C8FA0", .3))
+    # The street climbs to the left; each house stands a step higher than the one below it.
+    colours = ["#F28DB2", "#B6D957", "#5DB8E8", "#F7D254", "#F08A5D", "#9C7CE0"]
+    for i, colour in enumerate(colours):
+        x = 512 - (i + 1) * 88
+        base = 360 - i * 34
+        h = 150
+        rect(c, x, base - h, 90, h + 200, colour, .12)
+        c.add(f'<rect x="{x - 2}" y="{base - h - 10}" width="94" height="12" fill="{mix(colour, "#FFFFFF", .5)}"/>'
+              f'<path d="M{x + 6} {base - h - 10}v-10h78v10" fill="none" stroke="{mix(colour, "#FFFFFF", .5)}" '
+              f'stroke-width="5"/>'
+              f'<rect x="{x + 30}" y="{base - 66}" width="30" height="66" rx="3" fill="{mix(colour, "#000000", .35)}"/>'
+              f'<rect x="{x + 10}" y="{base - 128}" width="22" height="36" fill="#FFFFFF"/>'
+              f'<rect x="{x + 58}" y="{base - 128}" width="22" height="36" fill="#FFFFFF"/>'
+              f'<rect x="{x + 13}" y="{base - 125}" width="16" height="30" fill="#6FA1C4"/>'
+              f'<rect x="{x + 61}" y="{base - 125}" width="16" height="30" fill="#6FA1C4"/>'
+              f'<rect x="{x + 26}" y="{base - 4}" width="38" height="8" fill="#D8CFC4"/>')
+    # The cobbled lane in front, rising with the houses.
+    c.add(f'<path d="M-10 220L522 378V512H-10z" fill="url(#{c.grad("#B8AEA2", "#8C8176")})"/>')
+    rnd = random.Random(9)
+    for row in range(14):
+        y0 = 236 + row * 22
+        for k in range(12):
+            x = k * 46 + (row % 2) * 23
+            y = y0 + x * .3 - 20
+            c.add(f'<ellipse cx="{x}" cy="{fmt(y + 20)}" rx="{fmt(18 + row)}" ry="{fmt(6 + row * .5)}" '
+                  f'fill="#FFFFFF" opacity="{fmt(rnd.uniform(.06, .16))}"/>')
+    c.add('<path d="M-10 220L522 378" stroke="#E6DED2" stroke-width="8"/>')
+    return c
+
+
+# --- Thailand. -------------------------------------------------------------------------------------------------------
+
+def pad_thai():
+    c = Card("#F4C98A", "#D9985A")
+    bokeh(c, 31, ["#FFE6A8", "#F28A5A", "#FFFFFF"], 14, 0, 170)
+    wood_table(c, 160, "#8A5A34")
+    plate(c, 256, 330, 230, 130, "#FFFFFF")
+    # A heap of noodles, shrimp, egg, sprouts and peanuts, lime at the side.
+    rnd = random.Random(3)
+    c.add('<ellipse cx="256" cy="320" rx="150" ry="74" fill="#D99A4E"/>')
+    for _ in range(70):
+        x, y = rnd.uniform(120, 380), rnd.uniform(270, 370)
+        if ((x - 256) / 150) ** 2 + ((y - 320) / 72) ** 2 > 1:
+            continue
+        c.add(f'<path d="M{fmt(x)} {fmt(y)}q{fmt(rnd.uniform(10, 30))} {fmt(rnd.uniform(-16, 16))} '
+              f'{fmt(rnd.uniform(30, 60))} {fmt(rnd.uniform(-6, 6))}" stroke="{rnd.choice(["#F2C27A", "#E8AE60", "#FFD88E"])}" '
+              f'stroke-width="5" fill="none" stroke-linecap="round"/>')
+    for x, y, a in [(190, 300, -20), (300, 290, 30), (250, 340, 0), (330, 338, -40), (170, 340, 40)]:
+        c.add(f'<g transform="translate({x} {y}) rotate({a})"><path d="M-22 0a22 22 0 1 1 22 22q-12 0 -12 -10'
+              f'a10 10 0 1 0 -10 -12z" fill="#F26A3A"/><path d="M-18 -6a18 18 0 0 1 30 -10" stroke="#FFC2A0" '
+              f'stroke-width="4" fill="none"/></g>')
+    for x, y in [(220, 318), (280, 310), (232, 288), (300, 356)]:
+        c.add(f'<path d="M{x} {y}q10 -10 22 -2q6 12 -8 14q-14 2 -14 -12z" fill="#FFE36E"/>'
+              f'<path d="M{x + 4} {y - 2}q6 -4 12 0" stroke="#FFFFFF" stroke-width="3" fill="none"/>')
+    for _ in range(14):
+        x, y = rnd.uniform(170, 340), rnd.uniform(270, 300)
+        c.add(f'<path d="M{fmt(x)} {fmt(y)}q8 -14 24 -16" stroke="#FFFBEA" stroke-width="4" fill="none" '
+              f'stroke-linecap="round"/>')
+    for _ in range(30):
+        x, y = rnd.uniform(180, 330), rnd.uniform(280, 350)
+        c.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(rnd.uniform(2.5, 4.5))}" fill="#C98A4A"/>')
+    for x, y, a in [(210, 280, -30), (320, 278, 20), (260, 272, 80)]:
+        leaf(c, x, y, 22, a, "#3E9A3A")
+    c.add('<path d="M380 380a50 50 0 0 1 90 -10z" fill="#8CCB3A"/><path d="M388 378a42 42 0 0 1 76 -8z" '
+          'fill="#D7F08A"/>' + "".join(f'<path d="M426 372l{fmt(40 * math.cos(math.radians(a)))} '
+                                       f'{fmt(-36 * math.sin(math.radians(a)))}" stroke="#B9E060" stroke-width="2"/>'
+                                       for a in (20, 60, 100, 140)))
+    steam(c, 256, 250, 60, 3, 40)
+    return c
+
+
+def straw_hat(c, x, y, r):
+    c.add(f'<path d="M{fmt(x - r)} {fmt(y)}L{fmt(x)} {fmt(y - r * .6)}L{fmt(x + r)} {fmt(y)}Q{fmt(x)} {fmt(y + r * .2)} '
+          f'{fmt(x - r)} {fmt(y)}z" fill="{c.fill("#E9C77A", .2)}"/><path d="M{fmt(x - r * .5)} {fmt(y - r * .3)}'
+          f'L{fmt(x)} {fmt(y - r * .6)}" stroke="#FFFFFF" stroke-opacity=".4" stroke-width="2"/>')
+
+
+def boat(c, x, y, w, colour="#7A4A2A", load=()):
+    """A long low wooden boat seen from the side, its load heaped in it."""
+    for lx, ly, r, col in load:
+        c.add(f'<circle cx="{fmt(x + lx)}" cy="{fmt(y + ly)}" r="{fmt(r)}" fill="{c.fill(col, .25)}"/>')
+    c.add(f'<path d="M{fmt(x - w / 2)} {fmt(y - 10)}Q{fmt(x)} {fmt(y + 26)} {fmt(x + w / 2)} {fmt(y - 10)}L'
+          f'{fmt(x + w / 2 - 16)} {fmt(y + 14)}H{fmt(x - w / 2 + 16)}z" fill="{c.fill(colour, .25)}"/>'
+          f'<path d="M{fmt(x - w / 2 + 6)} {fmt(y - 4)}Q{fmt(x)} {fmt(y + 22)} {fmt(x + w / 2 - 6)} {fmt(y - 4)}" '
+          f'stroke="#E9B96A" stroke-width="3" fill="none"/>')
+
+
+def floating_market():
+    c = Card("#9ED8F0", "#FFF3D6")
+    # Stilt houses and palms along the far bank.
+    for x in range(-10, S, 90):
+        rect(c, x, 140, 80, 70, "#B8865A")
+        c.add(f'<path d="M{x - 10} 144L{x + 40} 104L{x + 90} 144z" fill="{c.fill("#9A4A2A")}"/>'
+              f'<rect x="{x + 14}" y="160" width="20" height="24" fill="#5A3A20" opacity=".6"/>')
+    for x in (60, 250, 440):
+        palm(c, x, 200, 120, 10, "#3F9A45")
+    sea(c, 206, "#7FA36A", "#4E7A52", 4, 10)
+    # Boats heaped with fruit and flowers; vendors in straw hats.
+    fruit = [("#F2C53D"), ("#E2392D"), ("#F28A2E"), ("#7DBA3A"), ("#E86AA8")]
+    rnd = random.Random(5)
+    for bx, by, w in [(150, 270, 200), (390, 300, 180), (230, 420, 300)]:
+        load = [(rnd.uniform(-w * .35, w * .35), rnd.uniform(-22, -6), rnd.uniform(8, 14), rnd.choice(fruit))
+                for _ in range(int(w / 8))]
+        boat(c, bx, by, w, "#6B4526", load)
+        px = bx + w * .3
+        person(c, px, by - 4, w * .3, rnd.choice(["#3A6FB8", "#D9534F", "#4E9A5A"]), "#C98A5E")
+        straw_hat(c, px, by - 4 - w * .3 * .88, w * .13)
+    # A steaming pot in the front boat.
+    c.add('<rect x="150" y="372" width="56" height="34" rx="6" fill="#8A8A8A"/><ellipse cx="178" cy="372" rx="30" '
+          'ry="8" fill="#B0B0B0"/>')
+    steam(c, 178, 360, 50, 2, 16)
+    return c
+
+
+def longtail(c, x, y, w, ribbons=("#E2392D", "#F2C53D", "#3AB0E0")):
+    c.add(f'<path d="M{fmt(x - w / 2)} {fmt(y)}H{fmt(x + w * .3)}Q{fmt(x + w * .5)} {fmt(y - 4)} {fmt(x + w * .56)} '
+          f'{fmt(y - w * .3)}Q{fmt(x + w * .46)} {fmt(y + w * .1)} {fmt(x + w * .2)} {fmt(y + w * .1)}H{fmt(x - w * .44)}z" '
+          f'fill="{c.fill("#8A5A34", .25)}"/><path d="M{fmt(x - w / 2)} {fmt(y + 3)}H{fmt(x + w * .34)}" '
+          f'stroke="#F2E2B8" stroke-width="3"/><path d="M{fmt(x - w * .3)} {fmt(y)}v-{fmt(w * .12)}h{fmt(w * .5)}'
+          f'v{fmt(w * .12)}" fill="#3AB0E0" opacity=".8"/>'
+          + "".join(f'<path d="M{fmt(x + w * .55)} {fmt(y - w * .3)}q{fmt(4 + i * 3)} {fmt(8 + i * 4)} 0 {fmt(w * .1)}" '
+                    f'stroke="{col}" stroke-width="3" fill="none"/>' for i, col in enumerate(ribbons)))
+
+
+def phi_phi_islands():
+    c = Card("#5FC1F0", "#DDF4FB")
+    cloud(c, 380, 70, 24)
+    # Steep limestone cliffs on both sides, green on top.
+    for pts, colour in [([(-10, 330), (-10, 100), (40, 70), (120, 90), (150, 180), (190, 260), (210, 330)], "#8FB36A"),
+                        ([(300, 330), (320, 200), (350, 120), (420, 80), (470, 110), (522, 90), (522, 330)],
+                         "#7CA65A"),
+                        ([(180, 330), (210, 230), (250, 200), (290, 230), (310, 330)], c.far("#8FB36A", .4))]:
+        c.add(f'<path d="{path(pts)}" fill="{c.fill(colour, .25)}"/>')
+    rnd = random.Random(2)
+    for x0, y0, x1, y1 in [(-10, 90, 140, 110), (330, 140, 522, 90), (220, 210, 280, 205)]:
+        for _ in range(16):
+            x = rnd.uniform(x0, x1)
+            y = y0 + (y1 - y0) * (x - x0) / (x1 - x0) + rnd.uniform(-8, 14)
+            c.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(rnd.uniform(7, 13))}" fill="#4E8A3A" opacity=".8"/>')
+    for x, y, h in [(150, 180, 150), (330, 200, 130)]:
+        c.add(f'<path d="M{x} {y}l-6 {h}" stroke="#D9C9A4" stroke-width="14" stroke-opacity=".45" '
+              f'stroke-linecap="round"/>')
+    sea(c, 322, "#3ED6D0", "#1A8FC2", 8, 14)
+    c.add('<path d="M0 322H512V340Q256 350 0 338z" fill="#FFFFFF" opacity=".15"/>')
+    longtail(c, 170, 400, 190)
+    longtail(c, 380, 360, 120, ("#F28DB2", "#FFFFFF", "#7DBA3A"))
+    c.add('<path d="M0 470Q200 450 512 480V512H0z" fill="#F5E6C0"/><path d="M0 470Q200 450 512 480" '
+          'stroke="#FFFFFF" stroke-width="5" stroke-opacity=".8" fill="none"/>')
+    return c
+
+
+def parasol(c, x, y, h, colour="#F2C14E"):
+    c.add(f'<path d="M{x} {y}v-{h}" stroke="#B8860B" stroke-width="3"/>'
+          + "".join(f'<path d="M{fmt(x - 16 + t * 3)} {fmt(y - h * (.45 + t * .18))}h{fmt(32 - t * 6)}l-4 -8h-'
+                    f'{fmt(24 - t * 6)}z" fill="{c.fill(colour, .2)}"/>' for t in range(3)))
+
+
+def chiang_mai_temple():
+    c = Card("#7CC6F0", "#FCEFD6")
+    cloud(c, 90, 80, 20, .8)
+    hills(c, 330, 20, c.far("#5E9A50", .5), 3, 5)
+    # The golden stupa on its terrace, small umbrellas at the corners.
+    c.add(f'<rect x="60" y="360" width="392" height="40" fill="{c.fill("#F2E4C4")}"/>'
+          f'<rect x="40" y="396" width="432" height="20" fill="{c.fill("#E2D0A8")}"/>')
+    countries.stupa(c, 256, 362, 330, "#F2B92E")
+    c.add('<path d="M200 350Q200 250 256 240" stroke="#FFF4C8" stroke-opacity=".45" stroke-width="10" fill="none" '
+          'stroke-linecap="round"/>')
+    for x, h in [(90, 120), (150, 100), (362, 100), (422, 120)]:
+        parasol(c, x, 362, h)
+    for x in range(76, 440, 26):
+        c.add(f'<path d="M{x} 360v-24" stroke="#B8860B" stroke-width="2"/><path d="M{x - 5} 336h10l-2 10h-6z" '
+              f'fill="#F2C14E"/>')
+    c.add(f'<rect y="414" width="{S}" height="{S - 414}" fill="url(#{c.grad("#D8C8A8", "#B8A488")})"/>')
+    for x in range(-20, S, 64):
+        c.add(f'<path d="M{x} 414L{x - 60} 512" stroke="#FFFFFF" stroke-opacity=".25" stroke-width="3"/>')
+    for x in (30, 480):
+        countries.tiered_roof(c, x, 330, 90, 80, 3, "#C0392B")
+        rect(c, x - 36, 330, 72, 90, "#F4E6C8")
+    return c
+
+
 # Every postcard by its name in the list.
-DRAWINGS = {f.__name__: f for f in [venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills]}
+DRAWINGS = {f.__name__: f for f in [
+    venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills,
+    cape_town_bay, kruger_elephants, bobotie, bo_kaap_houses,
+    pad_thai, floating_market, phi_phi_islands, chiang_mai_temple,
+]}
 
 
 def postcards():
