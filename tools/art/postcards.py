@@ -775,11 +775,277 @@ def chiang_mai_temple():
     return c
 
 
+# --- Turkey. ---------------------------------------------------------------------------------------------------------
+
+def gulls(c, points, colour="#FFFFFF", size=10):
+    c.add("".join(f'<path d="M{fmt(x - size)} {fmt(y)}q{fmt(size * .5)} -{fmt(size * .6)} {fmt(size)} 0q{fmt(size * .5)} '
+                  f'-{fmt(size * .6)} {fmt(size)} 0" stroke="{colour}" stroke-width="3" fill="none" '
+                  f'stroke-linecap="round"/>' for x, y in points))
+
+
+def istanbul_bosphorus():
+    c = Card("#F7A07A", "#FFE0A0", "#F4B890")
+    sun(c, 330, 250, 44, "#FFF2B0")
+    ink = "#6A3E5E"
+    # The skyline: a mosque's domes with its minarets, and a tower.
+    c.add(f'<rect y="250" width="{S}" height="30" fill="{ink}"/>')
+    for cx, r, mins in [(140, 58, (60, 220)), (400, 44, (340, 460))]:
+        c.add(f'<rect x="{cx - r * 1.4}" y="{250 - r * .6}" width="{r * 2.8}" height="{r * .6 + 2}" fill="{ink}"/>'
+              f'<path d="M{cx - r} {250 - r * .6}a{r} {r} 0 0 1 {2 * r} 0z" fill="{ink}"/>'
+              f'<path d="M{cx - r * 1.6} {250 - r * .2}a{r * .5} {r * .5} 0 0 1 {r} 0zM{cx + r * .6} {250 - r * .2}'
+              f'a{r * .5} {r * .5} 0 0 1 {r} 0z" fill="{ink}"/><path d="M{cx} {250 - r * 1.6}v-16" stroke="{ink}" '
+              f'stroke-width="3"/>')
+        for mx in mins:
+            c.add(f'<rect x="{mx - 4}" y="{250 - r * 2.4}" width="8" height="{r * 2.4}" fill="{ink}"/>'
+                  f'<path d="M{mx - 5} {250 - r * 2.4}l5 -22 5 22z" fill="{ink}"/>'
+                  f'<rect x="{mx - 7}" y="{250 - r * 1.7}" width="14" height="4" fill="{ink}"/>')
+    c.add(f'<rect x="262" y="150" width="16" height="100" fill="{ink}"/><path d="M258 150l12 -30 12 30z" fill="{ink}"/>')
+    sea(c, 278, "#E99A8A", "#3E5F8A", 12, 16)
+    c.add('<path d="M300 284h60M290 300h80M300 320h60" stroke="#FFF2B0" stroke-width="5" stroke-opacity=".6" '
+          'stroke-linecap="round"/>')
+    # The ferry, white with its funnel, coming across.
+    c.add(f'<path d="M90 410H400L380 446H120z" fill="{c.fill("#FFFFFF", .1)}"/><rect x="120" y="380" width="240" '
+          f'height="32" fill="#F4F1EA"/><rect x="160" y="356" width="150" height="26" fill="#ECE6DA"/>'
+          f'<rect x="220" y="328" width="22" height="30" fill="#E2392D"/><rect x="220" y="328" width="22" height="8" '
+          f'fill="#1E1B22"/><rect x="90" y="420" width="310" height="6" fill="#E2392D"/>'
+          + windows(124, 384, 232, 24, "#3E5F8A", 12, 1, .8) + windows(164, 358, 142, 20, "#3E5F8A", 8, 1, .8))
+    c.add('<path d="M100 452q150 16 300 0" stroke="#FFFFFF" stroke-width="6" stroke-opacity=".6" fill="none"/>')
+    gulls(c, [(80, 110), (120, 80), (440, 120), (400, 160), (190, 140)])
+    return c
+
+
+def fairy_chimney(c, x, base, h, w, colour="#E9C8A0"):
+    c.add(f'<path d="M{fmt(x - w)} {fmt(base)}Q{fmt(x - w * .4)} {fmt(base - h * .5)} {fmt(x - w * .22)} '
+          f'{fmt(base - h)}Q{fmt(x)} {fmt(base - h * 1.08)} {fmt(x + w * .22)} {fmt(base - h)}Q{fmt(x + w * .4)} '
+          f'{fmt(base - h * .5)} {fmt(x + w)} {fmt(base)}z" fill="{c.fill(colour, .2)}"/>'
+          f'<ellipse cx="{fmt(x)}" cy="{fmt(base - h)}" rx="{fmt(w * .36)}" ry="{fmt(w * .14)}" '
+          f'fill="{mix(colour, "#5A3A20", .4)}"/>'
+          f'<path d="M{fmt(x - w * .1)} {fmt(base - h * .5)}a5 7 0 0 1 10 0v8h-10z" fill="#6A4A30" opacity=".6"/>')
+
+
+def cappadocia_balloons():
+    c = Card("#F6B6A0", "#FFE9C2", "#F8D8C0")
+    sun(c, 256, 330, 40, "#FFF4C8")
+    hills(c, 300, 40, c.far("#D9A884", .4), 2, 6)
+    for x, h, w in [(40, 110, 30), (90, 80, 24), (300, 90, 28), (470, 130, 34), (420, 80, 22)]:
+        fairy_chimney(c, x, 350, h, w, c.far("#E2B88C", .2))
+    hills(c, 360, 30, "#D9A070", 4, 6)
+    for x, h, w in [(60, 150, 46), (170, 110, 36), (360, 160, 50), (470, 100, 34)]:
+        fairy_chimney(c, x, 470, h, w)
+    c.add(f'<path d="M-10 512V460Q256 430 522 470V512z" fill="{c.fill("#C98A5A", .1)}"/>')
+    palette = [("#E2392D", "#F2C53D"), ("#3AB0E0", "#FFFFFF"), ("#F28A2E", "#7DBA3A"), ("#9C5CE0", "#F2C53D"),
+               ("#E86AA8", "#FFFFFF"), ("#2E8B62", "#F2C53D")]
+    for i, (x, y, r) in enumerate([(90, 90, 24), (200, 60, 16), (300, 120, 30), (420, 70, 20), (470, 180, 14),
+                                   (150, 190, 20), (380, 230, 12), (40, 240, 12), (250, 230, 10), (330, 30, 10)]):
+        countries.balloon(c, x, y, r, palette[i % len(palette)])
+    return c
+
+
+def gaziantep_baklava():
+    c = Card("#6A3A22", "#3A1E10")
+    bokeh(c, 8, ["#F2B66A", "#FFE0A0"], 10, 0, 150)
+    wood_table(c, 150, "#7A4A2A")
+    # The round copper tray, cut in diamonds, pistachio green showing in each.
+    soft_shadow(c, 256, 350, 250, 130, .55)
+    ellipse(c, 256, 330, 240, 130, "#C8783A", .2)
+    ellipse(c, 256, 324, 220, 114, "#E0A060", .1)
+    tid = c.uid("tray")
+    c.defs.append(f'<clipPath id="{tid}"><ellipse cx="256" cy="324" rx="210" ry="106"/></clipPath>')
+    tiles = ""
+    for row in range(-1, 7):
+        for col in range(-1, 7):
+            x = 40 + col * 80 + (row % 2) * 40
+            y = 214 + row * 36
+            top = f"M{x} {y - 18}L{x + 40} {y}L{x} {y + 18}L{x - 40} {y}z"
+            tiles += (f'<path d="M{x - 40} {y}L{x} {y + 18}L{x + 40} {y}v8L{x} {y + 26}L{x - 40} {y + 8}z" '
+                      f'fill="#C8782A"/>'
+                      + "".join(f'<path d="M{x - 40} {y + k}L{x} {y + 18 + k}L{x + 40} {y + k}" stroke="#FFD88A" '
+                                f'stroke-width="1.2" fill="none"/>' for k in (2, 4.5, 7))
+                      + f'<path d="{top}" fill="#EEB04A" stroke="#A8621E" stroke-width="2"/>'
+                      f'<path d="M{x - 24} {y}L{x} {y - 11}L{x + 24} {y}L{x} {y + 11}z" fill="#6FB83A"/>'
+                      f'<path d="M{x - 14} {y - 2}L{x} {y - 8}" stroke="#C8F07A" stroke-width="3"/>')
+    c.add(f'<g clip-path="url(#{tid})">{tiles}<rect width="{S}" height="{S}" '
+          f'fill="url(#{c.grad("#FFFFFF", "#000000")})" opacity=".12"/></g>')
+    c.add('<path d="M90 270q80 -50 180 -56" stroke="#FFF4C8" stroke-opacity=".35" stroke-width="10" fill="none" '
+          'stroke-linecap="round"/>')
+    # A tulip glass of tea at the side.
+    c.add(f'<path d="M430 400q-16 30 0 56h30q16 -26 0 -56z" fill="#C8402A" opacity=".85"/>'
+          f'<ellipse cx="445" cy="470" rx="36" ry="10" fill="#E0E0E0"/>')
+    return c
+
+
+def glass_lamp(c, x, y, r, colour):
+    c.add(f'<path d="M{x} 0V{y - r}" stroke="#B8862E" stroke-width="2"/>'
+          f'<circle cx="{x}" cy="{y}" r="{fmt(r * 2.2)}" fill="{c.radial(colour, colour, .45, 0)}"/>'
+          f'<path d="M{fmt(x - r)} {y}a{r} {r} 0 0 1 {2 * r} 0q0 {fmt(r * .9)} -{r} {fmt(r * 1.2)}q-{r} -{fmt(r * .3)} -{r} '
+          f'-{fmt(r * 1.2)}z" fill="{colour}"/><path d="M{fmt(x - r * .5)} {fmt(y - r * .5)}l{fmt(r * .3)} '
+          f'{fmt(r * .6)}M{fmt(x + r * .3)} {fmt(y - r * .6)}l-{fmt(r * .1)} {fmt(r * .9)}" stroke="#FFFFFF" '
+          f'stroke-width="2" stroke-opacity=".6"/>'
+          f'<path d="M{fmt(x - r * .5)} {fmt(y - r)}h{r}l-{fmt(r * .2)} -{fmt(r * .3)}h-{fmt(r * .6)}z" fill="#B8862E"/>')
+
+
+def grand_bazaar():
+    c = Card("#E8C89A", "#B88A5A")
+    # The vaulted lane, its arches getting smaller into the distance.
+    for i in range(6):
+        k = 1 - i * .15
+        w, top = 520 * k, 60 + i * 30
+        x = 256 - w / 2
+        colour = ["#F2E2C4", "#E34A3A"][i % 2]
+        c.add(f'<path d="M{fmt(x)} {fmt(top + w * .5)}a{fmt(w / 2)} {fmt(w * .5)} 0 0 1 {fmt(w)} 0" '
+              f'stroke="{colour}" stroke-width="{fmt(22 * k)}" fill="none"/>')
+    c.add('<path d="M200 420V280a56 56 0 0 1 112 0V420z" fill="#FFF2D6"/>')
+    # Carpets hung on both walls.
+    for side in (0, 1):
+        for i, col in enumerate(["#B8302A", "#2E5A8A", "#C8782A"]):
+            w, h = 90 - i * 22, 200 - i * 46
+            x = (10 + i * 62) if side == 0 else (S - 10 - i * 62 - w)
+            y = 200 + i * 20
+            c.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{col}"/>'
+                  f'<rect x="{x + 6}" y="{y + 6}" width="{w - 12}" height="{h - 12}" fill="none" stroke="#F2D27A" '
+                  f'stroke-width="3"/><path d="{star(x + w / 2, y + h / 2, w * .28, w * .12, 8)}" fill="#F2D27A" '
+                  f'opacity=".85"/>')
+    # Copper pots on the floor, glass lamps overhead.
+    for x, r in [(150, 26), (190, 20), (330, 24), (370, 30)]:
+        c.add(f'<ellipse cx="{x}" cy="{430 - r}" rx="{r}" ry="{r * .9}" fill="{c.fill("#C8682A", .25)}"/>'
+              f'<rect x="{x - r * .4}" y="{430 - r * 2}" width="{r * .8}" height="{r * .4}" fill="#A8521E"/>')
+    c.add(f'<rect y="430" width="{S}" height="82" fill="url(#{c.grad("#A87A4A", "#6A4A2A")})"/>')
+    for i, (x, y, r, col) in enumerate([(70, 110, 22, "#E2392D"), (150, 150, 18, "#3AB0E0"), (256, 120, 24, "#F2C53D"),
+                                        (360, 150, 18, "#7DBA3A"), (440, 110, 22, "#9C5CE0"), (110, 60, 14, "#F28A2E"),
+                                        (400, 60, 14, "#E86AA8"), (256, 60, 12, "#3AB0E0")]):
+        glass_lamp(c, x, y, r, col)
+    return c
+
+
+# --- Spain. ----------------------------------------------------------------------------------------------------------
+
+def valencian_paella():
+    c = Card("#F2D3A2", "#D9A36A")
+    bokeh(c, 14, ["#FFFFFF", "#F2B66A"], 10, 0, 140)
+    gingham(c, 140, "#C8402A")
+    # The wide pan with its two handles, saffron rice to the rim.
+    soft_shadow(c, 256, 340, 260, 130, .5)
+    for x in (22, 490):
+        c.add(f'<ellipse cx="{x}" cy="320" rx="22" ry="14" fill="none" stroke="#3A3A40" stroke-width="8"/>')
+    ellipse(c, 256, 320, 232, 120, "#44444C", .2)
+    ellipse(c, 256, 314, 214, 106, "#E8A62A", .14)
+    rnd = random.Random(12)
+    for _ in range(140):
+        a, r = rnd.uniform(0, math.tau), rnd.uniform(0, 1) ** .5
+        x, y = 256 + math.cos(a) * r * 200, 314 + math.sin(a) * r * 98
+        c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="3.5" ry="2" fill="{rnd.choice(["#F7C84A", "#D98A1E"])}"/>')
+    for x, y in [(170, 290), (290, 270), (340, 340), (200, 350), (250, 310)]:
+        c.add(f'<path d="M{x - 22} {y}q4 -22 26 -20q22 4 18 22q-8 16 -26 14q-20 -2 -18 -16z" fill="{c.fill("#C8803A", .25)}"/>'
+              f'<path d="M{x - 12} {y - 10}q10 -8 22 -2" stroke="#F2C27A" stroke-width="3" fill="none"/>')
+    for x, y in [(140, 330), (310, 300), (380, 300), (230, 270), (280, 360)]:
+        c.add(f'<path d="M{x - 14} {y - 8}q14 6 30 -2" stroke="#7DBA3A" stroke-width="7" fill="none" '
+              f'stroke-linecap="round"/>')
+    for x, y in [(360, 260), (130, 280)]:
+        c.add(f'<path d="M{x} {y}a26 26 0 0 1 52 0z" fill="#F7E04A"/><path d="M{x + 5} {y}a21 21 0 0 1 42 0z" '
+              f'fill="#FFF6A8"/>')
+    c.add('<path d="M80 260q80 -50 180 -50" stroke="#FFFFFF" stroke-opacity=".3" stroke-width="8" fill="none" '
+          'stroke-linecap="round"/>')
+    steam(c, 256, 220, 60, 3, 44)
+    return c
+
+
+def sagrada_familia():
+    c = Card("#3E9BE0", "#BFE6FA")
+    cloud(c, 420, 440, 30, .8)
+    stone = "#D9B98A"
+    # Four spires in front, more behind: each a tall pointed cone with its openings, a crowned tip.
+    for x, base, h, w in [(80, 420, 300, 30), (430, 420, 320, 30), (190, 440, 400, 36), (320, 440, 420, 36),
+                          (256, 420, 460, 28)]:
+        d = (f"M{x - w} {base}Q{x - w * .9} {base - h * .6} {x} {base - h}Q{x + w * .9} {base - h * .6} {x + w} "
+             f"{base}z")
+        c.add(f'<path d="{d}" fill="{c.fill(stone, .2)}"/>'
+              + "".join(f'<ellipse cx="{x}" cy="{fmt(base - h * t)}" rx="{fmt(w * (1 - t) * .35)}" ry="5" '
+                        f'fill="#7A5A3A" opacity=".6"/>' for t in (.2, .3, .4, .5, .6))
+              + f'<circle cx="{x}" cy="{base - h - 6}" r="9" fill="#E2392D"/><circle cx="{x}" cy="{base - h - 6}" '
+              f'r="4" fill="#F2C53D"/>')
+    # The carved front below, like stone trees.
+    c.add(f'<rect x="20" y="400" width="472" height="120" fill="{c.fill(stone, .15)}"/>')
+    for x in range(40, 480, 44):
+        c.add(f'<path d="M{x} 512V440q0 -20 22 -30q22 10 22 30V512z" fill="#8A6A4A" opacity=".5"/>'
+              f'<path d="M{x + 22} 410q-14 -20 0 -40q14 20 0 40z" fill="#9CB86A"/>')
+    return c
+
+
+def alhambra():
+    c = Card("#6CC0F0", "#E8F6FB", "#E8EEF0")
+    # The snowy range behind.
+    c.add(f'<path d="M-10 230L80 130L150 180L250 90L340 170L420 110L522 200V300H-10z" fill="{c.fill(c.far("#8A98B8", .3))}"/>'
+          f'<path d="M62 150L80 130L100 150L90 160zM220 118L250 90L282 120L260 130L250 122zM400 128L420 110L444 132'
+          f'L430 140z" fill="#FFFFFF"/>')
+    hills(c, 300, 30, "#6E9A4A", 3, 5)
+    # The red fortress along the crest.
+    red = "#C8674A"
+    c.add(f'<path d="M40 300V250H470V300z" fill="{c.fill(red)}"/>')
+    for x, w, h in [(40, 50, 110), (140, 40, 80), (230, 70, 140), (350, 46, 90), (430, 50, 120)]:
+        rect(c, x, 300 - h, w, h, red)
+        c.add("".join(f'<rect x="{x + k * 12}" y="{300 - h - 8}" width="7" height="10" fill="{red}"/>'
+                      for k in range(int(w / 12) + 1))
+              + f'<rect x="{x + w * .35}" y="{300 - h + 20}" width="{w * .3}" height="16" rx="6" fill="#6A3020" '
+              f'opacity=".6"/>')
+    c.add("".join(f'<rect x="{x}" y="242" width="7" height="10" fill="{red}"/>' for x in range(40, 470, 14)))
+    hills(c, 340, 20, "#4E7A3A", 5, 5)
+    for x in range(10, S, 36):
+        cypress(c, x, 360 + (x % 3) * 4, 50, "#2F5E2C")
+    # White houses of the town below.
+    rnd = random.Random(3)
+    for row in range(5):
+        for k in range(9):
+            x, y = k * 60 + (row % 2) * 30 - 10 + rnd.uniform(-6, 6), 380 + row * 28
+            rect(c, x, y, 46, 30, "#F8F2E8", .1)
+            c.add(f'<path d="M{fmt(x - 3)} {y}l26 -12 26 12z" fill="#D9744A"/>'
+                  f'<rect x="{fmt(x + 18)}" y="{y + 10}" width="8" height="10" fill="#6A7A8A" opacity=".6"/>')
+    return c
+
+
+def seville_plaza():
+    c = Card("#6CC0F0", "#FDF0DA")
+    brick = "#D9825A"
+    # The curved palace wrapping round the square, two storeys of arches, and its two towers.
+    sag = lambda x: 24 * math.sin(x / S * math.pi)
+    top = "".join(f"L{x} {fmt(210 + sag(x))}" for x in range(0, S + 1, 32))
+    c.add(f'<path d="M-10 340L-10 210{top}L522 210V340z" fill="{c.fill(brick)}"/>')
+    for row, (y, h) in enumerate([(232, 34), (284, 44)]):
+        for x in range(8, S, 32):
+            yy = y + sag(x)
+            c.add(f'<path d="M{x} {fmt(yy + h)}v-{h - 8}a9 9 0 0 1 18 0v{h - 8}z" fill="#FFF1D8" opacity=".9"/>'
+                  f'<path d="M{x + 3} {fmt(yy + h)}v-{h - 10}a6 6 0 0 1 12 0v{h - 10}z" fill="#8A4A2A" opacity=".5"/>')
+        c.add(f'<path d="M-10 {y + h + 4}' + "".join(f"L{x} {fmt(y + h + 4 + sag(x))}" for x in range(0, S + 1, 32))
+              + f'" stroke="#F2C8A0" stroke-width="5" fill="none"/>')
+    for x in (60, 452):
+        rect(c, x - 22, 110, 44, 230, brick)
+        c.add(f'<rect x="{x - 16}" y="80" width="32" height="34" fill="{c.fill("#E8A07A")}"/>'
+              f'<path d="M{x - 16} 80l16 -34 16 34z" fill="#B8D2E0"/><rect x="{x - 8}" y="130" width="16" height="28" '
+              f'rx="8" fill="#FFF1D8"/>')
+    c.add(f'<rect x="226" y="170" width="60" height="66" fill="{c.fill("#E8A07A")}"/><path d="M226 170l30 -30 30 30z" '
+          f'fill="#B8D2E0"/>')
+    # The canal, its boats, and a bridge of painted tiles.
+    c.add(f'<rect y="340" width="{S}" height="30" fill="#F2E2C4"/>')
+    sea(c, 370, "#4AA8D8", "#2A7AB0", 3, 8, 450)
+    for x, col in [(120, "#E2392D"), (380, "#2E8B62")]:
+        c.add(f'<path d="M{x - 34} 400h68l-10 14h-48z" fill="{col}"/>')
+        person(c, x, 402, 28, "#3A6FB8")
+    c.add(f'<path d="M170 450V400Q256 330 342 400V450z" fill="#FFFFFF"/><path d="M200 450V420Q256 372 312 420V450z" '
+          f'fill="#3A8AC8"/>' + "".join(f'<rect x="{x}" y="{386 - abs(x - 250) * .3}" width="14" height="14" fill="{col}"/>'
+                                        for x, col in zip(range(180, 330, 16), ["#2A6FB8", "#F2C53D"] * 5)))
+    c.add(f'<rect y="450" width="{S}" height="62" fill="url(#{c.grad("#E8D2A8", "#C8AA7A")})"/>')
+    for x in range(0, S, 32):
+        c.add(f'<rect x="{x + 4}" y="456" width="24" height="24" fill="{["#2A6FB8", "#F2C53D", "#FFFFFF"][x // 32 % 3]}"/>'
+              f'<path d="{star(x + 16, 468, 9, 4, 4)}" fill="{["#F2C53D", "#2A6FB8", "#2A6FB8"][x // 32 % 3]}"/>')
+    return c
+
+
 # Every postcard by its name in the list.
 DRAWINGS = {f.__name__: f for f in [
     venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills,
     cape_town_bay, kruger_elephants, bobotie, bo_kaap_houses,
     pad_thai, floating_market, phi_phi_islands, chiang_mai_temple,
+    istanbul_bosphorus, cappadocia_balloons, gaziantep_baklava, grand_bazaar,
+    valencian_paella, sagrada_familia, alhambra, seville_plaza,
 ]}
 
 
