@@ -1039,6 +1039,390 @@ def seville_plaza():
     return c
 
 
+# --- Algeria. --------------------------------------------------------------------------------------------------------
+
+def cube_houses(c, seed, rows, colours, x0=-20, x1=S + 20, w=(34, 56), shade_side=True):
+    """Rows of flat-roofed houses stacked up a slope; each row is (base, lean) with lean the hill's rise per unit x."""
+    rnd = random.Random(seed)
+    for base, left, right in rows:
+        x = x0
+        while x < x1:
+            ww = rnd.uniform(*w)
+            t = (x - x0) / (x1 - x0)
+            y = base + (right - left) * t + left
+            h = rnd.uniform(26, 44)
+            col = rnd.choice(colours)
+            rect(c, x, y - h, ww, h + 60, col, .08)
+            if shade_side:
+                c.add(f'<rect x="{fmt(x + ww * .7)}" y="{fmt(y - h)}" width="{fmt(ww * .3)}" height="{fmt(h + 60)}" '
+                      f'fill="#6A5A8A" opacity=".12"/>')
+            for _ in range(rnd.randint(1, 2)):
+                c.add(f'<rect x="{fmt(x + rnd.uniform(4, ww - 12))}" y="{fmt(y - h + rnd.uniform(8, h - 14))}" '
+                      f'width="7" height="9" fill="#4A5A7A" opacity=".55"/>')
+            x += ww - 2
+
+
+def algiers_casbah():
+    c = Card("#69BDF0", "#E7F5FB")
+    sea(c, 220, "#3A9AD8", "#1E6AA8", 2, 10)
+    # The town climbs from the shore on the left up to the top right.
+    for k in range(8, -1, -1):
+        cube_houses(c, 5 + k, [(470 - k * 36, 0, -60)], ["#FFFFFF", "#F6F2EA", "#EAF2F8", "#F8EFE0"],
+                    -20 + k * 20, 300 + k * 26)
+    minaret(c, 420, 170, 90, "#FFFFFF")
+    # A stepped alley running down through the houses.
+    for k in range(12):
+        y = 260 + k * 22
+        c.add(f'<rect x="{180 - k * 6}" y="{y}" width="{40 + k * 4}" height="10" fill="#E2D6C0"/>'
+              f'<rect x="{180 - k * 6}" y="{y + 10}" width="{40 + k * 4}" height="6" fill="#B8A888"/>')
+    c.add('<path d="M0 512V470Q100 450 200 480V512z" fill="#4E8A3A"/>')
+    palm(c, 40, 512, 140, 10)
+    return c
+
+
+def couscous():
+    c = Card("#E8B07A", "#B86A3A")
+    bokeh(c, 4, ["#FFE0A0", "#F28A5A"], 10, 0, 150)
+    wood_table(c, 150, "#8A5A34")
+    # The wide glazed dish with its mound of grain, the stew on top.
+    soft_shadow(c, 230, 350, 230, 120, .5)
+    ellipse(c, 230, 330, 220, 116, "#2E6A9A", .2)
+    c.add('<path d="M40 330a190 94 0 0 0 380 0" stroke="#F2D27A" stroke-width="6" fill="none" opacity=".7"/>')
+    ellipse(c, 230, 318, 186, 90, "#F2D48A", .05)
+    c.add(f'<path d="M60 330Q90 210 230 200Q370 210 400 330Q230 370 60 330z" fill="{c.fill("#F2CC7A", .18)}"/>')
+    rnd = random.Random(8)
+    for _ in range(160):
+        x, y = rnd.uniform(70, 390), rnd.uniform(210, 350)
+        c.add(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="1.6" fill="{rnd.choice(["#FFF0B0", "#D9A84A"])}" opacity=".7"/>')
+    for x, y in [(200, 230), (260, 240), (160, 270), (300, 270)]:
+        c.add(f'<path d="M{x - 26} {y}q6 -22 30 -18q22 4 20 22q-6 16 -28 14q-24 -2 -22 -18z" '
+              f'fill="{c.fill("#8A4A2A", .25)}"/>')
+    for x, y, a, col in [(140, 250, 60, "#F28A2E"), (330, 250, -50, "#F28A2E"), (230, 204, 90, "#F28A2E"),
+                         (180, 300, 20, "#7DBA3A"), (290, 300, -20, "#7DBA3A")]:
+        c.add(f'<rect x="-40" y="-8" width="80" height="16" rx="8" fill="{c.fill(col, .2)}" '
+              f'transform="translate({x} {y}) rotate({a})"/>')
+    for x, y in [(120, 300), (350, 300), (240, 280)]:
+        c.add(f'<path d="M{x - 20} {y}l10 -22h22l10 22z" fill="{c.fill("#F2A03A", .25)}"/>')
+    for _ in range(14):
+        c.add(f'<circle cx="{fmt(rnd.uniform(140, 330))}" cy="{fmt(rnd.uniform(220, 320))}" r="7" '
+              f'fill="{c.fill("#E8C07A", .25)}"/>')
+    # A bowl of broth beside.
+    soft_shadow(c, 430, 470, 90, 36, .5)
+    c.add(f'<path d="M350 430Q356 496 430 496Q504 496 510 430z" fill="{c.fill("#C8502A", .2)}"/>')
+    ellipse(c, 430, 430, 80, 24, "#D9782A", .1)
+    steam(c, 430, 410, 50, 2, 20)
+    steam(c, 230, 190, 50, 3, 40)
+    return c
+
+
+def ghardaia_valley():
+    c = Card("#7CC8F0", "#FCEBD0", "#F6E2C8")
+    hills(c, 300, 30, c.far("#D9A070", .45), 1, 5)
+    # A round hill of pastel houses, the minaret at its top.
+    rows = []
+    for k in range(10):
+        base = 230 + k * 32
+        spread = 60 + k * 42
+        rows.append((base, 256 - spread, 256 + spread))
+    rnd = random.Random(6)
+    for base, x0, x1 in rows:
+        x = x0
+        while x < x1:
+            ww = rnd.uniform(26, 40)
+            h = rnd.uniform(22, 34)
+            col = rnd.choice(["#F2D2B0", "#B8D8E8", "#F6E2A8", "#E8C0C8", "#FFFFFF", "#D8E8C0"])
+            rect(c, x, base - h, ww, h + 40, col, .08)
+            c.add(f'<rect x="{fmt(x + 6)}" y="{fmt(base - h + 8)}" width="6" height="8" fill="#5A4A6A" opacity=".5"/>')
+            x += ww - 2
+    c.add(f'<path d="M240 230L244 120H268L272 230z" fill="{c.fill("#F2D2B0", .2)}"/>'
+          f'<path d="M244 120l-4 -10h32l-4 10z" fill="#E8B890"/><path d="M248 110l4 -16h8l4 16z" fill="#F2D2B0"/>'
+          + "".join(f'<rect x="{250 + k * 6}" y="140" width="3" height="14" fill="#5A4A6A" opacity=".5"/>'
+                    for k in range(3)))
+    for x in (30, 80, 440, 490):
+        palm(c, x, 512, 130, -8 if x > 256 else 8, "#3F8A45")
+    return c
+
+
+def constantine_bridges():
+    c = Card("#86C8EE", "#F6EEDC", "#E8E0D0")
+    # Two cliffs and the gorge between them, far down.
+    c.add(f'<path d="M-10 512V180L60 170L120 190L170 200L200 260L190 340L215 512z" fill="{c.fill("#C8A070", .2)}"/>'
+          f'<path d="M522 512V200L460 190L400 210L340 220L320 280L330 380L300 512z" fill="{c.fill("#B8905E", .2)}"/>'
+          f'<path d="M200 260L190 340L215 512H300L330 380L320 280z" fill="url(#{c.grad("#9A7A5A", "#3A2A22")})"/>'
+          f'<path d="M226 512L236 420Q256 400 276 420L290 512z" fill="#4A8AB8"/>'
+          f'<path d="M240 512L246 430M272 512L266 430" stroke="#FFFFFF" stroke-opacity=".4" stroke-width="3"/>')
+    for x0, x1, y in [(-10, 200, 260), (320, 522, 280), (-10, 190, 340), (330, 522, 360), (-10, 196, 420),
+                      (320, 522, 440), (-10, 205, 480), (310, 522, 490)]:
+        c.add(f'<path d="M{x0} {y}H{x1}" stroke="#5A3A20" stroke-opacity=".18" stroke-width="5"/>')
+    for x, y in [(40, 300), (120, 380), (420, 330), (470, 420), (90, 460)]:
+        c.add(f'<circle cx="{x}" cy="{y}" r="14" fill="#6A8A4A"/><circle cx="{x + 14}" cy="{y + 4}" r="10" '
+              f'fill="#5A7A3A"/>')
+    # The old town along the cliff tops.
+    cube_houses(c, 3, [(180, 0, 10)], ["#F2E8D8", "#E8D2B0", "#F8F0E4"], -20, 180)
+    cube_houses(c, 4, [(200, 0, -10)], ["#F2E8D8", "#E8D2B0", "#F8F0E4"], 340, 540)
+    # The suspension bridge across: two tall gates, the cables, the deck.
+    deck = 250
+    for x in (150, 370):
+        c.add(f'<rect x="{x - 10}" y="{deck - 80}" width="20" height="86" fill="{c.fill("#E8DCC8")}"/>'
+              f'<rect x="{x - 14}" y="{deck - 86}" width="28" height="10" fill="#D8C8AE"/>')
+    c.add(f'<path d="M0 {deck - 10}L150 {deck - 80}Q260 {deck - 6} 370 {deck - 80}L512 {deck - 10}" stroke="#4A4A52" '
+          f'stroke-width="4" fill="none"/>'
+          + "".join(f'<path d="M{x} {fmt(deck - 80 + 74 * (1 - ((x - 260) / 110) ** 2))}V{deck}" stroke="#4A4A52" '
+                    f'stroke-width="2"/>' for x in range(160, 370, 14))
+          + f'<rect x="-10" y="{deck}" width="532" height="10" fill="#6A6A72"/>')
+    return c
+
+
+# --- Australia. ------------------------------------------------------------------------------------------------------
+
+def sydney_opera_house():
+    c = Card("#4FAEEB", "#D6F0FB")
+    cloud(c, 100, 80, 22, .8)
+    # The bridge's arch behind, across the harbour.
+    c.add('<path d="M220 250Q370 90 520 250" stroke="#5A6A7A" stroke-width="14" fill="none"/>'
+          '<path d="M220 250Q370 120 520 250" stroke="#5A6A7A" stroke-width="6" fill="none"/>'
+          + "".join(f'<path d="M{x} {fmt(250 - 150 * (1 - ((x - 370) / 150) ** 2) * .95)}V250" stroke="#5A6A7A" '
+                    f'stroke-width="3"/>' for x in range(240, 510, 20))
+          + '<rect x="180" y="246" width="340" height="8" fill="#4A5A6A"/><rect x="196" y="200" width="30" height="56" '
+          'fill="#B8A890"/><rect x="500" y="200" width="30" height="56" fill="#B8A890"/>')
+    sea(c, 256, "#2E8AC8", "#1A5A98", 4, 14)
+    # The shells on their platform.
+    c.add(f'<rect x="40" y="320" width="360" height="40" fill="{c.fill("#E8C8A0")}"/>')
+    for x, w, h in [(70, 120, 150), (150, 110, 130), (230, 100, 110), (300, 70, 80)]:
+        c.add(f'<path d="M{x} 322Q{x + w * .2} {322 - h} {x + w} {322 - h * 1.05}Q{x + w * .75} {322 - h * .4} '
+              f'{x + w * .8} 322z" fill="{c.fill("#FFFFFF", .1)}"/><path d="M{x + w * .1} 322Q{x + w * .3} {322 - h * .7} '
+              f'{x + w * .9} {322 - h}" stroke="#D8E0E8" stroke-width="3" fill="none"/>')
+        c.add(f'<path d="M{x + w * .8} 322Q{x + w * .72} {322 - h * .5} {x + w} {322 - h * 1.05}L{x + w * 1.02} 322z" '
+              f'fill="#C8B090" opacity=".8"/>')
+    # A green and gold ferry passing.
+    c.add('<path d="M300 440H480L466 462H316z" fill="#2E7A4A"/><rect x="320" y="414" width="140" height="28" '
+          'fill="#F2C53D"/><rect x="350" y="398" width="80" height="18" fill="#FFFFFF"/>'
+          + windows(322, 418, 136, 20, "#2E5A7A", 8, 1, .8)
+          + '<path d="M290 466q100 12 190 0" stroke="#FFFFFF" stroke-width="5" stroke-opacity=".6" fill="none"/>')
+    return c
+
+
+def uluru():
+    c = Card("#F2804A", "#FFD49A", "#F8B07A")
+    sun(c, 420, 300, 30, "#FFF0B0")
+    # The rock, long and round-topped, glowing red with its ribs.
+    rock = "M30 360Q40 240 130 220Q260 200 380 214Q460 226 486 360z"
+    c.add(f'<path d="{rock}" fill="{c.fill("#D9542A", .25)}"/>')
+    cid = c.uid("rock")
+    c.defs.append(f'<clipPath id="{cid}"><path d="{rock}"/></clipPath>')
+    c.add(f'<g clip-path="url(#{cid})">' + "".join(
+        f'<path d="M{x} 214Q{x + 10} 290 {x - 6} 360" stroke="#8A2A10" stroke-opacity=".25" stroke-width="6" '
+        f'fill="none"/>' for x in range(70, 480, 30))
+        + '<path d="M60 250Q200 200 400 220" stroke="#FFB07A" stroke-opacity=".6" stroke-width="14" fill="none"/></g>')
+    c.add(f'<rect y="356" width="{S}" height="{S - 356}" fill="url(#{c.grad("#E0703A", "#A8401E")})"/>')
+    rnd = random.Random(2)
+    for _ in range(26):
+        x, y = rnd.uniform(0, S), rnd.uniform(370, 512)
+        r = 6 + (y - 360) * .1
+        c.add(f'<path d="M{fmt(x - r)} {fmt(y)}q{fmt(r * .5)} -{fmt(r * 1.4)} {fmt(r)} -{fmt(r * .3)}q{fmt(r * .3)} '
+              f'-{fmt(r * 1.2)} {fmt(r)} {fmt(r * .3)}" fill="#C8A84A" stroke="#B8983A" stroke-width="2"/>')
+    for x, base, h in [(80, 420, 90), (430, 440, 120), (260, 400, 60)]:
+        c.add(f'<path d="M{x} {base}V{base - h}" stroke="#4A2A1A" stroke-width="5"/>'
+              + "".join(f'<path d="M{x} {base - h * t}l{s * h * .25} -{h * .2}" stroke="#4A5A3A" stroke-width="6" '
+                        f'stroke-linecap="round"/>' for t in (.5, .7, .9) for s in (-1, 1)))
+    return c
+
+
+def coral(c, x, base, h, colour, seed):
+    rnd = random.Random(seed)
+    d = ""
+    for _ in range(7):
+        a = rnd.uniform(-60, 60)
+        ex, ey = x + math.sin(math.radians(a)) * h, base - math.cos(math.radians(a)) * h * rnd.uniform(.6, 1)
+        d += f"M{fmt(x)} {fmt(base)}Q{fmt(x + (ex - x) * .2)} {fmt(base - h * .5)} {fmt(ex)} {fmt(ey)}"
+    c.add(f'<path d="{d}" stroke="{colour}" stroke-width="{fmt(h * .12)}" fill="none" stroke-linecap="round"/>')
+
+
+def clownfish(c, x, y, size, flip=False):
+    k = -1 if flip else 1
+    c.add(f'<g transform="translate({x} {y}) scale({k * size / 40} {size / 40})"><path d="M-30 0Q-10 -22 20 -10'
+          f'Q30 -4 30 0Q30 4 20 10Q-10 22 -30 0z" fill="#F27A1E"/><path d="M-30 0l-14 -12v24z" fill="#F27A1E"/>'
+          f'<path d="M-4 -16q6 16 0 32M14 -12q4 12 0 24" stroke="#FFFFFF" stroke-width="6" fill="none"/>'
+          f'<circle cx="22" cy="-3" r="3" fill="#1E1B22"/></g>')
+
+
+def great_barrier_reef():
+    c = Card("#3EC8E8", "#1A5AA0")
+    for i in range(5):
+        c.add(f'<path d="M{60 + i * 100} 0L{20 + i * 100} 300L{110 + i * 100} 300L{100 + i * 100} 0z" fill="#FFFFFF" '
+              f'opacity=".07"/>')
+    c.add(f'<path d="M-10 512V420Q120 380 256 410Q400 440 522 400V512z" fill="{c.fill("#E8D2A0", .2)}"/>')
+    for x, h, col, seed in [(60, 120, "#F27AA8", 1), (150, 80, "#F2C53D", 2), (420, 130, "#9C5CE0", 3),
+                            (480, 90, "#F2603A", 4), (330, 70, "#3EC8A0", 5)]:
+        coral(c, x, 450, h, col, seed)
+    for x, r, col in [(240, 40, "#E8A05A"), (300, 28, "#F27AA8"), (110, 30, "#7DBA3A")]:
+        ellipse(c, x, 440, r, r * .7, col, .25)
+        c.add(f'<path d="M{x - r * .7} 436q{r * .35} -{r * .3} {r * .7} 0t{r * .7} 0" stroke="#000" stroke-opacity=".15" '
+              f'stroke-width="3" fill="none"/>')
+    # The turtle swimming across, and the clownfish.
+    c.add(f'<g transform="translate(270 220) rotate(-12)"><path d="M-80 -10q-50 -40 -70 -10q30 10 60 30z" fill="#8AA85A"/>'
+          f'<path d="M60 20q50 30 60 10q-30 -20 -50 -30z" fill="#8AA85A"/><path d="M-60 30q-30 30 -20 40q20 -10 40 -30z" '
+          f'fill="#8AA85A"/><ellipse cx="0" cy="0" rx="90" ry="54" fill="{c.fill("#8A6A3A", .25)}"/>'
+          + "".join(f'<path d="{polygon([(x + 18 * math.cos(math.radians(a)), y + 14 * math.sin(math.radians(a))) for a in range(0, 360, 60)])}" '
+                    f'fill="#B8944A" stroke="#6A4A2A" stroke-width="2"/>' for x, y in [(0, 0), (-40, -14), (40, -14), (-36, 20), (36, 20)])
+          + f'<ellipse cx="112" cy="-10" rx="30" ry="20" fill="#9AB86A"/><circle cx="124" cy="-16" r="4" fill="#1E1B22"/></g>')
+    clownfish(c, 120, 340, 40)
+    clownfish(c, 400, 330, 30, True)
+    clownfish(c, 180, 120, 24)
+    for x, y, r in [(90, 80, 6), (100, 60, 4), (420, 140, 5), (430, 118, 3)]:
+        c.add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#FFFFFF" stroke-width="2" opacity=".6"/>')
+    return c
+
+
+def lamingtons():
+    c = Card("#F2D8B8", "#D8A87A")
+    bokeh(c, 9, ["#FFFFFF", "#F2C08A"], 10, 0, 150)
+    gingham(c, 150, "#2E7AB8")
+    plate(c, 220, 340, 200, 110, "#FFFFFF")
+    # Sponge squares dipped in chocolate and rolled in coconut, one cut to show the inside.
+    rnd = random.Random(3)
+    for x, y in [(150, 300), (250, 290), (180, 370), (290, 360)]:
+        w, h, d = 70, 50, 26
+        c.add(f'<path d="M{x} {y}h{w}v{h}h-{w}z" fill="#5A2E1A"/><path d="M{x} {y}l{d} -{d * .6}h{w}l-{d} {d * .6}z" '
+              f'fill="#7A4A2A"/><path d="M{x + w} {y}l{d} -{d * .6}v{h}l-{d} {d * .6}z" fill="#3E1E10"/>')
+        for _ in range(50):
+            px, py = rnd.uniform(x, x + w + d), rnd.uniform(y - d * .6, y + h)
+            c.add(f'<rect x="{fmt(px)}" y="{fmt(py)}" width="4" height="2" fill="#FFF8EE" '
+                  f'transform="rotate({rnd.randint(0, 180)} {fmt(px)} {fmt(py)})"/>')
+    c.add('<path d="M290 360h70v50h-70z" fill="#F8E0A0"/><path d="M290 360h70v8h-70zM290 402h70v8h-70z" fill="#5A2E1A"/>'
+          '<path d="M290 380h70" stroke="#E2392D" stroke-width="4"/>')
+    # A cup of tea.
+    soft_shadow(c, 440, 470, 70, 24, .45)
+    c.add(f'<path d="M390 420q0 60 50 60q50 0 50 -60z" fill="{c.fill("#FFFFFF", .12)}"/>'
+          f'<path d="M488 432q24 0 20 20q-4 16 -24 14" stroke="#FFFFFF" stroke-width="8" fill="none"/>')
+    ellipse(c, 440, 420, 50, 14, "#A8602A", .1)
+    steam(c, 440, 400, 50, 2, 18)
+    return c
+
+
+# --- India. ----------------------------------------------------------------------------------------------------------
+
+def taj(c, cx, base, scale, colour="#FFFFFF", mirror=False):
+    k = -scale if mirror else scale
+    g = f'<g transform="translate({cx} {base}) scale({scale} {k})">'
+    fill = colour if mirror else c.fill(colour, .1)
+    g += (f'<rect x="-90" y="-90" width="180" height="90" fill="{fill}"/>'
+          f'<path d="M-28 0V-60a28 28 0 0 1 56 0V0z" fill="#D8D0E0"/>'
+          f'<path d="M-80 -20V-60a14 14 0 0 1 28 0V-20zM52 -20V-60a14 14 0 0 1 28 0V-20z" fill="#D8D0E0"/>'
+          f'<rect x="-30" y="-110" width="60" height="20" fill="{fill}"/>'
+          f'<path d="M-52 -108Q-60 -160 0 -190Q60 -160 52 -108z" fill="{fill}"/><path d="M0 -190v-20" stroke="#E0B44A" '
+          f'stroke-width="3"/>'
+          + "".join(f'<path d="M{x - 16} -92Q{x - 18} -120 {x} -128Q{x + 18} -120 {x + 16} -92z" fill="{fill}"/>'
+                    for x in (-68, 68))
+          + "".join(f'<rect x="{x - 5}" y="-150" width="10" height="150" fill="{fill}"/><path d="M{x - 8} -150Q{x} -170 '
+                    f'{x + 8} -150z" fill="{fill}"/>' for x in (-140, 140))
+          + f'<rect x="-160" y="0" width="320" height="10" fill="{fill}"/></g>')
+    c.add(g)
+
+
+def taj_mahal():
+    c = Card("#F6B8B0", "#FFE9C8", "#F8D8C8")
+    sun(c, 120, 190, 24, "#FFF4D0")
+    taj(c, 256, 280, 1.1, "#FFFFFF")
+    # The long pool mirroring it, the rows of trees on both sides.
+    c.add(f'<rect y="280" width="{S}" height="{S - 280}" fill="url(#{c.grad("#C8D89A", "#7AA05A")})"/>')
+    c.add(f'<path d="M200 292H312L360 512H152z" fill="#F2E8D8"/><path d="M220 300H292L326 512H186z" '
+          f'fill="url(#{c.grad("#B8D0E8", "#6A9AC8")})"/>')
+    cid = c.uid("pool")
+    c.defs.append(f'<clipPath id="{cid}"><path d="M220 300H292L326 512H186z"/></clipPath>')
+    c.add(f'<g clip-path="url(#{cid})" opacity=".5">')
+    taj(c, 256, 300, .7, "#FFFFFF", True)
+    c.add('</g>')
+    for side in (-1, 1):
+        for k in range(6):
+            x = 256 + side * (80 + k * 34)
+            y = 300 + k * 36
+            cypress(c, x, y, 50 + k * 16, "#2F6E3A")
+    return c
+
+
+def indian_thali():
+    c = Card("#D9783A", "#8A3A1E")
+    bokeh(c, 7, ["#F2C53D", "#FFE0A0"], 10, 0, 120)
+    wood_table(c, 110, "#6A3A22")
+    # The round steel tray, its bowls and rice, bread and pickle.
+    soft_shadow(c, 256, 330, 250, 150, .5)
+    ellipse(c, 256, 312, 240, 150, "#C8D0D8", .15)
+    ellipse(c, 256, 316, 220, 134, "#E0E6EC", .08)
+    c.add('<path d="M70 260q80 -70 200 -70" stroke="#FFFFFF" stroke-width="8" stroke-opacity=".6" fill="none" '
+          'stroke-linecap="round"/>')
+    for x, y, col in [(140, 250, "#F2B62A"), (230, 214, "#C8502A"), (330, 224, "#7A9A3A"), (400, 290, "#F2F0E8"),
+                      (120, 340, "#A8421E"), (370, 380, "#E88A2A")]:
+        ellipse(c, x, y + 8, 46, 22, "#8A949E", .1)
+        ellipse(c, x, y, 46, 22, "#D8DEE4", .1)
+        ellipse(c, x, y + 2, 38, 16, col, .15)
+    c.add(f'<path d="M190 340Q200 290 250 290Q300 290 310 340Q250 360 190 340z" fill="{c.fill("#FFFFFF", .08)}"/>')
+    leaf(c, 246, 300, 20, -30, "#3E9A3A")
+    for k in range(2):
+        ellipse(c, 250 + k * 16, 410 - k * 8, 62, 30, "#E8C07A", .12)
+        c.add(f'<circle cx="{236 + k * 16}" cy="{404 - k * 8}" r="6" fill="#B8782A" opacity=".5"/>'
+              f'<circle cx="{270 + k * 16}" cy="{414 - k * 8}" r="5" fill="#B8782A" opacity=".5"/>')
+    return c
+
+
+def varanasi_ghats():
+    c = Card("#F6A8A0", "#FFE0B0", "#F8C8B0")
+    sun(c, 400, 150, 30, "#FFF0B8")
+    # Temples and houses at the top of the steps.
+    rnd = random.Random(4)
+    x = -10
+    while x < S:
+        w = rnd.uniform(40, 70)
+        h = rnd.uniform(70, 140)
+        col = rnd.choice(["#F2C08A", "#E8A07A", "#F6D8B0", "#D8907A"])
+        rect(c, x, 240 - h, w, h + 20, col)
+        c.add(windows(x + 4, 250 - h, w - 8, h - 30, "#7A4A3A", 2, int(h / 30), .5))
+        if rnd.random() < .4:
+            c.add(f'<path d="M{fmt(x + w * .2)} {fmt(240 - h)}Q{fmt(x + w / 2)} {fmt(240 - h - 50)} {fmt(x + w * .8)} '
+                  f'{fmt(240 - h)}z" fill="{c.fill("#E88A4A", .2)}"/>')
+        x += w
+    # The broad steps running down to the river.
+    for k in range(9):
+        y = 240 + k * 12
+        c.add(f'<rect y="{y}" width="{S}" height="12" fill="{mix("#E8C8A0", "#B8906A", k / 9)}"/>'
+              f'<rect y="{y + 10}" width="{S}" height="2" fill="#8A6A4A" opacity=".4"/>')
+    for x in (80, 190, 330, 430):
+        person(c, x, 290 + (x % 3) * 12, 26, rnd.choice(["#E2392D", "#F28A2E", "#F2C53D"]))
+    sea(c, 348, "#E8A890", "#7A6A8A", 5, 12)
+    for x, y, w in [(150, 420, 160), (400, 390, 110)]:
+        boat(c, x, y, w, "#6A4A2A")
+    for k in range(9):
+        x, y = 60 + k * 48, 470 + (k % 2) * 14
+        c.add(f'<circle cx="{x}" cy="{y - 8}" r="14" fill="{c.radial("#FFE08A", "#FFB040", .8, 0)}"/>'
+              f'<path d="M{x - 8} {y}h16l-3 5h-10z" fill="#F2A03A"/><path d="M{x} {y - 2}q-4 -8 0 -14q4 6 0 14z" '
+              f'fill="#FFE27A"/>')
+    return c
+
+
+def udaipur_lake_palace():
+    c = Card("#8ED0F0", "#FCEBD6", "#F0E4D8")
+    hills(c, 230, 50, c.far("#8AA06A", .4), 3, 6)
+    # The City Palace along the far shore.
+    rect(c, 280, 160, 220, 90, "#F2E4CC")
+    c.add(windows(286, 170, 208, 70, "#8A7A6A", 10, 3, .5)
+          + "".join(f'<path d="M{x - 12} 160a12 12 0 0 1 24 0z" fill="#F8F0E0"/>' for x in range(300, 500, 40)))
+    sea(c, 250, "#7AB8D8", "#3A88B8", 6, 12)
+    # The white palace floating on the lake, and its reflection.
+    for k, sgn in ((0, -1), (1, 1)):
+        op = 1 if k == 0 else .35
+        y0 = 360
+        c.add(f'<g opacity="{op}" transform="translate(0 {y0}) scale(1 {sgn * -1 if k else 1}) translate(0 -{y0})">'
+              f'<rect x="70" y="290" width="360" height="70" fill="{c.fill("#FFFFFF", .08)}"/>'
+              f'<rect x="120" y="250" width="260" height="40" fill="{c.fill("#FFFFFF", .08)}"/>'
+              + "".join(f'<path d="M{x} 360v-30a10 10 0 0 1 20 0v30z" fill="#C8D0D8"/>' for x in range(84, 420, 30))
+              + "".join(f'<path d="M{x} 290v-20a8 8 0 0 1 16 0v20z" fill="#C8D0D8"/>' for x in range(130, 370, 26))
+              + "".join(f'<rect x="{x - 14}" y="220" width="28" height="30" fill="#FFFFFF"/><path d="M{x - 18} 222'
+                        f'Q{x} 196 {x + 18} 222z" fill="#F8F0E4"/>' for x in (150, 256, 350))
+              + '</g>')
+    c.add('<path d="M60 362h380" stroke="#FFFFFF" stroke-width="3" stroke-opacity=".6"/>')
+    return c
+
+
 # Every postcard by its name in the list.
 DRAWINGS = {f.__name__: f for f in [
     venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills,
@@ -1046,6 +1430,9 @@ DRAWINGS = {f.__name__: f for f in [
     pad_thai, floating_market, phi_phi_islands, chiang_mai_temple,
     istanbul_bosphorus, cappadocia_balloons, gaziantep_baklava, grand_bazaar,
     valencian_paella, sagrada_familia, alhambra, seville_plaza,
+    algiers_casbah, couscous, ghardaia_valley, constantine_bridges,
+    sydney_opera_house, uluru, great_barrier_reef, lamingtons,
+    taj_mahal, indian_thali, varanasi_ghats, udaipur_lake_palace,
 ]}
 
 
