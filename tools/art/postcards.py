@@ -1423,6 +1423,384 @@ def udaipur_lake_palace():
     return c
 
 
+# --- Brazil. ---------------------------------------------------------------------------------------------------------
+
+def rio_sugarloaf():
+    c = Card("#5CB8F0", "#E0F4FB")
+    cloud(c, 400, 70, 22, .8)
+    # The tall round rock over the bay, the lower hill beside it, the cable car's wire between.
+    c.add(f'<path d="M250 330Q262 150 330 110Q400 100 420 190Q440 270 470 330z" fill="{c.fill("#6A7A6A", .25)}"/>'
+          f'<path d="M280 300Q300 200 330 160" stroke="#FFFFFF" stroke-opacity=".15" stroke-width="12" fill="none"/>'
+          f'<path d="M100 330Q140 230 200 230Q250 240 270 330z" fill="{c.fill("#4E8A4A", .2)}"/>'
+          f'<path d="M330 112Q300 150 200 234" stroke="#3A3A42" stroke-width="2" fill="none"/>'
+          f'<rect x="262" y="162" width="22" height="16" rx="3" fill="#E2392D"/><path d="M273 162v-8" stroke="#3A3A42" '
+          f'stroke-width="2"/>')
+    for x, y in [(340, 260), (370, 300), (210, 280), (160, 300)]:
+        c.add(f'<circle cx="{x}" cy="{y}" r="16" fill="#5A9A4A" opacity=".8"/>')
+    sea(c, 326, "#2E9AD8", "#1A6AA8", 5, 12)
+    # The beach and the city along it, palms in front.
+    c.add(f'<path d="M-10 512V420Q150 390 300 430Q420 460 522 440V512z" fill="#F6E2B0"/>'
+          f'<path d="M-10 420Q150 390 300 430Q420 460 522 440" stroke="#FFFFFF" stroke-width="6" fill="none"/>')
+    for x in range(0, 180, 30):
+        rect(c, x, 340 - (x * 7) % 40, 26, 70, "#F4F0E8")
+    palm(c, 60, 512, 170, 14)
+    palm(c, 450, 512, 150, -12)
+    return c
+
+
+def feijoada():
+    c = Card("#E8A86A", "#A85A2A")
+    bokeh(c, 5, ["#FFE0A0", "#F2C53D"], 10, 0, 130)
+    wood_table(c, 130, "#7A4A2A")
+    # The clay pot of black beans and pork, the plates round it.
+    soft_shadow(c, 230, 330, 180, 90, .5)
+    c.add(f'<path d="M70 290Q76 400 230 404Q384 400 390 290z" fill="{c.fill("#A8522A", .25)}"/>')
+    for x in (60, 400):
+        c.add(f'<rect x="{x - 16}" y="292" width="32" height="16" rx="8" fill="#8A3A1E"/>')
+    ellipse(c, 230, 290, 162, 56, "#2A1A1E", .05)
+    rnd = random.Random(2)
+    for _ in range(80):
+        a, r = rnd.uniform(0, math.tau), rnd.uniform(0, 1) ** .5
+        c.add(f'<ellipse cx="{fmt(230 + math.cos(a) * r * 140)}" cy="{fmt(290 + math.sin(a) * r * 46)}" rx="6" ry="4" '
+              f'fill="#4A2E34"/>')
+    for x, y in [(180, 280), (270, 296), (230, 270), (300, 276)]:
+        c.add(f'<path d="M{x - 24} {y}q4 -18 26 -16q22 2 20 18q-6 12 -24 10q-24 -2 -22 -12z" fill="{c.fill("#B8643A", .2)}"/>'
+              f'<path d="M{x - 14} {y - 8}q12 -6 24 0" stroke="#F2C08A" stroke-width="3" fill="none"/>')
+    c.add('<path d="M100 270q60 -20 120 -22" stroke="#FFFFFF" stroke-opacity=".25" stroke-width="6" fill="none"/>')
+    steam(c, 230, 230, 60, 3, 40)
+    # Rice, orange, greens and farofa.
+    for x, y, what in [(90, 450, "rice"), (250, 470, "greens"), (420, 440, "orange")]:
+        plate(c, x, y, 90, 40, "#FFFFFF")
+        if what == "rice":
+            c.add(f'<path d="M{x - 50} {y}Q{x} {y - 50} {x + 50} {y}z" fill="{c.fill("#FFFCF2", .14)}" '
+                  f'stroke="#E0D8C8" stroke-width="2"/>')
+            rr = random.Random(x)
+            for _ in range(30):
+                gx, gy = rr.uniform(x - 36, x + 36), rr.uniform(y - 22, y - 4)
+                c.add(f'<ellipse cx="{fmt(gx)}" cy="{fmt(gy)}" rx="3" ry="1.5" fill="#E8DCC4"/>')
+        elif what == "greens":
+            for k in range(8):
+                leaf(c, x - 50 + k * 12, y - 4 + (k % 2) * 6, 26, -60 + k * 15, "#2E7A2A")
+        else:
+            for k, dx in enumerate((-36, 0, 36)):
+                c.add(f'<circle cx="{x + dx}" cy="{y - 4}" r="22" fill="#F28A1E"/><circle cx="{x + dx}" cy="{y - 4}" '
+                      f'r="17" fill="#FFB84A"/>' + "".join(
+                          f'<path d="M{x + dx} {y - 4}l{fmt(17 * math.cos(math.radians(a)))} '
+                          f'{fmt(17 * math.sin(math.radians(a)))}" stroke="#FFE0A0" stroke-width="2"/>'
+                          for a in range(0, 360, 45)))
+    ellipse(c, 470, 360, 40, 16, "#F4F0E8", .1)
+    ellipse(c, 470, 356, 30, 10, "#E8C07A", .15)
+    return c
+
+
+def iguazu_falls():
+    c = Card("#7CC8F0", "#F0F8FA")
+    hills(c, 120, 30, c.far("#4E8A4A", .35), 2, 5)
+    # The horseshoe: a rim of forest curving round, the falls pouring down from it into the spray.
+    rim = lambda t: 170 + math.sin(t * math.pi) * 70
+    rnd = random.Random(3)
+    c.add(f'<path d="M-10 512V160' + "".join(f"L{fmt(t * 532 - 10)} {fmt(rim(t))}" for t in [k / 16 for k in range(17)])
+          + f'V512z" fill="{c.fill("#5A5A4A", .2)}"/>')
+    k = 0
+    x = -10
+    while x < S:
+        w = rnd.uniform(30, 64)
+        t = (x + w / 2 + 10) / 532
+        top = rim(t) + 4
+        c.add(f'<path d="M{fmt(x)} {fmt(top)}h{fmt(w)}l4 {fmt(420 - top)}h-{fmt(w + 8)}z" '
+              f'fill="url(#{c.grad("#FFFFFF", "#CDEAF4")})"/>'
+              + "".join(f'<path d="M{fmt(x + 4 + j * 7)} {fmt(top + 8)}V420" stroke="#A8D4E8" stroke-width="2" '
+                        f'opacity=".7"/>' for j in range(int(w / 7))))
+        x += w + rnd.uniform(8, 22)
+        k += 1
+    for _ in range(60):
+        t = rnd.uniform(0, 1)
+        c.add(f'<circle cx="{fmt(t * 532 - 10)}" cy="{fmt(rim(t) - rnd.uniform(0, 20))}" r="{fmt(rnd.uniform(10, 18))}" '
+              f'fill="{rnd.choice(["#3E8A3A", "#4E9A3A", "#2E6A2E"])}"/>')
+    c.add(f'<rect y="360" width="{S}" height="152" fill="{c.radial("#FFFFFF", "#FFFFFF", .95, .2, .5, .3, .8)}"/>')
+    c.add(f'<path d="M-10 512V450Q256 430 522 450V512z" fill="#7AA8B8"/>')
+    for i, col in enumerate(["#E2392D", "#F28A2E", "#F2C53D", "#7DBA3A", "#3AB0E0", "#6A5AC8"]):
+        r = 150 - i * 7
+        c.add(f'<path d="M{256 - r} 460A{r} {r * .8} 0 0 1 {256 + r} 460" stroke="{col}" stroke-width="7" fill="none" '
+              f'opacity=".5"/>')
+    return c
+
+
+def manaus_meeting_waters():
+    c = Card("#3E7A3A", "#2E6A2E")
+    rnd = random.Random(7)
+    for _ in range(70):
+        c.add(f'<circle cx="{fmt(rnd.uniform(-20, S + 20))}" cy="{fmt(rnd.uniform(-20, S + 20))}" '
+              f'r="{fmt(rnd.uniform(14, 30))}" fill="{rnd.choice(["#3E8A3A", "#4E9A3A", "#2E6A2E", "#5AA84A"])}"/>')
+    # Seen from above: the wide river crossing the card, dark on one side and sandy on the other.
+    river = "M-20 150Q200 120 300 200Q400 280 532 250V420Q400 450 280 380Q160 310 -20 340z"
+    c.add(f'<path d="{river}" fill="#C8945A"/>')
+    cid = c.uid("river")
+    c.defs.append(f'<clipPath id="{cid}"><path d="{river}"/></clipPath>')
+    border = "".join(f"Q{x - 20} {fmt(250 + x * .08 + (12 if (x // 40) % 2 else -12))} {x} {fmt(250 + x * .08)}"
+                     for x in range(40, 600, 40))
+    c.add(f'<g clip-path="url(#{cid})"><path d="M-20 100L-20 250{border}L600 0z" fill="#2A1E18"/>'
+          f'<path d="M-20 250{border}" stroke="#8A5A3A" stroke-width="10" fill="none" opacity=".6"/>'
+          + "".join(f'<path d="M{x} {y}q30 -6 60 0" stroke="#FFFFFF" stroke-opacity=".12" stroke-width="4" fill="none"/>'
+                    for x, y in [(40, 200), (160, 190), (320, 260), (420, 300), (80, 320), (260, 350), (400, 380)])
+          + '</g>')
+    c.add(f'<path d="{river}" fill="none" stroke="#E8D2A0" stroke-width="6" opacity=".6"/>')
+    c.add('<g transform="translate(300 290) rotate(20)"><path d="M-30 -8h50l12 8-12 8h-50z" fill="#FFFFFF"/>'
+          '<rect x="-22" y="-5" width="30" height="10" fill="#3A6FB8"/></g>'
+          '<path d="M268 280l-40 -14M268 300l-40 14" stroke="#FFFFFF" stroke-width="3" stroke-opacity=".6"/>')
+    return c
+
+
+# --- France. ---------------------------------------------------------------------------------------------------------
+
+def eiffel(c, cx, base, h, colour="#8A5A3A"):
+    w = h * .32
+    legs = (f"M{cx - w} {base}Q{cx - w * .45} {base - h * .35} {cx - w * .12} {base - h * .72}L{cx - 3} "
+            f"{base - h}h6L{cx + w * .12} {base - h * .72}Q{cx + w * .45} {base - h * .35} {cx + w} {base}h-{w * .28}"
+            f"Q{cx} {base - h * .28} {cx - w * .72} {base}z")
+    c.add(f'<path d="{legs}" fill="{c.fill(colour, .25)}"/>')
+    cid = c.uid("tw")
+    c.defs.append(f'<clipPath id="{cid}"><path d="{legs}"/></clipPath>')
+    c.add(f'<g clip-path="url(#{cid})" stroke="#F2D2A8" stroke-width="1.5" opacity=".55">'
+          + "".join(f'<path d="M{cx - w} {base - k * 12}L{cx + w} {base - k * 12 - 12}M{cx - w} {base - k * 12 - 12}'
+                    f'L{cx + w} {base - k * 12}"/>' for k in range(int(h / 12)))
+          + '</g>')
+    for t, ww in [(.28, .78), (.55, .4), (.72, .2)]:
+        c.add(f'<rect x="{fmt(cx - w * ww)}" y="{fmt(base - h * t)}" width="{fmt(2 * w * ww)}" height="{fmt(h * .025)}" '
+              f'fill="{mix(colour, "#000000", .25)}"/>')
+    c.add(f'<path d="M{cx} {base - h}v-{h * .06}" stroke="{colour}" stroke-width="3"/>')
+
+
+def eiffel_tower():
+    c = Card("#5CB8F0", "#E4F4FB")
+    cloud(c, 100, 100, 26)
+    cloud(c, 420, 170, 18, .8)
+    eiffel(c, 256, 380, 360)
+    # The long lawn of the Champ-de-Mars, its paths, and trees in blossom on both sides.
+    c.add(f'<rect y="370" width="{S}" height="142" fill="url(#{c.grad("#8CC85A", "#5A9A3A")})"/>'
+          f'<path d="M220 372H292L380 512H132z" fill="#F2E4C4"/><path d="M232 372H280L330 512H182z" fill="#9AD068"/>')
+    for side in (-1, 1):
+        for k in range(5):
+            x, y, r = 256 + side * (110 + k * 38), 390 + k * 26, 22 + k * 8
+            round_tree(c, x, y, r, "#F2A8C0", "#6A4A2A")
+    return c
+
+
+def croissant(c, x, y, k, turn):
+    """A crescent of rolled dough: a fat middle, thinner rolls to the two curled tips."""
+    soft_shadow(c, x, y + 22 * k, 96 * k, 26 * k, .4)
+    g = f'<g transform="translate({x} {y}) rotate({turn}) scale({k})">'
+    for i in (-3, 3, -2, 2, -1, 1, 0):
+        a = math.radians(90 + i * 24)
+        cx, cy = math.cos(a) * 60, -math.sin(a) * 34 + 30
+        rx, ry = 30 - abs(i) * 5, 26 - abs(i) * 4
+        g += (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{c.fill("#E09A3A", .3)}" '
+              f'stroke="#A8602A" stroke-width="2.5" transform="rotate({fmt(-i * 24)} {fmt(cx)} {fmt(cy)})"/>'
+              f'<path d="M{fmt(cx - rx * .5)} {fmt(cy - ry * .55)}q{fmt(rx * .5)} -{fmt(ry * .3)} {fmt(rx)} 0" '
+              f'stroke="#FFE0A0" stroke-width="4" fill="none" opacity=".7" stroke-linecap="round" '
+              f'transform="rotate({fmt(-i * 24)} {fmt(cx)} {fmt(cy)})"/>')
+    c.add(g + '</g>')
+
+
+def paris_croissants():
+    c = Card("#E8D8C8", "#C8B098")
+    # The street behind: a cream facade with its balconies, an awning.
+    rect(c, -10, 0, 532, 190, "#EDE0CC")
+    c.add(windows(0, 10, 512, 150, "#7A8A9A", 6, 2, .55)
+          + "".join(f'<path d="M{x} 70h60M{x} 150h60" stroke="#3A3A42" stroke-width="4"/>' for x in range(16, 512, 85)))
+    c.add("".join(f'<path d="M{x} 170h40l-4 26h-32z" fill="{["#C8302A", "#FFFFFF"][(x // 40) % 2]}"/>'
+                  for x in range(-10, S, 40)))
+    # The round marble table in front, breakfast on it.
+    c.add(f'<path d="M-30 512V290Q256 220 542 290V512z" fill="url(#{c.grad("#FAF6F0", "#D8D0C8")})"/>'
+          f'<path d="M-30 290Q256 220 542 290" stroke="#B8A890" stroke-width="6" fill="none"/>')
+    for x, y, k, turn in [(150, 370, 1.25, -8), (290, 425, 1.05, 10)]:
+        croissant(c, x, y, k, turn)
+    soft_shadow(c, 400, 350, 70, 22, .4)
+    ellipse(c, 400, 340, 70, 22, "#FFFFFF", .1)
+    c.add(f'<path d="M356 290q0 50 44 50q44 0 44 -50z" fill="{c.fill("#FFFFFF", .12)}"/>'
+          f'<path d="M442 300q22 0 18 18q-4 14 -22 10" stroke="#FFFFFF" stroke-width="7" fill="none"/>')
+    ellipse(c, 400, 290, 44, 12, "#D8B088", .1)
+    c.add('<path d="M386 290q14 -8 28 0" stroke="#FFFFFF" stroke-width="3" fill="none"/>')
+    steam(c, 400, 270, 50, 2, 18)
+    c.add(f'<rect x="60" y="260" width="50" height="56" rx="10" fill="{c.fill("#C8302A", .2)}" opacity=".9"/>'
+          f'<rect x="56" y="248" width="58" height="16" rx="4" fill="#FFFFFF"/><path d="M56 256h58" stroke="#C8302A" '
+          f'stroke-width="4" stroke-dasharray="6 6"/>')
+    return c
+
+
+def provence_lavender():
+    c = Card("#6CC0F0", "#FDEBD0", "#F0E0E0")
+    sun(c, 400, 90, 30)
+    hills(c, 220, 30, c.far("#9AA8B8", .4), 1, 5)
+    # The stone farmhouse at the end of the rows.
+    rect(c, 170, 160, 150, 80, "#E8D2B0")
+    c.add(f'<path d="M160 164L245 124L330 164z" fill="#D0704A"/>'
+          + windows(178, 176, 134, 50, "#6A8AA8", 4, 1, .8) + '<rect x="230" y="200" width="24" height="40" fill="#8A5A3A"/>')
+    round_tree(c, 360, 242, 24, "#4E8A3A")
+    c.add(f'<rect y="236" width="{S}" height="{S - 236}" fill="#7A9A4A"/>')
+    # Rows of lavender running to the viewer.
+    for i in range(-9, 10):
+        x0, x1 = 256 + i * 26, 256 + i * 120
+        c.add(f'<path d="M{x0 - 8} 240L{x1 - 40} 520L{x1 + 40} 520L{x0 + 8} 240z" '
+              f'fill="url(#{c.grad("#B89AE0", "#6A3AA8")})"/>')
+        for k in range(9):
+            t = (k / 8) ** 1.3
+            x, y = x0 + (x1 - x0) * t, 240 + 280 * t
+            r = 3 + 26 * t
+            c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r * 1.4)}" ry="{fmt(r * .8)}" fill="#8A5AC8" '
+                  f'opacity=".6"/>')
+    return c
+
+
+def mont_saint_michel():
+    c = Card("#8AC8F0", "#FDEFE0", "#F0E4DC")
+    cloud(c, 90, 80, 24)
+    cloud(c, 420, 120, 18, .8)
+    sea(c, 330, "#6AAAD0", "#2E7AB0", 2, 14)
+    # The rock, the village on its flanks, the abbey and its spire on top.
+    c.add(f'<path d="M90 340Q150 260 220 240L250 170H270L300 240Q370 260 430 340z" fill="{c.fill("#9A8A7A", .2)}"/>')
+    for row, (y, x0, x1) in enumerate([(320, 120, 400), (290, 150, 370), (262, 185, 335)]):
+        for x in range(x0, x1, 24):
+            rect(c, x, y - 20, 20, 24, ["#D8C8B0", "#C8B8A0", "#E8D8C0"][(x + row) % 3])
+            c.add(f'<path d="M{x - 2} {y - 20}l12 -10 12 10z" fill="#5A5A6A"/>')
+    rect(c, 200, 170, 120, 80, "#C8B8A8")
+    c.add(windows(204, 180, 112, 60, "#6A6A7A", 6, 2, .6)
+          + f'<path d="M230 170L260 130L290 170z" fill="#5A5A6A"/><rect x="252" y="80" width="16" height="60" '
+          f'fill="{c.fill("#C8B8A8")}"/><path d="M250 82L260 10L270 82z" fill="#5A5A6A"/>'
+          f'<path d="M260 10v-10" stroke="#E0B44A" stroke-width="3"/>')
+    c.add(f'<path d="M60 344Q260 330 460 344" stroke="#FFFFFF" stroke-width="5" stroke-opacity=".7" fill="none"/>')
+    c.add(f'<path d="M-10 512V470Q200 450 522 470V512z" fill="#E8D8B8"/>')
+    return c
+
+
+# --- Germany. --------------------------------------------------------------------------------------------------------
+
+def castle_tower(c, x, base, h, w, roof="#3A6AA8", colour="#F4F2EE"):
+    rect(c, x - w / 2, base - h, w, h, colour, .1)
+    c.add(f'<path d="M{fmt(x - w / 2 - 4)} {fmt(base - h)}L{fmt(x)} {fmt(base - h - w * 1.6)}L{fmt(x + w / 2 + 4)} '
+          f'{fmt(base - h)}z" fill="{c.fill(roof, .2)}"/>'
+          + windows(x - w / 2 + 2, base - h + 10, w - 4, h * .6, "#5A6A8A", 1, max(1, int(h / 40)), .6))
+
+
+def neuschwanstein():
+    c = Card("#7CC4F0", "#F0F6FA", "#E4ECF0")
+    c.add(f'<path d="M-10 300L90 140L150 200L240 100L330 190L420 120L522 260V400H-10z" fill="{c.fill(c.far("#8A9AB8", .3))}"/>'
+          f'<path d="M70 172L90 140L110 170L94 180zM220 130L240 100L262 128L240 138zM400 150L420 120L440 146L424 156z" '
+          f'fill="#FFFFFF"/>')
+    hills(c, 360, 30, "#3E6A3A", 2, 6)
+    # The rocky ridge and the white castle along it.
+    c.add(f'<path d="M60 420Q120 330 200 320L400 330Q450 360 470 420z" fill="{c.fill("#8A8A7A", .2)}"/>')
+    rect(c, 150, 230, 220, 100, "#F4F2EE", .1)
+    c.add(windows(156, 240, 208, 80, "#5A6A8A", 8, 3, .6)
+          + f'<path d="M146 232L170 200H350L374 232z" fill="{c.fill("#3A6AA8", .2)}"/>')
+    castle_tower(c, 390, 330, 220, 36)
+    castle_tower(c, 140, 330, 140, 30)
+    castle_tower(c, 260, 230, 60, 24)
+    castle_tower(c, 330, 230, 80, 22)
+    # The forest below.
+    for k in range(26):
+        x = -10 + k * 21
+        y = 440 + (k * 37) % 40
+        c.add(f'<path d="M{x} {y}l18 -70 18 70z" fill="{c.fill(["#2E5A2E", "#3E6A3A", "#2A4E2A"][k % 3], .2)}"/>')
+    c.add(f'<rect y="470" width="{S}" height="42" fill="#2A4E2A"/>')
+    return c
+
+
+def brandenburg_gate():
+    c = Card("#1E3A78", "#7A8AC8")
+    bokeh(c, 6, ["#FFE08A", "#FFFFFF"], 16, 300, 420, 4, 10)
+    stone = "#E8D8B8"
+    # The six columns under the attic, the chariot on top, lit warm against the blue hour.
+    c.add(f'<rect x="60" y="180" width="392" height="50" fill="{c.fill(stone, .12)}"/>'
+          f'<rect x="50" y="226" width="412" height="14" fill="{c.fill(stone)}"/>'
+          f'<rect x="180" y="150" width="152" height="34" fill="{c.fill(stone)}"/>')
+    for k in range(6):
+        x = 76 + k * 70
+        c.add(f'<rect x="{x}" y="240" width="24" height="180" fill="{c.fill(stone, .18)}"/>'
+              + "".join(f'<path d="M{x + 6 + j * 6} 244v172" stroke="#B8A888" stroke-width="1.5"/>' for j in range(3)))
+    c.add(f'<rect x="50" y="416" width="412" height="20" fill="{c.fill(stone)}"/>')
+    # The quadriga: four horses abreast and the goddess with her staff.
+    g = "#4E7A6A"
+    for k in range(4):
+        x = 200 + k * 28
+        c.add(f'<path d="M{x} 150v-22q4 -16 18 -18l6 -8 2 10q4 10 -4 14v24z" fill="{g}"/>')
+    c.add(f'<path d="M248 120v-36q8 -10 16 0v36z" fill="{g}"/><circle cx="256" cy="78" r="7" fill="{g}"/>'
+          f'<path d="M266 96l18 -40" stroke="{g}" stroke-width="4"/><path d="{star(286, 52, 8, 3)}" fill="{g}"/>')
+    c.add(f'<rect y="436" width="{S}" height="76" fill="url(#{c.grad("#3A3A5A", "#1E1E3A")})"/>'
+          f'<rect x="40" y="436" width="432" height="20" fill="#FFE08A" opacity=".12"/>')
+    for x in (30, 482):
+        countries.lamp(c, x, 500, 120, "#2A2A3A")
+    return c
+
+
+def christmas_market():
+    c = Card("#1A1E4A", "#3A2A5A")
+    rnd = random.Random(5)
+    for _ in range(40):
+        c.add(f'<circle cx="{fmt(rnd.uniform(0, S))}" cy="{fmt(rnd.uniform(0, 200))}" r="{fmt(rnd.uniform(1, 3))}" '
+              f'fill="#FFFFFF" opacity="{fmt(rnd.uniform(.4, .9))}"/>')
+    # Two wooden stalls with their lights, gingerbread hearts hung along the front.
+    for x, w in [(-20, 270), (262, 270)]:
+        rect(c, x, 200, w, 200, "#9A6A3A", .15)
+        c.add(f'<path d="M{x - 14} 206L{x + w / 2} 130L{x + w + 14} 206z" fill="#FFFFFF"/>'
+              f'<path d="M{x - 14} 206L{x + w / 2} 140L{x + w + 14} 206" stroke="#C8C8D8" stroke-width="4" fill="none"/>'
+              f'<rect x="{x + 16}" y="226" width="{w - 32}" height="110" fill="#FFD88A" opacity=".85"/>'
+              f'<rect x="{x}" y="330" width="{w}" height="20" fill="#7A4A2A"/>')
+        for k in range(10):
+            lx = x + 10 + k * (w - 20) / 9
+            c.add(f'<circle cx="{fmt(lx)}" cy="{fmt(214 + abs(k - 4.5) * 2)}" r="5" fill="#FFE27A"/>'
+                  f'<circle cx="{fmt(lx)}" cy="{fmt(214 + abs(k - 4.5) * 2)}" r="12" fill="#FFE27A" opacity=".25"/>')
+        for k in range(4):
+            hx = x + 40 + k * 60
+            c.add(f'<path d="M{hx} 236v14" stroke="#E2392D" stroke-width="2"/><path d="M{hx} 290c-30 -20 -24 -44 -10 -42'
+                  f'c6 0 10 6 10 10c0 -4 4 -10 10 -10c14 -2 20 22 -10 42z" fill="{c.fill("#B8702A", .2)}" '
+                  f'stroke="#FFFFFF" stroke-width="2.5"/>')
+    # Mugs of mulled wine on the counter in front.
+    c.add(f'<rect y="400" width="{S}" height="112" fill="url(#{c.grad("#6A4A2A", "#3A2A1A")})"/>')
+    for x in (130, 250, 370):
+        c.add(f'<path d="M{x - 34} 400v56q0 18 18 18h32q18 0 18 -18v-56z" fill="{c.fill("#C8302A", .2)}"/>'
+              f'<path d="M{x + 34} 414q24 0 22 22q-2 18 -22 16" stroke="#C8302A" stroke-width="8" fill="none"/>'
+              f'<ellipse cx="{x}" cy="400" rx="34" ry="8" fill="#6A1A2A"/><path d="M{x - 20} 430h40" '
+              f'stroke="#FFFFFF" stroke-width="4" stroke-dasharray="6 5"/>')
+        steam(c, x, 386, 40, 2, 16)
+    return c
+
+
+def black_forest_cake():
+    c = Card("#F2D8C0", "#C89A7A")
+    bokeh(c, 3, ["#FFFFFF", "#F2A8A0"], 10, 0, 160)
+    wood_table(c, 190, "#8A5A3A")
+    plate(c, 256, 400, 210, 80, "#FFFFFF")
+    # The slice from the front: chocolate sponge, cream and cherries in layers, cream and shavings on top.
+    x0, x1, top, base = 140, 372, 220, 400
+    layers = [("#4A2616", 44), ("#FFF8F0", 20), ("#4A2616", 40), ("#FFF8F0", 20), ("#4A2616", 40)]
+    y = base
+    for col, h in layers:
+        y -= h
+        c.add(f'<rect x="{x0}" y="{y}" width="{x1 - x0}" height="{h}" fill="{c.fill(col, .1)}"/>')
+        if col == "#FFF8F0":
+            for k in range(6):
+                c.add(f'<circle cx="{x0 + 20 + k * 38}" cy="{y + h / 2}" r="8" fill="#9A1A2A"/>')
+    # The slice's tip is at the left; the cake's round outside shows at the right, covered in cream.
+    c.add(f'<path d="M{x0} {y}L{x1} {y}L{x1 + 70} {y - 44}z" fill="#FFFBF4"/>'
+          f'<path d="M{x1} {y}L{x1 + 70} {y - 44}V{base - 44}L{x1} {base}z" fill="{c.fill("#F4EDE4", .12)}"/>')
+    rnd = random.Random(4)
+    for _ in range(40):
+        px, py = rnd.uniform(x1 + 4, x1 + 66), rnd.uniform(y - 30, base - 20)
+        c.add(f'<path d="M{fmt(px)} {fmt(py)}q4 -4 8 0" stroke="#3A1E12" stroke-width="3" fill="none"/>')
+    for _ in range(14):
+        t = rnd.uniform(.3, 1)
+        px, py = x0 + (x1 + 60 - x0) * t, y - 40 * t * rnd.uniform(.2, .9)
+        c.add(f'<path d="M{fmt(px)} {fmt(py)}q4 -4 8 0" stroke="#3A1E12" stroke-width="3" fill="none"/>')
+    for px in (250, 310, 370):
+        c.add(f'<ellipse cx="{px + 20}" cy="{y - 26}" rx="22" ry="12" fill="#FFFFFF"/>'
+              f'<circle cx="{px + 20}" cy="{y - 40}" r="12" fill="{c.fill("#B8142A", .25)}"/>'
+              f'<circle cx="{px + 16}" cy="{y - 44}" r="3" fill="#FFFFFF" opacity=".7"/>'
+              f'<path d="M{px + 20} {y - 50}q4 -14 14 -18" stroke="#4E7A2A" stroke-width="2.5" fill="none"/>')
+    c.add(f'<path d="M420 440l40 -80" stroke="#C8C8D0" stroke-width="8" stroke-linecap="round"/>')
+    return c
+
+
 # Every postcard by its name in the list.
 DRAWINGS = {f.__name__: f for f in [
     venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills,
@@ -1433,6 +1811,9 @@ DRAWINGS = {f.__name__: f for f in [
     algiers_casbah, couscous, ghardaia_valley, constantine_bridges,
     sydney_opera_house, uluru, great_barrier_reef, lamingtons,
     taj_mahal, indian_thali, varanasi_ghats, udaipur_lake_palace,
+    rio_sugarloaf, feijoada, iguazu_falls, manaus_meeting_waters,
+    eiffel_tower, paris_croissants, provence_lavender, mont_saint_michel,
+    neuschwanstein, brandenburg_gate, christmas_market, black_forest_cake,
 ]}
 
 
