@@ -1801,6 +1801,460 @@ def black_forest_cake():
     return c
 
 
+# --- Great Britain. --------------------------------------------------------------------------------------------------
+
+def bus(c, x, y, w):
+    h = w * .62
+    c.add(f'<rect x="{fmt(x)}" y="{fmt(y - h)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(w * .08)}" '
+          f'fill="{c.fill("#D8262A", .2)}"/>'
+          + windows(x + 4, y - h + 4, w - 8, h * .7, "#CFE4F0", 5, 2, .9)
+          + f'<rect x="{fmt(x)}" y="{fmt(y - h * .5)}" width="{fmt(w)}" height="{fmt(h * .06)}" fill="#F2C53D"/>'
+          + "".join(f'<circle cx="{fmt(x + w * t)}" cy="{fmt(y)}" r="{fmt(w * .08)}" fill="#2A2A30"/>'
+                    for t in (.2, .8)))
+
+
+def london_big_ben():
+    c = Card("#7CC0EC", "#F6EEE2", "#E8E4E0")
+    cloud(c, 90, 70, 22)
+    cloud(c, 400, 120, 16, .8)
+    stone = "#D8B880"
+    # The Houses of Parliament along the river and their clock tower.
+    rect(c, 180, 250, 340, 90, stone)
+    c.add(windows(184, 258, 330, 70, "#8A7050", 16, 3, .6)
+          + "".join(f'<path d="M{x} 250v-16l5 -8 5 8v16z" fill="{stone}"/>' for x in range(186, 512, 22)))
+    tx, w = 130, 52
+    rect(c, tx - w / 2, 120, w, 230, stone)
+    c.add(windows(tx - w / 2 + 4, 200, w - 8, 140, "#8A7050", 2, 6, .6))
+    rect(c, tx - w / 2 - 6, 70, w + 12, 54, stone)
+    c.add(f'<circle cx="{tx}" cy="97" r="20" fill="#FFF8E4" stroke="#3A3A30" stroke-width="3"/>'
+          f'<path d="M{tx} 97v-13M{tx} 97l9 5" stroke="#2A2A24" stroke-width="3" stroke-linecap="round"/>'
+          f'<path d="M{tx - w / 2 - 6} 70L{tx} 10L{tx + w / 2 + 6} 70z" fill="{c.fill("#4A5A6A", .2)}"/>'
+          f'<path d="M{tx} 10v-12" stroke="#E0B44A" stroke-width="3"/>')
+    sea(c, 340, "#6A9AB8", "#3A6A8A", 9, 12)
+    # The bridge in front with its red bus.
+    c.add(f'<rect y="410" width="{S}" height="22" fill="{c.fill("#5A7A5A")}"/>'
+          + "".join(f'<path d="M{x} 432a30 24 0 0 1 60 0" fill="#3A5A7A"/>' for x in range(10, S, 90))
+          + f'<rect y="400" width="{S}" height="12" fill="#2E5A3A"/>'
+          + "".join(f'<rect x="{x}" y="384" width="5" height="18" fill="#2E5A3A"/>' for x in range(0, S, 20)))
+    bus(c, 250, 404, 130)
+    c.add(f'<rect y="432" width="{S}" height="80" fill="url(#{c.grad("#4A7A9A", "#2A5A7A")})"/>')
+    return c
+
+
+def fish_and_chips():
+    c = Card("#8AD0F0", "#E8F6FB")
+    sea(c, 150, "#4AAAD8", "#2A7AB0", 4, 8, 230)
+    c.add(f'<rect y="230" width="{S}" height="282" fill="url(#{c.grad("#C8B8A0", "#8A7A6A")})"/>')
+    # The paper with its fish, chips and peas.
+    soft_shadow(c, 256, 400, 230, 90, .5)
+    c.add(f'<path d="M30 360L120 240L480 270L470 440L60 470z" fill="{c.fill("#FFFFFF", .1)}"/>'
+          f'<path d="M30 360L120 240L150 262L70 420z" fill="#E8E4DC"/>')
+    c.add(f'<path d="M120 320Q160 270 300 280Q400 290 420 330Q390 360 300 360Q180 370 120 320z" '
+          f'fill="{c.fill("#E8A640", .25)}"/><path d="M410 330l40 -30l-6 40l6 30z" fill="{c.fill("#E8A640", .25)}"/>')
+    rnd = random.Random(6)
+    for _ in range(30):
+        c.add(f'<circle cx="{fmt(rnd.uniform(150, 400))}" cy="{fmt(rnd.uniform(290, 345))}" r="{fmt(rnd.uniform(3, 7))}" '
+              f'fill="#F6C86A" opacity=".8"/>')
+    for k in range(16):
+        x, y = 140 + k * 18 + rnd.uniform(-6, 6), 390 + rnd.uniform(-14, 20)
+        a = rnd.uniform(-40, 40)
+        c.add(f'<rect x="-8" y="-34" width="16" height="68" rx="5" fill="{c.fill("#F6D27A", .2)}" stroke="#D8A04A" '
+              f'stroke-width="2" transform="translate({fmt(x)} {fmt(y)}) rotate({fmt(a)})"/>')
+    c.add(f'<ellipse cx="400" cy="420" rx="50" ry="26" fill="{c.fill("#7AB83A", .2)}"/>')
+    for _ in range(14):
+        c.add(f'<circle cx="{fmt(rnd.uniform(366, 434))}" cy="{fmt(rnd.uniform(408, 432))}" r="5" fill="#9AD05A"/>')
+    c.add('<path d="M90 300a30 30 0 0 1 56 -18z" fill="#F7E04A"/><path d="M96 298a24 24 0 0 1 44 -14z" fill="#FFF6A8"/>')
+    return c
+
+
+def edinburgh_castle():
+    c = Card("#9ACCEC", "#F0F2EE", "#E0E4E4")
+    cloud(c, 120, 70, 24)
+    cloud(c, 420, 110, 18, .8)
+    # The black volcanic rock and the castle along its top.
+    c.add(f'<path d="M40 340Q60 250 120 230L170 180L360 170L420 200Q470 250 480 340z" fill="{c.fill("#3A3A40", .25)}"/>'
+          f'<path d="M120 240L140 330M200 200L190 330M300 190L320 330M400 210L390 330" stroke="#5A5A62" '
+          f'stroke-width="6" opacity=".5"/>')
+    stone = "#B8A890"
+    rect(c, 150, 130, 230, 56, stone)
+    c.add("".join(f'<rect x="{x}" y="122" width="10" height="10" fill="{stone}"/>' for x in range(150, 380, 18))
+          + windows(156, 138, 220, 40, "#5A5040", 9, 2, .6))
+    for x, w, h in [(170, 50, 90), (310, 60, 110), (360, 30, 70)]:
+        rect(c, x, 186 - h, w, h, stone)
+        c.add("".join(f'<rect x="{x + k * 12}" y="{178 - h}" width="8" height="10" fill="{stone}"/>'
+                      for k in range(int(w / 12) + 1)))
+    c.add('<path d="M330 76v-34" stroke="#4A4A50" stroke-width="3"/><path d="M330 42h26v16h-26z" fill="#2A5AB0"/>'
+          '<path d="M330 42l26 16M356 42l-26 16" stroke="#FFFFFF" stroke-width="3"/>')
+    # The green gardens below, and old roofs of the town.
+    c.add(f'<rect y="330" width="{S}" height="182" fill="url(#{c.grad("#7AB05A", "#4E8A3A")})"/>')
+    for x, y in [(60, 370), (160, 360), (260, 372), (360, 362), (460, 370)]:
+        round_tree(c, x, y, 20, "#3E7A3A")
+    cube_houses(c, 9, [(470, 0, 0), (520, 0, 0)], ["#8A7A6A", "#A8968A", "#7A6A60"])
+    for x in range(-10, S, 40):
+        c.add(f'<path d="M{x} 430l20 -18 20 18z" fill="#5A5A62"/>')
+    return c
+
+
+def stonehenge():
+    c = Card("#F4A878", "#FFE8C0", "#F8D8B8")
+    sun(c, 256, 300, 40, "#FFF2C0")
+    hills(c, 310, 10, c.far("#8AA05A", .4), 1, 5)
+    c.add(f'<rect y="320" width="{S}" height="192" fill="url(#{c.grad("#9AB85A", "#5A8A3A")})"/>')
+    stone = "#8A8A86"
+    # The ring: uprights paired under their lintels, some fallen.
+    for x, base, w, h, lintel in [(20, 360, 40, 100, True), (110, 380, 46, 140, True), (330, 380, 46, 150, True),
+                                  (430, 362, 40, 110, False), (200, 350, 34, 80, False)]:
+        for dx in (0, w + 14):
+            c.add(f'<path d="M{x + dx} {base}l4 -{h}h{w - 8}l4 {h}z" fill="{c.fill(stone, .25)}"/>'
+                  f'<path d="M{x + dx + w * .3} {base - h + 10}v{h - 20}" stroke="#5A5A58" stroke-width="3" opacity=".4"/>')
+        if lintel:
+            c.add(f'<rect x="{x - 6}" y="{base - h - 22}" width="{2 * w + 26}" height="24" rx="4" '
+                  f'fill="{c.fill(stone, .2)}"/>')
+    c.add(f'<path d="M230 420l120 -10 6 24 -122 12z" fill="{c.fill(stone, .25)}"/>')
+    for x in (60, 180, 300, 420):
+        soft_shadow(c, x + 30, 384, 60, 10, .3)
+    return c
+
+
+# --- China. ----------------------------------------------------------------------------------------------------------
+
+def great_wall():
+    c = Card("#8AC8F0", "#FBEEDC", "#F0E0D0")
+    hills(c, 200, 60, c.far("#6A8A6A", .5), 1, 6)
+    hills(c, 280, 60, c.far("#5A8A4A", .3), 2, 6)
+    # The wall winds along the ridges, watchtowers at its bends.
+    ridge_pts = [(-20, 250), (60, 220), (130, 260), (200, 230), (250, 300), (330, 280), (400, 340), (460, 320),
+                 (540, 380)]
+    c.add(f'<path d="M-20 512V250' + "".join(f"L{x} {y}" for x, y in ridge_pts[1:]) + 'V512z" '
+          f'fill="{c.fill("#5A8A3A", .2)}"/>')
+    wall = "M" + " L".join(f"{x} {y}" for x, y in ridge_pts)
+    c.add(f'<path d="{wall}" stroke="#8A7A60" stroke-width="26" fill="none" stroke-linejoin="round"/>'
+          f'<path d="{wall}" stroke="#C8B48A" stroke-width="16" fill="none" stroke-linejoin="round" '
+          f'transform="translate(0 -6)"/><path d="{wall}" stroke="#A8946A" stroke-width="6" fill="none" '
+          f'stroke-dasharray="6 6" transform="translate(0 -16)"/>')
+    for x, y in ridge_pts[1:-1:2]:
+        c.add(f'<rect x="{x - 18}" y="{y - 44}" width="36" height="40" fill="{c.fill("#C8B48A")}"/>'
+              f'<rect x="{x - 6}" y="{y - 34}" width="12" height="14" rx="6" fill="#5A4A3A"/>'
+              + "".join(f'<rect x="{x - 18 + k * 10}" y="{y - 52}" width="6" height="8" fill="#C8B48A"/>' for k in range(4)))
+    # Autumn trees on the slopes in front.
+    rnd = random.Random(8)
+    for _ in range(30):
+        x, y = rnd.uniform(-10, S), rnd.uniform(360, 520)
+        round_tree(c, x, y, rnd.uniform(14, 26), rnd.choice(["#E88A2A", "#D8502A", "#F2C53D", "#7A9A3A"]), "#5A3A20")
+    return c
+
+
+def peking_duck():
+    c = Card("#7A2A1E", "#3A120E")
+    bokeh(c, 3, ["#F2B66A", "#E2392D"], 10, 0, 140)
+    wood_table(c, 140, "#5A2E1A")
+    # The glossy duck on its board, slices fanned out beside it.
+    c.add(f'<rect x="60" y="190" width="290" height="190" rx="20" fill="{c.fill("#C8904A", .2)}"/>')
+    soft_shadow(c, 200, 320, 120, 30, .5)
+    c.add(f'<path d="M100 300Q110 220 200 214Q290 210 310 280Q312 320 260 330H140Q100 326 100 300z" '
+          f'fill="{c.fill("#B8501E", .3)}"/><path d="M130 250Q180 220 250 226" stroke="#FFD08A" stroke-width="10" '
+          f'stroke-opacity=".55" fill="none" stroke-linecap="round"/>'
+          f'<path d="M300 270q30 -20 44 -6q-6 20 -40 22z" fill="{c.fill("#A8401E", .3)}"/>')
+    for k in range(5):
+        x = 130 + k * 34
+        c.add(f'<path d="M{x} 350q16 -14 30 0q-4 12 -15 14q-11 -2 -15 -14z" fill="#F8E8D0" stroke="#B8501E" stroke-width="5"/>')
+    # Pancakes, spring onion and the sauce.
+    for k in range(3):
+        ellipse(c, 420, 260 - k * 6, 70, 26, "#F8F0E0", .1)
+    for k in range(4):
+        c.add(f'<path d="M{370 + k * 10} 340l80 -20" stroke="{["#7DBA3A", "#E8F4D0"][k % 2]}" stroke-width="6" '
+              f'stroke-linecap="round"/>')
+    soft_shadow(c, 420, 430, 60, 20, .5)
+    ellipse(c, 420, 420, 56, 22, "#FFFFFF", .1)
+    ellipse(c, 420, 418, 44, 16, "#4A1E12", .1)
+    return c
+
+
+def panda(c, x, base, size, flip=False):
+    k = -1 if flip else 1
+    t = f'translate({x} {base}) scale({k * size / 100} {size / 100})'
+    c.add(f'<g transform="{t}"><ellipse cx="0" cy="-50" rx="56" ry="50" fill="{c.fill("#FFFFFF", .1)}"/>'
+          f'<ellipse cx="-34" cy="-10" rx="22" ry="16" fill="#2A2A2E"/><ellipse cx="34" cy="-10" rx="22" ry="16" '
+          f'fill="#2A2A2E"/><path d="M-50 -70q-20 30 6 50" stroke="#2A2A2E" stroke-width="22" stroke-linecap="round" '
+          f'fill="none"/><path d="M40 -76q30 -10 40 -50" stroke="#2A2A2E" stroke-width="22" stroke-linecap="round" '
+          f'fill="none"/><circle cx="0" cy="-120" r="40" fill="{c.fill("#FFFFFF", .08)}"/>'
+          f'<circle cx="-30" cy="-152" r="13" fill="#2A2A2E"/><circle cx="30" cy="-152" r="13" fill="#2A2A2E"/>'
+          f'<ellipse cx="-15" cy="-124" rx="10" ry="13" fill="#2A2A2E" transform="rotate(20 -15 -124)"/>'
+          f'<ellipse cx="15" cy="-124" rx="10" ry="13" fill="#2A2A2E" transform="rotate(-20 15 -124)"/>'
+          f'<circle cx="-14" cy="-124" r="3.5" fill="#FFFFFF"/><circle cx="14" cy="-124" r="3.5" fill="#FFFFFF"/>'
+          f'<ellipse cx="0" cy="-106" rx="7" ry="5" fill="#2A2A2E"/>'
+          f'<path d="M70 -130l30 -60M84 -150l20 -6M92 -170l-16 -10" stroke="#7DBA3A" stroke-width="7" '
+          f'stroke-linecap="round"/></g>')
+
+
+def chengdu_pandas():
+    c = Card("#B8E0C8", "#E8F4E0")
+    for x, col in [(40, "#7AB86A"), (120, "#8AC87A"), (400, "#7AB86A"), (480, "#6AA85A")]:
+        c.add(f'<path d="M{x} 0V512" stroke="{col}" stroke-width="12"/>'
+              + "".join(f'<path d="M{x} {y}h12" stroke="#5A8A4A" stroke-width="4"/>' for y in range(30, 512, 70)))
+        for y in range(20, 400, 60):
+            leaf(c, x, y, 36, -30 if (y // 60) % 2 else 210, "#5AA84A")
+    # The wooden platform and two pandas at their bamboo.
+    c.add(f'<rect y="380" width="{S}" height="132" fill="url(#{c.grad("#B8844A", "#7A5030")})"/>'
+          + "".join(f'<path d="M0 {y}H512" stroke="#5A3A20" stroke-width="3" opacity=".4"/>' for y in range(400, 512, 24)))
+    panda(c, 170, 410, 130)
+    panda(c, 370, 420, 100, True)
+    for k in range(6):
+        c.add(f'<path d="M{230 + k * 10} 470l60 -20" stroke="#7DBA3A" stroke-width="6" stroke-linecap="round"/>')
+    return c
+
+
+def warrior(c, x, base, h):
+    clay = "#B88A5A"
+    c.add(f'<path d="M{fmt(x - h * .2)} {fmt(base)}V{fmt(base - h * .5)}L{fmt(x - h * .24)} {fmt(base - h * .78)}'
+          f'Q{fmt(x)} {fmt(base - h * .86)} {fmt(x + h * .24)} {fmt(base - h * .78)}L{fmt(x + h * .2)} '
+          f'{fmt(base - h * .5)}V{fmt(base)}z" fill="{c.fill(clay, .25)}"/>'
+          f'<path d="M{fmt(x - h * .22)} {fmt(base - h * .5)}h{fmt(h * .44)}" stroke="#8A6040" stroke-width="{fmt(h * .05)}"/>'
+          + "".join(f'<path d="M{fmt(x - h * .18)} {fmt(base - h * (.58 + k * .06))}h{fmt(h * .36)}" stroke="#9A7048" '
+                    f'stroke-width="{fmt(h * .02)}"/>' for k in range(3))
+          + f'<circle cx="{fmt(x)}" cy="{fmt(base - h * .9)}" r="{fmt(h * .1)}" fill="{c.fill(clay, .2)}"/>'
+          f'<circle cx="{fmt(x + h * .04)}" cy="{fmt(base - h * 1.0)}" r="{fmt(h * .05)}" fill="#9A7048"/>')
+
+
+def xian_terracotta_army():
+    c = Card("#C8A070", "#8A6040")
+    # The pit's earth walls between the rows, the warriors standing in lines, smaller to the back.
+    for row in range(6):
+        k = 1 - row * .13
+        base = 500 - row * 62
+        h = 150 * k
+        c.add(f'<rect y="{fmt(base - 4)}" width="{S}" height="{fmt(14 * k)}" fill="#A8784A"/>')
+    for row in range(5, -1, -1):
+        k = 1 - row * .13
+        base = 500 - row * 62
+        h = 150 * k
+        step = 80 * k
+        x = (row % 2) * step / 2 - step
+        while x < S + step:
+            warrior(c, x, base, h)
+            x += step
+    c.add(f'<rect width="{S}" height="80" fill="url(#{c.grad("#6A4A30", "#A8784A")})"/>'
+          + "".join(f'<path d="M{x} 0V80" stroke="#5A3A22" stroke-width="8"/>' for x in range(20, S, 60)))
+    return c
+
+
+# --- Russia. ---------------------------------------------------------------------------------------------------------
+
+def red_square():
+    c = Card("#7CC2EC", "#FDEFE6", "#EEE3E0")
+    cloud(c, 420, 70, 22)
+    base = 380
+    # The red wall at the side, the cathedral of many coloured domes.
+    c.add(f'<rect x="-10" y="{base - 80}" width="180" height="80" fill="{c.fill("#B8423A")}"/>'
+          + "".join(f'<path d="M{x} {base - 80}v-12l6 -6 6 6v12z" fill="#A53A33"/>' for x in range(-6, 170, 18))
+          + f'<rect x="20" y="{base - 200}" width="50" height="200" fill="{c.fill("#C24B42")}"/>'
+          f'<path d="M16 {base - 200}L45 {base - 290}L74 {base - 200}z" fill="{c.fill("#3F7A5A")}"/>'
+          f'<path d="{star(45, base - 302, 12, 5)}" fill="#E2342B" stroke="#E0B44A" stroke-width="2"/>')
+    cx = 320
+    rect(c, cx - 150, base - 120, 300, 120, "#D65A49")
+    c.add(windows(cx - 140, base - 110, 280, 90, "#FFFFFF", 9, 2, .5))
+    rect(c, cx - 24, base - 330, 48, 220, "#E7D6B8")
+    c.add(f'<path d="M{cx - 30} {base - 330}L{cx} {base - 440}L{cx + 30} {base - 330}z" fill="{c.fill("#3F8A62")}"/>')
+    onion(c, cx, base - 436, 16, ["#E0B44A", "#C68F28"], False)
+    for dx, h, r, colours in [(-110, 200, 34, ["#2E8B57", "#F5F1E6"]), (110, 200, 34, ["#2A6FB8", "#F5F1E6"]),
+                              (-60, 260, 40, ["#E2342B", "#F6D36B"]), (60, 260, 40, ["#E8A21F", "#2E8B57"]),
+                              (-150, 160, 24, ["#F6D36B", "#D65A49"]), (150, 160, 24, ["#E2342B", "#F5F1E6"])]:
+        x = cx + dx
+        rect(c, x - r * .7, base - h, r * 1.4, h - 110, "#E7D6B8")
+        onion(c, x, base - h, r, colours)
+    c.add(f'<rect y="{base}" width="{S}" height="{S - base}" fill="url(#{c.grad("#C8B8AC", "#8A7A70")})"/>')
+    for k in range(12):
+        y = base + 6 + k * k * 1.1
+        c.add(f'<path d="M0 {fmt(y)}H512" stroke="#5A4A40" stroke-opacity=".2" stroke-width="{fmt(1 + k * .3)}"/>')
+    return c
+
+
+def winter_palace():
+    c = Card("#8ACBF0", "#FDF4EA", "#EEE8E2")
+    cloud(c, 100, 70, 24)
+    cloud(c, 400, 110, 18, .8)
+    green, white = "#5AA88A", "#FFFFFF"
+    # The long green and white front, storey over storey of white columns, statues along the roof.
+    rect(c, -10, 150, 532, 170, green)
+    for k in range(2):
+        y = 160 + k * 76
+        for x in range(0, S, 24):
+            c.add(f'<rect x="{x + 2}" y="{y}" width="5" height="66" fill="{white}"/>'
+                  f'<rect x="{x + 10}" y="{y + 14}" width="10" height="36" rx="5" fill="#F8F4E8"/>'
+                  f'<rect x="{x + 12}" y="{y + 16}" width="6" height="32" rx="3" fill="#6A8AA0"/>')
+        c.add(f'<rect x="-10" y="{y + 66}" width="532" height="8" fill="{white}"/>')
+    c.add(f'<rect x="-10" y="146" width="532" height="10" fill="{white}"/>'
+          + "".join(f'<path d="M{x} 146v-14l4 -6 4 6v14z" fill="#D8C8A0"/>' for x in range(6, S, 40))
+          + f'<rect x="-10" y="312" width="532" height="20" fill="#E8E0D0"/>')
+    sea(c, 332, "#5A9AC8", "#2E6A9A", 4, 14)
+    c.add('<path d="M-10 332H522" stroke="#C8B8A0" stroke-width="6"/>')
+    for k in range(4):
+        c.add(f'<path d="M0 {360 + k * 40}Q128 {350 + k * 40} 256 {360 + k * 40}T512 {360 + k * 40}" stroke="{green}" '
+              f'stroke-opacity=".25" stroke-width="10" fill="none"/>')
+    return c
+
+
+def lake_baikal():
+    c = Card("#6CBAF0", "#E6F4FB", "#E0ECF4")
+    hills(c, 210, 50, c.far("#8A9AB0", .3), 4, 6)
+    c.add('<path d="M0 200L60 170L90 190L150 150L200 180L260 160L320 190L400 150L460 180L512 170V220H0z" '
+          'fill="#FFFFFF" opacity=".7"/>')
+    # The clear blue ice all the way to the viewer, cracked in white lines, bubbles frozen in it.
+    c.add(f'<rect y="220" width="{S}" height="292" fill="url(#{c.grad("#A8D8F0", "#1E7AB8")})"/>')
+    rnd = random.Random(5)
+    for _ in range(12):
+        x, y = rnd.uniform(0, S), rnd.uniform(240, 500)
+        d = f"M{fmt(x)} {fmt(y)}"
+        for _ in range(5):
+            x += rnd.uniform(-60, 60)
+            y += rnd.uniform(-10, 30)
+            d += f"L{fmt(x)} {fmt(y)}"
+        c.add(f'<path d="{d}" stroke="#FFFFFF" stroke-width="{fmt(1.5 + (y - 220) / 80)}" fill="none" opacity=".85"/>'
+              f'<path d="{d}" stroke="#0E5A98" stroke-width="1" fill="none" opacity=".5" transform="translate(2 3)"/>')
+    for _ in range(26):
+        x, y = rnd.uniform(0, S), rnd.uniform(300, 510)
+        r = 2 + (y - 300) / 40
+        c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r)}" ry="{fmt(r * .6)}" fill="#FFFFFF" opacity=".6"/>')
+    c.add('<path d="M0 230H512" stroke="#FFFFFF" stroke-width="4" opacity=".6"/>')
+    return c
+
+
+def blini():
+    c = Card("#E8B88A", "#B8784A")
+    # A samovar behind, shining brass.
+    c.add(f'<path d="M330 40h80l10 30q30 10 30 60q0 50 -30 60l-10 20h-80l-10 -20q-30 -10 -30 -60q0 -50 30 -60z" '
+          f'fill="{c.fill("#E8B040", .3)}"/><path d="M350 80q-10 40 0 90" stroke="#FFF0B0" stroke-width="8" '
+          f'stroke-opacity=".5" fill="none"/><path d="M326 140h-30v10" stroke="#B8802A" stroke-width="6" fill="none"/>'
+          f'<path d="M440 110q30 0 30 30" stroke="#B8802A" stroke-width="6" fill="none"/>')
+    gingham(c, 200, "#C8302A")
+    # The stack of thin blini, sour cream and red caviar on top.
+    plate(c, 220, 380, 200, 90, "#FFFFFF")
+    for k in range(9):
+        y = 390 - k * 9
+        ellipse(c, 220, y, 150, 50, ["#E8B060", "#F2C878"][k % 2], .15)
+    c.add('<path d="M90 320q30 -20 70 -24" stroke="#B8702A" stroke-width="4" fill="none" opacity=".6"/>')
+    c.add(f'<path d="M160 306q20 -30 60 -24q40 6 40 24q-20 16 -50 14q-40 -2 -50 -14z" fill="{c.fill("#FFFCF4", .1)}"/>')
+    rnd = random.Random(2)
+    for _ in range(30):
+        c.add(f'<circle cx="{fmt(rnd.uniform(180, 250))}" cy="{fmt(rnd.uniform(288, 304))}" r="4.5" fill="#E2392D"/>'
+              f'<circle cx="{fmt(rnd.uniform(180, 250))}" cy="{fmt(rnd.uniform(288, 304))}" r="1.5" fill="#FFB0A0"/>')
+    # The jar of honey.
+    soft_shadow(c, 430, 470, 60, 18, .5)
+    c.add(f'<rect x="380" y="360" width="100" height="110" rx="20" fill="{c.fill("#F2A81E", .25)}" opacity=".95"/>'
+          f'<rect x="386" y="344" width="88" height="20" rx="6" fill="#C8302A"/>'
+          f'<path d="M396 380q-6 40 4 70" stroke="#FFE08A" stroke-width="8" stroke-opacity=".6" fill="none"/>')
+    return c
+
+
+# --- United States. --------------------------------------------------------------------------------------------------
+
+def statue_of_liberty():
+    c = Card("#5CB4EC", "#FCE6D2", "#E8DCD6")
+    cloud(c, 440, 80, 22)
+    countries.skyline(c, 300, "#A8BCD0", 31, low=40, high=150, window="#FFFFFF", span=(220, S))
+    sea(c, 300, "#3A9AD0", "#1A6AA0", 3, 12)
+    # The statue close up on her pedestal: the robe, the raised torch, the crown of rays and the tablet.
+    sx, base, green = 150, 520, "#5FB39A"
+    c.add(f'<path d="M{sx - 90} {base}l14 -80h152l14 80z" fill="{c.fill("#C9B48E")}"/>'
+          f'<path d="M{sx - 66} {base - 80}L{sx - 40} {base - 330}Q{sx} {base - 350} {sx + 40} {base - 330}L{sx + 66} '
+          f'{base - 80}z" fill="{c.fill(green, .22)}"/>'
+          f'<path d="M{sx + 24} {base - 320}L{sx + 56} {base - 440}" stroke="{green}" stroke-width="26" '
+          f'stroke-linecap="round"/><path d="M{sx + 44} {base - 466}h26l-4 20h-18z" fill="{green}"/>'
+          f'<circle cx="{sx + 57}" cy="{base - 488}" r="30" fill="{c.radial("#FFE08A", "#FFE08A", .8, 0)}"/>'
+          f'<path d="M{sx + 57} {base - 466}q-18 -24 0 -50q18 26 0 50z" fill="#FFC43D"/>'
+          f'<circle cx="{sx}" cy="{base - 362}" r="26" fill="{c.fill(green, .15)}"/>'
+          + "".join(f'<path d="M{sx} {base - 376}L{fmt(sx + 46 * math.cos(math.radians(a)))} '
+                    f'{fmt(base - 376 + 46 * math.sin(math.radians(a)))}" stroke="{green}" stroke-width="7" '
+                    f'stroke-linecap="round"/>' for a in range(-160, -10, 30))
+          + f'<path d="M{sx - 40} {base - 300}l-20 80 36 -8z" fill="{mix(green, "#000000", .15)}"/>'
+          f'<path d="M{sx - 20} {base - 320}q-10 120 10 230" stroke="#FFFFFF" stroke-opacity=".2" stroke-width="8" '
+          f'fill="none"/>')
+    return c
+
+
+def golden_gate_bridge():
+    c = Card("#7CC0EC", "#F6EEE6", "#E8E8EC")
+    hills(c, 300, 50, c.far("#6A8A5A", .35), 2, 5)
+    sea(c, 310, "#3A8AC0", "#1A5A90", 5, 14)
+    red = "#D8482A"
+    # Two towers, the great cables hanging between them, the deck across the strait.
+    deck = 330
+    for x, h in [(150, 270), (420, 250)]:
+        for dx in (-14, 14):
+            c.add(f'<rect x="{x + dx - 8}" y="{deck - h}" width="16" height="{h + 40}" fill="{c.fill(red, .2)}"/>')
+        for k in range(4):
+            c.add(f'<rect x="{x - 22}" y="{deck - h + 20 + k * 60}" width="44" height="10" fill="{red}"/>')
+    c.add(f'<path d="M-10 {deck - 20}Q70 {deck - 60} 150 {deck - 270}Q285 {deck - 40} 420 {deck - 250}Q470 {deck - 90} '
+          f'522 {deck - 40}" stroke="{red}" stroke-width="6" fill="none"/>'
+          + "".join(f'<path d="M{x} {fmt(deck - 270 + 230 * (1 - ((x - 285) / 135) ** 2))}V{deck}" stroke="{red}" '
+                    f'stroke-width="2"/>' for x in range(160, 420, 14))
+          + f'<rect x="-10" y="{deck}" width="532" height="16" fill="{c.fill(red, .2)}"/>'
+          f'<rect x="-10" y="{deck + 16}" width="532" height="6" fill="#8A2A1A"/>')
+    # Wisps of fog round the towers.
+    for x, y, w in [(100, 120, 140), (380, 150, 160), (240, 250, 200)]:
+        c.add(f'<rect x="{x - w / 2}" y="{y}" width="{w}" height="22" rx="11" fill="#FFFFFF" opacity=".7"/>'
+              f'<rect x="{x - w / 3}" y="{y - 12}" width="{w * .6}" height="20" rx="10" fill="#FFFFFF" opacity=".6"/>')
+    return c
+
+
+def grand_canyon():
+    c = Card("#F2905A", "#FFE0A8", "#F8C090")
+    sun(c, 380, 130, 30, "#FFF0B8")
+    # Layer after layer of cliffs, the far ones hazy; the river deep at the bottom.
+    bands = ["#E8A06A", "#D8784A", "#C8603A", "#B8502E", "#A8442A"]
+    for i, col in enumerate(bands):
+        y = 200 + i * 40
+        rnd = random.Random(i)
+        d = f"M-10 512V{y}"
+        x = -10
+        while x < S + 20:
+            step = rnd.uniform(30, 70)
+            d += f"H{fmt(x + step * .6)}L{fmt(x + step * .7)} {fmt(y + rnd.uniform(-20, 10))}H{fmt(x + step)}"
+            x += step
+        d += "V512z"
+        c.add(f'<path d="{d}" fill="{c.fill(c.far(col, .4 - i * .1), .2)}"/>')
+        c.add(f'<path d="M-10 {y + 16}H522" stroke="#FFFFFF" stroke-opacity=".12" stroke-width="5"/>')
+    c.add('<path d="M180 512Q230 460 260 420Q280 400 320 390" stroke="#3A8AB0" stroke-width="10" fill="none" '
+          'stroke-linecap="round"/>')
+    c.add(f'<path d="M-10 512V440Q100 420 160 460L200 512z" fill="{c.fill("#8A3A22", .2)}"/>'
+          f'<path d="M522 512V420Q420 430 380 470L340 512z" fill="{c.fill("#8A3A22", .2)}"/>')
+    return c
+
+
+def new_orleans_beignets():
+    c = Card("#E8C8A8", "#C89878")
+    # Balconies of wrought iron behind, green shutters on pink walls.
+    rect(c, -10, 0, 532, 220, "#E89A8A")
+    for x in range(20, S, 96):
+        c.add(f'<rect x="{x}" y="30" width="50" height="120" fill="#F8F0E4"/><rect x="{x + 4}" y="34" width="42" '
+              f'height="112" fill="#6A8AA0"/><rect x="{x - 18}" y="30" width="16" height="120" fill="#3E7A4A"/>'
+              f'<rect x="{x + 52}" y="30" width="16" height="120" fill="#3E7A4A"/>')
+    c.add('<rect x="-10" y="150" width="532" height="8" fill="#2A2A30"/>'
+          + "".join(f'<path d="M{x} 158v44" stroke="#2A2A30" stroke-width="3"/>' for x in range(0, S, 12))
+          + '<rect x="-10" y="196" width="532" height="8" fill="#2A2A30"/>'
+          + "".join(f'<circle cx="{x + 6}" cy="178" r="5" fill="none" stroke="#2A2A30" stroke-width="2"/>'
+                    for x in range(0, S, 24)))
+    wood_table(c, 230, "#8A5A34")
+    plate(c, 220, 370, 200, 90, "#FFFFFF")
+    # Square doughnuts under drifts of sugar.
+    for x, y, a in [(150, 350, -10), (260, 340, 14), (210, 400, 4), (310, 395, -6)]:
+        c.add(f'<g transform="translate({x} {y}) rotate({a})"><path d="M-50 -30Q0 -44 50 -30Q60 0 48 30Q0 42 -48 30Q-60 0 '
+              f'-50 -30z" fill="{c.fill("#D8963A", .3)}"/><path d="M-46 -26Q0 -48 46 -26Q30 0 0 4Q-30 0 -46 -26z" '
+              f'fill="#FFFFFF"/><path d="M-40 -6q20 10 30 0q16 10 34 0" stroke="#FFFFFF" stroke-width="8" '
+              f'fill="none" stroke-linecap="round"/></g>')
+    rnd = random.Random(4)
+    for _ in range(90):
+        c.add(f'<circle cx="{fmt(rnd.uniform(40, 400))}" cy="{fmt(rnd.uniform(300, 450))}" r="{fmt(rnd.uniform(1, 3))}" '
+              f'fill="#FFFFFF" opacity=".9"/>')
+    # A café au lait.
+    soft_shadow(c, 440, 470, 60, 20, .45)
+    c.add(f'<path d="M392 400q0 66 48 66q48 0 48 -66z" fill="{c.fill("#FFFFFF", .12)}"/>'
+          f'<path d="M486 414q22 0 18 20q-4 14 -22 10" stroke="#FFFFFF" stroke-width="7" fill="none"/>')
+    ellipse(c, 440, 400, 48, 14, "#C89A6A", .1)
+    steam(c, 440, 380, 50, 2, 18)
+    return c
+
+
 # Every postcard by its name in the list.
 DRAWINGS = {f.__name__: f for f in [
     venice_grand_canal, naples_pizza, rome_colosseum, tuscany_hills,
@@ -1814,6 +2268,10 @@ DRAWINGS = {f.__name__: f for f in [
     rio_sugarloaf, feijoada, iguazu_falls, manaus_meeting_waters,
     eiffel_tower, paris_croissants, provence_lavender, mont_saint_michel,
     neuschwanstein, brandenburg_gate, christmas_market, black_forest_cake,
+    london_big_ben, fish_and_chips, edinburgh_castle, stonehenge,
+    great_wall, peking_duck, chengdu_pandas, xian_terracotta_army,
+    red_square, winter_palace, lake_baikal, blini,
+    statue_of_liberty, golden_gate_bridge, grand_canyon, new_orleans_beignets,
 ]}
 
 
