@@ -1928,14 +1928,15 @@ def great_wall():
     c.add(f'<path d="M-20 512V250' + "".join(f"L{x} {y}" for x, y in ridge_pts[1:]) + 'V512z" '
           f'fill="{c.fill("#5A8A3A", .2)}"/>')
     wall = "M" + " L".join(f"{x} {y}" for x, y in ridge_pts)
-    c.add(f'<path d="{wall}" stroke="#8A7A60" stroke-width="26" fill="none" stroke-linejoin="round"/>'
-          f'<path d="{wall}" stroke="#C8B48A" stroke-width="16" fill="none" stroke-linejoin="round" '
-          f'transform="translate(0 -6)"/><path d="{wall}" stroke="#A8946A" stroke-width="6" fill="none" '
-          f'stroke-dasharray="6 6" transform="translate(0 -16)"/>')
+    c.add(f'<path d="{wall}" stroke="#8A7A60" stroke-width="40" fill="none" stroke-linejoin="round"/>'
+          f'<path d="{wall}" stroke="#D8C49A" stroke-width="24" fill="none" stroke-linejoin="round" '
+          f'transform="translate(0 -10)"/><path d="{wall}" stroke="#A8946A" stroke-width="10" fill="none" '
+          f'stroke-dasharray="8 8" transform="translate(0 -24)"/>')
     for x, y in ridge_pts[1:-1:2]:
-        c.add(f'<rect x="{x - 18}" y="{y - 44}" width="36" height="40" fill="{c.fill("#C8B48A")}"/>'
-              f'<rect x="{x - 6}" y="{y - 34}" width="12" height="14" rx="6" fill="#5A4A3A"/>'
-              + "".join(f'<rect x="{x - 18 + k * 10}" y="{y - 52}" width="6" height="8" fill="#C8B48A"/>' for k in range(4)))
+        c.add(f'<rect x="{x - 26}" y="{y - 64}" width="52" height="60" fill="{c.fill("#D8C49A")}"/>'
+              f'<rect x="{x - 8}" y="{y - 50}" width="16" height="20" rx="8" fill="#5A4A3A"/>'
+              + "".join(f'<rect x="{x - 26 + k * 12}" y="{y - 74}" width="8" height="10" fill="#D8C49A"/>'
+                        for k in range(5)))
     # Autumn trees on the slopes in front.
     rnd = random.Random(8)
     for _ in range(30):
@@ -2184,10 +2185,16 @@ def golden_gate_bridge():
             c.add(f'<rect x="{x + dx - 8}" y="{deck - h}" width="16" height="{h + 40}" fill="{c.fill(red, .2)}"/>')
         for k in range(4):
             c.add(f'<rect x="{x - 22}" y="{deck - h + 20 + k * 60}" width="44" height="10" fill="{red}"/>')
-    c.add(f'<path d="M-10 {deck - 20}Q70 {deck - 60} 150 {deck - 270}Q285 {deck - 40} 420 {deck - 250}Q470 {deck - 90} '
-          f'522 {deck - 40}" stroke="{red}" stroke-width="6" fill="none"/>'
-          + "".join(f'<path d="M{x} {fmt(deck - 270 + 230 * (1 - ((x - 285) / 135) ** 2))}V{deck}" stroke="{red}" '
-                    f'stroke-width="2"/>' for x in range(160, 420, 14))
+    def cable(x):
+        if x < 150:
+            return deck - 30 - 230 * (x + 10) / 160
+        if x > 420:
+            return deck - 30 - 210 * (1 - (x - 420) / 100)
+        return deck - 30 - 230 * ((x - 285) / 135) ** 2
+    c.add(f'<path d="M-10 {fmt(cable(-10))}' + "".join(f"L{x} {fmt(cable(x))}" for x in range(0, 523, 6))
+          + f'" stroke="{red}" stroke-width="6" fill="none"/>'
+          + "".join(f'<path d="M{x} {fmt(cable(x))}V{deck}" stroke="{red}" stroke-width="2"/>'
+                    for x in list(range(164, 420, 14)) + list(range(0, 140, 14)) + list(range(434, 512, 14)))
           + f'<rect x="-10" y="{deck}" width="532" height="16" fill="{c.fill(red, .2)}"/>'
           f'<rect x="-10" y="{deck + 16}" width="532" height="6" fill="#8A2A1A"/>')
     # Wisps of fog round the towers.
@@ -2199,21 +2206,24 @@ def golden_gate_bridge():
 
 def grand_canyon():
     c = Card("#F2905A", "#FFE0A8", "#F8C090")
-    sun(c, 380, 130, 30, "#FFF0B8")
-    # Layer after layer of cliffs, the far ones hazy; the river deep at the bottom.
-    bands = ["#E8A06A", "#D8784A", "#C8603A", "#B8502E", "#A8442A"]
+    sun(c, 380, 130, 30, "#FFF0B8", 2)
+    # Layer after layer of cliffs, the far ones hazy, each with its lit top and its shadowed face.
+    bands = ["#E89A68", "#D8784A", "#C85A34", "#B0462A", "#963622"]
     for i, col in enumerate(bands):
-        y = 200 + i * 40
+        y = 190 + i * 46
         rnd = random.Random(i)
         d = f"M-10 512V{y}"
         x = -10
         while x < S + 20:
             step = rnd.uniform(30, 70)
-            d += f"H{fmt(x + step * .6)}L{fmt(x + step * .7)} {fmt(y + rnd.uniform(-20, 10))}H{fmt(x + step)}"
+            d += f"H{fmt(x + step * .6)}L{fmt(x + step * .7)} {fmt(y + rnd.uniform(-24, 8))}H{fmt(x + step)}"
             x += step
         d += "V512z"
-        c.add(f'<path d="{d}" fill="{c.fill(c.far(col, .4 - i * .1), .2)}"/>')
-        c.add(f'<path d="M-10 {y + 16}H522" stroke="#FFFFFF" stroke-opacity=".12" stroke-width="5"/>')
+        near = c.far(col, max(0, .25 - i * .1))
+        c.add(f'<path d="{d}" fill="{near}"/>'
+              f'<path d="{d}" fill="url(#{c.grad(mix(near, "#5A1A10", .25), mix(near, "#3A0A08", .5))})" '
+              f'transform="translate(0 14)"/>'
+              f'<path d="M-10 {y + 30}H522" stroke="#FFE0B0" stroke-opacity=".15" stroke-width="4"/>')
     c.add('<path d="M180 512Q230 460 260 420Q280 400 320 390" stroke="#3A8AB0" stroke-width="10" fill="none" '
           'stroke-linecap="round"/>')
     c.add(f'<path d="M-10 512V440Q100 420 160 460L200 512z" fill="{c.fill("#8A3A22", .2)}"/>'
