@@ -1850,7 +1850,8 @@ def fish_and_chips():
     c.add(f'<path d="M30 360L120 240L480 270L470 440L60 470z" fill="{c.fill("#FFFFFF", .1)}"/>'
           f'<path d="M30 360L120 240L150 262L70 420z" fill="#E8E4DC"/>')
     c.add(f'<path d="M120 320Q160 270 300 280Q400 290 420 330Q390 360 300 360Q180 370 120 320z" '
-          f'fill="{c.fill("#E8A640", .25)}"/><path d="M410 330l40 -30l-6 40l6 30z" fill="{c.fill("#E8A640", .25)}"/>')
+          f'fill="{c.fill("#E8A640", .25)}"/><path d="M150 300Q250 270 380 300" stroke="#FFE0A0" stroke-width="8" '
+          f'stroke-opacity=".5" fill="none" stroke-linecap="round"/>')
     rnd = random.Random(6)
     for _ in range(30):
         c.add(f'<circle cx="{fmt(rnd.uniform(150, 400))}" cy="{fmt(rnd.uniform(290, 345))}" r="{fmt(rnd.uniform(3, 7))}" '
@@ -1889,9 +1890,9 @@ def edinburgh_castle():
     c.add(f'<rect y="330" width="{S}" height="182" fill="url(#{c.grad("#7AB05A", "#4E8A3A")})"/>')
     for x, y in [(60, 370), (160, 360), (260, 372), (360, 362), (460, 370)]:
         round_tree(c, x, y, 20, "#3E7A3A")
-    cube_houses(c, 9, [(470, 0, 0), (520, 0, 0)], ["#8A7A6A", "#A8968A", "#7A6A60"])
-    for x in range(-10, S, 40):
-        c.add(f'<path d="M{x} 430l20 -18 20 18z" fill="#5A5A62"/>')
+    cube_houses(c, 9, [(450, 0, 0), (500, 0, 0)], ["#C8B8A0", "#B8A890", "#D8C8B0"])
+    for x in range(-10, S, 44):
+        c.add(f'<path d="M{x} {406 + (x % 3) * 4}l22 -16 22 16z" fill="#6A5A5A"/>')
     return c
 
 
@@ -2103,15 +2104,23 @@ def lake_baikal():
     # The clear blue ice all the way to the viewer, cracked in white lines, bubbles frozen in it.
     c.add(f'<rect y="220" width="{S}" height="292" fill="url(#{c.grad("#A8D8F0", "#1E7AB8")})"/>')
     rnd = random.Random(5)
-    for _ in range(12):
-        x, y = rnd.uniform(0, S), rnd.uniform(240, 500)
-        d = f"M{fmt(x)} {fmt(y)}"
-        for _ in range(5):
-            x += rnd.uniform(-60, 60)
-            y += rnd.uniform(-10, 30)
+    # Long cracks running towards the viewer, each with a few short branches.
+    for x0 in (40, 150, 300, 420):
+        x, y = x0 + rnd.uniform(-20, 20), 236
+        d = f"M{fmt(x)} {y}"
+        branches = ""
+        while y < S:
+            step = 12 + (y - 220) * .18
+            x += rnd.uniform(-1, 1) * step * .8
+            y += step
             d += f"L{fmt(x)} {fmt(y)}"
-        c.add(f'<path d="{d}" stroke="#FFFFFF" stroke-width="{fmt(1.5 + (y - 220) / 80)}" fill="none" opacity=".85"/>'
-              f'<path d="{d}" stroke="#0E5A98" stroke-width="1" fill="none" opacity=".5" transform="translate(2 3)"/>')
+            if rnd.random() < .4:
+                side = rnd.choice((-1, 1))
+                branches += f"M{fmt(x)} {fmt(y)}l{fmt(side * step * 1.6)} {fmt(step * .4)}"
+        width = 2.5
+        c.add(f'<path d="{d}{branches}" stroke="#FFFFFF" stroke-width="{width}" fill="none" opacity=".85" '
+              f'stroke-linejoin="round"/><path d="{d}" stroke="#0E5A98" stroke-width="1.5" fill="none" opacity=".45" '
+              f'transform="translate(2 3)"/>')
     for _ in range(26):
         x, y = rnd.uniform(0, S), rnd.uniform(300, 510)
         r = 2 + (y - 300) / 40
