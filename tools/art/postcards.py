@@ -1400,8 +1400,8 @@ def varanasi_ghats():
 
 
 def udaipur_lake_palace():
-    c = Card("#8ED0F0", "#FCEBD6", "#F0E4D8")
-    hills(c, 230, 50, c.far("#8AA06A", .4), 3, 6)
+    c = Card("#5CB4EC", "#FCE2C0", "#F0E4D8")
+    hills(c, 230, 50, c.far("#6A8A4A", .3), 3, 6)
     # The City Palace along the far shore.
     rect(c, 280, 160, 220, 90, "#F2E4CC")
     c.add(windows(286, 170, 208, 70, "#8A7A6A", 10, 3, .5)
@@ -1412,10 +1412,11 @@ def udaipur_lake_palace():
         op = 1 if k == 0 else .35
         y0 = 360
         c.add(f'<g opacity="{op}" transform="translate(0 {y0}) scale(1 {sgn * -1 if k else 1}) translate(0 -{y0})">'
-              f'<rect x="70" y="290" width="360" height="70" fill="{c.fill("#FFFFFF", .08)}"/>'
-              f'<rect x="120" y="250" width="260" height="40" fill="{c.fill("#FFFFFF", .08)}"/>'
-              + "".join(f'<path d="M{x} 360v-30a10 10 0 0 1 20 0v30z" fill="#C8D0D8"/>' for x in range(84, 420, 30))
-              + "".join(f'<path d="M{x} 290v-20a8 8 0 0 1 16 0v20z" fill="#C8D0D8"/>' for x in range(130, 370, 26))
+              f'<rect x="70" y="290" width="360" height="70" fill="{c.fill("#FFF6E8", .12)}"/>'
+              f'<rect x="120" y="250" width="260" height="40" fill="{c.fill("#FFF6E8", .12)}"/>'
+              f'<rect x="340" y="250" width="90" height="110" fill="#C89A6A" opacity=".18"/>'
+              + "".join(f'<path d="M{x} 360v-30a10 10 0 0 1 20 0v30z" fill="#9AA8B8"/>' for x in range(84, 420, 30))
+              + "".join(f'<path d="M{x} 290v-20a8 8 0 0 1 16 0v20z" fill="#9AA8B8"/>' for x in range(130, 370, 26))
               + "".join(f'<rect x="{x - 14}" y="220" width="28" height="30" fill="#FFFFFF"/><path d="M{x - 18} 222'
                         f'Q{x} 196 {x + 18} 222z" fill="#F8F0E4"/>' for x in (150, 256, 350))
               + '</g>')
@@ -1957,9 +1958,11 @@ def peking_duck():
           f'fill="{c.fill("#B8501E", .3)}"/><path d="M130 250Q180 220 250 226" stroke="#FFD08A" stroke-width="10" '
           f'stroke-opacity=".55" fill="none" stroke-linecap="round"/>'
           f'<path d="M300 270q30 -20 44 -6q-6 20 -40 22z" fill="{c.fill("#A8401E", .3)}"/>')
-    for k in range(5):
-        x = 130 + k * 34
-        c.add(f'<path d="M{x} 350q16 -14 30 0q-4 12 -15 14q-11 -2 -15 -14z" fill="#F8E8D0" stroke="#B8501E" stroke-width="5"/>')
+    # Slices fanned out in front: crisp skin on top, pale meat under it.
+    for k in range(6):
+        c.add(f'<g transform="translate({110 + k * 36} 356) rotate({-24 + k * 10})"><path d="M-14 -18q14 -8 28 0v28'
+              f'q-14 8 -28 0z" fill="#F6E2C8"/><path d="M-14 -18q14 -8 28 0v8q-14 -8 -28 0z" fill="#A8401E"/>'
+              f'<path d="M-10 -18q10 -5 20 0" stroke="#FFC08A" stroke-width="2" fill="none"/></g>')
     # Pancakes, spring onion and the sauce.
     for k in range(3):
         ellipse(c, 420, 260 - k * 6, 70, 26, "#F8F0E0", .1)
