@@ -224,7 +224,8 @@ def soft_shadow(c, cx, cy, rx, ry, opacity=.3):
 
 def wood_table(c, y, colour="#B97A45"):
     """A table top from y down, its planks running away from the viewer."""
-    c.add(f'<rect y="{y}" width="{S}" height="{S - y}" fill="url(#{c.grad(mix(colour, "#FFFFFF", .12), mix(colour, "#000000", .2))})"/>')
+    c.add(f'<rect y="{y}" width="{S}" height="{S - y}" '
+          f'fill="url(#{c.grad(mix(colour, "#FFFFFF", .12), mix(colour, "#000000", .2))})"/>')
     for i in range(-5, 7):
         c.add(f'<path d="M{256 + i * 60} {y}L{256 + i * 130} {S}" stroke="#5A3012" stroke-opacity=".18" '
               f'stroke-width="2.5"/>')
@@ -240,7 +241,8 @@ def gingham(c, y, colour, ground="#FFF6EA"):
     c.add(f'<rect y="{y}" width="{S}" height="{S - y}" fill="{ground}"/>')
     lines = ""
     for i in range(-12, 13):
-        lines += f'<path d="M{256 + i * 26} {y}L{256 + i * 62} {S}" stroke="{colour}" stroke-width="{fmt(10 + abs(i) * .2)}" stroke-opacity=".45"/>'
+        lines += (f'<path d="M{256 + i * 26} {y}L{256 + i * 62} {S}" stroke="{colour}" '
+                  f'stroke-width="{fmt(10 + abs(i) * .2)}" stroke-opacity=".45"/>')
     rows, yy, step = "", y, 8
     while yy < S:
         rows += f'<rect y="{fmt(yy)}" width="{S}" height="{fmt(step * .55)}" fill="{colour}" opacity=".45"/>'
@@ -260,7 +262,8 @@ def plate(c, cx, cy, rx, ry, rim="#FFFFFF", well=.72):
 def steam(c, x, y, h=60, count=3, gap=16):
     for i in range(count):
         sx = x + (i - (count - 1) / 2) * gap
-        c.add(f'<path d="M{fmt(sx)} {fmt(y)}c-10 -{fmt(h * .2)} 10 -{fmt(h * .35)} 0 -{fmt(h * .55)}s10 -{fmt(h * .3)} 0 '
+        c.add(f'<path d="M{fmt(sx)} {fmt(y)}c-10 -{fmt(h * .2)} 10 -{fmt(h * .35)} 0 -{fmt(h * .55)}s10 '
+              f'-{fmt(h * .3)} 0 '
               f'-{fmt(h * .45)}" stroke="#FFFFFF" stroke-opacity=".55" stroke-width="5" fill="none" '
               f'stroke-linecap="round"/>')
 
@@ -269,7 +272,8 @@ def bokeh(c, seed, colours, count=14, y0=0, y1=200, rmin=10, rmax=34):
     rnd = random.Random(seed)
     for _ in range(count):
         col = rnd.choice(colours)
-        c.add(f'<circle cx="{fmt(rnd.uniform(0, S))}" cy="{fmt(rnd.uniform(y0, y1))}" r="{fmt(rnd.uniform(rmin, rmax))}" '
+        c.add(f'<circle cx="{fmt(rnd.uniform(0, S))}" cy="{fmt(rnd.uniform(y0, y1))}" '
+              f'r="{fmt(rnd.uniform(rmin, rmax))}" '
               f'fill="{col}" opacity="{fmt(rnd.uniform(.18, .4))}"/>')
 
 
@@ -309,7 +313,7 @@ dome = countries.dome
 minaret = countries.minaret
 
 
-# --- Italy. ------------------------------------------------------------------------------------------------------------
+# --- Italy. -----------------------------------------------------------------------------------------------------------
 
 def venice_grand_canal():
     c = Card("#8ED3F5", "#FFE9C9")
@@ -464,7 +468,8 @@ def tuscany_hills():
           f'<path d="M{fx - 56} {fy - 38}l10-14h62v14z" fill="#C0603E"/><path d="M{fx + 2} {fy - 68}l8-10h26l8 10z" '
           f'fill="#C0603E"/>' + windows(fx - 46, fy - 34, 50, 26, "#6B4526", 3, 1, .7)
           + windows(fx + 8, fy - 64, 30, 40, "#6B4526", 1, 2, .7))
-    road = f"M{fx - 10} {fy}C{fx - 80} {fy + 40} {fx + 120} {fy + 90} {fx - 20} {fy + 140}S{fx + 40} {fy + 200} {fx + 60} {S + 10}"
+    road = (f"M{fx - 10} {fy}C{fx - 80} {fy + 40} {fx + 120} {fy + 90} {fx - 20} {fy + 140}"
+            f"S{fx + 40} {fy + 200} {fx + 60} {S + 10}")
     c.add(f'<path d="{road}" stroke="#F1DDB0" stroke-width="18" fill="none"/><path d="{road}" stroke="#D9BD86" '
           f'stroke-width="4" fill="none" stroke-dasharray="2 10"/>')
     for x, y in [(250, 318), (330, 350), (262, 392), (330, 440), (292, 500)]:
@@ -476,7 +481,7 @@ def tuscany_hills():
     return c
 
 
-# --- South Africa. -----------------------------------------------------------------------------------------------------
+# --- South Africa. ----------------------------------------------------------------------------------------------------
 
 def table_mountain(c, y, colour, width=1.0):
     """The long flat top with steep ends, from one side of the card to the other."""
@@ -639,7 +644,8 @@ def pad_thai():
         if ((x - 256) / 150) ** 2 + ((y - 320) / 72) ** 2 > 1:
             continue
         c.add(f'<path d="M{fmt(x)} {fmt(y)}q{fmt(rnd.uniform(10, 30))} {fmt(rnd.uniform(-16, 16))} '
-              f'{fmt(rnd.uniform(30, 60))} {fmt(rnd.uniform(-6, 6))}" stroke="{rnd.choice(["#F2C27A", "#E8AE60", "#FFD88E"])}" '
+              f'{fmt(rnd.uniform(30, 60))} {fmt(rnd.uniform(-6, 6))}" '
+              f'stroke="{rnd.choice(["#F2C27A", "#E8AE60", "#FFD88E"])}" '
               f'stroke-width="5" fill="none" stroke-linecap="round"/>')
     for x, y, a in [(190, 300, -20), (300, 290, 30), (250, 340, 0), (330, 338, -40), (170, 340, 40)]:
         c.add(f'<g transform="translate({x} {y}) rotate({a})"><path d="M-22 0a22 22 0 1 1 22 22q-12 0 -12 -10'
@@ -666,7 +672,8 @@ def pad_thai():
 
 
 def straw_hat(c, x, y, r):
-    c.add(f'<path d="M{fmt(x - r)} {fmt(y)}L{fmt(x)} {fmt(y - r * .6)}L{fmt(x + r)} {fmt(y)}Q{fmt(x)} {fmt(y + r * .2)} '
+    c.add(f'<path d="M{fmt(x - r)} {fmt(y)}L{fmt(x)} {fmt(y - r * .6)}L{fmt(x + r)} {fmt(y)}'
+          f'Q{fmt(x)} {fmt(y + r * .2)} '
           f'{fmt(x - r)} {fmt(y)}z" fill="{c.fill("#E9C77A", .2)}"/><path d="M{fmt(x - r * .5)} {fmt(y - r * .3)}'
           f'L{fmt(x)} {fmt(y - r * .6)}" stroke="#FFFFFF" stroke-opacity=".4" stroke-width="2"/>')
 
@@ -710,11 +717,13 @@ def floating_market():
 
 def longtail(c, x, y, w, ribbons=("#E2392D", "#F2C53D", "#3AB0E0")):
     c.add(f'<path d="M{fmt(x - w / 2)} {fmt(y)}H{fmt(x + w * .3)}Q{fmt(x + w * .5)} {fmt(y - 4)} {fmt(x + w * .56)} '
-          f'{fmt(y - w * .3)}Q{fmt(x + w * .46)} {fmt(y + w * .1)} {fmt(x + w * .2)} {fmt(y + w * .1)}H{fmt(x - w * .44)}z" '
+          f'{fmt(y - w * .3)}Q{fmt(x + w * .46)} {fmt(y + w * .1)} {fmt(x + w * .2)} {fmt(y + w * .1)}'
+          f'H{fmt(x - w * .44)}z" '
           f'fill="{c.fill("#8A5A34", .25)}"/><path d="M{fmt(x - w / 2)} {fmt(y + 3)}H{fmt(x + w * .34)}" '
           f'stroke="#F2E2B8" stroke-width="3"/><path d="M{fmt(x - w * .3)} {fmt(y)}v-{fmt(w * .12)}h{fmt(w * .5)}'
           f'v{fmt(w * .12)}" fill="#3AB0E0" opacity=".8"/>'
-          + "".join(f'<path d="M{fmt(x + w * .55)} {fmt(y - w * .3)}q{fmt(4 + i * 3)} {fmt(8 + i * 4)} 0 {fmt(w * .1)}" '
+          + "".join(f'<path d="M{fmt(x + w * .55)} {fmt(y - w * .3)}q{fmt(4 + i * 3)} {fmt(8 + i * 4)} '
+                    f'0 {fmt(w * .1)}" '
                     f'stroke="{col}" stroke-width="3" fill="none"/>' for i, col in enumerate(ribbons)))
 
 
@@ -778,7 +787,8 @@ def chiang_mai_temple():
 # --- Turkey. ---------------------------------------------------------------------------------------------------------
 
 def gulls(c, points, colour="#FFFFFF", size=10):
-    c.add("".join(f'<path d="M{fmt(x - size)} {fmt(y)}q{fmt(size * .5)} -{fmt(size * .6)} {fmt(size)} 0q{fmt(size * .5)} '
+    c.add("".join(f'<path d="M{fmt(x - size)} {fmt(y)}q{fmt(size * .5)} -{fmt(size * .6)} {fmt(size)} '
+                  f'0q{fmt(size * .5)} '
                   f'-{fmt(size * .6)} {fmt(size)} 0" stroke="{colour}" stroke-width="3" fill="none" '
                   f'stroke-linecap="round"/>' for x, y in points))
 
@@ -799,7 +809,8 @@ def istanbul_bosphorus():
             c.add(f'<rect x="{mx - 4}" y="{250 - r * 2.4}" width="8" height="{r * 2.4}" fill="{ink}"/>'
                   f'<path d="M{mx - 5} {250 - r * 2.4}l5 -22 5 22z" fill="{ink}"/>'
                   f'<rect x="{mx - 7}" y="{250 - r * 1.7}" width="14" height="4" fill="{ink}"/>')
-    c.add(f'<rect x="262" y="150" width="16" height="100" fill="{ink}"/><path d="M258 150l12 -30 12 30z" fill="{ink}"/>')
+    c.add(f'<rect x="262" y="150" width="16" height="100" fill="{ink}"/>'
+          f'<path d="M258 150l12 -30 12 30z" fill="{ink}"/>')
     sea(c, 278, "#E99A8A", "#3E5F8A", 12, 16)
     c.add('<path d="M300 284h60M290 300h80M300 320h60" stroke="#FFF2B0" stroke-width="5" stroke-opacity=".6" '
           'stroke-linecap="round"/>')
@@ -877,11 +888,13 @@ def gaziantep_baklava():
 def glass_lamp(c, x, y, r, colour):
     c.add(f'<path d="M{x} 0V{y - r}" stroke="#B8862E" stroke-width="2"/>'
           f'<circle cx="{x}" cy="{y}" r="{fmt(r * 2.2)}" fill="{c.radial(colour, colour, .45, 0)}"/>'
-          f'<path d="M{fmt(x - r)} {y}a{r} {r} 0 0 1 {2 * r} 0q0 {fmt(r * .9)} -{r} {fmt(r * 1.2)}q-{r} -{fmt(r * .3)} -{r} '
+          f'<path d="M{fmt(x - r)} {y}a{r} {r} 0 0 1 {2 * r} 0q0 {fmt(r * .9)} -{r} {fmt(r * 1.2)}q-{r} '
+          f'-{fmt(r * .3)} -{r} '
           f'-{fmt(r * 1.2)}z" fill="{colour}"/><path d="M{fmt(x - r * .5)} {fmt(y - r * .5)}l{fmt(r * .3)} '
           f'{fmt(r * .6)}M{fmt(x + r * .3)} {fmt(y - r * .6)}l-{fmt(r * .1)} {fmt(r * .9)}" stroke="#FFFFFF" '
           f'stroke-width="2" stroke-opacity=".6"/>'
-          f'<path d="M{fmt(x - r * .5)} {fmt(y - r)}h{r}l-{fmt(r * .2)} -{fmt(r * .3)}h-{fmt(r * .6)}z" fill="#B8862E"/>')
+          f'<path d="M{fmt(x - r * .5)} {fmt(y - r)}h{r}l-{fmt(r * .2)} -{fmt(r * .3)}h-{fmt(r * .6)}z" '
+          'fill="#B8862E"/>')
 
 
 def grand_bazaar():
@@ -935,7 +948,8 @@ def valencian_paella():
         x, y = 256 + math.cos(a) * r * 200, 314 + math.sin(a) * r * 98
         c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="3.5" ry="2" fill="{rnd.choice(["#F7C84A", "#D98A1E"])}"/>')
     for x, y in [(170, 290), (290, 270), (340, 340), (200, 350), (250, 310)]:
-        c.add(f'<path d="M{x - 22} {y}q4 -22 26 -20q22 4 18 22q-8 16 -26 14q-20 -2 -18 -16z" fill="{c.fill("#C8803A", .25)}"/>'
+        c.add(f'<path d="M{x - 22} {y}q4 -22 26 -20q22 4 18 22q-8 16 -26 14q-20 -2 -18 -16z" '
+              f'fill="{c.fill("#C8803A", .25)}"/>'
               f'<path d="M{x - 12} {y - 10}q10 -8 22 -2" stroke="#F2C27A" stroke-width="3" fill="none"/>')
     for x, y in [(140, 330), (310, 300), (380, 300), (230, 270), (280, 360)]:
         c.add(f'<path d="M{x - 14} {y - 8}q14 6 30 -2" stroke="#7DBA3A" stroke-width="7" fill="none" '
@@ -974,7 +988,8 @@ def sagrada_familia():
 def alhambra():
     c = Card("#6CC0F0", "#E8F6FB", "#E8EEF0")
     # The snowy range behind.
-    c.add(f'<path d="M-10 230L80 130L150 180L250 90L340 170L420 110L522 200V300H-10z" fill="{c.fill(c.far("#8A98B8", .3))}"/>'
+    c.add(f'<path d="M-10 230L80 130L150 180L250 90L340 170L420 110L522 200V300H-10z" '
+          f'fill="{c.fill(c.far("#8A98B8", .3))}"/>'
           f'<path d="M62 150L80 130L100 150L90 160zM220 118L250 90L282 120L260 130L250 122zM400 128L420 110L444 132'
           f'L430 140z" fill="#FFFFFF"/>')
     hills(c, 300, 30, "#6E9A4A", 3, 5)
@@ -1030,11 +1045,13 @@ def seville_plaza():
         c.add(f'<path d="M{x - 34} 400h68l-10 14h-48z" fill="{col}"/>')
         person(c, x, 402, 28, "#3A6FB8")
     c.add(f'<path d="M170 450V400Q256 330 342 400V450z" fill="#FFFFFF"/><path d="M200 450V420Q256 372 312 420V450z" '
-          f'fill="#3A8AC8"/>' + "".join(f'<rect x="{x}" y="{386 - abs(x - 250) * .3}" width="14" height="14" fill="{col}"/>'
+          f'fill="#3A8AC8"/>' + "".join(f'<rect x="{x}" y="{386 - abs(x - 250) * .3}" width="14" height="14" '
+                                        f'fill="{col}"/>'
                                         for x, col in zip(range(180, 330, 16), ["#2A6FB8", "#F2C53D"] * 5)))
     c.add(f'<rect y="450" width="{S}" height="62" fill="url(#{c.grad("#E8D2A8", "#C8AA7A")})"/>')
     for x in range(0, S, 32):
-        c.add(f'<rect x="{x + 4}" y="456" width="24" height="24" fill="{["#2A6FB8", "#F2C53D", "#FFFFFF"][x // 32 % 3]}"/>'
+        c.add(f'<rect x="{x + 4}" y="456" width="24" height="24" '
+              f'fill="{["#2A6FB8", "#F2C53D", "#FFFFFF"][x // 32 % 3]}"/>'
               f'<path d="{star(x + 16, 468, 9, 4, 4)}" fill="{["#F2C53D", "#2A6FB8", "#2A6FB8"][x // 32 % 3]}"/>')
     return c
 
@@ -1190,7 +1207,8 @@ def sydney_opera_house():
     c.add(f'<rect x="40" y="320" width="360" height="40" fill="{c.fill("#E8C8A0")}"/>')
     for x, w, h in [(70, 120, 150), (150, 110, 130), (230, 100, 110), (300, 70, 80)]:
         c.add(f'<path d="M{x} 322Q{x + w * .2} {322 - h} {x + w} {322 - h * 1.05}Q{x + w * .75} {322 - h * .4} '
-              f'{x + w * .8} 322z" fill="{c.fill("#FFFFFF", .1)}"/><path d="M{x + w * .1} 322Q{x + w * .3} {322 - h * .7} '
+              f'{x + w * .8} 322z" fill="{c.fill("#FFFFFF", .1)}"/>'
+              f'<path d="M{x + w * .1} 322Q{x + w * .3} {322 - h * .7} '
               f'{x + w * .9} {322 - h}" stroke="#D8E0E8" stroke-width="3" fill="none"/>')
         c.add(f'<path d="M{x + w * .8} 322Q{x + w * .72} {322 - h * .5} {x + w} {322 - h * 1.05}L{x + w * 1.02} 322z" '
               f'fill="#C8B090" opacity=".8"/>')
@@ -1257,15 +1275,23 @@ def great_barrier_reef():
         coral(c, x, 450, h, col, seed)
     for x, r, col in [(240, 40, "#E8A05A"), (300, 28, "#F27AA8"), (110, 30, "#7DBA3A")]:
         ellipse(c, x, 440, r, r * .7, col, .25)
-        c.add(f'<path d="M{x - r * .7} 436q{r * .35} -{r * .3} {r * .7} 0t{r * .7} 0" stroke="#000" stroke-opacity=".15" '
+        c.add(f'<path d="M{x - r * .7} 436q{r * .35} -{r * .3} {r * .7} 0t{r * .7} 0" stroke="#000" '
+              'stroke-opacity=".15" '
               f'stroke-width="3" fill="none"/>')
     # The turtle swimming across, and the clownfish.
-    c.add(f'<g transform="translate(270 220) rotate(-12)"><path d="M-80 -10q-50 -40 -70 -10q30 10 60 30z" fill="#8AA85A"/>'
-          f'<path d="M60 20q50 30 60 10q-30 -20 -50 -30z" fill="#8AA85A"/><path d="M-60 30q-30 30 -20 40q20 -10 40 -30z" '
+    def scute(x, y):
+        return polygon([(x + 18 * math.cos(math.radians(t)), y + 14 * math.sin(math.radians(t)))
+                        for t in range(0, 360, 60)])
+
+    c.add(f'<g transform="translate(270 220) rotate(-12)">'
+          '<path d="M-80 -10q-50 -40 -70 -10q30 10 60 30z" fill="#8AA85A"/>'
+          f'<path d="M60 20q50 30 60 10q-30 -20 -50 -30z" fill="#8AA85A"/>'
+          '<path d="M-60 30q-30 30 -20 40q20 -10 40 -30z" '
           f'fill="#8AA85A"/><ellipse cx="0" cy="0" rx="90" ry="54" fill="{c.fill("#8A6A3A", .25)}"/>'
-          + "".join(f'<path d="{polygon([(x + 18 * math.cos(math.radians(a)), y + 14 * math.sin(math.radians(a))) for a in range(0, 360, 60)])}" '
-                    f'fill="#B8944A" stroke="#6A4A2A" stroke-width="2"/>' for x, y in [(0, 0), (-40, -14), (40, -14), (-36, 20), (36, 20)])
-          + f'<ellipse cx="112" cy="-10" rx="30" ry="20" fill="#9AB86A"/><circle cx="124" cy="-16" r="4" fill="#1E1B22"/></g>')
+          + "".join(f'<path d="{scute(x, y)}" fill="#B8944A" stroke="#6A4A2A" stroke-width="2"/>'
+                    for x, y in [(0, 0), (-40, -14), (40, -14), (-36, 20), (36, 20)])
+          + f'<ellipse cx="112" cy="-10" rx="30" ry="20" fill="#9AB86A"/>'
+            '<circle cx="124" cy="-16" r="4" fill="#1E1B22"/></g>')
     clownfish(c, 120, 340, 40)
     clownfish(c, 400, 330, 30, True)
     clownfish(c, 180, 120, 24)
@@ -1289,7 +1315,8 @@ def lamingtons():
             px, py = rnd.uniform(x, x + w + d), rnd.uniform(y - d * .6, y + h)
             c.add(f'<rect x="{fmt(px)}" y="{fmt(py)}" width="4" height="2" fill="#FFF8EE" '
                   f'transform="rotate({rnd.randint(0, 180)} {fmt(px)} {fmt(py)})"/>')
-    c.add('<path d="M290 360h70v50h-70z" fill="#F8E0A0"/><path d="M290 360h70v8h-70zM290 402h70v8h-70z" fill="#5A2E1A"/>'
+    c.add('<path d="M290 360h70v50h-70z" fill="#F8E0A0"/>'
+          '<path d="M290 360h70v8h-70zM290 402h70v8h-70z" fill="#5A2E1A"/>'
           '<path d="M290 380h70" stroke="#E2392D" stroke-width="4"/>')
     # A cup of tea.
     soft_shadow(c, 440, 470, 70, 24, .45)
@@ -1314,7 +1341,8 @@ def taj(c, cx, base, scale, colour="#FFFFFF", mirror=False):
           f'stroke-width="3"/>'
           + "".join(f'<path d="M{x - 16} -92Q{x - 18} -120 {x} -128Q{x + 18} -120 {x + 16} -92z" fill="{fill}"/>'
                     for x in (-68, 68))
-          + "".join(f'<rect x="{x - 5}" y="-150" width="10" height="150" fill="{fill}"/><path d="M{x - 8} -150Q{x} -170 '
+          + "".join(f'<rect x="{x - 5}" y="-150" width="10" height="150" fill="{fill}"/>'
+                    f'<path d="M{x - 8} -150Q{x} -170 '
                     f'{x + 8} -150z" fill="{fill}"/>' for x in (-140, 140))
           + f'<rect x="-160" y="0" width="320" height="10" fill="{fill}"/></g>')
     c.add(g)
@@ -1465,7 +1493,8 @@ def feijoada():
         c.add(f'<ellipse cx="{fmt(230 + math.cos(a) * r * 140)}" cy="{fmt(290 + math.sin(a) * r * 46)}" rx="6" ry="4" '
               f'fill="#4A2E34"/>')
     for x, y in [(180, 280), (270, 296), (230, 270), (300, 276)]:
-        c.add(f'<path d="M{x - 24} {y}q4 -18 26 -16q22 2 20 18q-6 12 -24 10q-24 -2 -22 -12z" fill="{c.fill("#B8643A", .2)}"/>'
+        c.add(f'<path d="M{x - 24} {y}q4 -18 26 -16q22 2 20 18q-6 12 -24 10q-24 -2 -22 -12z" '
+              f'fill="{c.fill("#B8643A", .2)}"/>'
               f'<path d="M{x - 14} {y - 8}q12 -6 24 0" stroke="#F2C08A" stroke-width="3" fill="none"/>')
     c.add('<path d="M100 270q60 -20 120 -22" stroke="#FFFFFF" stroke-opacity=".25" stroke-width="6" fill="none"/>')
     steam(c, 230, 230, 60, 3, 40)
@@ -1516,7 +1545,8 @@ def iguazu_falls():
         k += 1
     for _ in range(60):
         t = rnd.uniform(0, 1)
-        c.add(f'<circle cx="{fmt(t * 532 - 10)}" cy="{fmt(rim(t) - rnd.uniform(0, 20))}" r="{fmt(rnd.uniform(10, 18))}" '
+        c.add(f'<circle cx="{fmt(t * 532 - 10)}" cy="{fmt(rim(t) - rnd.uniform(0, 20))}" '
+              f'r="{fmt(rnd.uniform(10, 18))}" '
               f'fill="{rnd.choice(["#3E8A3A", "#4E9A3A", "#2E6A2E"])}"/>')
     c.add(f'<rect y="360" width="{S}" height="152" fill="{c.radial("#FFFFFF", "#FFFFFF", .95, .2, .5, .3, .8)}"/>')
     c.add(f'<path d="M-10 512V450Q256 430 522 450V512z" fill="#7AA8B8"/>')
@@ -1542,7 +1572,8 @@ def manaus_meeting_waters():
                      for x in range(40, 600, 40))
     c.add(f'<g clip-path="url(#{cid})"><path d="M-20 100L-20 250{border}L600 0z" fill="#2A1E18"/>'
           f'<path d="M-20 250{border}" stroke="#8A5A3A" stroke-width="10" fill="none" opacity=".6"/>'
-          + "".join(f'<path d="M{x} {y}q30 -6 60 0" stroke="#FFFFFF" stroke-opacity=".12" stroke-width="4" fill="none"/>'
+          + "".join(f'<path d="M{x} {y}q30 -6 60 0" stroke="#FFFFFF" stroke-opacity=".12" stroke-width="4" '
+                    'fill="none"/>'
                     for x, y in [(40, 200), (160, 190), (320, 260), (420, 300), (80, 320), (260, 350), (400, 380)])
           + '</g>')
     c.add(f'<path d="{river}" fill="none" stroke="#E8D2A0" stroke-width="6" opacity=".6"/>')
@@ -1567,7 +1598,8 @@ def eiffel(c, cx, base, h, colour="#8A5A3A"):
                     f'L{cx + w} {base - k * 12}"/>' for k in range(int(h / 12)))
           + '</g>')
     for t, ww in [(.28, .78), (.55, .4), (.72, .2)]:
-        c.add(f'<rect x="{fmt(cx - w * ww)}" y="{fmt(base - h * t)}" width="{fmt(2 * w * ww)}" height="{fmt(h * .025)}" '
+        c.add(f'<rect x="{fmt(cx - w * ww)}" y="{fmt(base - h * t)}" width="{fmt(2 * w * ww)}" '
+              f'height="{fmt(h * .025)}" '
               f'fill="{mix(colour, "#000000", .25)}"/>')
     c.add(f'<path d="M{cx} {base - h}v-{h * .06}" stroke="{colour}" stroke-width="3"/>')
 
@@ -1636,7 +1668,8 @@ def provence_lavender():
     # The stone farmhouse at the end of the rows.
     rect(c, 170, 160, 150, 80, "#E8D2B0")
     c.add(f'<path d="M160 164L245 124L330 164z" fill="#D0704A"/>'
-          + windows(178, 176, 134, 50, "#6A8AA8", 4, 1, .8) + '<rect x="230" y="200" width="24" height="40" fill="#8A5A3A"/>')
+          + windows(178, 176, 134, 50, "#6A8AA8", 4, 1, .8) + '<rect x="230" y="200" width="24" height="40" '
+                                                              'fill="#8A5A3A"/>')
     round_tree(c, 360, 242, 24, "#4E8A3A")
     c.add(f'<rect y="236" width="{S}" height="{S - 236}" fill="#7A9A4A"/>')
     # Rows of lavender running to the viewer.
@@ -1685,7 +1718,8 @@ def castle_tower(c, x, base, h, w, roof="#3A6AA8", colour="#F4F2EE"):
 
 def neuschwanstein():
     c = Card("#7CC4F0", "#F0F6FA", "#E4ECF0")
-    c.add(f'<path d="M-10 300L90 140L150 200L240 100L330 190L420 120L522 260V400H-10z" fill="{c.fill(c.far("#8A9AB8", .3))}"/>'
+    c.add(f'<path d="M-10 300L90 140L150 200L240 100L330 190L420 120L522 260V400H-10z" '
+          f'fill="{c.fill(c.far("#8A9AB8", .3))}"/>'
           f'<path d="M70 172L90 140L110 170L94 180zM220 130L240 100L262 128L240 138zM400 150L420 120L440 146L424 156z" '
           f'fill="#FFFFFF"/>')
     hills(c, 360, 30, "#3E6A3A", 2, 6)
@@ -1744,7 +1778,8 @@ def christmas_market():
     for x, w in [(-20, 270), (262, 270)]:
         rect(c, x, 200, w, 200, "#9A6A3A", .15)
         c.add(f'<path d="M{x - 14} 206L{x + w / 2} 130L{x + w + 14} 206z" fill="#FFFFFF"/>'
-              f'<path d="M{x - 14} 206L{x + w / 2} 140L{x + w + 14} 206" stroke="#C8C8D8" stroke-width="4" fill="none"/>'
+              f'<path d="M{x - 14} 206L{x + w / 2} 140L{x + w + 14} 206" stroke="#C8C8D8" stroke-width="4" '
+              'fill="none"/>'
               f'<rect x="{x + 16}" y="226" width="{w - 32}" height="110" fill="#FFD88A" opacity=".85"/>'
               f'<rect x="{x}" y="330" width="{w}" height="20" fill="#7A4A2A"/>')
         for k in range(10):
@@ -1753,7 +1788,8 @@ def christmas_market():
                   f'<circle cx="{fmt(lx)}" cy="{fmt(214 + abs(k - 4.5) * 2)}" r="12" fill="#FFE27A" opacity=".25"/>')
         for k in range(4):
             hx = x + 40 + k * 60
-            c.add(f'<path d="M{hx} 236v14" stroke="#E2392D" stroke-width="2"/><path d="M{hx} 290c-30 -20 -24 -44 -10 -42'
+            c.add(f'<path d="M{hx} 236v14" stroke="#E2392D" stroke-width="2"/>'
+                  f'<path d="M{hx} 290c-30 -20 -24 -44 -10 -42'
                   f'c6 0 10 6 10 10c0 -4 4 -10 10 -10c14 -2 20 22 -10 42z" fill="{c.fill("#B8702A", .2)}" '
                   f'stroke="#FFFFFF" stroke-width="2.5"/>')
     # Mugs of mulled wine on the counter in front.
@@ -1855,7 +1891,8 @@ def fish_and_chips():
           f'stroke-opacity=".5" fill="none" stroke-linecap="round"/>')
     rnd = random.Random(6)
     for _ in range(30):
-        c.add(f'<circle cx="{fmt(rnd.uniform(150, 400))}" cy="{fmt(rnd.uniform(290, 345))}" r="{fmt(rnd.uniform(3, 7))}" '
+        c.add(f'<circle cx="{fmt(rnd.uniform(150, 400))}" cy="{fmt(rnd.uniform(290, 345))}" '
+              f'r="{fmt(rnd.uniform(3, 7))}" '
               f'fill="#F6C86A" opacity=".8"/>')
     for k in range(16):
         x, y = 140 + k * 18 + rnd.uniform(-6, 6), 390 + rnd.uniform(-14, 20)
@@ -1865,7 +1902,8 @@ def fish_and_chips():
     c.add(f'<ellipse cx="400" cy="420" rx="50" ry="26" fill="{c.fill("#7AB83A", .2)}"/>')
     for _ in range(14):
         c.add(f'<circle cx="{fmt(rnd.uniform(366, 434))}" cy="{fmt(rnd.uniform(408, 432))}" r="5" fill="#9AD05A"/>')
-    c.add('<path d="M90 300a30 30 0 0 1 56 -18z" fill="#F7E04A"/><path d="M96 298a24 24 0 0 1 44 -14z" fill="#FFF6A8"/>')
+    c.add('<path d="M90 300a30 30 0 0 1 56 -18z" fill="#F7E04A"/>'
+          '<path d="M96 298a24 24 0 0 1 44 -14z" fill="#FFF6A8"/>')
     return c
 
 
@@ -1908,7 +1946,8 @@ def stonehenge():
                                   (430, 362, 40, 110, False), (200, 350, 34, 80, False)]:
         for dx in (0, w + 14):
             c.add(f'<path d="M{x + dx} {base}l4 -{h}h{w - 8}l4 {h}z" fill="{c.fill(stone, .25)}"/>'
-                  f'<path d="M{x + dx + w * .3} {base - h + 10}v{h - 20}" stroke="#5A5A58" stroke-width="3" opacity=".4"/>')
+                  f'<path d="M{x + dx + w * .3} {base - h + 10}v{h - 20}" stroke="#5A5A58" stroke-width="3" '
+                  'opacity=".4"/>')
         if lintel:
             c.add(f'<rect x="{x - 6}" y="{base - h - 22}" width="{2 * w + 26}" height="24" rx="4" '
                   f'fill="{c.fill(stone, .2)}"/>')
@@ -2001,7 +2040,8 @@ def chengdu_pandas():
             leaf(c, x, y, 36, -30 if (y // 60) % 2 else 210, "#5AA84A")
     # The wooden platform and two pandas at their bamboo.
     c.add(f'<rect y="380" width="{S}" height="132" fill="url(#{c.grad("#B8844A", "#7A5030")})"/>'
-          + "".join(f'<path d="M0 {y}H512" stroke="#5A3A20" stroke-width="3" opacity=".4"/>' for y in range(400, 512, 24)))
+          + "".join(f'<path d="M0 {y}H512" stroke="#5A3A20" stroke-width="3" opacity=".4"/>'
+                    for y in range(400, 512, 24)))
     panda(c, 170, 410, 130)
     panda(c, 370, 420, 100, True)
     for k in range(6):
@@ -2014,7 +2054,8 @@ def warrior(c, x, base, h):
     c.add(f'<path d="M{fmt(x - h * .2)} {fmt(base)}V{fmt(base - h * .5)}L{fmt(x - h * .24)} {fmt(base - h * .78)}'
           f'Q{fmt(x)} {fmt(base - h * .86)} {fmt(x + h * .24)} {fmt(base - h * .78)}L{fmt(x + h * .2)} '
           f'{fmt(base - h * .5)}V{fmt(base)}z" fill="{c.fill(clay, .25)}"/>'
-          f'<path d="M{fmt(x - h * .22)} {fmt(base - h * .5)}h{fmt(h * .44)}" stroke="#8A6040" stroke-width="{fmt(h * .05)}"/>'
+          f'<path d="M{fmt(x - h * .22)} {fmt(base - h * .5)}h{fmt(h * .44)}" stroke="#8A6040" '
+          f'stroke-width="{fmt(h * .05)}"/>'
           + "".join(f'<path d="M{fmt(x - h * .18)} {fmt(base - h * (.58 + k * .06))}h{fmt(h * .36)}" stroke="#9A7048" '
                     f'stroke-width="{fmt(h * .02)}"/>' for k in range(3))
           + f'<circle cx="{fmt(x)}" cy="{fmt(base - h * .9)}" r="{fmt(h * .1)}" fill="{c.fill(clay, .2)}"/>'
@@ -2260,13 +2301,15 @@ def new_orleans_beignets():
     plate(c, 220, 370, 200, 90, "#FFFFFF")
     # Square doughnuts under drifts of sugar.
     for x, y, a in [(150, 350, -10), (260, 340, 14), (210, 400, 4), (310, 395, -6)]:
-        c.add(f'<g transform="translate({x} {y}) rotate({a})"><path d="M-50 -30Q0 -44 50 -30Q60 0 48 30Q0 42 -48 30Q-60 0 '
+        c.add(f'<g transform="translate({x} {y}) rotate({a})">'
+              '<path d="M-50 -30Q0 -44 50 -30Q60 0 48 30Q0 42 -48 30Q-60 0 '
               f'-50 -30z" fill="{c.fill("#D8963A", .3)}"/><path d="M-46 -26Q0 -48 46 -26Q30 0 0 4Q-30 0 -46 -26z" '
               f'fill="#FFFFFF"/><path d="M-40 -6q20 10 30 0q16 10 34 0" stroke="#FFFFFF" stroke-width="8" '
               f'fill="none" stroke-linecap="round"/></g>')
     rnd = random.Random(4)
     for _ in range(90):
-        c.add(f'<circle cx="{fmt(rnd.uniform(40, 400))}" cy="{fmt(rnd.uniform(300, 450))}" r="{fmt(rnd.uniform(1, 3))}" '
+        c.add(f'<circle cx="{fmt(rnd.uniform(40, 400))}" cy="{fmt(rnd.uniform(300, 450))}" '
+              f'r="{fmt(rnd.uniform(1, 3))}" '
               f'fill="#FFFFFF" opacity=".9"/>')
     # A café au lait.
     soft_shadow(c, 440, 470, 60, 20, .45)
