@@ -2050,7 +2050,7 @@ def chengdu_pandas():
 
 
 def warrior(c, x, base, h):
-    clay = "#B88A5A"
+    clay = "#D0A070"
     c.add(f'<path d="M{fmt(x - h * .2)} {fmt(base)}V{fmt(base - h * .5)}L{fmt(x - h * .24)} {fmt(base - h * .78)}'
           f'Q{fmt(x)} {fmt(base - h * .86)} {fmt(x + h * .24)} {fmt(base - h * .78)}L{fmt(x + h * .2)} '
           f'{fmt(base - h * .5)}V{fmt(base)}z" fill="{c.fill(clay, .25)}"/>'
@@ -2058,29 +2058,35 @@ def warrior(c, x, base, h):
           f'stroke-width="{fmt(h * .05)}"/>'
           + "".join(f'<path d="M{fmt(x - h * .18)} {fmt(base - h * (.58 + k * .06))}h{fmt(h * .36)}" stroke="#9A7048" '
                     f'stroke-width="{fmt(h * .02)}"/>' for k in range(3))
-          + f'<circle cx="{fmt(x)}" cy="{fmt(base - h * .9)}" r="{fmt(h * .1)}" fill="{c.fill(clay, .2)}"/>'
-          f'<circle cx="{fmt(x + h * .04)}" cy="{fmt(base - h * 1.0)}" r="{fmt(h * .05)}" fill="#9A7048"/>')
+          + f'<path d="M{fmt(x - h * .27)} {fmt(base - h * .76)}l-{fmt(h * .03)} {fmt(h * .3)}h{fmt(h * .08)}l'
+          f'{fmt(h * .02)} -{fmt(h * .28)}zM{fmt(x + h * .27)} {fmt(base - h * .76)}l{fmt(h * .03)} {fmt(h * .3)}'
+          f'h-{fmt(h * .08)}l-{fmt(h * .02)} -{fmt(h * .28)}z" fill="#A87A50"/>'
+          f'<rect x="{fmt(x - h * .05)}" y="{fmt(base - h * .84)}" width="{fmt(h * .1)}" height="{fmt(h * .06)}" '
+          f'fill="#A87A50"/>'
+          f'<ellipse cx="{fmt(x)}" cy="{fmt(base - h * .93)}" rx="{fmt(h * .1)}" ry="{fmt(h * .12)}" '
+          f'fill="{c.fill(clay, .2)}"/>'
+          f'<path d="M{fmt(x - h * .05)} {fmt(base - h * .92)}h{fmt(h * .03)}M{fmt(x + h * .02)} '
+          f'{fmt(base - h * .92)}h{fmt(h * .03)}" stroke="#6A4A30" stroke-width="{fmt(h * .015)}"/>'
+          f'<circle cx="{fmt(x + h * .05)}" cy="{fmt(base - h * 1.05)}" r="{fmt(h * .045)}" fill="#9A7048"/>')
 
 
 def xian_terracotta_army():
-    c = Card("#C8A070", "#8A6040")
-    # The pit's earth walls between the rows, the warriors standing in lines, smaller to the back.
-    for row in range(6):
-        k = 1 - row * .13
-        base = 500 - row * 62
-        h = 150 * k
-        c.add(f'<rect y="{fmt(base - 4)}" width="{S}" height="{fmt(14 * k)}" fill="#A8784A"/>')
+    c = Card("#8A6040", "#6A4A30")
+    c.add(f'<rect width="{S}" height="90" fill="url(#{c.grad("#4A3020", "#8A6040")})"/>'
+          + "".join(f'<path d="M{x} 0V90" stroke="#3A2414" stroke-width="8"/>' for x in range(20, S, 60)))
+    # Row behind row in the pit, each standing in its trench behind an earth wall that hides its feet.
     for row in range(5, -1, -1):
-        k = 1 - row * .13
-        base = 500 - row * 62
-        h = 150 * k
-        step = 80 * k
-        x = (row % 2) * step / 2 - step
+        k = 1 - row * .14
+        base = 520 - row * 70
+        h = 170 * k
+        step = 84 * k
+        x = (row % 2) * step / 2 - step / 2
         while x < S + step:
             warrior(c, x, base, h)
             x += step
-    c.add(f'<rect width="{S}" height="80" fill="url(#{c.grad("#6A4A30", "#A8784A")})"/>'
-          + "".join(f'<path d="M{x} 0V80" stroke="#5A3A22" stroke-width="8"/>' for x in range(20, S, 60)))
+        c.add(f'<rect y="{fmt(base - h * .2)}" width="{S}" height="{fmt(h * .22)}" '
+              f'fill="url(#{c.grad("#B0805A", "#7A5234")})"/>'
+              f'<rect y="{fmt(base - h * .2)}" width="{S}" height="3" fill="#D8A878" opacity=".7"/>')
     return c
 
 
