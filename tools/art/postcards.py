@@ -1009,11 +1009,18 @@ def alhambra():
     # White houses of the town below.
     rnd = random.Random(3)
     for row in range(5):
-        for k in range(9):
-            x, y = k * 60 + (row % 2) * 30 - 10 + rnd.uniform(-6, 6), 380 + row * 28
-            rect(c, x, y, 46, 30, "#F8F2E8", .1)
-            c.add(f'<path d="M{fmt(x - 3)} {y}l26 -12 26 12z" fill="#D9744A"/>'
-                  f'<rect x="{fmt(x + 18)}" y="{y + 10}" width="8" height="10" fill="#6A7A8A" opacity=".6"/>')
+        x = -20 + rnd.uniform(0, 20)
+        while x < S:
+            w, h, y = rnd.uniform(34, 56), rnd.uniform(24, 34), 384 + row * 28 + rnd.uniform(-4, 4)
+            if rnd.random() < .15:
+                round_tree(c, x + w / 2, y + 20, 12, "#4E7A3A")
+            else:
+                rect(c, x, y, w, h + 20, rnd.choice(["#F8F2E8", "#F2EADC", "#FFFFFF"]), .1)
+                c.add(f'<path d="M{fmt(x - 3)} {fmt(y)}l{fmt(w / 2 + 3)} -12 {fmt(w / 2 + 3)} 12z" '
+                      f'fill="{rnd.choice(["#D9744A", "#C8643A", "#E08A5A"])}"/>'
+                      f'<rect x="{fmt(x + w * .4)}" y="{fmt(y + 10)}" width="8" height="10" fill="#6A7A8A" '
+                      f'opacity=".6"/>')
+            x += w + rnd.uniform(0, 6)
     return c
 
 
