@@ -964,24 +964,42 @@ def valencian_paella():
 
 
 def sagrada_familia():
-    c = Card("#3E9BE0", "#BFE6FA")
+    c = Card("#3E9BE0", "#BFE6FA", "#CFE4F0")
     cloud(c, 420, 440, 30, .8)
     stone = "#D9B98A"
-    # Four spires in front, more behind: each a tall pointed cone with its openings, a crowned tip.
-    for x, base, h, w in [(80, 420, 300, 30), (430, 420, 320, 30), (190, 440, 400, 36), (320, 440, 420, 36),
-                          (256, 420, 460, 28)]:
+    # A crane beside the towers, for the church is still being built.
+    c.add('<path d="M470 430V120M470 130H330M470 130l-40 -30M330 130v60" stroke="#E8A22F" stroke-width="5" '
+          'fill="none"/><path d="M470 170l-24 -40M470 210l-24 -40" stroke="#E8A22F" stroke-width="2"/>')
+    # Hazy towers behind, then the spires in front: each a tall bulging cone, ribbed, pierced, crowned in colour.
+    for x, base, h, w, col in [(140, 420, 300, 24, c.far(stone, .45)), (370, 420, 330, 24, c.far(stone, .45)),
+                               (80, 420, 300, 30, stone), (430, 420, 320, 30, stone), (190, 440, 400, 36, stone),
+                               (320, 440, 420, 36, stone), (256, 420, 460, 28, stone)]:
         d = (f"M{x - w} {base}Q{x - w * .9} {base - h * .6} {x} {base - h}Q{x + w * .9} {base - h * .6} {x + w} "
              f"{base}z")
-        c.add(f'<path d="{d}" fill="{c.fill(stone, .2)}"/>'
-              + "".join(f'<ellipse cx="{x}" cy="{fmt(base - h * t)}" rx="{fmt(w * (1 - t) * .35)}" ry="5" '
-                        f'fill="#7A5A3A" opacity=".6"/>' for t in (.2, .3, .4, .5, .6))
+        c.add(f'<path d="{d}" fill="{c.fill(col, .2)}"/>')
+        cid = c.uid("sp")
+        c.defs.append(f'<clipPath id="{cid}"><path d="{d}"/></clipPath>')
+        c.add(f'<g clip-path="url(#{cid})">'
+              + "".join(f'<path d="M{x + dx} {base}V{base - h}" stroke="#FFF4DC" stroke-opacity=".25" '
+                        f'stroke-width="2"/>' for dx in range(-w, w, 8))
+              + f'<rect x="{x}" y="{base - h}" width="{w}" height="{h}" fill="#6A4A2A" opacity=".12"/></g>'
+              + "".join(f'<ellipse cx="{fmt(x + (t * 40 % 1 - .5) * w * (1 - t) * .8)}" cy="{fmt(base - h * t)}" '
+                        f'rx="{fmt(w * (1 - t) * .22)}" ry="4" fill="#6A4A2A" opacity=".6"/>'
+                        for t in (.15, .22, .29, .36, .43, .5, .57, .64))
               + f'<circle cx="{x}" cy="{base - h - 6}" r="9" fill="#E2392D"/><circle cx="{x}" cy="{base - h - 6}" '
-              f'r="4" fill="#F2C53D"/>')
-    # The carved front below, like stone trees.
+              f'r="4" fill="#F2C53D"/><circle cx="{x - 7}" cy="{base - h + 2}" r="4" fill="#3AB0E0"/>'
+              f'<circle cx="{x + 7}" cy="{base - h + 2}" r="4" fill="#7DBA3A"/>')
+    # The carved front below, its stone grown like a forest round three doors.
     c.add(f'<rect x="20" y="400" width="472" height="120" fill="{c.fill(stone, .15)}"/>')
-    for x in range(40, 480, 44):
-        c.add(f'<path d="M{x} 512V440q0 -20 22 -30q22 10 22 30V512z" fill="#8A6A4A" opacity=".5"/>'
-              f'<path d="M{x + 22} 410q-14 -20 0 -40q14 20 0 40z" fill="#9CB86A"/>')
+    rnd = random.Random(5)
+    for _ in range(60):
+        x, y = rnd.uniform(24, 488), rnd.uniform(404, 470)
+        c.add(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="6" ry="9" fill="#9A7A52" opacity=".45" '
+              f'transform="rotate({rnd.randint(-40, 40)} {fmt(x)} {fmt(y)})"/>')
+    for x, w in [(120, 60), (256, 80), (392, 60)]:
+        c.add(f'<path d="M{x - w / 2} 512V470a{w / 2} {w / 2} 0 0 1 {w} 0V512z" fill="#6A4A30"/>'
+              f'<path d="M{x - w / 2 - 8} 470a{w / 2 + 8} {w / 2 + 8} 0 0 1 {w + 16} 0" stroke="#B89868" '
+              f'stroke-width="6" fill="none"/><path d="M{x} 420l-10 30h20z" fill="#8AA85A"/>')
     return c
 
 
@@ -1205,7 +1223,7 @@ def sydney_opera_house():
     # The bridge's arch behind, across the harbour.
     c.add('<path d="M220 250Q370 90 520 250" stroke="#5A6A7A" stroke-width="14" fill="none"/>'
           '<path d="M220 250Q370 120 520 250" stroke="#5A6A7A" stroke-width="6" fill="none"/>'
-          + "".join(f'<path d="M{x} {fmt(250 - 150 * (1 - ((x - 370) / 150) ** 2) * .95)}V250" stroke="#5A6A7A" '
+          + "".join(f'<path d="M{x} {fmt(250 - 80 * (1 - ((x - 370) / 150) ** 2))}V250" stroke="#5A6A7A" '
                     f'stroke-width="3"/>' for x in range(240, 510, 20))
           + '<rect x="180" y="246" width="340" height="8" fill="#4A5A6A"/><rect x="196" y="200" width="30" height="56" '
           'fill="#B8A890"/><rect x="500" y="200" width="30" height="56" fill="#B8A890"/>')
