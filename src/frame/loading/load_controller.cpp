@@ -5,6 +5,7 @@
 #include "economy/ads/advertising.h"
 #include "engine/io/http.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/task/waits.h"
 #include "frame/loading/load_view.h"
 #include "frame/startup/session_manager.h"
@@ -40,11 +41,19 @@ void LoadController::OnStart() {
   if (Prefs::Instance().FirstLoading()) {
     auto& terms = GetNode().AddChild<dialogs::TermUseDialog>("TermUseDialog", Placement::Filling());
     terms.ReInit([this] { StartLoadScene(); });
+    // Like the loading screen's words, the window waits for the frame after the first, which shows the picture alone.
+    terms.GetNode().SetActive(false);
+    Spawn(this, ShowAfterFirstFrame(terms.GetNode()));
     return;
   } else {
     remote::NotificationsManager::Instance().RegisterNotification();
   }
   StartLoadScene();
+}
+
+Task<> LoadController::ShowAfterFirstFrame(Ref<Node> node) {
+  co_await Until([] { return world::FrameCount() > 1; });
+  if (node) node->SetActive(true);
 }
 
 void LoadController::StartLoadScene() {

@@ -1,5 +1,7 @@
 #include "frame/loading/load_view.h"
 
+#include "engine/scene/world.h"
+#include "engine/task/waits.h"
 #include "frame/loading/loading_picture.h"
 #include "ui/box.h"
 
@@ -11,6 +13,17 @@ void LoadView::OnCreate() {
   box.Add<LoadingPicture>({.name = "Picture", .at = ui::Fill()});
   titleText = box.Label({.name = "Title", .text = "loading", .style = ui::Light, .at = ui::Bottom(98)});
   loadProgress = box.Bar({.at = ui::Bottom(48), .size = {480, 42}});
+  // The very first frame shows the picture alone, so that the window shows something as soon as it can: the words
+  // want their glyphs drawn and the bar its page read. They follow a frame later, too soon for an eye to tell.
+  titleText->GetNode().SetActive(false);
+  loadProgress->GetNode().SetActive(false);
+  Spawn(this, ShowWords());
+}
+
+Task<> LoadView::ShowWords() {
+  co_await Until([] { return world::FrameCount() > 1; });
+  titleText->GetNode().SetActive(true);
+  if (!_failed) loadProgress->GetNode().SetActive(true);
 }
 
 void LoadView::SetProgress(int percent, float amount) {
@@ -19,6 +32,7 @@ void LoadView::SetProgress(int percent, float amount) {
 }
 
 void LoadView::ShowFailure() {
+  _failed = true;
   loadProgress->GetNode().SetActive(false);
   titleText->GetNode().SetPlacement(ui::Bottom(68).Sized(580, 110));
   ui::SetText(*titleText, "startup_failed");

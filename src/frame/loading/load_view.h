@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/task/task.h"
 
 namespace morvane {
 class Label;
@@ -21,9 +22,11 @@ class LoadView : public Component {
 
  private:
   void OnCreate() override;
+  Task<> ShowWords();
 
   Ref<Label> titleText;
   Ref<ui::Bar> loadProgress;
+  bool _failed = false;
 };
 
 }  // namespace morvane::frame
