@@ -39,11 +39,7 @@ void LoadController::OnStart() {
   SessionManager::Instance().Init();
 
   if (Prefs::Instance().FirstLoading()) {
-    auto& terms = GetNode().AddChild<dialogs::TermUseDialog>("TermUseDialog", Placement::Filling());
-    terms.ReInit([this] { StartLoadScene(); });
-    // Like the loading screen's words, the window waits for the frame after the first, which shows the picture alone.
-    terms.GetNode().SetActive(false);
-    Spawn(this, ShowAfterFirstFrame(terms.GetNode()));
+    Spawn(this, AskForTerms());
     return;
   } else {
     remote::NotificationsManager::Instance().RegisterNotification();
@@ -51,9 +47,11 @@ void LoadController::OnStart() {
   StartLoadScene();
 }
 
-Task<> LoadController::ShowAfterFirstFrame(Ref<Node> node) {
+Task<> LoadController::AskForTerms() {
+  // Like the loading screen's words, the window waits for the frame after the first, which shows the picture alone.
   co_await Until([] { return world::FrameCount() > 1; });
-  if (node) node->SetActive(true);
+  auto& terms = GetNode().AddChild<dialogs::TermUseDialog>("TermUseDialog", Placement::Filling());
+  terms.ReInit([this] { StartLoadScene(); });
 }
 
 void LoadController::StartLoadScene() {

@@ -39,7 +39,7 @@ class LoadController : public Component {
   void OnStart() override;
   void StartLoadScene();
   Task<> LoadScene();
-  Task<> ShowAfterFirstFrame(Ref<Node> node);
+  Task<> AskForTerms();
 
   Ref<LoadView> loadView;
 };
