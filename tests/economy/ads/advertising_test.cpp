@@ -288,7 +288,7 @@ TEST_F(Advertisements, AnAddressWithoutAPlainFileNameIsAFailedDownload) {
 }
 
 TEST_F(Advertisements, OfflineAVideoButtonGoesGreySaysWhyAndATapPaysNothing) {
-  struct ButtonOwner : IResultRewardedButton {
+  struct ButtonOwner : Object, IResultRewardedButton {
     int successes = 0;
     int failures = 0;
     void Success() override { ++successes; }

@@ -9,7 +9,8 @@
 namespace morvane::economy {
 namespace {
 
-struct LimitedButton : ILimitedStoreItemButton {
+// An object, as every button is, so that a view can tell when it has gone.
+struct LimitedButton : Object, ILimitedStoreItemButton {
   void SetBlock(bool isBlocked) override { blocked = isBlocked; }
   void ResetProgress() override { ++refills; }
 
