@@ -6,6 +6,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "meta/travel/travel_hooks.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/flag_view.h"
 #include "ui/button.h"
@@ -58,8 +59,7 @@ void ChoiceTownInGrandTourDialog::OnClick(int index) {
   const frame::Town* town = Candidate(index);
   if (!town) return;
   GrandTour().SetNewTown(town->CurrentCountry().Id(), town->Id());
-  // TODO(country_pictures): TableclothLogicMechanic::LoadNextSprite(town, 0) starts loading the country's boards;
-  // the mechanic is found through the registry.
+  for (const auto& chosen : Travel().townChosen) chosen(*town);
   _valueForEvent = frame::Localized::Instance().GetLanguageText(frame::Language::En, town->Key());
   SetStateButtons(false);
   CloseByButton(presentation::SoundType::BNext);

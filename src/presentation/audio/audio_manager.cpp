@@ -83,6 +83,8 @@ std::string AudioManager::PlaceGameMusic(const frame::Town& town) {
 
 void AudioManager::PreLoadMusic(std::string_view place) { MusicPlayer::PreLoad(std::string(place)); }
 
+void AudioManager::PreLoadTownMusic(const frame::Town& town) { PreLoadMusic(PlaceGameMusic(town)); }
+
 void AudioManager::ActualizeMusic() {
   const frame::Town& town = frame::Countries::Instance().CurrentTown();
   std::set<std::string> reached;
@@ -99,8 +101,6 @@ Task<> AudioManager::AwakeCall(frame::BreakerHelper& breakerHelper) {
   frame::AudioData& switches = frame::GameSettings::Instance().LocaleData.AudioData;
   FollowSwitch(this, switches.SoundData, MixerGroup::Effects);
   FollowSwitch(this, switches.MusicData, MixerGroup::Music);
-  // TODO(country_pictures): pre-load the music of the town that TableclothLogicMechanic::LoadNextEvent carries, by
-  // subscribing to that event from the mechanic's side.
   co_await breakerHelper.Await();
 }
 

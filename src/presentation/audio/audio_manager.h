@@ -43,6 +43,8 @@ class AudioManager : public Component, public frame::IAsyncAwake {
   static std::string PlaceGameMusic(const frame::Town& town);
   // Fetches the tracks of a place ahead of the visit.
   static void PreLoadMusic(std::string_view place);
+  // The music of the town's place, fetched ahead of the player's arrival there.
+  static void PreLoadTownMusic(const frame::Town& town);
   // Once at start: fetches the tracks of the places reached so far, and deletes those that no place lists.
   static void ActualizeMusic();
 

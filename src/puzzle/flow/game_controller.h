@@ -85,6 +85,8 @@ class GameController : public Component, public frame::IScreen, public frame::IA
   void StartCurrentTown(bool isMoment, bool isIgnoreWheelFortuneDialog);
   std::shared_ptr<LevelDescription> ChooseLevel(frame::Town& town);
   void ShowLevel(bool isMoment);
+  // The pizza and the board's windows, once the features' steps of the level start are over.
+  void ShowLevelBoard(bool isMoment);
   Task<> FinishStartGame(bool isGiftGiven, bool isDailyLevel);
 
   void CompleteDailyLevel();

@@ -21,6 +21,7 @@
 #include "puzzle/controls/kitchen_button_view.h"
 #include "puzzle/controls/language_game_view.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/flow/level_start_steps.h"
 #include "puzzle/flow/scenery_town.h"
 #include "puzzle/levels/levels_load_server.h"
 #include "puzzle/levels/levels_manager.h"
@@ -113,7 +114,13 @@ std::shared_ptr<LevelDescription> GameController::ChooseLevel(Town& town) {
 
 void GameController::ShowLevel(bool isMoment) {
   Services().MechanicsManager().OpenLevel(*_levelState->BaseCurrentTownGame);
+  // A feature may cover the new board first, such as a country's welcome, and the level starts once it is gone.
+  const LevelStartContext context{.isDailyLevel = _levelState->IsDailyLevel(),
+                                  .isGrandCruise = IsGrandCruise(*_levelState->CurrentTownGame)};
+  RunLevelStartSteps(this, context, [this, isMoment] { ShowLevelBoard(isMoment); });
+}
 
+void GameController::ShowLevelBoard(bool isMoment) {
   const auto showLevelLine = [this] {
     if (!_levelState->IsDailyLevel()) {
       _screen->scoreView->Show(_levelState->CurrentLevel + 1,
@@ -132,8 +139,6 @@ void GameController::ShowLevel(bool isMoment) {
     _hands->MakePizzaMoment();
     _screen->platter->ShowLettersMoment();
     _screen->languageGameView->ShowMoment();
-    // TODO(country_pictures): the rest waits for WelcomeScreenLogicMechanic::ShowScreenIfNeed, found through the
-    // registry.
     finish();
     showLevelLine();
   } else {

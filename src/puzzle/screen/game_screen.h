@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace morvane {
+class Image;
+}
+
 namespace morvane::presentation {
 class CoinsView;
 class ScoreView;
@@ -39,6 +43,8 @@ class GameScreen : public Component {
   Ref<BoardWithRope> boardWithRope;
   Ref<presentation::CoinsView> coinsView;
   Ref<presentation::ScoreView> scoreView;
+  // The cloth under the board.
+  Ref<Image> tablecloth;
 
   struct Places {
     // All of the wood, above the board and below the buttons.
@@ -58,6 +64,8 @@ class GameScreen : public Component {
     // On the cream hem of the cloth.
     Ref<Node> scoreLine;
     Ref<Node> banner;
+    // The cloth between the top bar and the table, for what lies on it beside the board.
+    Ref<Node> onCloth;
     // The whole screen, over everything else on it.
     Ref<Node> overlay;
   } places;

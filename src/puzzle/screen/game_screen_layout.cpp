@@ -62,12 +62,15 @@ void GameScreen::LayOutBackdrop(float tableHeight) {
   ui::Box backdrop = ui::Box(this).Group({.name = "Backdrop", .at = ui::Fill()});
   backdrop.Image(
       {.name = "Wood", .sprite = "table/wood", .at = ui::BottomBand(tableHeight), .mode = Image::Mode::Cover});
-  // TODO(country_pictures): the country's own tablecloth takes the place of this one, set by the tablecloth
-  // mechanic as it opens a level.
-  backdrop.Image({.name = "Tablecloth",
-                  .sprite = "table/cloth",
-                  .at = ui::Fill({.top = -kBleed, .bottom = tableHeight}),
-                  .mode = Image::Mode::Tile});
+  // The built-in cloth, until a country's own takes its place as a level opens.
+  tablecloth = &backdrop.Image({.name = "Tablecloth",
+                                .sprite = "table/cloth",
+                                .at = ui::Fill({.top = -kBleed, .bottom = tableHeight}),
+                                .mode = Image::Mode::Tile});
+  places.onCloth =
+      &backdrop
+           .Group({.name = "OnCloth", .at = ui::Fill({.top = kTopBarHeight, .bottom = tableHeight + kHemAboveTable})})
+           .GetNode();
   backdrop.Image(
       {.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
   places.scoreLine =

@@ -3,8 +3,7 @@
 #include "economy/store/final_dialog_banner_settings.h"
 #include "economy/store/store_rules.h"
 #include "engine/core/log.h"
-#include "engine/gfx/texture.h"
-#include "engine/io/http.h"
+#include "frame/downloads/picture_files.h"
 #include "frame/localization/language_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
@@ -40,7 +39,7 @@ SpriteLoader& SpriteLoader::GetLoader(BannersFolder folder) {
 std::optional<files::Path> SpriteLoader::FileOf(const std::string& url) const {
   const std::optional<std::string> name = store_rules::PictureFileName(url);
   if (!name) return std::nullopt;
-  return files::Child(_parentDirectory, *name);
+  return frame::pictures::FileIn(_parentDirectory, *name);
 }
 
 std::optional<Sprite> SpriteLoader::GetSprite(const std::string& url) {
@@ -52,16 +51,13 @@ std::optional<Sprite> SpriteLoader::GetSprite(const std::string& url) {
     LoadBgFromServer(url);
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = files::Read(*file);
-  std::optional<Picture> picture = bytes ? Picture::Decode(*bytes) : std::nullopt;
-  if (!picture) {
-    // A broken picture would stand in the way of its download for good.
-    files::Delete(*file);
+  // A broken picture is deleted by the loading, so that its download can take its place.
+  std::optional<Sprite> sprite = frame::pictures::LoadStored(*file, name);
+  if (!sprite) {
     LoadBgFromServer(url);
     return std::nullopt;
   }
-  Sprite sprite = Sprite::FromPicture(std::move(*picture), name);
-  _cachedSprites.emplace(name, sprite);
+  _cachedSprites.emplace(name, *sprite);
   return sprite;
 }
 
@@ -85,11 +81,7 @@ void SpriteLoader::LoadBgFromServer(const std::string& url) {
     return;
   }
   if (files::Exists(*file) || !_downloading.insert(file->string()).second) return;
-  http::Get(this, url, [this, url, path = *file](const http::Response& response) {
-    _downloading.erase(path.string());
-    if (!response.Ok()) return log::Warning("[Download Sprite Exception]: {}, url: {}", response.error, url);
-    if (!files::Write(path, response.body)) log::Warning("[Save Sprite Exception]: {}", path.filename().string());
-  });
+  frame::pictures::DownloadAndSave(this, url, *file, [this, path = file->string()](bool) { _downloading.erase(path); });
 }
 
 void SpriteLoader::ClearUnusedBackgrounds(const std::set<std::string>& keep) {
