@@ -10,6 +10,7 @@
 #include "economy/store/store_feature.h"
 #include "economy/wheel/wheel_feature.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "engagement/country_pictures_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
 namespace morvane::app {
@@ -19,6 +20,7 @@ void RegisterFeatures() {
   economy::RegisterPromo();
   economy::RegisterPiggyBank();
   economy::RegisterStore();
+  engagement::RegisterCountryPictures();
   // TODO(events): RegisterStartRule(TypeDialogs::Events, ...), the kitchen's Event slot, and
   // dialogs::SetFeatureActivity for the event's start window and the daily level's offer.
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
@@ -31,7 +33,7 @@ void AddFeatureServices(SceneBuilder& scene) {
   economy::AddPiggyBankBusyCheck(scene.Add<economy::PiggyBankView>("PiggyBankOpening"));
 }
 
-void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& /*screen*/) {
+void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   // TODO(visitors): Retention, LadyBug, and Butterfly with AddCellId(GoldenButterfly); the ladybug follows
   // puzzle::Signals() (a letter taken and let go, a hint on its cell, a shuffle), and the visitors' mechanic drops its
   // cells from a restored board through DropsFromRestoredBoard.
@@ -39,7 +41,7 @@ void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& 
   // TODO(events): Events.
   // TODO(postcards): Postcard.
   manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);
-  // TODO(country_pictures): Tablecloth, CustomGameScreen, WelcomeScreenLogicMechanic and ChristmasBalls.
+  engagement::AddCountryPicturesMechanics(manager, screen);
 }
 
 }  // namespace morvane::app

@@ -107,8 +107,8 @@ std::vector<SeenNode> Player::Tree() {
   for (const Json& node : Do("tree")["nodes"]) {
     const std::vector<float> rect = node["rect"].Floats();
     nodes.push_back({node["path"].Text(), node["text"].Text(), node["image"].Text(), node["rig"].Text(),
-                     node["skin"].Text(), rect[0], rect[1], rect[2], rect[3], node["tappable"].Bool(),
-                     node["primary"].Bool(), node["clipped"].Bool()});
+                     node["skin"].Text(), node["clip"].Text(), rect[0], rect[1], rect[2], rect[3],
+                     node["tappable"].Bool(), node["primary"].Bool(), node["clipped"].Bool()});
   }
   return nodes;
 }

@@ -19,9 +19,10 @@ struct SeenNode {
   std::string path;
   std::string text;
   std::string image;
-  // A rig's name and skin.
+  // A rig's name, skin and the clip it plays.
   std::string rig;
   std::string skin;
+  std::string clip;
   float x = 0, y = 0, width = 0, height = 0;
   bool tappable = false;
   bool primary = false;

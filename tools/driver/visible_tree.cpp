@@ -37,6 +37,7 @@ Json Describe(const Node& node, const Rect& bounds, bool tappable) {
   if (const auto* rig = dynamic_cast<const Rig*>(node.GetGraphic())) {
     members.emplace_back("rig", rig->RigName());
     if (!rig->SkinName().empty()) members.emplace_back("skin", rig->SkinName());
+    if (!rig->CurrentClip().empty()) members.emplace_back("clip", rig->CurrentClip());
   }
   members.emplace_back("tappable", tappable);
   if (node.IsPrimary()) members.emplace_back("primary", true);

@@ -140,8 +140,6 @@ void ProgressController::SetFriend(TownView* town) {
   iFriendView->SetPlacement(Placement::Filling());
   iFriendView->SetActive(true);
   iFriendPhoto->SetSprite(Sprite("map/friend"));
-  // TODO(country_pictures): a grey picture for a town not yet reached (FriendView.SetGrayScale has no caller), from
-  // the country pictures' cache through the registry.
   Services().CacheController().LoadIcon(remote::CurrentSocialPlatform().UserId(),
                                         WhileAlive(this, [this](const Sprite& photo) {
                                           if (iFriendPhoto) iFriendPhoto->SetSprite(photo);

@@ -66,6 +66,8 @@ class GameScreen : public Component {
     Ref<Node> banner;
     // The cloth between the top bar and the table, for what lies on it beside the board.
     Ref<Node> onCloth;
+    // A row along the cloth's lower edge, over the foot of the board.
+    Ref<Node> onClothEdge;
     // The whole screen, over everything else on it.
     Ref<Node> overlay;
   } places;

@@ -50,6 +50,10 @@ void GameScreen::OnCreate() {
   comboVfx = &screen.Add<ComboVfx>({.name = "Combo", .at = ui::Fill()});
   salverWords = &screen.Add<SalverWords>(
       {.name = "Board", .at = ui::Fill({boardSide, kTopBarHeight - 8, boardSide, tableHeight + kHemAboveTable - 6})});
+  // On the cloth's edge, over the foot of the board and clear of the pizza's table.
+  places.onClothEdge =
+      &screen.Group({.name = "ClothEdge", .at = ui::Bottom(tableHeight + kHemAboveTable + 8), .size = {600, 64}})
+           .GetNode();
   LayOutTable(tableHeight);
   LayOutTopBar();
   inscriptionsManager = &screen.Add<InscriptionsManager>({.name = "Praise", .at = ui::Bottom(tableHeight - 44)});
