@@ -26,6 +26,9 @@ constexpr std::array<glm::vec2, 6> kElementPlaces{glm::vec2{-228, -96}, {-76, -7
 
 // The rig is drawn 440 by 480; the chef stands on the band, his flag over the picture.
 constexpr Vec2 kChefSize{374, 408};
+// The row of the pictures where the landmark meets the ground, and the room kept under it above the band.
+constexpr float kGroundRow = 700;
+constexpr float kGroundMargin = 100;
 
 const TextStyle kWelcomeStyle = ui::Outlined(ui::Ink, 34);
 
@@ -93,9 +96,9 @@ void WelcomeScreenView::OnCreate() {
   for (size_t i = kTopElements; i < kTopElements + kBottomElements; ++i) {
     _elements[i] = &band.Image({.name = fmt::format("Element{}", i), .at = ui::Top(70, kElementPlaces[i].x)});
   }
-  _bottomText = &band.Label({.name = "Welcome", .style = kWelcomeStyle, .at = ui::Top(210), .size = {560, 160}});
+  _bottomText = &band.Label({.name = "Welcome", .style = kWelcomeStyle, .at = ui::Top(210, -20), .size = {520, 160}});
   Node& finger =
-      view.Rig({.name = "Finger", .rig = "finger", .at = ui::BottomRight(120, 90), .size = {160, 0}}).GetNode();
+      view.Rig({.name = "Finger", .rig = "finger", .at = ui::BottomRight(76, 92), .size = {130, 0}}).GetNode();
   finger.SetTakesInput(false);
   finger.SetAlpha(0);
   _finger = &finger.Add<WelcomeScreenTutorialClickView>();
@@ -144,6 +147,10 @@ void WelcomeScreenView::ReInitLayoutView() {
   const welcome_rules::Layout layout =
       welcome_rules::LayOut({view.x, view.y}, kBackgroundSize, kBandHeight, kBandSpacing);
   _background->GetNode().SetSize({layout.backgroundSize.x, layout.backgroundSize.y});
+  // Where a wide screen enlarges the picture, it rises so that its landmark's foot stays clear of the band.
+  const float scale = layout.backgroundSize.x / kBackgroundSize.x;
+  const float above = view.y - kBandHeight - layout.shift;
+  _background->GetNode().SetPosition({0, std::max(0.f, kGroundRow * scale - (above - kGroundMargin))});
   // Risen on a tall screen, the band still reaches down to its foot.
   const float height = kBandHeight + layout.shift;
   _band->SetPosition({0, height / 2});

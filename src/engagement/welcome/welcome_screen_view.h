@@ -55,7 +55,8 @@ class ChefWithFlagAnimation : public Component {
 class WelcomeScreenView : public Component {
  public:
   // Design sizes, in canvas units.
-  static constexpr glm::vec2 kBackgroundSize{640, 880};
+  // The pictures are drawn for the tallest phones, and the band covers their foot on the others.
+  static constexpr glm::vec2 kBackgroundSize{640, 1500};
   static constexpr float kBandHeight = 330;
   static constexpr float kBandSpacing = 36;
 
