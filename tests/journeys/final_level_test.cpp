@@ -168,7 +168,9 @@ TEST(FinalLevelHurry, ATapOnTheWindowRunsTheFlightsThatHoldItsButton) {
     took[where] = seconds;
     if (!where.empty()) EXPECT_LT(seconds, took[""] / 2);
     ASSERT_TRUE(player.Sees("Gift/GiftBox"));
-    // The gift is then taken as ever.
+    // The box's buttons stand where the next button was, which comes back once the gift is taken.
+    player.WaitUntil("the box's button", [&] { return player.CanTap("GiftBox/Take/Primary"); });
+    EXPECT_FALSE(player.Sees("FinalLevelDialog/Panel/Frame/Paper/Primary"));
     player.Tap("GiftBox/Take/Primary");
     player.PlayOnward();
     EXPECT_EQ(player.LevelNumber(), 5);

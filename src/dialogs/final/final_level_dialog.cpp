@@ -53,6 +53,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
 
   _activitySoundClose = false;
   _nextButtonActivity = true;
+  fatherButton->GetNode().SetActive(true);
   fatherButton->SetInteractable(false);
   _isCoinsViewOnTop = false;
   _skipType = SkipType::Skip;
@@ -143,8 +144,13 @@ void FinalLevelDialog::OnShowFinish() {
           StopHurry();
           if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
           Node& gift = progressFinalView->giftImage->GetNode();
+          // The box's own buttons come where the next button stands; it is back once the gift is taken.
+          fatherButton->GetNode().SetActive(false);
           _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x,
-                                WhileAlive(this, [this] { FinishAnimation(); }));
+                                WhileAlive(this, [this] {
+                                  fatherButton->GetNode().SetActive(true);
+                                  FinishAnimation();
+                                }));
           gift.SetActive(false);
         });
   }));
