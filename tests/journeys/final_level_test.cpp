@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "support/player.h"
 
 namespace morvane::test {
@@ -132,6 +134,47 @@ TEST(FinalLevelHammered, NothingActsTwiceOrSticks) {
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 1);
   EXPECT_THAT(player.Windows(), testing::IsEmpty());
+}
+
+// Where the town's gift waits at the end of the bar, the skill points' flight and the bar hold the next button; a tap
+// on the window runs them faster, and the gift box then opens at its own pace.
+TEST(FinalLevelHurry, ATapOnTheWindowRunsTheFlightsThatHoldItsButton) {
+  std::map<std::string, float> took;
+  for (const std::string where : {"", "Paper/TownProgress", "Background"}) {
+    SCOPED_TRACE(where);
+    Player player{{.offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", 4);
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitUntil("the window takes taps", [&] { return player.CanTap("FinalLevelDialog/Panel/Frame"); });
+    if (where == "Background") player.TapAt(320, 1100);
+    if (!where.empty() && where != "Background") {
+      const SeenNode node = *player.Find(where);
+      player.TapAt(node.CenterX(), node.CenterY());
+    }
+    if (where.empty()) {
+      player.Wait(1);
+      // The level's skill points stand clear of the screen's edge as they count down.
+      const std::optional<SeenNode> counter = player.Find("SkillPoints/Counter");
+      ASSERT_TRUE(counter.has_value());
+      EXPECT_LE(counter->x + counter->width, 640 - 12);
+    }
+    float seconds = 0;
+    while (!player.Sees("Gift/GiftBox") && seconds < 15) {
+      player.Wait(0.1f);
+      seconds += 0.1f;
+    }
+    took[where] = seconds;
+    if (!where.empty()) EXPECT_LT(seconds, took[""] / 2);
+    ASSERT_TRUE(player.Sees("Gift/GiftBox"));
+    // The box's buttons stand where the next button was, which comes back once the gift is taken.
+    player.WaitUntil("the box's button", [&] { return player.CanTap("GiftBox/Take/Primary"); });
+    EXPECT_FALSE(player.Sees("FinalLevelDialog/Panel/Frame/Paper/Primary"));
+    player.Tap("GiftBox/Take/Primary");
+    player.PlayOnward();
+    EXPECT_EQ(player.LevelNumber(), 5);
+  }
 }
 
 }  // namespace

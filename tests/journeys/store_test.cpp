@@ -415,6 +415,37 @@ TEST_P(BoughtBoxShape, ItsGoodsStandClearOfTheBoosterCounters) {
   player.ExpectNoClippedText();
 }
 
+// A box of coins alone has nothing for the booster counters to take in, so they keep off its scene.
+TEST_P(BoughtBoxShape, ABoxOfCoinsAloneLeavesTheBoosterCountersAway) {
+  Player player{{.size = GetParam(), .offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  std::string price;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.tappable && node.path.ends_with("/View/Buy/Price")) {
+      price = node.path;
+      break;
+    }
+  }
+  ASSERT_FALSE(price.empty());
+  player.Tap(price);
+  player.WaitUntil("the goods to come out", [&] { return player.CanTap("BoughtBox/TapToCollect"); });
+  int goods = 0;
+  bool coinsOnly = true;
+  bool counters = false;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.ends_with("BoughtBox/Goods/Good/Icon")) {
+      ++goods;
+      coinsOnly = coinsOnly && node.image.find("coin") != std::string::npos;
+    }
+    counters = counters || (!node.image.empty() && node.path.starts_with("Vfx/Boosters/View/Counter"));
+  }
+  ASSERT_GT(goods, 0);
+  ASSERT_TRUE(coinsOnly) << price << " is taken for a box of coins.";
+  EXPECT_FALSE(counters);
+  CollectTheBox(player);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, BoughtBoxShape, testing::Values("540x1260", "640x1136", "768x1024"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            const std::string size = info.param;

@@ -6,6 +6,8 @@
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/interstitial_helper.h"
 #include "engine/gfx/image.h"
+#include "engine/input/touchable.h"
+#include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "engine/util/random.h"
 #include "frame/localization/localized.h"
@@ -24,6 +26,8 @@ using presentation::AudioManager;
 using presentation::SoundType;
 
 constexpr float kProgressSeconds = 0.3f;
+// How much faster a tap runs the flights that hold the next button.
+constexpr float kHurrySpeed = 6;
 constexpr std::string_view kFirstLevelTitle = "final_dialog_title_level_passed";
 
 mechanics::SkillPointsLogicMechanic& SkillPoints() {
@@ -49,6 +53,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
 
   _activitySoundClose = false;
   _nextButtonActivity = true;
+  fatherButton->GetNode().SetActive(true);
   fatherButton->SetInteractable(false);
   _isCoinsViewOnTop = false;
   _skipType = SkipType::Skip;
@@ -96,6 +101,7 @@ void FinalLevelDialog::SetDialog(FinalLevelSettings settings) {
     _bottomPanels.OnShowStart();
   });
   EventCloseStart.Subscribe(this, [this] {
+    StopHurry();
     chefView->SetStateSound(false);
     HideVfxPanel();
     SkillPoints().HideAnimationFinalDialog();
@@ -125,16 +131,26 @@ void FinalLevelDialog::OnShowFinish() {
   if (_skipType == SkipType::Skip && !_giftFinalHelper.IsAvailableGift()) {
     ActivateButtons();
     _skipType = SkipType::Ignore;
+  } else {
+    _canHurry = true;
   }
   // A new rank is announced first, and then the town's progress runs.
   mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(WhileAlive(this, [this] {
     _progressSequence.Kill();
     _progressSequence =
         Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
+          // The gift box opens at its own pace.
+          _canHurry = false;
+          StopHurry();
           if (!_giftFinalHelper.IsAvailableGift()) return FinishAnimation();
           Node& gift = progressFinalView->giftImage->GetNode();
+          // The box's own buttons come where the next button stands; it is back once the gift is taken.
+          fatherButton->GetNode().SetActive(false);
           _giftFinalHelper.Show(gift.WorldPosition(), gift.WorldRect().max.x - gift.WorldRect().min.x,
-                                WhileAlive(this, [this] { FinishAnimation(); }));
+                                WhileAlive(this, [this] {
+                                  fatherButton->GetNode().SetActive(true);
+                                  FinishAnimation();
+                                }));
           gift.SetActive(false);
         });
   }));
@@ -150,7 +166,21 @@ void FinalLevelDialog::FinishAnimation() {
   });
 }
 
+void FinalLevelDialog::Hurry() {
+  if (_hurried || !_canHurry) return;
+  _hurried = true;
+  world::SetTimeScale(kHurrySpeed);
+}
+
+void FinalLevelDialog::StopHurry() {
+  _canHurry = false;
+  if (!_hurried) return;
+  _hurried = false;
+  world::SetTimeScale(1);
+}
+
 void FinalLevelDialog::ActivateButtons() {
+  StopHurry();
   fatherButton->SetInteractable(_nextButtonActivity);
   SetPanelButtonsActive(_nextButtonActivity);
 }
@@ -181,6 +211,7 @@ void FinalLevelDialog::Father() {
 void FinalLevelDialog::HideVfxPanel() { vfxPanel->SetActive(false); }
 
 void FinalLevelDialog::Clear() {
+  StopHurry();
   _father = nullptr;
   progressFinalView->Clear();
   _progressSequence.Kill();

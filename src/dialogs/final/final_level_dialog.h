@@ -99,6 +99,9 @@ class FinalLevelDialog : public Dialog {
   void OnShowFinish();
   void FinishAnimation();
   void ActivateButtons();
+  // Runs the skill points' flight and the town's bar at a higher speed, up to the gift or the next button.
+  void Hurry();
+  void StopHurry();
   void SetPanelButtonsActive(bool active) const;
   // Sizes and places the frame, the chef and the strip for the panels that show, above the advertising banner.
   void FitToScreen(bool isAboveNext, bool isBottom);
@@ -126,6 +129,8 @@ class FinalLevelDialog : public Dialog {
   bool _lastLevel = false;
   bool _nextButtonActivity = false;
   bool _isCoinsViewOnTop = false;
+  bool _canHurry = false;
+  bool _hurried = false;
 };
 
 void ShowFinalLevelDialog(FinalLevelSettings settings);

@@ -4,6 +4,7 @@
 #include "dialogs/final/final_level_dialog.h"
 #include "dialogs/final/salver_final_view.h"
 #include "economy/ads/banner_helper.h"
+#include "engine/input/touchable.h"
 #include "ui/window.h"
 
 namespace morvane::dialogs {
@@ -69,6 +70,9 @@ void FinalLevelDialog::Layout(ui::Window& window) {
   window.Frame({.height = kFrameHeight, .y = kFrameY});
   windowFrame = window.frame;
   titleText = window.title;
+  // A tap anywhere on the window hurries the flights that hold the next button.
+  window.Background().Click.Subscribe(this, [this] { Hurry(); });
+  if (Touchable* paper = windowFrame->Get<Touchable>()) paper->Click.Subscribe(this, [this] { Hurry(); });
 
   ui::Box salverView = window.Group({.name = "Salver", .at = ui::Top(kSalverDown), .size = kSalverSize});
   salverNode = salverView.GetNode();

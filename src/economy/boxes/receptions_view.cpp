@@ -144,6 +144,12 @@ presentation::ICurrencyView* ReceptionsView::GetCurrencyView(VfxType type) {
   return vfx ? vfx->GetCurrencyView() : nullptr;
 }
 
+bool ReceptionsView::Counts(VfxType type) const {
+  return std::ranges::any_of(receptionViews, [type](const Ref<ReceptionView>& counter) {
+    return counter && counter->ReceptionType() == type;
+  });
+}
+
 // The panel comes down the left side, clear of the coin counter at the top right, so the counter never has to move
 // aside for it.
 void ReceptionsView::Show(float duration) {

@@ -80,6 +80,8 @@ class ReceptionsView : public Component {
   void SetSortingOrder(int order);
   // The counter of that kind, else the default one of the fly effects.
   presentation::ICurrencyView* GetCurrencyView(presentation::VfxType type);
+  // Whether one of the booster counters counts this kind of thing.
+  bool Counts(presentation::VfxType type) const;
   void Show(float duration);
   // Shows the counters in a row `width` wide whose middle is at `world`, in room that a window keeps for them above
   // its own content; hiding them puts them back in their column down the left side.

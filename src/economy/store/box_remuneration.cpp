@@ -1,5 +1,6 @@
 #include "economy/store/box_remuneration.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/host/dialog_controller.h"
@@ -166,9 +167,23 @@ void BoxRemunerationManager::Show(const BoxProduct& box, Action finish, bool fir
   _sequence = Timeline(this)
                   .Append(tween::Fade(backgroundCanvasGroup, 1, showDuration).SetEase(Ease::OutQuad))
                   .AppendCallback([this] {
-                    if (ReceptionsView* boosters = remuneration::Boosters()) boosters->Show(kBoostersSeconds);
+                    // The booster counters come only to take in boosters; over coins alone they would hide the
+                    // scene.
+                    ReceptionsView* boosters = remuneration::Boosters();
+                    _hidCounters = boosters && !HoldsBoosters(*boosters);
+                    if (_hidCounters) {
+                      boosters->Hide(kBoostersSeconds);
+                    } else if (boosters) {
+                      boosters->Show(kBoostersSeconds);
+                    }
                     remunerationAutoOpen->Run([this] { Open(); }, [] {}, 0);
                   });
+}
+
+bool BoxRemunerationManager::HoldsBoosters(const ReceptionsView& boosters) const {
+  return std::ranges::any_of(_elements, [&boosters](const Ref<box_remuneration::RemunerationElement>& element) {
+    return element && boosters.Counts(LookOf(element->Type()).counter);
+  });
 }
 
 void BoxRemunerationManager::Open() {
@@ -234,7 +249,11 @@ void BoxRemunerationManager::AfterHide() {
     tween::After(this, kBoostersHideDelay, [] {
       if (ReceptionsView* boosters = remuneration::Boosters()) boosters->Hide(kBoostersSeconds);
     });
+  } else if (std::exchange(_hidCounters, false)) {
+    // The window under the box, such as the store, shows its counters again.
+    if (ReceptionsView* boosters = remuneration::Boosters()) boosters->Show(kBoostersSeconds);
   }
+  _hidCounters = false;
 }
 
 void BoxRemunerationManager::RefreshReceptionButtons() {

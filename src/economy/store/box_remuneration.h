@@ -16,6 +16,7 @@ class Rig;
 
 namespace morvane::economy {
 
+class ReceptionsView;
 class RemunerationAutoOpen;
 class RemunerationButton;
 
@@ -64,6 +65,7 @@ class BoxRemunerationManager : public Component, public IBuyFinish {
   void OnCreate() override;
   void Layout();
   void Open();
+  bool HoldsBoosters(const ReceptionsView& boosters) const;
   void Hide();
   void AfterHide();
   Vec2 StartPoint() const;
@@ -78,6 +80,8 @@ class BoxRemunerationManager : public Component, public IBuyFinish {
   Ref<RemunerationAutoOpen> remunerationAutoOpen;
   Ref<RemunerationButton> bottomTextButton;
   std::vector<Ref<box_remuneration::RemunerationElement>> _elements;
+  // The booster counters were put away for a box without boosters.
+  bool _hidCounters = false;
   Tween _sequence;
   Action _finishCallback;
   bool _readyToGetReward = false;

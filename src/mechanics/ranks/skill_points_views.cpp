@@ -35,6 +35,8 @@ constexpr Vec2 kStarPositions[2 * StatusSkillPointsView::kStarSlots] = {{0, 0.47
                                                                         {0, 0},     {-0.16f, 0.45f}, {0.16f, 0.45f}};
 constexpr float kPunch = 0.1f;
 constexpr float kSlide = 0.3f;
+// Over the level-complete window the counter stands this far in from the table's corner, clear of the screen's edge.
+constexpr float kFinalDialogX = -24;
 constexpr float kHideAfter = 0.7f;
 // The points of a word are revealed this far above the traced word.
 constexpr float kRevealRise = 55;
@@ -160,7 +162,7 @@ void SkillPointsGameView::ShowAnimationForFinalDialog(float duration, Action cha
   panel->SetY(positionY[1]);
   const int shown = _amountShown;
   _show = Timeline(this)
-              .Append(tween::MoveX(panel, 0, kSlide))
+              .Append(tween::MoveX(panel, kFinalDialogX, kSlide))
               .InsertCallback(kSlide, std::move(change))
               .Insert(kSlide, frame::AnimationOfAccrual::AnimationAccrual(*amountText, shown, 0, duration))
               .AppendCallback([this] { _amountShown = 0; })
