@@ -4,6 +4,7 @@
 
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
+#include "support/profiles.h"
 
 namespace morvane::test {
 namespace {
@@ -166,6 +167,20 @@ TEST_F(WheelJourney, TheOfferBannerShowsItsPictureOnceItIsInTheWheelsFolder) {
   EXPECT_EQ(player.Find("Banner/Offer/Picture")->image, "wheel_coins_for_video_en.png");
   EXPECT_TRUE(player.Sees("Banner/Offer/Take"));
   EXPECT_GE(player.Reports("daily_bonus_banner_show").size(), 1u);
+}
+
+// Under the early publisher's values a restart brings the wheel back with none but video spins. Going on from there
+// means watching each video to its end: closing the card at once earns nothing, and the spin answers again.
+TEST(WheelAfterARestart, VideoSpinsAreWatchedThroughAndTheLevelsGoOn) {
+  Player player;
+  UseProfile(player, ProfileNamed("early"));
+  player.SolveLevel();
+  player.PlayOnward();
+  player.Trace(player.UnsolvedWords().at(0));
+  player.Kill();
+  player.SolveLevel();
+  EXPECT_GT(player.Pref("_currentStepWheelFortune").Int(0), 0);
+  player.SolveLevel();
 }
 
 }  // namespace

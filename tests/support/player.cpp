@@ -217,7 +217,12 @@ void Player::PlayOnwardUntil(std::string_view what, const std::function<bool()>&
   WaitUntil(what, [&] {
     if (done()) return true;
     std::optional<SeenNode> onward = FindTappable("Primary");
-    if (!onward) onward = FindTappable("Close");
+    // A rewarded advertisement is watched until its own button comes, as by a player after the reward: closed at
+    // once it earns nothing, and a wheel whose spins all want one would take the bot round for ever.
+    if (!onward) {
+      onward = FindTappable("Close");
+      if (onward && onward->path.find("AdCard/Card/") != std::string::npos) onward.reset();
+    }
     // A consent that was ticked off holds its window's onward button back, as it would a player's.
     if (!onward) {
       onward = FindTappable("Agree/Toggle");

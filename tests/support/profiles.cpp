@@ -12,11 +12,7 @@ const std::vector<Profile>& Profiles() {
   return profiles;
 }
 
-std::vector<Profile> ProfilesForShortRandomRuns() {
-  std::vector<Profile> profiles = Profiles();
-  std::erase_if(profiles, [](const Profile& profile) { return profile.name == "early"; });
-  return profiles;
-}
+std::vector<Profile> ProfilesForShortRandomRuns() { return Profiles(); }
 
 const Profile& ProfileNamed(std::string_view name) {
   for (const Profile& profile : Profiles()) {

@@ -23,8 +23,6 @@ inline void PrintTo(const Profile& profile, std::ostream* out) { *out << profile
 const std::vector<Profile>& Profiles();
 
 // Those that the short runs of the monkey and the kills play.
-// TODO(wheel): add the early profile once a restart into the wheel's video spin no longer leaves the advertisement's
-// cover up with no advertisement under it, which blocks the wheel for good.
 std::vector<Profile> ProfilesForShortRandomRuns();
 
 // The one named, else the test fails.
