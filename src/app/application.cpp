@@ -8,6 +8,7 @@
 
 #include "app/scenes.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/texture.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/io/disk_faults.h"
@@ -103,6 +104,8 @@ int Run(Program program, int count, const char* const* arguments, const std::fun
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
+    // A folder refused before the window opens leaves the loading picture's page being read.
+    Texture::StopReading();
     fmt::print(stderr, "morvane: {}\n", error.what());
     return EXIT_FAILURE;
   }

@@ -195,7 +195,7 @@ void Texture::State::EndFrame() {
 
 void Texture::State::ReleaseAll() {
   while (!Uploaded().empty()) Uploaded().back()->Release();
-  for (State* page : std::exchange(Reading(), {})) page->reading = {};
+  Texture::StopReading();
 }
 
 Texture::Texture(Picture picture) : _state(std::make_unique<State>(std::move(picture))) {}
@@ -227,6 +227,10 @@ void Texture::SetRepeating() {
 }
 
 void Texture::ReadSoon() const { ReadOnItsOwn(*_state); }
+
+void Texture::StopReading() {
+  for (State* page : std::exchange(Reading(), {})) page->reading = {};
+}
 
 void Texture::ReleaseUnused() {
   while (State* page = LongestUnusedPage()) page->Release();

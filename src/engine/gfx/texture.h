@@ -45,6 +45,8 @@ class Texture {
 
   // Frees the pages that the latest frames did not draw.
   static void ReleaseUnused();
+  // Waits for the pages being read ahead and lets them go: for a program that ends before it draws them.
+  static void StopReading();
 
   struct State;
   State& GetState() const { return *_state; }
