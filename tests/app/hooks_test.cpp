@@ -458,9 +458,11 @@ TEST_F(Hooks, TheBackendsStartTakesAFeaturesStepOnce) {
 }
 
 TEST_F(Hooks, AFeaturesFirstLoadStepsRunInOrderOnceTheFirstRunIsNotedAndNeverAfter) {
+  // The steps stay registered for every later start in this process, so what they write outlives the test.
+  const auto steps = std::make_shared<std::vector<std::string>>();
   frame::ApplicationController::AddFirstLoadStep(
-      [this] { story.push_back(frame::Prefs::Instance().FirstLoading() ? "first step, not noted" : "first step"); });
-  frame::ApplicationController::AddFirstLoadStep([this] { story.push_back("second step"); });
+      [steps] { steps->push_back(frame::Prefs::Instance().FirstLoading() ? "first step, not noted" : "first step"); });
+  frame::ApplicationController::AddFirstLoadStep([steps] { steps->push_back("second step"); });
   frame::BreakerHelper breaker{10};
   for (const bool firstRun : {true, false}) {
     const Ref<frame::ApplicationController> start = world::Root().AddChild<frame::ApplicationController>("Start");
@@ -470,7 +472,7 @@ TEST_F(Hooks, AFeaturesFirstLoadStepsRunInOrderOnceTheFirstRunIsNotedAndNeverAft
     start->GetNode().Destroy();
     RunFor(0.05f);
   }
-  EXPECT_THAT(story, ElementsAre("first step", "second step"));
+  EXPECT_THAT(*steps, ElementsAre("first step", "second step"));
 }
 
 TEST_F(Hooks, AFeaturesSettingsButtonShowsInTheWindowAndItsTapReachesTheFeature) {
