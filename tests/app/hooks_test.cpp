@@ -3,29 +3,44 @@
 #include "dialogs/final/final_panels.h"
 #include "dialogs/host/dialog.h"
 #include "dialogs/host/dialog_controller.h"
+#include "dialogs/settings/settings_dialog.h"
 #include "dialogs/start/start_rules.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/gifts/gift.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "frame/device/hardware_buttons_controller.h"
+#include "frame/device/safe_area_controller.h"
+#include "frame/localization/language_controller.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/screens/scene_controller.h"
 #include "frame/screens/screens_controller.h"
+#include "frame/startup/application_controller.h"
+#include "frame/startup/async_steps.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/world/countries.h"
+#include "meta/kitchen/kitchen_controller.h"
 #include "meta/kitchen/kitchen_hooks.h"
+#include "meta/travel/choice_town_dialog.h"
+#include "meta/travel/travel_hooks.h"
 #include "platform/services.h"
+#include "presentation/audio/audio_loader_manager.h"
+#include "presentation/audio/audio_manager.h"
 #include "puzzle/grid/cell.h"
 #include "puzzle/levels/level_description.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/mechanics/puzzle_signals.h"
 #include "remote/backend/backend_manager.h"
 #include "remote/cloud/game_state.h"
+#include "remote/cloud/state_game_controller.h"
 #include "remote/config/feature_document.h"
 #include "remote/config/remote_values.h"
 #include "remote/documents/level_flow_documents.h"
 #include "remote/notifications/notifications_manager.h"
+#include "support/frames.h"
 #include "support/fresh_stores.h"
+#include "ui/button.h"
 #include "ui/window.h"
 
 // A feature plugs into the shared places through their hooks alone: these stand-ins are registered the way a feature
@@ -77,6 +92,14 @@ class StandInPanel : public Component, public dialogs::IFinalPanel {
 
 class Hooks : public test::FreshStores {
  protected:
+  // A finger's tap on the middle of a node.
+  static void TapOn(const Node& node) {
+    const Vec2 at = node.WorldRect().Center();
+    input::PushDown(0, at);
+    input::PushUp(0, at);
+    RunFor(0.1f);
+  }
+
   std::vector<std::string> story;
 };
 
@@ -129,6 +152,36 @@ TEST_F(Hooks, TheKitchensStepsRunInTurnAndEndWithTheKitchen) {
   later();
   EXPECT_THAT(story, ElementsAre("first step", "second step")) << "A kitchen that went releases nothing.";
   meta::Kitchen().steps.clear();
+}
+
+TEST_F(Hooks, TheKitchenLeadsItsReleasedStepsByTurnAndTellsOfItsFinishScreenHiding) {
+  const auto note = [this](std::string what) {
+    return [this, what](meta::KitchenController&) { story.push_back(what); };
+  };
+  meta::Kitchen().released.emplace(meta::ReleasedTurn::Other, note("other"));
+  meta::Kitchen().released.emplace(meta::ReleasedTurn::Wheel, note("wheel"));
+  meta::Kitchen().released.emplace(meta::ReleasedTurn::Postcards, note("postcards"));
+  meta::Kitchen().released.emplace(meta::ReleasedTurn::Wheel, note("second wheel"));
+  meta::Kitchen().finishHidden.push_back(note("finish hidden"));
+  frame::Services().Register(world::Root().AddChild<frame::LanguageController>("Language"));
+  frame::Services().Register(world::Root().AddChild<frame::ScreensController>("Screens"));
+  frame::Services().Register(world::Root().AddChild<frame::SceneController>("Scenes"));
+  frame::Services().Register(world::Root().AddChild<frame::HardwareButtonsController>("Keys"));
+  frame::Services().Register(world::Root().AddChild<frame::SafeAreaController>("SafeArea"));
+  frame::Services().Register(world::Root().AddChild<puzzle::MechanicsManager>("Mechanics", Placement::Filling()));
+  AddWindowHost();
+  // The daily level's view asks for the game screen's mechanics as it starts, which this kitchen goes without.
+  const log::Capture log;
+  auto& kitchen = world::Root().AddChild<meta::KitchenController>("Kitchen", Placement::Filling());
+  RunFor(0.1f);
+  kitchen.ShowDialogsActivity();
+  RunFor(5);
+  EXPECT_THAT(story, ElementsAre("postcards", "wheel", "second wheel", "other"));
+  story.clear();
+  kitchen.HideFinishScreen();
+  EXPECT_THAT(story, ElementsAre("finish hidden"));
+  meta::Kitchen().released.clear();
+  meta::Kitchen().finishHidden.clear();
 }
 
 // A feature's own document: what a feature defines in its folder.
@@ -402,6 +455,82 @@ TEST_F(Hooks, TheBackendsStartTakesAFeaturesStepOnce) {
   remote::BackendManager::Instance().Start();
   remote::BackendManager::Instance().Start();
   EXPECT_EQ(steps, 1);
+}
+
+TEST_F(Hooks, AFeaturesFirstLoadStepsRunInOrderOnceTheFirstRunIsNotedAndNeverAfter) {
+  // The steps stay registered for every later start in this process, so what they write outlives the test.
+  const auto steps = std::make_shared<std::vector<std::string>>();
+  frame::ApplicationController::AddFirstLoadStep(
+      [steps] { steps->push_back(frame::Prefs::Instance().FirstLoading() ? "first step, not noted" : "first step"); });
+  frame::ApplicationController::AddFirstLoadStep([steps] { steps->push_back("second step"); });
+  frame::BreakerHelper breaker{10};
+  for (const bool firstRun : {true, false}) {
+    const Ref<frame::ApplicationController> start = world::Root().AddChild<frame::ApplicationController>("Start");
+    Spawn(start, start->AwakeCall(breaker));
+    RunFor(0.1f);
+    EXPECT_EQ(start->FirstLoading(), firstRun);
+    start->GetNode().Destroy();
+    RunFor(0.05f);
+  }
+  EXPECT_THAT(*steps, ElementsAre("first step", "second step"));
+}
+
+TEST_F(Hooks, AFeaturesSettingsButtonShowsInTheWindowAndItsTapReachesTheFeature) {
+  frame::Services().Register(world::Root().AddChild<frame::LanguageController>("Language"));
+  frame::Services().Register(world::Root().AddChild<remote::StateGameController>("Cloud"));
+  AddWindowHost();
+  const auto reopen = [] {
+    dialogs::Host().Destroy<dialogs::SettingsDialog>();
+    RunFor(0.05f);
+    dialogs::ShowSettingsDialog(false);
+    RunFor(1);
+    return Ref<Node>(world::Root().Find("FeatureButton"));
+  };
+  EXPECT_FALSE(reopen()) << "No feature registered one.";
+
+  bool shown = true;
+  dialogs::RegisterSettingsButton({.make =
+                                       [this](Node& slot) {
+                                         auto& button = slot.AddChild<ui::Button>("Cheats", Placement::Filling());
+                                         button.Click.Subscribe(&button, [this] { story.push_back("tapped"); });
+                                       },
+                                   .isShown = [&] { return shown; }});
+  const Ref<Node> slot = reopen();
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(slot->IsActiveInTree());
+  TapOn(*slot);
+  EXPECT_THAT(story, ElementsAre("tapped"));
+  shown = false;
+  EXPECT_FALSE(reopen()->IsActiveInTree()) << "Hidden while the feature says so.";
+  dialogs::RegisterSettingsButton({});
+}
+
+TEST_F(Hooks, AFeatureHearsOfTheTownThatTheGrandTourChose) {
+  meta::Travel().townChosen.push_back([this](const frame::Town& town) { story.push_back(town.Key()); });
+  frame::TownGrandTourData& tour = frame::GameSettings::Instance().LocaleData.TownGrandTourData;
+  tour.NewGenerateTown(0);
+  const frame::TownGrandTourData::Place second = tour.Towns().at(1);
+  AddWindowHost();
+  meta::ShowChoiceTownInGrandTourDialog({});
+  RunFor(1);
+  const Node* button = world::Root().Find("Town1");
+  ASSERT_NE(button, nullptr);
+  TapOn(*button);
+  EXPECT_THAT(story, ElementsAre(frame::Countries::Instance().FindTown(second.countryId, second.townId)->Key()));
+  EXPECT_EQ(tour.TownId(), second.townId);
+  meta::Travel().townChosen.clear();
+}
+
+TEST_F(Hooks, TheChosenTownsMusicIsFetchedAhead) {
+  using presentation::AudioLoaderManager;
+  AudioLoaderManager::Instance().UnloadNotUseMusic({});
+  const frame::Town& town = *frame::Countries::Instance().CountriesGame().at(2)->Towns().front();
+  const std::string place = presentation::AudioManager::PlaceGameMusic(town);
+  presentation::AudioManager::PreLoadTownMusic(town);
+  test::RunFramesWithWorkers(60);
+  std::vector<std::string> names;
+  for (const auto& file : files::List(AudioLoaderManager::ParentDirectory())) names.push_back(file.filename());
+  EXPECT_THAT(names, ElementsAre(place + ".ogg"));
 }
 
 }  // namespace
