@@ -6,6 +6,7 @@
 #include "engine/util/date_time.h"
 #include "support/player.h"
 #include "support/profiles.h"
+#include "support/wheel_document.h"
 
 // The game is killed at seeded random moments of play, in the middle of a word too. Every driver command ends with a
 // whole frame, which is stored, so the next start must show exactly what was seen before the kill.
@@ -59,20 +60,6 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     }
     EXPECT_EQ(player.Pref("_hint"), coins);
   }
-}
-
-// Ten sectors that pay 7 coins and then 9, opening by itself from the second level on.
-Json PlainWheel() {
-  std::vector<Json> sectors;
-  for (int id = 1; id <= 10; ++id) {
-    sectors.push_back(Json::Parse(fmt::format(R"({{"sector_id": {}, "values": [
-        {{"type": "Coins", "amount": 7, "probability": 10}}, {{"type": "Coins", "amount": 9, "probability": 10}}]}})",
-                                              id)));
-  }
-  return Json::Parse(R"({"daily_bonus_start_level": 2, "daily_bonus_total_spins_per_day": 3,
-                         "daily_bonus_ads_spins_per_day": 2, "daily_bonus_repeated_autoshow": true,
-                         "daily_bonus_skip_spin": {"ads": "", "free": false}})")
-      .With("sectors", Json::Array(sectors));
 }
 
 // Each round takes the day's free spin and ends the game at a random frame of it, the first by a plain quit; the next

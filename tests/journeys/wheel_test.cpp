@@ -5,27 +5,13 @@
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
 #include "support/profiles.h"
+#include "support/wheel_document.h"
 
 namespace morvane::test {
 namespace {
 
 constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Spin";
 constexpr std::string_view kClose = "WheelFortuneDialog/Panel/Column/Close";
-
-// Ten sectors of coins that pay 7 and then 9, opening by itself from the second level on, three spins a day of which
-// two for videos.
-Json PlainWheel() {
-  std::vector<Json> sectors;
-  for (int id = 1; id <= 10; ++id) {
-    sectors.push_back(Json::Parse(fmt::format(R"({{"sector_id": {}, "values": [
-        {{"type": "Coins", "amount": 7, "probability": 10}}, {{"type": "Coins", "amount": 9, "probability": 10}}]}})",
-                                              id)));
-  }
-  return Json::Parse(R"({"daily_bonus_start_level": 2, "daily_bonus_total_spins_per_day": 3,
-                         "daily_bonus_ads_spins_per_day": 2, "daily_bonus_repeated_autoshow": true,
-                         "daily_bonus_skip_spin": {"ads": "", "free": false}})")
-      .With("sectors", Json::Array(sectors));
-}
 
 class WheelJourney : public testing::Test {
  protected:

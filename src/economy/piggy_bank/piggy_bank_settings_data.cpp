@@ -15,10 +15,7 @@ const remote::FeatureDocument<MvPiggyBankSettingsData> kPiggyBankSettings("MvPig
 
 namespace {
 
-using remote::ReadArray;
-using remote::ReadInt;
-using remote::ReadObject;
-using remote::ReadText;
+using namespace remote::fields;
 
 constexpr std::array<std::string_view, 5> kTypeNames = {"Basic", "Bronze", "Silver", "Gold", "Brilliant"};
 
@@ -27,15 +24,10 @@ constexpr std::array<std::string_view, 5> kTypeNames = {"Basic", "Bronze", "Silv
 constexpr remote::Bounds kCoins{0, 10'000'000};
 // An open threshold of 0 or less is the capacity.
 constexpr remote::Bounds kOpenCoins{-10'000'000, 10'000'000};
-constexpr remote::Bounds kLevels{0, 1'000'000};
 // 0 or less: the tip's rebound always plays.
 constexpr remote::Bounds kHideLevels{-1'000'000, 1'000'000};
 // Negative: the expansion letter never comes.
 constexpr remote::Bounds kFinishLevels{-1'000'000, 1'000'000};
-constexpr remote::Bounds kPercents{0, 10'000};
-constexpr remote::Bounds kPrices{0, 100'000'000};
-// A year.
-constexpr remote::Bounds kMinutes{0, 525'600};
 // A saved step's place in the progression.
 constexpr remote::Bounds kIndexes{0, 1'000'000};
 

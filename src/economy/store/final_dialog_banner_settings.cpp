@@ -17,17 +17,8 @@ const remote::FeatureDocument<MvFinalDialogBannerSettingsData> kFinalDialogBanne
 namespace {
 
 using enum BottomAreaEntityType;
-using remote::ReadArray;
-using remote::ReadBool;
-using remote::ReadFloat;
-using remote::ReadInt;
-using remote::ReadObject;
-using remote::ReadText;
+using namespace remote::fields;
 
-constexpr remote::Bounds kCoins{0, 1'000'000};
-constexpr remote::Bounds kLevels{0, 1'000'000};
-constexpr remote::Bounds kPrices{0, 100'000'000};
-constexpr remote::Bounds kPercents{0, 10'000};
 // Weights stay small enough that the draw's sum of them keeps its precision.
 constexpr float kMaxWeight = 1'000'000;
 
@@ -82,7 +73,7 @@ void MvFinalDialogBannerSettingsData::Parse(const Json& json) { Parse(json, Purc
 void MvFinalDialogBannerSettingsData::Parse(const Json& json, ItemProducts& products) {
   remote::RequireObject(json);
   const std::string baseUrl = ReadText(json, "banners_base_url");
-  _rateLvlGratitudeCoins = ReadInt(json, "rate_lvl_gratitude_coins", kCoins);
+  _rateLvlGratitudeCoins = ReadInt(json, "rate_lvl_gratitude_coins", kAmounts);
   const Json starts = ReadObject(json, "start_levels");
   for (const auto& [type, key] : kStartKeys) {
     _startLevels[type] = ReadInt(starts, key, kLevels,

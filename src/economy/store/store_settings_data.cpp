@@ -13,18 +13,8 @@ const remote::FeatureDocument<MvStoreSettingsData> kStoreSettings("MvStoreSettin
 
 namespace {
 
-using remote::ReadArray;
-using remote::ReadBool;
-using remote::ReadInt;
-using remote::ReadObject;
-using remote::ReadText;
+using namespace remote::fields;
 
-// Amounts and prices stay far enough below an int's end that what the store adds up or multiplies from them fits.
-constexpr remote::Bounds kAmounts{0, 1'000'000};
-// A year.
-constexpr remote::Bounds kMinutes{0, 525'600};
-constexpr remote::Bounds kPrices{0, 100'000'000};
-constexpr remote::Bounds kPercents{0, 10'000};
 // 0 or less is no daily limit.
 constexpr remote::Bounds kTimesPerDay{-1'000, 1'000};
 

@@ -21,22 +21,12 @@ const remote::FeatureDocument<MvDailyBonusSettings> kDailyBonusSettings("MvDaily
 namespace {
 
 using frame::Prefs;
-using remote::ReadArray;
-using remote::ReadBool;
-using remote::ReadFloat;
-using remote::ReadInt;
-using remote::ReadObject;
-using remote::ReadText;
+using namespace remote::fields;
 
 // What the wheel's document may hold: small enough that prizes, their worth in coins and the sum of the weights fit
 // an int.
-constexpr remote::Bounds kAmounts{0, 1'000'000};
-// A year.
-constexpr remote::Bounds kMinutes{0, 525'600};
 constexpr remote::Bounds kWeights{0, 1'000'000};
-constexpr remote::Bounds kLevels{0, 1'000'000};
 constexpr remote::Bounds kSpins{0, 1'000};
-constexpr remote::Bounds kPrices{0, 100'000'000};
 constexpr remote::Bounds kIds{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 constexpr float kMaxBannerWeight = 1'000'000;
 

@@ -4,6 +4,7 @@
 #include "remote/config/shell_remote_config.h"
 
 namespace morvane::remote {
+inline namespace fields {
 namespace {
 
 bool IsAbsent(const Json& value) { return value.IsNull() || (value.IsText() && value.Text().empty()); }
@@ -66,4 +67,5 @@ void RequireObject(const Json& document) {
   if (!document.IsObject()) throw ParseRemoteDataException("The document is not an object.");
 }
 
+}  // namespace fields
 }  // namespace morvane::remote
