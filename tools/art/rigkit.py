@@ -11,20 +11,15 @@ import os
 import subprocess
 import tempfile
 
+from visitors import fmt, shadow_filter as visitors_shadow
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 RIGS = os.path.join(ROOT, "assets", "rigs")
 
 
-def fmt(value):
-    return f"{value:.2f}".rstrip("0").rstrip(".")
-
-
 def shadow_filter(fid="shade", blur=3, dy=3, opacity=0.28):
-    """A soft shadow under the shape, from blur, offset and merge."""
-    return (f'<filter id="{fid}" x="-25%" y="-25%" width="150%" height="160%">'
-            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/><feOffset dy="{dy}"/>'
-            f'<feComponentTransfer><feFuncA type="linear" slope="{opacity}"/></feComponentTransfer>'
-            f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+    """The visitors' soft shadow, in a wider region for the flapping wings."""
+    return visitors_shadow(fid, blur, dy, opacity, margin=25)
 
 
 def vertical(gid, *stops):

@@ -52,9 +52,10 @@ def fmt(value):
     return f"{value:.2f}".rstrip("0").rstrip(".")
 
 
-def shadow_filter(fid="shade", blur=3, dy=3, opacity=0.28):
-    """A soft shadow under the shape, from blur, offset and merge."""
-    return (f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="150%">'
+def shadow_filter(fid="shade", blur=3, dy=3, opacity=0.28, margin=20):
+    """A soft shadow under the shape, from blur, offset and merge, in a region `margin` percent wider all round."""
+    return (f'<filter id="{fid}" x="-{margin}%" y="-{margin}%" width="{100 + 2 * margin}%" '
+            f'height="{110 + 2 * margin}%">'
             f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/><feOffset dy="{dy}"/>'
             f'<feComponentTransfer><feFuncA type="linear" slope="{opacity}"/></feComponentTransfer>'
             f'<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
