@@ -127,26 +127,13 @@ def pieces():
 
 # --- What the postcards are drawn with. -------------------------------------------------------------------------------
 
-class Card:
-    """One postcard. It gathers the gradients its shapes ask for, as the welcome scenes do, so the country's helpers
-    draw on it as well."""
+class Card(countries.Scene):
+    """One postcard. It gathers the gradients its shapes ask for as the welcome scenes do, so the country's helpers
+    draw on it as well; what it hangs in the sky lies with the rest, since a postcard lifts nothing."""
 
     def __init__(self, top, bottom, haze="#F6E2C8"):
-        self.defs, self.body, self.haze, self._grads, self._ids = [], [], haze, {}, 0
+        self.defs, self.body, self.sky, self.haze, self._grads, self._ids = [], [], [], haze, {}, 0
         self.add(f'<rect width="{S}" height="{S}" fill="url(#{self.grad(top, bottom)})"/>')
-
-    def grad(self, top, bottom, x2=0, y2=1):
-        key = (top, bottom, x2, y2)
-        if key not in self._grads:
-            self._grads[key] = f"g{len(self._grads)}"
-            self.defs.append(grad(self._grads[key], top, bottom, x2, y2))
-        return self._grads[key]
-
-    def fill(self, colour, depth=.12):
-        return f"url(#{self.grad(mix(colour, '#FFFFFF', depth * .6), mix(colour, '#000000', depth))})"
-
-    def far(self, colour, t):
-        return mix(colour, self.haze, t)
 
     def uid(self, prefix):
         self._ids += 1
@@ -157,10 +144,7 @@ class Card:
         self.defs.append(radial(gid, inner, outer, cx, cy, r, io, oo))
         return f"url(#{gid})"
 
-    def add(self, text):
-        self.body.append(text)
-
-    add_sky = add
+    add_sky = countries.Scene.add
 
     def svg(self):
         # A soft darkening towards the corners, as a print would have, and a thin white border.
