@@ -521,17 +521,17 @@ def cloud(sc, x, y, size, opacity=.9):
            f'width="{fmt(3 * s)}" height="{fmt(.7 * s)}" rx="{fmt(.35 * s)}"/></g></g>')
 
 
-def ridge(sc, y, amplitude, colour, seed, points=7, top_light=True):
+def ridge(sc, y, amplitude, colour, seed, points=7, top_light=True, width=W, bottom=BOTTOM):
     """A line of hills across the whole width, filled down to the bottom."""
     rnd = random.Random(seed)
-    xs = [i * W / (points - 1) for i in range(points)]
+    xs = [i * width / (points - 1) for i in range(points)]
     ys = [y - rnd.uniform(0, amplitude) for _ in xs]
-    d = f"M-20 {BOTTOM}L-20 {fmt(ys[0])}"
+    d = f"M-20 {bottom}L-20 {fmt(ys[0])}"
     for i in range(1, points):
         mx = (xs[i - 1] + xs[i]) / 2
         d += f"Q{fmt(xs[i - 1] + (xs[i] - xs[i - 1]) * .25)} {fmt(ys[i - 1])} {fmt(mx)} {fmt((ys[i - 1] + ys[i]) / 2)}"
         d += f"T{fmt(xs[i])} {fmt(ys[i])}"
-    d += f"L{W + 20} {fmt(ys[-1])}L{W + 20} {BOTTOM}Z"
+    d += f"L{width + 20} {fmt(ys[-1])}L{width + 20} {bottom}Z"
     sc.add(f'<path d="{d}" fill="{sc.fill(colour, .1) if top_light else colour}"/>')
 
 

@@ -165,16 +165,7 @@ cloud = countries.cloud
 
 
 def hills(c, y, amp, colour, seed, points=6, light=True, bottom=S):
-    rnd = random.Random(seed)
-    xs = [i * S / (points - 1) for i in range(points)]
-    ys = [y - rnd.uniform(0, amp) for _ in xs]
-    d = f"M-20 {bottom}L-20 {fmt(ys[0])}"
-    for i in range(1, points):
-        mx = (xs[i - 1] + xs[i]) / 2
-        d += f"Q{fmt(xs[i - 1] + (xs[i] - xs[i - 1]) * .25)} {fmt(ys[i - 1])} {fmt(mx)} {fmt((ys[i - 1] + ys[i]) / 2)}"
-        d += f"T{fmt(xs[i])} {fmt(ys[i])}"
-    d += f"L{S + 20} {fmt(ys[-1])}L{S + 20} {bottom}Z"
-    c.add(f'<path d="{d}" fill="{c.fill(colour, .1) if light else colour}"/>')
+    countries.ridge(c, y, amp, colour, seed, points, light, width=S, bottom=bottom)
 
 
 def sea(c, y, top, bottom, seed=1, waves=12, bottom_y=S):
