@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
+#include "support/wheel_document.h"
 
 // The piggy bank from the first level: each tip fills it, from its threshold it opens, bought or by a video, and a
 // full one counts down, starts over with its coins gone, and may put a letter on a later board that makes it bigger.
@@ -350,6 +352,90 @@ TEST_P(PiggyBankAndStripShape, TheWindowTheStripAndTheBannerAllFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, PiggyBankAndStripShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
+
+// A returning player's kitchen with a sale running, the wheel's badge and a full piggy bank counting down: the
+// countdowns, the badge, "Full!" and the buttons keep apart and on the screen, and on the oven's page none of them
+// lies over the wall clock.
+struct KitchenCornerShape : testing::TestWithParam<const char*> {};
+
+TEST_P(KitchenCornerShape, TheCountdownsTheBadgeAndTheFullTagKeepApart) {
+  Player player{{.size = GetParam(), .offline = true}};
+  player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+  player.SetRemote("MvFirstPromoLvl", 1);
+  player.SetRemote("MvNextLevelPromoDialogLvl", Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+  player.SetRemote("MvDailyBonusSettings", PlainWheel());
+  // The sale is turned down, not taken, so that it runs on with its countdown.
+  const auto refuseTheSale = [&] {
+    if (!player.HasWindow("PromotionalDialog")) return;
+    player.Tap("NotThanks");
+    player.WaitUntil("the sale to go", [&] { return !player.HasWindow("PromotionalDialog"); });
+  };
+  for (int level = 0; level < 2; ++level) {
+    player.PlayOnwardUntil("a level", [&] {
+      refuseTheSale();
+      return player.State()["playing"].Bool() && player.Windows().empty();
+    });
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitUntil("the next button answers", [&] {
+      if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+      return player.CanTap("Paper/Primary");
+    });
+    player.Tap("Paper/Primary");
+  }
+  player.PlayOnwardUntil("the next level", [&] {
+    refuseTheSale();
+    return player.State()["playing"].Bool() && player.Windows().empty();
+  });
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  // The wheel's tutorial comes as the kitchen settles, and its wheel with it.
+  player.Wait(2);
+  player.PlayOnwardUntil("the kitchen to settle", [&] {
+    if (player.CanTap("WheelFortuneDialog/Panel/Column/Close")) player.Tap("WheelFortuneDialog/Panel/Column/Close");
+    return player.Windows().empty() && player.CanTap("PiggyBankButton");
+  });
+  player.Wait(2);
+  const auto corner = [&] {
+    std::vector<std::pair<std::string, SeenNode>> parts;
+    for (const SeenNode& node : player.Tree()) {
+      if (node.image.empty() && node.text.empty() && node.rig.empty()) continue;
+      for (const char* part : {"/OfferTimer/", "/WheelSlot/", "/PiggyBankSlot/Full/", "/PiggyBankSlot/Timer/",
+                               "/PiggyBankSlot/PiggyBankButton/", "/Coins/"}) {
+        if (node.path.find(part) != std::string::npos) parts.emplace_back(part, node);
+      }
+    }
+    return parts;
+  };
+  const std::vector<std::pair<std::string, SeenNode>> parts = corner();
+  for (const char* part : {"/OfferTimer/", "/WheelSlot/", "/PiggyBankSlot/Full/", "/PiggyBankSlot/Timer/"}) {
+    EXPECT_TRUE(std::ranges::any_of(parts, [&](const auto& seen) { return seen.first == part; })) << part;
+  }
+  const SeenNode screen = *player.Find("Kitchen/Scroller");
+  for (const auto& [part, node] : parts) {
+    EXPECT_TRUE(node.Within(screen)) << node.path;
+    for (const auto& [other, otherNode] : parts) {
+      // The piggy's "Full!" lies on its own button's foot, as a badge does.
+      const bool onItsButton = part == "/PiggyBankSlot/Full/" && other == "/PiggyBankSlot/PiggyBankButton/";
+      if (part < other && !onItsButton) {
+        EXPECT_FALSE(node.Overlaps(otherNode)) << node.path << " meets " << otherNode.path;
+      }
+    }
+  }
+  player.ExpectNoClippedText();
+
+  player.Tap("ArrowLeft");
+  player.Wait(1.5f);
+  const std::optional<SeenNode> clock = player.Find("Content/Clock");
+  ASSERT_TRUE(clock) << "The oven's page shows its wall clock.";
+  for (const auto& [part, node] : corner()) EXPECT_FALSE(node.Overlaps(*clock)) << node.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, KitchenCornerShape, testing::Values("540x1260", "640x1136", "768x1024"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            const std::string size = info.param;
                            return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";

@@ -15,13 +15,20 @@ void PiggyBankViewKitchen::OnCreate() {
   morvane::Rig& piggy = face.Rig({.name = "Piggy", .rig = "piggy_bank", .at = ui::Center(0, 6), .size = {72, 66}});
   piggyBankSkeletonView = &piggy.GetNode().Add<PiggyBankSkeletonView>(piggy);
 
-  ui::Box info = slot.Pill({.name = "Full", .sprite = "ui/badge", .at = ui::Left(-34, 40), .size = {96, 40}});
+  // "Full!" lies across the piggy's feet and the countdown hangs under the button, so that both stay within the
+  // column of the kitchen's round buttons and clear of the picture beside it.
+  ui::Box info = slot.Pill({.name = "Full", .sprite = "ui/badge", .at = ui::Bottom(4), .size = {100, 36}});
   infoDialogCanvasGroup = info;
-  info.Label({.name = "Text", .text = "piggy_bank_kitchen_full", .style = ui::On(ui::Tomato, 22), .at = ui::Fill(4)});
+  info.Label({.name = "Text",
+              .text = "piggy_bank_kitchen_full",
+              .style = ui::On(ui::Tomato, 21),
+              .at = ui::Fill({8, 3, 8, 5})});
 
-  ui::Box timer = slot.Pill({.name = "Timer", .at = ui::Bottom(-16), .size = {112, 36}});
+  // The countdown to the full piggy's emptying, with a stopwatch that says what it counts.
+  ui::Box timer = slot.Pill({.name = "Timer", .at = ui::Bottom(-36, -4), .size = {120, 38}});
   timerCanvasGroup = timer;
-  Label& time = timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 20), .at = ui::Fill(4)});
+  timer.Image({.name = "Clock", .sprite = "store/clock", .at = ui::Left(18), .size = {28, 28}});
+  Label& time = timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 20), .at = ui::Fill({34, 4, 8, 4})});
   timerTextView =
       &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyPairHourMinutesSeconds);
 }

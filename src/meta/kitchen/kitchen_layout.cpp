@@ -39,8 +39,10 @@ constexpr float kSignWidth = 380;
 
 // Where things stand from the middle of their view.
 constexpr float kOvenX = -70;
+constexpr Vec2 kOvenSize{400, 420};
 constexpr float kPeelX = 150;
-constexpr float kClockX = 190;
+constexpr float kClockX = 172;
+constexpr float kClockUp = kTilesTop + 118;
 constexpr float kPlantX = 112;
 constexpr float kFlourX = -210;
 constexpr float kTreeX = 190;
@@ -67,9 +69,16 @@ constexpr Vec2 kRanksAt{136, -56};
 constexpr Vec2 kRanksSize{230, 60};
 constexpr Vec2 kSlotSize{88, 88};
 constexpr float kSlotStep = 96;
+// The wheel's button and its badge keep clear of the offer's countdown under the coins.
+constexpr float kRightSlotsDown = kTopBarDown + 158;
 constexpr float kFireFlicker = 0.9f;
 
 float PageWidth() { return world::CanvasSize().x; }
+// A tablet's views are a third wider than a phone's: what stands apart from a view's middle moves out by as much, and
+// the shelves and the oven grow a little, so that the picture fills the width rather than keep to a phone's column.
+constexpr float kPhoneWidth = 640;
+float Spread() { return std::clamp(PageWidth() / kPhoneWidth, 1.f, 1.4f); }
+float Grow() { return std::min(Spread(), 1.15f); }
 // What hangs from the top of the wall moves down by half the wall that a taller screen adds, so that the pans and
 // the shelves stay in the middle of it.
 float WallToSpare() { return std::max(0.f, world::CanvasSize().y - kShortestCanvas) / 2; }
@@ -105,7 +114,7 @@ float PropX(const Prop& prop) {
     case Prop::FromRight: return half - prop.x;
     case Prop::FromMiddle: break;
   }
-  return prop.x;
+  return prop.x * Spread();
 }
 
 }  // namespace
@@ -150,34 +159,41 @@ void KitchenController::LayOutPicture(Node& node) {
                  .size = {96, 104}});
   content.Image({.name = "Pans",
                  .sprite = "kitchen/pans",
-                 .at = FromTop(OvenPage, kOvenX, kAwningHeight + 120 + WallToSpare()),
-                 .size = {330, 190}});
+                 .at = FromTop(OvenPage, kOvenX * Spread(), kAwningHeight + 120 + WallToSpare()),
+                 .size = Vec2{330, 190} * Grow()});
+  // The clock hangs low on the wall above the peel, under the features' round buttons that stand down the right.
   content.Add<WallClock>(
-      {.name = "Clock", .at = FromTop(OvenPage, kClockX, kAwningHeight + 150 + WallToSpare()), .size = {150, 150}});
+      {.name = "Clock", .at = FromFloor(OvenPage, kClockX * Spread(), kClockUp), .size = {130, 130}});
 
-  ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(ShelfPage, 0, 0), .size = {440, 0}});
+  ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(ShelfPage, 0, 0), .size = {440 * Spread(), 0}});
+  const float souvenirStep = kSouvenirStep * Spread();
+  const float souvenirSize = kSouvenirSize * Grow();
   for (int i = 0; i < kRewardCount; ++i) {
     const int row = i / kSouvenirsOnAShelf;
     const int column = i % kSouvenirsOnAShelf;
     const float standsAt = kFirstShelfDown + WallToSpare() + kShelfStep * static_cast<float>(row);
     if (column == 0)
-      shelves.Image({.name = "Board", .sprite = "kitchen/shelf", .at = ui::Top(standsAt + 8), .size = kBoardSize});
-    const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * kSouvenirStep;
-    const Placement place = ui::Top(standsAt - kSouvenirSize / 2 + 6, x);
+      shelves.Image({.name = "Board",
+                     .sprite = "kitchen/shelf",
+                     .at = ui::Top(standsAt + 8),
+                     .size = {kBoardSize.x * Spread(), kBoardSize.y}});
+    const float x = (static_cast<float>(column) - (kSouvenirsOnAShelf - 1) / 2.f) * souvenirStep;
+    const Placement place = ui::Top(standsAt - souvenirSize / 2 + 6, x);
     // Where a souvenir is still to come, a question mark keeps its place.
-    Label& mark = shelves.Label({.name = "Unknown",
-                                 .text = ui::Literal("?"),
-                                 .style = kUnknownStyle,
-                                 .at = place,
-                                 .size = Vec2(kSouvenirSize)});
-    Reward& reward = shelves.Add<Reward>({.name = "Souvenir", .at = place, .size = Vec2(kSouvenirSize)}, *this,
+    Label& mark = shelves.Label(
+        {.name = "Unknown", .text = ui::Literal("?"), .style = kUnknownStyle, .at = place, .size = Vec2(souvenirSize)});
+    Reward& reward = shelves.Add<Reward>({.name = "Souvenir", .at = place, .size = Vec2(souvenirSize)}, *this,
                                          static_cast<RewardType>(i));
     reward.SetPlaceholder(mark.GetNode());
     rewards->AddReward(reward);
   }
 
   ui::Box oven =
-      content.Group({.name = "Oven", .at = FromFloor(OvenPage, kOvenX, kCounterHeight + 190), .size = {400, 420}});
+      content.Group({.name = "Oven",
+                     .at = FromFloor(OvenPage, kOvenX * Spread(), kCounterHeight - 20 + kOvenSize.y / 2 * Grow()),
+                     .size = kOvenSize});
+  // Grown about its middle, its foot kept on the counter.
+  oven.GetNode().SetScale(Grow());
   oven.Image({.name = "Dome", .sprite = "kitchen/oven", .at = ui::Fill()});
   Image& glow =
       oven.Image({.name = "Glow", .sprite = "kitchen/oven_glow", .at = ui::Center(0, -90), .size = {300, 220}});
@@ -186,7 +202,7 @@ void KitchenController::LayOutPicture(Node& node) {
   tween::Scale(fire, Vec2(1.06f, 0.9f), 0.45f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
   content.Image({.name = "Peel",
                  .sprite = "kitchen/peel",
-                 .at = FromFloor(OvenPage, kPeelX, kCounterHeight + 160),
+                 .at = FromFloor(OvenPage, kPeelX * Spread(), kCounterHeight + 160),
                  .size = {70, 330}});
 
   dailyLevelView = &content.Add<meta::DailyLevelView>(
@@ -214,7 +230,7 @@ void KitchenController::LayOutPicture(Node& node) {
                  .mode = Image::Mode::Tile});
   newYear.Image({.name = "Tree",
                  .sprite = "kitchen/new_year_tree",
-                 .at = FromFloor(ShelfPage, kTreeX, kCounterHeight + 74),
+                 .at = FromFloor(ShelfPage, kTreeX * Spread(), kCounterHeight + 74),
                  .size = {150, 0}});
   newYear.Image({.name = "Wreath",
                  .sprite = "kitchen/wreath",
@@ -260,15 +276,15 @@ void KitchenController::LayOutControls() {
 
 void KitchenController::LayOutFeatureSlots(ui::Box& screen) {
   // The features' buttons stand in two short columns under the top band: the wheel and the piggy bank under the
-  // coins, the postcards and the event under the settings.
+  // coins and the offer's countdown, the postcards and the event under the settings.
   struct SlotPlace {
     KitchenSlot slot;
     std::string_view name;
     Placement at;
   };
   const SlotPlace places[] = {
-      {KitchenSlot::Wheel, "WheelSlot", ui::TopRight(60, kTopBarDown + 130)},
-      {KitchenSlot::PiggyBank, "PiggyBankSlot", ui::TopRight(60, kTopBarDown + 130 + kSlotStep)},
+      {KitchenSlot::Wheel, "WheelSlot", ui::TopRight(60, kRightSlotsDown)},
+      {KitchenSlot::PiggyBank, "PiggyBankSlot", ui::TopRight(60, kRightSlotsDown + kSlotStep)},
       {KitchenSlot::Postcards, "PostcardsSlot", ui::TopLeft(52, kTopBarDown + 84 + kSlotStep)},
       {KitchenSlot::Event, "EventSlot", ui::TopLeft(52, kTopBarDown + 84 + 2 * kSlotStep)},
   };
