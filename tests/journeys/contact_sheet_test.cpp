@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -14,10 +15,10 @@
 #include "support/player.h"
 
 // Not a test but a command, run by tools/runs/contact-sheet: it plays the first hundred levels as a new player would,
-// in English, German and Russian, on a tall phone and a tablet, and pictures every screen, window and tutorial that
-// it meets: those that come by themselves, those behind the buttons of the game screen, the settings and the
-// kitchen, a pizza of the visitor's order cooked to its result, and a word's meaning with and without its page. Each
-// run also makes one sheet of small copies of all of them.
+// in English, German, Russian, Italian and French, on a tall phone, a phone and a tablet, and pictures every screen,
+// window and tutorial that it meets: those that come by themselves, those behind the buttons of the game screen, the
+// settings and the kitchen, a pizza of the visitor's order cooked to its result, and a word's meaning with and without
+// its page. Each run also makes one sheet of small copies of all of them.
 namespace morvane::test {
 namespace {
 
@@ -168,7 +169,9 @@ std::string MeaningPage(std::string_view locale, std::string_view word) {
   const std::map<std::string_view, std::pair<std::string_view, std::string_view>> kinds{
       {"en", {"Noun", "A word of this puzzle, found by tracing its letters on the pizza."}},
       {"de", {"Substantiv", "Ein Wort dieses Rätsels, gefunden durch das Nachziehen seiner Buchstaben."}},
-      {"ru", {"Существительное", "Слово из этой головоломки, найденное по буквам на пицце."}}};
+      {"ru", {"Существительное", "Слово из этой головоломки, найденное по буквам на пицце."}},
+      {"it", {"Sostantivo", "Una parola di questo rompicapo, trovata tracciando le sue lettere sulla pizza."}},
+      {"fr", {"Nom", "Un mot de ce casse-tête, trouvé en traçant ses lettres sur la pizza."}}};
   const auto& [kind, sense] = kinds.at(locale);
   return fmt::format(
       "<html><body><div id=\"mw-content-text\"><h2>{}</h2><p><b>{}</b></p><ol><li>{}</li></ol></div>"
@@ -333,6 +336,14 @@ class Walk {
     Onward("the kitchen to settle", [&] { return player.Windows().empty(); });
     player.Wait(2);
     _photographer.Look("returning");
+    // The oven's page, with the features' buttons over its wall.
+    if (player.CanTap("ArrowLeft")) {
+      player.Tap("ArrowLeft");
+      player.Wait(1.5f);
+      _photographer.Look("oven");
+      player.Tap("ArrowRight");
+      player.Wait(1.5f);
+    }
     for (const std::string_view opener : {"PiggyBankButton", "WheelButton"}) {
       if (!player.CanTap(opener)) continue;
       player.Tap(opener);
@@ -427,10 +438,17 @@ TEST_P(ContactSheet, DISABLED_PicturesEveryScreenAndWindowOfTheFirstHundredLevel
   walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguageAndDevice, ContactSheet,
-                         testing::Values(Sitting{"en", "phone", "540x1260"}, Sitting{"en", "tablet", "768x1024"},
-                                         Sitting{"de", "phone", "540x1260"}, Sitting{"de", "tablet", "768x1024"},
-                                         Sitting{"ru", "phone", "540x1260"}, Sitting{"ru", "tablet", "768x1024"}),
+std::vector<Sitting> Sittings() {
+  std::vector<Sitting> sittings;
+  for (const char* locale : {"en", "de", "ru", "it", "fr"}) {
+    sittings.push_back({locale, "tall", "480x1120"});
+    sittings.push_back({locale, "phone", "640x1136"});
+    sittings.push_back({locale, "tablet", "1536x2048"});
+  }
+  return sittings;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguageAndDevice, ContactSheet, testing::ValuesIn(Sittings()),
                          [](const testing::TestParamInfo<Sitting>& info) {
                            return fmt::format("{}_{}", info.param.locale, info.param.device);
                          });
