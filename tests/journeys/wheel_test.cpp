@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
@@ -168,6 +171,75 @@ TEST(WheelAfterARestart, VideoSpinsAreWatchedThroughAndTheLevelsGoOn) {
   EXPECT_GT(player.Pref("_currentStepWheelFortune").Int(0), 0);
   player.SolveLevel();
 }
+
+// A wheel whose every sector is the jackpot, with the coins-for-a-video offer under it.
+Json JackpotWheel() {
+  std::vector<Json> sectors;
+  for (int id = 1; id <= 10; ++id) {
+    sectors.push_back(Json::Parse(fmt::format(
+        R"({{"sector_id": {}, "values": [{{"type": "Jackpot", "amount": 500, "probability": 10}}]}})", id)));
+  }
+  return PlainWheel().With("sectors", Json::Array(sectors)).With("daily_bonus_banners", Json::Parse(R"({
+      "banners_base_url": "https://content.morvane.invalid/wheel_banners", "banners_native_offers": [
+        {"banner_id": "wheel_coins_for_video", "probability": 1, "banner_content": [{"type": "Coins", "amount": 60}],
+         "banner_names": {"en": "wheel_coins_for_video_en.png"}}]})"));
+}
+
+// The jackpot is paid as the spin starts, but the counter keeps what was had through the spin and the jackpot's
+// celebration, and counts up only as its coins fly in.
+TEST(WheelJackpot, TheCounterWaitsForTheJackpotsCoinsToLand) {
+  Player player;
+  player.SetRemote("MvDailyBonusSettings", JackpotWheel());
+  player.SolveLevel();
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  const std::string before = player.Text("TopBar/Coins/Plate/Balance");
+  player.Tap(kSpin);
+  player.WaitUntil("the jackpot's celebration", [&] {
+    EXPECT_EQ(player.Text("TopBar/Coins/Plate/Balance"), before);
+    return player.Sees("JackpotWin/Rays");
+  });
+  player.WaitUntil("its coins to fly", [&] {
+    const bool flying = player.Sees("Vfx/RewardGetting/Panel/RewardElementView/Amount");
+    if (!flying) EXPECT_EQ(player.Text("TopBar/Coins/Plate/Balance"), before);
+    return flying;
+  });
+  player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
+  EXPECT_EQ(player.Text("TopBar/Coins/Plate/Balance"), std::to_string(std::stoi(before) + 500));
+}
+
+// From a tall phone to a tablet, the offer that follows a spin takes the advertising banner's place along the foot of
+// the screen, clear of the wheel's countdown, its amount large enough to read and its video button marked.
+struct WheelOfferShape : testing::TestWithParam<const char*> {};
+
+TEST_P(WheelOfferShape, TheOfferLiesAlongTheFootOfTheScreen) {
+  Player player{{.size = GetParam()}};
+  player.SetRemote("MvDailyBonusSettings", JackpotWheel());
+  player.SolveLevel();
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  player.Tap(kSpin);
+  player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
+  player.WaitUntil("the offer", [&] { return player.CanTap("Banner/Offer/Take"); });
+  player.Wait(1);
+  const SeenNode screen = *player.Find("WheelFortuneDialog/Panel");
+  const SeenNode offer = *player.Find("Banner/Offer");
+  EXPECT_TRUE(offer.Within(screen));
+  EXPECT_LE(screen.y + screen.height - (offer.y + offer.height), 24) << "The offer floats above the foot.";
+  EXPECT_FALSE(offer.Overlaps(*player.Find("Column/DayTimer")));
+  const std::optional<SeenNode> amount = player.Find("Banner/Offer/GoodsArea/Goods/Item/Amount");
+  ASSERT_TRUE(amount);
+  EXPECT_EQ(amount->text, "×60");
+  EXPECT_GE(amount->height, offer.height * 0.42f) << "The amount reads at a glance.";
+  EXPECT_TRUE(player.Sees("Banner/Offer/Take/Face/Icon")) << "A video's offer wears the video mark.";
+  player.ExpectNoClippedText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, WheelOfferShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace morvane::test

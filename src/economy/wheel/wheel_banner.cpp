@@ -25,7 +25,9 @@
 namespace morvane::economy {
 namespace {
 
-constexpr float kGoodsIcon = 64;
+constexpr float kGoodsIcon = 76;
+// An amount reads at a glance beside its picture, large and outlined like the store's.
+constexpr TextStyle kAmountStyle = ui::Outlined(ui::Cheese.lip, 36);
 constexpr float kRemunerationSeconds = 1;
 constexpr int kLevelsAhead = 1;
 
@@ -107,10 +109,18 @@ void WheelFortuneBannerHelper::OnCreate() {
   _picture->GetNode().SetActive(false);
   ui::Box area = card.Group({.name = "GoodsArea", .at = ui::Left(186), .size = {340, 84}});
   _goods = area.Row({.name = "Goods", .at = ui::Center(), .spacing = 14});
-  button = &card.Button(
-      {.name = "Take", .text = "wheel_offer_take", .at = ui::Right(118), .size = {212, 84}, .onClick = [this] {
-         Take();
-       }});
+  // A video's offer wears the video mark beside its word; a bought one shows its price alone, in the middle.
+  button = &card.Button({.name = "Take",
+                         .text = "wheel_offer_take",
+                         .icon = "ui/icon_video",
+                         .at = ui::Right(118),
+                         .size = {212, 84},
+                         .onClick = [this] { Take(); }});
+  _withIcon = button->label->GetNode().GetPlacement();
+  // The same margin on the left as on the right.
+  _withoutIcon = _withIcon;
+  _withoutIcon.sizeDelta.x += 2 * _withIcon.position.x;
+  _withoutIcon.position.x = 0;
   GetNode().SetActive(false);
 }
 
@@ -143,14 +153,18 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
   goods.DestroyChildren();
   ui::Box row(goods);
   for (const BoxValue& value : offer.Content) {
-    ui::Box item = row.Group({.name = "Item", .size = {kGoodsIcon + 60, kGoodsIcon}});
+    const bool counted = value.Type != BoxValueType::NoAds;
+    const float amountWidth = offer.Content.size() > 1 ? 76 : 110;
+    ui::Box item = row.Group({.name = "Item", .size = {kGoodsIcon + (counted ? amountWidth : 0), kGoodsIcon}});
     item.Image({.name = "Icon", .sprite = IconOf(value), .at = ui::Left(kGoodsIcon / 2), .size = Vec2(kGoodsIcon)});
-    if (value.Type != BoxValueType::NoAds) {
+    if (counted) {
+      TextStyle style = kAmountStyle;
+      style.minSize = 22;
       item.Label({.name = "Amount",
                   .text = ui::Literal(fmt::format("×{}", value.Amount)),
-                  .style = ui::Body,
-                  .at = ui::Right(28),
-                  .size = {60, 40}});
+                  .style = style,
+                  .at = ui::Right(amountWidth / 2),
+                  .size = {amountWidth, 56}});
     }
   }
   _picture->SetSprite(*picture);
@@ -160,6 +174,8 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
   } else {
     button->SetText("wheel_offer_take");
   }
+  button->icon->GetNode().SetActive(!offer.ItemProduct);
+  button->label->GetNode().SetPlacement(offer.ItemProduct ? _withoutIcon : _withIcon);
   GetNode().SetActive(true);
   GetNode().SetScale(0);
   _sequence.Kill();

@@ -9,6 +9,7 @@
 #include "economy/wheel/daily_bonus_settings.h"
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
 namespace morvane {
@@ -55,6 +56,9 @@ class WheelFortuneBannerHelper : public Component, public IBuyFinish {
   Ref<Image> _picture;
   Tween _sequence;
   bool _isLocaleBanner = false;
+  // The button's word beside the video mark, and the price alone.
+  Placement _withIcon;
+  Placement _withoutIcon;
 };
 
 // From the level before the wheel starts: the offers' pictures of the current language are fetched into the wheel's

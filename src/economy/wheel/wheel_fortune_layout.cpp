@@ -15,6 +15,8 @@ constexpr float kWheelScale = 0.86f;
 // How much the jackpot's line bends along the ribbon.
 constexpr float kTitleBend = 5;
 constexpr Vec2 kColumn{640, 1136};
+// Where a column's foot would put the offer on the shortest screen.
+constexpr float kBannerUp = 66;
 
 }  // namespace
 
@@ -70,7 +72,9 @@ void WheelFortuneDialog::Layout(ui::Window& window) {
            .GetNode()
            .Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds);
 
-  bannerHelper = &column.Add<WheelFortuneBannerHelper>({.name = "Banner", .at = ui::Top(1070), .size = {600, 116}});
+  // The offer takes the advertising banner's place along the screen's foot, however tall the screen.
+  bannerHelper =
+      &window.Add<WheelFortuneBannerHelper>({.name = "Banner", .at = ui::Bottom(kBannerUp), .size = {600, 116}});
   closeButton = &column.CloseButton({.at = ui::Top(214, 226), .onClick = [this] { Close(false); }});
   buttons = {closeButton, spinsView->button, Ref<ui::Button>(&play), bannerHelper->button};
 }
