@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "economy/ads/ad_card.h"
 #include "support/player.h"
@@ -450,6 +455,77 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, BoughtBoxShape, testing::Values("540x1260",
                          [](const testing::TestParamInfo<const char*>& info) {
                            const std::string size = info.param;
                            return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
+
+// From a tall phone to a tablet, and in the longer languages, each bundle's goods stand in their well with their icons
+// in rows at one height, and no amount or word runs into another good, its picture or the discount's sticker.
+struct StoreBundleShape : testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(StoreBundleShape, EachGoodKeepsToItsPlaceInTheWell) {
+  const auto [size, locale] = GetParam();
+  Player player{{.size = size, .locale = locale, .offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  std::set<std::string> seen;
+  const auto expectApart = [&] {
+    const SeenNode list = *player.Find("StoreDialog/Panel/Frame/Paper/Items");
+    std::map<std::string, std::vector<SeenNode>> bundles;
+    std::map<std::string, SeenNode> wells, stickers;
+    for (const SeenNode& node : player.Tree()) {
+      if (node.image.empty() && node.text.empty()) continue;
+      if (!node.Within(list)) continue;
+      const size_t goods = node.path.find("/View/Goods");
+      if (goods == std::string::npos) {
+        const size_t sticker = node.path.find("/View/Discount/Ribbon");
+        if (sticker != std::string::npos) stickers[node.path.substr(0, sticker)] = node;
+        continue;
+      }
+      const std::string bundle = node.path.substr(0, goods);
+      if (node.path.ends_with("/View/Goods")) {
+        wells[bundle] = node;
+      } else if (node.path.ends_with("/Good/Icon") || node.path.ends_with("/Good/Amount")) {
+        bundles[bundle].push_back(node);
+      }
+    }
+    for (const auto& [bundle, parts] : bundles) {
+      if (!wells.contains(bundle)) continue;
+      seen.insert(bundle);
+      for (const SeenNode& part : parts) {
+        EXPECT_TRUE(part.Within(wells[bundle])) << part.path << " leaves its well";
+        if (stickers.contains(bundle)) EXPECT_FALSE(part.Overlaps(stickers[bundle])) << part.path;
+      }
+      for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+          const bool bothIcons = parts[i].path.ends_with("/Icon") && parts[j].path.ends_with("/Icon");
+          // An icon and its own amount, one above the other, touch at most.
+          const bool itsOwn = parts[i].path == parts[j].path.substr(0, parts[j].path.rfind('/')) + "/Icon" ||
+                              parts[j].path == parts[i].path.substr(0, parts[i].path.rfind('/')) + "/Icon";
+          if (!itsOwn || bothIcons) {
+            EXPECT_FALSE(parts[i].Overlaps(parts[j])) << parts[i].path << " meets " << parts[j].path;
+          }
+          // Icons side by side in a row stand at one height.
+          if (bothIcons && std::abs(parts[i].CenterY() - parts[j].CenterY()) < parts[i].height / 2) {
+            EXPECT_NEAR(parts[i].CenterY(), parts[j].CenterY(), 1.5f) << parts[i].path << " and " << parts[j].path;
+          }
+        }
+      }
+    }
+  };
+  expectApart();
+  DragTheItemsUp(player, 16, [] { return false; }, expectApart);
+  EXPECT_GE(seen.size(), 3u) << "The store shows its bundles.";
+  player.ExpectNoClippedText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, StoreBundleShape,
+                         testing::Values(std::pair{"540x1260", "ru"}, std::pair{"640x1136", "en"},
+                                         std::pair{"768x1024", "de"}),
+                         [](const testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
+                           const std::string size = info.param.first;
+                           return std::string(size == "540x1260"   ? "TallPhone"
+                                              : size == "640x1136" ? "Phone"
+                                                                   : "Tablet") +
+                                  "_" + info.param.second;
                          });
 
 }  // namespace

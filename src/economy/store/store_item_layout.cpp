@@ -16,6 +16,10 @@ constexpr Vec2 kStickerSize{176, 48};
 constexpr Vec2 kDiscountSize{104, 104};
 constexpr Vec2 kGoodSize{84, 104};
 constexpr float kGoodIcon = 58;
+// A good's words keep within the step between two goods of its row: a row of up to three has the good's own width,
+// a fuller one, drawn smaller, less.
+constexpr float kWideRowInset = -4;
+constexpr float kFullRowInset = 10;
 
 // The item's card and the part of it that comes and goes.
 ui::Box Card(BaseStoreItemView& item, Ref<Node>& viewRect, Ref<Image>& background) {
@@ -37,7 +41,7 @@ const std::vector<GoodsLayout::Setting>& BundleSettings() {
   static const std::vector<GoodsLayout::Setting> settings{
       {1.2f, {{0, 0}}},
       {1.1f, {{-62, 0}, {62, 0}}},
-      {1, {{-90, 0}, {0, 0}, {90, 0}}},
+      {1, {{-92, 0}, {0, 0}, {92, 0}}},
       {0.92f, {{-99, 0}, {-33, 0}, {33, 0}, {99, 0}}},
       {0.76f, {{-80, 36}, {0, 36}, {80, 36}, {-40, -40}, {40, -40}}},
       {0.76f, {{-80, 36}, {0, 36}, {80, 36}, {-80, -40}, {0, -40}, {80, -40}}},
@@ -78,21 +82,25 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
                                   bool isTime) {
   ui::Box good = ui::Box(parent).Group({.name = "Good", .at = ui::Center(position.x, position.y), .size = kGoodSize});
   good.GetNode().SetScale(scale);
-  // Without words the icon takes the middle; a time, or words such as "No ads", stand on two lines under it.
-  // Words keep nearly within the good's own width, so that they never run into the next good's number.
+  // Without words the icon takes the middle. With an amount, a time or words such as "No ads" under it, every icon
+  // of a row stands at one height; words and times may take two lines, and all keep within the good's own width, so
+  // that they never run into the next good's number, and shrink rather than leave it.
   const bool isWords = !isTime && std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; });
   const bool twoLines = isTime || isWords;
-  const float iconY = text.empty() ? 0 : twoLines ? 24 : 16;
+  const float iconY = text.empty() ? 0 : 16;
   good.Image({.name = "Icon",
               .sprite = Sprite(LocalStoreConfig::GetGoodsIcon(type)),
               .at = ui::Center(0, iconY),
               .size = Vec2(kGoodIcon),
               .mode = Image::Mode::Fit});
   if (!text.empty()) {
-    good.Label({.name = "Amount",
-                .text = ui::Literal(text),
-                .style = ui::Outlined(ui::Cheese.lip, 26),
-                .at = ui::BottomBand(twoLines ? 50 : 32, twoLines ? -6 : 2, isWords ? -6 : -14)});
+    TextStyle style = ui::Outlined(ui::Cheese.lip, twoLines ? 24 : 28);
+    style.minSize = 19;
+    good.Label(
+        {.name = "Amount",
+         .text = ui::Literal(text),
+         .style = style,
+         .at = ui::BottomBand(twoLines ? 46 : 34, twoLines ? -12 : 0, scale < 1 ? kFullRowInset : kWideRowInset)});
   }
   return good.GetNode();
 }
@@ -143,7 +151,8 @@ void BundleStoreItemView::OnCreate() {
       &ui::Box(bundleContainerImage->GetNode()).Add<StoreBundleContentItems>({.name = "Row", .at = ui::Fill()});
   Offer(card, iapButton, rewardedButton, ui::BottomRight(154, 52));
   upperLeftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
-  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(170, 112), .size = kDiscountSize});
+  // On the picture's corner, clear of the well of goods.
+  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(136, 116), .size = kDiscountSize});
   discountSticker->SetSticker("store/sticker_discount");
 }
 
