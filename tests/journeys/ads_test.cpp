@@ -121,6 +121,20 @@ TEST(AdsJourney, TheBannerRunsAlongTheBottomAndCoversNoControl) {
   EXPECT_EQ(player.Reports("ad_show_banner").at(0)["type"].Text(), "BannerOnGameScreen");
 }
 
+// The banner's mark, name, slogan and link fit in every language, on the narrowest phone.
+struct AdBannerWords : testing::TestWithParam<const char*> {};
+
+TEST_P(AdBannerWords, FitInTheBanner) {
+  Player player{{.size = "480x1120", .locale = GetParam()}};
+  player.SetRemote("MvBannerLevelStart", 0);
+  player.PlayOnward();
+  player.WaitFor("AdCard/Banner");
+  player.Wait(1);
+  player.ExpectNoClippedText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, AdBannerWords, testing::Values("en", "de", "fr", "es", "pt", "ru", "it"));
+
 TEST(AdsJourney, ComingBackAfterAWhileShowsOneInterstitialAndItsOwnScreenDoesNotCountAsLeaving) {
   Player player;
   AllowInterstitials(player);

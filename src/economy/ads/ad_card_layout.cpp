@@ -41,17 +41,21 @@ void AdCard::LayoutBanner() {
   strip.GetNode().Add<Touchable>().Click.Subscribe(this, [this] { Call(_bannerClicked); });
   // The strip stands off the foot of the screen: the marker, the product and its name and slogan, and its link.
   strip.Image({.name = "Back", .sprite = "ui/rounded", .at = ui::Fill(kBannerBack), .color = ui::Sky.light});
-  strip.Pill({.name = "Marker", .sprite = "ui/pill_dark", .at = ui::Left(44, kBannerLift + 18), .size = {64, 32}})
-      .Label({.name = "Text", .text = "ad_marker_short", .style = ui::Outlined(ui::Ink, 19), .at = ui::Fill(5)});
-  strip.Image({.name = "Picture", .sprite = "ads/product", .at = ui::Left(104, kBannerLift), .size = {54, 74}});
+  // The marker is wide enough for the longest short word ("Pubbl.", "Anún.").
+  strip.Pill({.name = "Marker", .sprite = "ui/pill_dark", .at = ui::Left(50, kBannerLift + 18), .size = {80, 32}})
+      .Label({.name = "Text",
+              .text = "ad_marker_short",
+              .style = ui::Outlined(ui::Ink, 19),
+              .at = ui::Fill({6, 5, 6, 5})});
+  strip.Image({.name = "Picture", .sprite = "ads/product", .at = ui::Left(118, kBannerLift), .size = {54, 74}});
   strip.Label({.name = "Name",
                .text = ui::Literal(std::string(kProduct)),
                .style = ui::Outlined(ui::Sky.lip, 26),
-               .at = ui::Fill({140, 4, 164, 56})});
+               .at = ui::Fill({152, 4, 164, 56})});
   bannerText = strip.Label({.name = "Slogan",
                             .text = "ad_product_slogan",
                             .style = ui::Light.Sized(19),
-                            .at = ui::Fill({140, 34, 164, 10})});
+                            .at = ui::Fill({152, 34, 164, 10})});
   strip.Pill({.name = "More", .sprite = "ui/pill_dark", .at = ui::Right(86, kBannerLift), .size = {148, 50}})
       .Label({.name = "Text", .text = "ad_product_more", .style = ui::Light.Sized(22), .at = ui::Fill(8)});
 }
