@@ -19,7 +19,8 @@ inline constexpr float kBundleHeight = 350;
 inline constexpr float kHeadingHeight = 112;
 inline constexpr float kMoreOffersHeight = 116;
 inline constexpr Vec2 kUsualIcon{0, 14};
-inline constexpr Vec2 kUsualIconNoAds{0, 22};
+// The round no-ads sign fills its square, so it stands lower than a heap of coins to rest on the same shadow.
+inline constexpr Vec2 kUsualIconNoAds{0, 4};
 
 // Where goods stand for each number of them, about the middle of their row: in a bundle, and in the bought box.
 struct GoodsLayout {
