@@ -42,7 +42,7 @@ constexpr float kOvenX = -70;
 constexpr Vec2 kOvenSize{400, 420};
 constexpr float kPeelX = 150;
 constexpr float kClockX = 172;
-constexpr float kClockUp = kTilesTop + 118;
+constexpr float kClockDown = kAwningHeight + 328;
 constexpr float kPlantX = 112;
 constexpr float kFlourX = -210;
 constexpr float kTreeX = 190;
@@ -161,9 +161,10 @@ void KitchenController::LayOutPicture(Node& node) {
                  .sprite = "kitchen/pans",
                  .at = FromTop(OvenPage, kOvenX * Spread(), kAwningHeight + 120 + WallToSpare()),
                  .size = Vec2{330, 190} * Grow()});
-  // The clock hangs low on the wall above the peel, under the features' round buttons that stand down the right.
+  // The clock hangs above the peel, under the features' round buttons that stand down the right, and a taller wall
+  // lowers it with the pans.
   content.Add<WallClock>(
-      {.name = "Clock", .at = FromFloor(OvenPage, kClockX * Spread(), kClockUp), .size = {130, 130}});
+      {.name = "Clock", .at = FromTop(OvenPage, kClockX * Spread(), kClockDown + WallToSpare()), .size = {130, 130}});
 
   ui::Box shelves = content.Group({.name = "Shelf", .at = FromTop(ShelfPage, 0, 0), .size = {440 * Spread(), 0}});
   const float souvenirStep = kSouvenirStep * Spread();
