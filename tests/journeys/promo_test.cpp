@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "support/player.h"
 
 namespace morvane::test {
@@ -63,6 +66,38 @@ TEST_F(PromoJourney, ARefusedSaleWaitsForItsCoolDownAndTheNextOneStepsDown) {
   EXPECT_EQ(player.Reports("promo_refuse_button_click").size(), 1u);
   EXPECT_EQ(player.Pref("_promoActivity").Int(), 1) << "A refused sale runs on.";
 }
+
+// From a tall phone to a tablet, the starter pack's picture, its figure, its note and its words stand one under
+// another without touching.
+struct PromoShape : testing::TestWithParam<const char*> {};
+
+TEST_P(PromoShape, ThePictureTheFigureAndTheWordsKeepApart) {
+  Player player{{.size = GetParam()}};
+  player.SetRemote("MvFirstPromoLvl", 1);
+  player.SetRemote("MvNextLevelPromoDialogLvl", Json::Parse(R"({"country": "*", "town": "*", "level": "*"})"));
+  player.SetRemote("MvDailyBonusSettings", Json::Parse(R"({"daily_bonus_start_level": 1000})"));
+  player.SolveLevel();
+  player.PlayOnwardUntil("the offer", [&] { return player.HasWindow("PromotionalDialog"); });
+  player.WaitUntil("the buy button answers", [&] { return player.CanTap(kBuy); });
+  const std::vector<std::string> stack = {"Paper/Goods/Coins", "Paper/Goods/FirstOffer/Coins",
+                                          "Paper/Goods/FirstOffer/NoAds", "Paper/Body"};
+  std::vector<SeenNode> parts;
+  for (const std::string& name : stack) {
+    const std::optional<SeenNode> part = player.Find(name);
+    ASSERT_TRUE(part) << name;
+    parts.push_back(*part);
+  }
+  for (size_t i = 0; i + 1 < parts.size(); ++i) {
+    EXPECT_LE(parts[i].y + parts[i].height, parts[i + 1].y + 0.5f) << stack[i] << " runs into " << stack[i + 1];
+  }
+  player.ExpectNoClippedText();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PromoShape, testing::Values("540x1260", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
 
 }  // namespace
 }  // namespace morvane::test

@@ -9,6 +9,7 @@ constexpr float kHeight = 800;
 constexpr float kGoodsTop = 175;
 constexpr Vec2 kGoodsSize{460, 250};
 constexpr Vec2 kBuySize{420, 96};
+constexpr float kPictureUp = 58;
 
 }  // namespace
 
@@ -20,13 +21,14 @@ void PromotionalDialog::Layout(ui::Window& window) {
 
   // The goods: a chest behind a heap of coins in rays, with the figure that the offer gives.
   ui::Box goods = window.Group({.name = "Goods", .at = ui::Top(kGoodsTop), .size = kGoodsSize});
-  goods.Rays({.name = "Rays", .at = ui::Center(0, 40), .size = Vec2(400)});
-  goods.Image({.name = "Coins", .sprite = "store/promo_chest", .at = ui::Center(0, 40), .size = {0, 170}});
+  // The picture stands clear above the figure, so that the heap's foot never runs into it.
+  goods.Rays({.name = "Rays", .at = ui::Center(0, kPictureUp), .size = Vec2(400)});
+  goods.Image({.name = "Coins", .sprite = "store/promo_chest", .at = ui::Center(0, kPictureUp), .size = {0, 160}});
 
   ui::Box first = goods.Group({.name = "FirstOffer", .at = ui::Fill()});
   firstPanel = first;
   moneyTextFirst =
-      &first.Label({.name = "Coins", .style = ui::On(ui::Cheese, 56), .at = ui::Bottom(50), .size = {360, 66}});
+      &first.Label({.name = "Coins", .style = ui::On(ui::Cheese, 56), .at = ui::Bottom(52), .size = {360, 62}});
   adsTextFirstPanel = &first.Label(
       {.name = "NoAds", .style = ui::Outlined(ui::Tomato.lip, 26), .at = ui::Bottom(0), .size = {360, 36}});
 
