@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "economy/store/store_buttons.h"
 #include "economy/store/store_item_views.h"
@@ -16,10 +17,8 @@ constexpr Vec2 kStickerSize{176, 48};
 constexpr Vec2 kDiscountSize{104, 104};
 constexpr Vec2 kGoodSize{84, 104};
 constexpr float kGoodIcon = 58;
-// A good's words keep within the step between two goods of its row: a row of up to three has the good's own width,
-// a fuller one, drawn smaller, less.
-constexpr float kWideRowInset = -4;
-constexpr float kFullRowInset = 10;
+// The widest a good's words may be, where no neighbour stands close.
+constexpr float kWidestWords = 112;
 
 // The item's card and the part of it that comes and goes.
 ui::Box Card(BaseStoreItemView& item, Ref<Node>& viewRect, Ref<Image>& background) {
@@ -36,12 +35,12 @@ void Offer(ui::Box& card, Ref<StoreIapButton>& iap, Ref<StoreRewardedButton>& re
   rewarded = &card.Add<StoreRewardedButton>({.name = "Watch", .at = at, .size = kOfferSize});
 }
 
-// In the well beside the bundle's picture, 280 by 150.
+// In the well beside the bundle's picture, 296 by 144.
 const std::vector<GoodsLayout::Setting>& BundleSettings() {
   static const std::vector<GoodsLayout::Setting> settings{
       {1.2f, {{0, 0}}},
       {1.1f, {{-62, 0}, {62, 0}}},
-      {1, {{-92, 0}, {0, 0}, {92, 0}}},
+      {1, {{-98, 0}, {0, 0}, {98, 0}}},
       {0.92f, {{-99, 0}, {-33, 0}, {33, 0}, {99, 0}}},
       {0.76f, {{-80, 36}, {0, 36}, {80, 36}, {-40, -40}, {40, -40}}},
       {0.76f, {{-80, 36}, {0, 36}, {80, 36}, {-80, -40}, {0, -40}, {80, -40}}},
@@ -78,8 +77,18 @@ const GoodsLayout::Setting* BundleLayout::Get(int count) { return Find(BundleSet
 int BoughtBoxLayout::MaxElements() { return static_cast<int>(BoughtBoxSettings().size()); }
 const GoodsLayout::Setting* BoughtBoxLayout::Get(int count) { return Find(BoughtBoxSettings(), count); }
 
+float GoodsLayout::Setting::RoomAt(size_t index) const {
+  float room = kWidestWords;
+  for (size_t other = 0; other < positions.size(); ++other) {
+    const Vec2 step = positions[other] - positions[index];
+    // A neighbour of the same row, whose words stand level with these.
+    if (other != index && std::abs(step.y) < 1) room = std::min(room, std::abs(step.x) / scale);
+  }
+  return room;
+}
+
 Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::string& text, Vec2 position, float scale,
-                                  bool isTime) {
+                                  bool isTime, float room) {
   ui::Box good = ui::Box(parent).Group({.name = "Good", .at = ui::Center(position.x, position.y), .size = kGoodSize});
   good.GetNode().SetScale(scale);
   // Without words the icon takes the middle. With an amount, a time or words such as "No ads" under it, every icon
@@ -94,13 +103,14 @@ Node& StoreItemLayout::BundleGood(Node& parent, BoxValueType type, const std::st
               .size = Vec2(kGoodIcon),
               .mode = Image::Mode::Fit});
   if (!text.empty()) {
+    // A time stands on two lines under an infinity sign drawn larger.
+    const float height = isTime ? 56 : twoLines ? 46 : 34;
     TextStyle style = ui::Outlined(ui::Cheese.lip, twoLines ? 24 : 28);
     style.minSize = 19;
-    good.Label(
-        {.name = "Amount",
-         .text = ui::Literal(text),
-         .style = style,
-         .at = ui::BottomBand(twoLines ? 46 : 34, twoLines ? -12 : 0, scale < 1 ? kFullRowInset : kWideRowInset)});
+    good.Label({.name = "Amount",
+                .text = ui::Literal(text),
+                .style = style,
+                .at = ui::BottomBand(height, twoLines ? -12 : 0, (kGoodSize.x - room) / 2)});
   }
   return good.GetNode();
 }
@@ -146,7 +156,7 @@ void BundleStoreItemView::OnCreate() {
                     .Label({.name = "Name", .style = ui::Outlined(ui::Wood.lip, 32), .at = ui::Fill({24, 4, 24, 10})});
   bundleImage = &card.Image({.name = "Picture", .at = ui::Left(96, -4), .size = Vec2(176), .mode = Image::Mode::Fit});
   bundleContainerImage =
-      &card.Image({.name = "Goods", .sprite = "store/item_well", .at = ui::Right(154, 44), .size = {280, 144}});
+      &card.Image({.name = "Goods", .sprite = "store/item_well", .at = ui::Right(154, 44), .size = {296, 144}});
   contentItems =
       &ui::Box(bundleContainerImage->GetNode()).Add<StoreBundleContentItems>({.name = "Row", .at = ui::Fill()});
   Offer(card, iapButton, rewardedButton, ui::BottomRight(154, 52));

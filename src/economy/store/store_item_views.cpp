@@ -209,8 +209,9 @@ void StoreBundleContentItems::ReInit(const std::vector<BoxValue>& content) {
   for (int i = 0; i < count; ++i) {
     const BoxValue& value = content[i];
     const std::string text = store_rules::BundleAmountText(value, count, noAds);
-    _storeBundleItemsList.emplace_back(
-        &StoreItemLayout::BundleGood(GetNode(), value.Type, text, setting->positions[i], setting->scale, value.IsTime));
+    _storeBundleItemsList.emplace_back(&StoreItemLayout::BundleGood(GetNode(), value.Type, text, setting->positions[i],
+                                                                    setting->scale, value.IsTime,
+                                                                    setting->RoomAt(static_cast<size_t>(i))));
   }
 }
 

@@ -27,6 +27,8 @@ struct GoodsLayout {
   struct Setting {
     float scale = 1;
     std::vector<Vec2> positions;
+    // How wide a good's words may be, in the good's own units, so that they keep off the next good of their row.
+    float RoomAt(size_t index) const;
   };
 };
 
@@ -44,9 +46,9 @@ struct BoughtBoxLayout {
 
 // The parts that items make again and again.
 struct StoreItemLayout {
-  // A good of a bundle: its icon, and its amount under it.
+  // A good of a bundle: its icon, and its amount under it, at most `room` wide.
   static Node& BundleGood(Node& parent, BoxValueType type, const std::string& text, Vec2 position, float scale,
-                          bool isTime);
+                          bool isTime, float room);
 };
 
 }  // namespace morvane::economy
