@@ -11,6 +11,7 @@
 #include "economy/wheel/wheel_feature.h"
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "engagement/country_pictures_feature.h"
+#include "engagement/visitors/visitors_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
 namespace morvane::app {
@@ -34,10 +35,7 @@ void AddFeatureServices(SceneBuilder& scene) {
 }
 
 void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
-  // TODO(visitors): Retention, LadyBug, and Butterfly with AddCellId(GoldenButterfly); the ladybug follows
-  // puzzle::Signals() (a letter taken and let go, a hint on its cell, a shuffle), and the visitors' mechanic drops its
-  // cells from a restored board through DropsFromRestoredBoard.
-  // TODO(trains): Train, and the train run through AddWithoutCell, since it shares the visitor's id.
+  engagement::AddVisitorsMechanics(manager, screen);
   // TODO(events): Events.
   // TODO(postcards): Postcard.
   manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);

@@ -60,8 +60,9 @@ std::string GameStateDialog::Describe(const remote::GameState& state, Language c
                         mechanics::RankSprite(ranks[static_cast<size_t>(rank)].Index()), state.AmountSkillPoint());
   }
   if (state.Spins() > 0) text += fmt::format("\n<sprite name=\"prizes/spin\"><space=0.3em>{}", state.Spins());
-  // TODO(postcards): the collection pictures. TODO(trains): the trains. Each is a row read from the cloud snapshot's
-  // values (GameState), as the coins are.
+  if (state.Trains() > 0) text += fmt::format("\n<sprite name=\"prizes/train\"><space=0.3em>{}", state.Trains());
+  // TODO(postcards): the collection pictures, a row read from the cloud snapshot's values (GameState), as the coins
+  // are.
   if (state.BonusWords() > 0) text += "\n" + ui::Text("game_state_bonus_words", state.BonusWords()).Resolve();
 
   // The language in play first, then the rest in their usual order.

@@ -87,10 +87,16 @@ int ReceptionView::GetCurrentAmount() const {
   }
 }
 
-void ReceptionView::UpdateAmountView() { valueText->SetText(AmountText(GetCurrentAmount())); }
+void ReceptionView::UpdateAmountView() {
+  // While trains are unlimited, their counter shows the time left of that instead.
+  const frame::AvailableTrainsData& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
+  if (receptionType == VfxType::Train && (trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic())) {
+    valueText->SetText(frame::EasyStartMechanicData::GetConvertedTime(trains.GetAvailableMinutesAtMoment() * 60));
+    return;
+  }
+  valueText->SetText(AmountText(GetCurrentAmount()));
+}
 
-// TODO(trains): while unlimited train runs are on, the train counter shows their time left instead; the counter
-// is a line of the table in receptions_view_layout.cpp.
 void ReceptionView::RefreshValuesView(bool) { UpdateAmountView(); }
 
 void ReceptionView::SetTextAnimation(Timeline& sequence, float atPosition, float duration, int amountFinish) {

@@ -19,11 +19,11 @@ struct Counter {
   const char* icon;
 };
 
-// TODO(trains): the trains' counter, {VfxType::Train, "prizes/train"}, once trains can be won.
 constexpr Counter kCounters[] = {{VfxType::Hint, "prizes/hint"},
                                  {VfxType::Lightning, "prizes/lightning"},
                                  {VfxType::Pointer, "prizes/pointer"},
-                                 {VfxType::Spin, "prizes/spin"}};
+                                 {VfxType::Spin, "prizes/spin"},
+                                 {VfxType::Train, "prizes/train"}};
 
 const char* IconOf(VfxType type) {
   for (const Counter& counter : kCounters) {

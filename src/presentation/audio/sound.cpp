@@ -71,4 +71,6 @@ void SoundPool::ReturnInPause() {
   }
 }
 
+float Sound::Length() const { return _audioSource.Clip() ? _audioSource.Clip()->Length() : 0; }
+
 }  // namespace morvane::presentation

@@ -30,6 +30,8 @@ class Sound : public Object {
   // Fades out, starting no further track, and returns to the pool.
   void Stop(float duration, Action stopped = {});
   void ReturnInPool();
+  // The length of the clip playing, or 0.
+  float Length() const;
 
  private:
   friend class SoundPool;

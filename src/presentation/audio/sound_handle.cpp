@@ -16,6 +16,8 @@ void SoundHandle::Stop(float duration) {
   if (_sound) _sound.release()->Stop(duration);
 }
 
+float SoundHandle::Length() const { return _sound ? _sound->Length() : 0; }
+
 void SoundHandle::ReturnInPool::operator()(Sound* sound) const { sound->ReturnInPool(); }
 
 }  // namespace morvane::presentation

@@ -15,6 +15,8 @@ class SoundHandle {
 
   void SetVolume(float volume);
   void FadeTo(float volume, float duration);
+  // The length of its clip; 0 for an empty handle, or where the sound could not be read.
+  float Length() const;
 
   // Both leave the handle empty; with Stop the sound fades out by itself.
   void Stop(float duration = 0.3f);

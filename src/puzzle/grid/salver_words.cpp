@@ -82,8 +82,6 @@ std::vector<Cell> SalverWords::RestoreState(LevelState& levelState) const {
   } else if (!BoardText::Restore(text, *_level, cells)) {
     levelState.StoreBoard("");
   }
-  // TODO(visitors): the visitor's mechanic drops its cell unless RetentionLogicMechanic::GenerateInfo names this level
-  // and cell, through BaseMechanic::DropsFromRestoredBoard.
   if (const auto* mechanics = frame::Services().Find<MechanicsManager>()) mechanics->DropFromRestoredBoard(cells);
   return cells;
 }

@@ -1,0 +1,65 @@
+#include "analytics/reports/visitors_reports.h"
+
+#include <string>
+
+#include "analytics/core/report.h"
+#include "frame/storage/prefs.h"
+
+namespace morvane::analytics {
+
+std::string_view VisitorEventName(puzzle::Mechanic mechanic) {
+  using enum puzzle::Mechanic;
+  switch (mechanic) {
+    case LadyBug: return "ladybug_mechanic";
+    case Butterfly: return "butterfly_mechanic";
+    case GoldenButterfly: return "golden_butterfly_mechanic";
+    case Train: return "train_increase_session_mechanic";
+    default: return {};
+  }
+}
+
+void RetentionMechanicShowReportEvent::Send(puzzle::Mechanic mechanic, std::string_view key) {
+  const std::string_view name = VisitorEventName(mechanic);
+  if (!name.empty()) Report(std::string(name), {{key, true}});
+}
+
+void RetentionMechanicActivateReportEvent::Send(puzzle::Mechanic mechanic) {
+  const std::string_view name = VisitorEventName(mechanic);
+  if (!name.empty()) Report(std::string(name), {{"activate", true}});
+}
+
+void RetentionMechanicOpenReportEvent::Send(puzzle::Mechanic mechanic, int number) {
+  const std::string_view name = VisitorEventName(mechanic);
+  if (!name.empty()) Report(std::string(name), {{"open", number}});
+}
+
+void RetentionMechanicReadyForUse::Send(puzzle::Mechanic mechanic) {
+  const std::string_view name = VisitorEventName(mechanic);
+  if (name.empty()) return;
+  // The ladybug and the train have nothing to collect: their countdown is their whole stay.
+  const bool finishes = mechanic == puzzle::Mechanic::LadyBug || mechanic == puzzle::Mechanic::Train;
+  Report(std::string(name), {{finishes ? "finish" : "ready_for_use", true}});
+}
+
+void RetentionMechanicFailRepeatNumberReportEvent::Send() {
+  auto& prefs = frame::Prefs::Instance();
+  const int number = prefs.RetentionMechanicFailRepeatNumber();
+  if (number < 0) return;
+  prefs.SetRetentionMechanicFailRepeatNumber(-1);
+  Report("golden_butterfly_mechanic", {{"fail_repeat_number", number}});
+}
+
+void TrainMechanicActivateReportEvent::Send(int count, int64_t timerMinutes, bool isDailyLevel) {
+  AnalyticalData data("trains_mechanic_activate", {{"count", count}});
+  if (timerMinutes > 0) data.AddOrChangeValue("timer_min", timerMinutes);
+  data.AddOrChangeValue("level", frame::Prefs::Instance().CurrentLevel());
+  data.AddOrChangeValue("daily_level", isDailyLevel);
+  Report(std::move(data));
+}
+
+void TrainsMechanicTutorialReportEvent::Send(bool show, bool isDailyLevel) {
+  Report(show ? "trains_mechanic_tutorial_show" : "trains_mechanic_tutorial_close",
+         {{"level", frame::Prefs::Instance().CurrentLevel()}, {"daily_level", isDailyLevel}});
+}
+
+}  // namespace morvane::analytics

@@ -1,0 +1,40 @@
+#include "engagement/visitors/retention_mechanic_view.h"
+#include "engine/gfx/image.h"
+#include "engine/text/label.h"
+#include "ui/box.h"
+#include "ui/button.h"
+
+namespace morvane::engagement {
+namespace {
+
+constexpr Vec2 kIconSize{78, 78};
+constexpr Vec2 kTimerSize{100, 34};
+constexpr Vec2 kGlowSize{200, 200};
+constexpr Vec2 kFingerSize{70, 70};
+
+}  // namespace
+
+void RetentionMechanicView::Layout() {
+  ui::Box view(this);
+  ui::Box glow = view.Group({.name = "Glow", .at = ui::Fill()});
+  glow.Rays({.name = "Rays", .at = ui::Center(), .size = kGlowSize});
+  lightCanvasGroup = glow.GetNode();
+  ui::Button& face = view.RoundButton({.name = "Button", .at = ui::Fill(), .onClick = [this] { OnClick(); }});
+  button = face;
+  ui::Box seat = view.Group({.name = "Seat", .at = ui::Center(), .size = kIconSize});
+  pointRectTransform = seat.GetNode();
+  seat.GetNode().SetTakesInput(false);
+  icons[0] =
+      &seat.Image({.name = "ButterflyIcon", .sprite = "bugs/butterfly_icon", .at = ui::Center(), .size = kIconSize});
+  icons[1] = &seat.Image(
+      {.name = "GoldenButterflyIcon", .sprite = "bugs/golden_butterfly_icon", .at = ui::Center(), .size = kIconSize});
+  ui::Box timer = view.Pill({.name = "Timer", .sprite = "ui/pill_dark", .at = ui::Bottom(-16), .size = kTimerSize});
+  timer.GetNode().SetTakesInput(false);
+  timerCanvasGroup = timer.GetNode();
+  timerText = &timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill({6, 2, 6, 0})});
+  finger = view.Image({.name = "Finger", .sprite = "effects/finger", .at = ui::Center(30, -40), .size = kFingerSize})
+               .GetNode();
+  finger->SetTakesInput(false);
+}
+
+}  // namespace morvane::engagement

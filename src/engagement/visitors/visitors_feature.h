@@ -1,0 +1,14 @@
+#pragma once
+
+namespace morvane::puzzle {
+class GameScreen;
+class MechanicsManager;
+}  // namespace morvane::puzzle
+
+namespace morvane::engagement {
+
+// The visitors that come once a run (the ladybug, the butterflies and the train) with their side button, and the
+// trains that run along the words at a level's start.
+void AddVisitorsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen);
+
+}  // namespace morvane::engagement
