@@ -33,6 +33,8 @@ class Visitors : public testing::Test {
   void SetUp() override {
     player.SetPref("_firstLoading", false);
     player.SetPref("_currentLevelEn", 20);
+    // The day's first letters, given at a level's start, would open cells before the visitors and the trains come.
+    player.SetRemote("MvStartSessionOpenLetters", 0);
   }
 
   std::vector<SeenNode> WithRig(std::string_view rig, std::string_view skin = {}) {
@@ -55,14 +57,12 @@ class Visitors : public testing::Test {
       player.Wait(1.5f);
     }
     player.PlayOnwardUntil("the visitor on its button", [&] { return Reported(event, "activate"); });
-    player.WaitFor("VisitorButton/Button");
+    player.WaitFor("VisitorButton/Timer/Time");
   }
   // Plays on while the countdown runs, which it does only in a level.
-  void WaitForTheCountdown(std::string_view event, std::string_view key, int times = 1) {
-    player.PlayOnwardUntil("the countdown's end", [&] {
-      const std::vector<Json> reports = player.Reports(event);
-      return std::ranges::count_if(reports, [key](const Json& report) { return !report[key].Text().empty(); }) >= times;
-    });
+  void WaitForTheCountdown(std::string_view event, std::string_view key, float seconds) {
+    player.Wait(seconds);
+    player.PlayOnwardUntil("the countdown's end", [&] { return Reported(event, key); });
   }
 
   Player player{{.offline = true}};
@@ -76,9 +76,9 @@ TEST_F(Visitors, TheButterflyIsCaughtAndGivesOneGiftBox) {
   Catch("butterfly_mechanic");
   EXPECT_EQ(player.Pref("_retentionMechanicFailRepeatNumber").Int(), 0);
   player.Tap("VisitorButton/Button");
-  EXPECT_EQ(player.Text("InfoHeader"), "Keep playing: when the time is up, tap the butterfly for a gift!");
+  EXPECT_EQ(player.Text("InfoHeader/Banner/Body"), "Keep playing: when the time is up, tap the butterfly for a gift!");
 
-  WaitForTheCountdown("butterfly_mechanic", "ready_for_use");
+  WaitForTheCountdown("butterfly_mechanic", "ready_for_use", 58);
   player.WaitFor("VisitorButton/Glow");
   player.Tap("VisitorButton/Button");
   player.WaitUntil("the gift box", [&] {
@@ -99,7 +99,7 @@ TEST_F(Visitors, TheGoldenButterflysChestsDropCoinsAndItComesBackAsOftenAsAsked)
   player.PlayOnward();
   Catch("golden_butterfly_mechanic");
   const size_t coinsBefore = WithRig("cell_marker", "coin").size();
-  WaitForTheCountdown("golden_butterfly_mechanic", "ready_for_use");
+  WaitForTheCountdown("golden_butterfly_mechanic", "ready_for_use", 58);
   player.Tap("VisitorButton/Button");
   player.Wait(3);
   EXPECT_EQ(WithRig("cell_marker", "coin").size(), coinsBefore + 2);
@@ -125,7 +125,7 @@ TEST_F(Visitors, TheLadybugHopsOnThePizzaWhileHerCountdownRuns) {
   player.WaitForWindow("TutorialDialog");
   player.PlayOnwardUntil("the tutorial gone", [&] { return player.Windows().empty(); });
   player.WaitUntil("a hop", [&] { return WithRig("ladybug").size() >= 2; });
-  WaitForTheCountdown("ladybug_mechanic", "finish");
+  WaitForTheCountdown("ladybug_mechanic", "finish", 8);
   player.WaitUntil("her leaving", [&] { return !player.Sees("VisitorButton/Button"); });
   EXPECT_EQ(player.Pref("_retentionMechanicFailRepeatNumber").Int(), -1);
 }
@@ -137,6 +137,7 @@ TEST_F(Visitors, TheTrainLendsUnlimitedTrainsWhileItStays) {
   player.SetRemote("MvTrainSettingsData", TrainSettings(2));
   player.PlayOnward();
   Catch("train_increase_session_mechanic");
+  player.SolveLevel();
   player.PlayOnwardUntil("the next level",
                          [&] { return player.LevelNumber() == 21 && player.State()["playing"].Bool(); });
   player.PlayOnwardUntil("the trains", [&] { return !player.Reports("trains_mechanic_activate").empty(); });
@@ -148,7 +149,7 @@ TEST_F(Visitors, TheTrainLendsUnlimitedTrainsWhileItStays) {
 class Trains : public Visitors {
  protected:
   void SetUp() override {
-    player.SetPref("_firstLoading", false);
+    Visitors::SetUp();
     player.SetPref("_currentLevelEn", 45);
   }
   // The letters of the board that are open, as their labels show.

@@ -25,7 +25,9 @@ constexpr float kInfinityLentScale = 1.3f;
 
 void EasyStartMechanicsBoardView::OnCreate() {
   Layout();
-  hidePositionX = -GetNode().Size().x - 40;
+  // It waits beyond the left edge of the screen, and slides in to where it was laid out.
+  shownPositionX = GetNode().Position().x;
+  hidePositionX = shownPositionX - GetNode().Size().x - 80;
   GetNode().SetX(hidePositionX);
 }
 
@@ -61,7 +63,7 @@ Tween EasyStartMechanicsBoardView::Show() {
   _showSequence.Kill();
   _hideSequence.Kill();
   AudioManager::Play(SoundType::PopUpPlateIn);
-  _showSequence = tween::MoveX(GetNode(), 0, kSlide).SetEase(Ease::OutQuad);
+  _showSequence = tween::MoveX(GetNode(), shownPositionX, kSlide).SetEase(Ease::OutQuad);
   return _showSequence;
 }
 

@@ -155,7 +155,7 @@ void TrainLogicMechanic::ShowTutorialIfNeed() {
     ui::Box box(overlay);
     Touchable& tap = box.Dim();
     tap.GetNode().SetPrimary(true);
-    box.Card({.name = "Bubble", .at = ui::Center(0, 120), .size = {540, 170}})
+    box.Card({.name = "Bubble", .at = ui::Top(330), .size = {540, 170}})
         .Label({.name = "Text", .text = "train_tutorial", .at = ui::Fill(24)});
     TrainMechanicTutorial& tutorial = overlay.Add<TrainMechanicTutorial>();
     _tutorial = tutorial;

@@ -39,6 +39,7 @@ class EasyStartMechanicsBoardView : public Component {
   Ref<Label> amountText;
   Ref<Label> timerText;
   Ref<Node> plume;
+  float shownPositionX = 0;
   float hidePositionX = 0;
   Tween _showSequence;
   Tween _hideSequence;

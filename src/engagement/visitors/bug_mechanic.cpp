@@ -136,6 +136,8 @@ void BugMechanic::Use(puzzle::BaseMechanicView& view, RetentionMechanicView& but
   Node& buttonNode = button.GetNode();
   buttonNode.SetAlpha(0);
   buttonNode.SetActive(true);
+  // It takes taps once the visitor has landed on it.
+  buttonNode.SetTakesInput(false);
 
   Node& node = view.GetNode();
   const Vec2 start = node.WorldPosition();

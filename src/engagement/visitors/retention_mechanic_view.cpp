@@ -84,6 +84,7 @@ void RetentionMechanicView::ReInit(bool firstLoading, const visitor_rules::Visit
   _retentionMechanic = &entry;
   _repeatNumber = entry.MechanicRepeatNumber;
 
+  GetNode().SetTakesInput(true);
   pointRectTransform->SetPosition(kSeatWhileCounting);
   lightCanvasGroup->SetAlpha(0);
   lightCanvasGroup->SetActive(false);

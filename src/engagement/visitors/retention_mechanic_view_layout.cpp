@@ -7,8 +7,8 @@
 namespace morvane::engagement {
 namespace {
 
-constexpr Vec2 kIconSize{78, 78};
-constexpr Vec2 kTimerSize{100, 34};
+constexpr Vec2 kIconSize{70, 70};
+constexpr Vec2 kTimerSize{88, 32};
 constexpr Vec2 kGlowSize{200, 200};
 constexpr Vec2 kFingerSize{70, 70};
 
@@ -28,7 +28,9 @@ void RetentionMechanicView::Layout() {
       &seat.Image({.name = "ButterflyIcon", .sprite = "bugs/butterfly_icon", .at = ui::Center(), .size = kIconSize});
   icons[1] = &seat.Image(
       {.name = "GoldenButterflyIcon", .sprite = "bugs/golden_butterfly_icon", .at = ui::Center(), .size = kIconSize});
-  ui::Box timer = view.Pill({.name = "Timer", .sprite = "ui/pill_dark", .at = ui::Bottom(-16), .size = kTimerSize});
+  // Beside the button rather than under it, where the shuffle is.
+  ui::Box timer =
+      view.Pill({.name = "Timer", .sprite = "ui/pill_dark", .at = ui::At({1, 0}, {34, 14}), .size = kTimerSize});
   timer.GetNode().SetTakesInput(false);
   timerCanvasGroup = timer.GetNode();
   timerText = &timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill({6, 2, 6, 0})});

@@ -11,7 +11,7 @@
 namespace morvane::engagement {
 namespace {
 
-constexpr Vec2 kButtonSize{84, 84};
+constexpr Vec2 kButtonSize{80, 80};
 constexpr Vec2 kBoardSize{190, 76};
 
 }  // namespace
@@ -19,13 +19,13 @@ constexpr Vec2 kBoardSize{190, 76};
 void AddVisitorsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   using puzzle::Mechanic;
   Node& overlay = *screen.places.overlay;
-  ui::Box cloth(*screen.places.onCloth);
   // Left of the traced word, above the shuffle.
   auto& button =
       ui::Box(*screen.places.leftCorner)
-          .Add<RetentionMechanicView>({.name = "VisitorButton", .at = ui::Center(0, 10), .size = kButtonSize});
-  auto& board = cloth.Add<EasyStartMechanicsBoardView>(
-      {.name = "TrainsBoard", .at = ui::Left(kBoardSize.x / 2 + 8, 150), .size = kBoardSize});
+          .Add<RetentionMechanicView>({.name = "VisitorButton", .at = ui::Center(0, 2), .size = kButtonSize});
+  // Over the top left of the board, which it covers while the trains run.
+  auto& board = ui::Box(overlay).Add<EasyStartMechanicsBoardView>(
+      {.name = "TrainsBoard", .at = ui::TopLeft(kBoardSize.x / 2 + 8, 170), .size = kBoardSize});
 
   ui::Box layer(overlay);
   Node& flights = layer.Group({.name = "Visitors", .at = ui::Fill()}).GetNode();
