@@ -44,6 +44,8 @@ constexpr Vec2 kFlyingSize{120, 120};
 constexpr float kOnButtonScale = 0.75f;
 // The rigs are drawn larger than a cell's tile, of 85 units.
 constexpr float kOnCellScale = 0.5f;
+// The train is drawn longer than the bugs are wide.
+constexpr float kTrainOnCellScale = 0.36f;
 constexpr float kFade = 0.3f;
 constexpr float kSoundFade = 0.3f;
 constexpr Vec2 kLadyBugSize{90, 90};
@@ -76,7 +78,8 @@ void PlaySound(SoundType sound) {
 }  // namespace
 
 BugMechanic::BugMechanic(Mechanic mechanic, Node& flightLayer, bool isWingedCreature)
-    : BaseMechanicWithPool({.rig = std::string(visitor_rules::Find(mechanic)->name), .rigScale = kOnCellScale}),
+    : BaseMechanicWithPool({.rig = std::string(visitor_rules::Find(mechanic)->name),
+                            .rigScale = mechanic == Mechanic::Train ? kTrainOnCellScale : kOnCellScale}),
       _mechanic(mechanic),
       _flightLayer(flightLayer),
       _isWingedCreature(isWingedCreature) {}
@@ -153,7 +156,8 @@ void BugMechanic::Use(puzzle::BaseMechanicView& view, RetentionMechanicView& but
   const float distance = WorldDistance(start, finish);
   puzzle::AnimationSkeletonView* skeleton = view.AnimationSkeletonView();
   const float duration = skeleton ? FlightSeconds(*skeleton, setting.FlyKey, distance, setting.StepDuration) : 0;
-  Face(view, finish.x < start.x);
+  // The train runs forwards only.
+  if (_mechanic != Mechanic::Train) Face(view, finish.x < start.x);
 
   const Ref<puzzle::BaseMechanicView> ref = view;
   const Ref<puzzle::AnimationSkeletonView> rig = skeleton;
@@ -183,6 +187,8 @@ void BugMechanic::Use(puzzle::BaseMechanicView& view, RetentionMechanicView& but
     if (!ref) return;
     ref->GetNode().SetParent(seat, Keep::WorldPlace);
     ref->GetNode().SetIgnoresParentAlpha(true);
+    // On its button it looks into the screen, towards the pizza.
+    Face(*ref, false);
     if (mechanic == Mechanic::LadyBug) PlaySound(setting.ToIdleKeySoundType);
     if (!rig) return;
     const Ref<puzzle::AnimationSkeletonView> again = rig;
@@ -249,7 +255,9 @@ Task<> LadyBugLogicMechanic::HopTask() {
     if (!self->_isActivity) co_return;
     co_await Until([self] {
       auto* game = frame::Services().Find<puzzle::GameController>();
-      if (!game || self->_isPause || self->_sequence.IsActive() || !PlayActive()) return false;
+      // Her tutorial holds play, and she hops on the pizza that it shows.
+      if (!game || self->_isPause || self->_sequence.IsActive()) return false;
+      if (!PlayActive() && !self->_isTutorialDialogOpen) return false;
       const bool free = !dialogs::Host().IsBusy() || self->_isTutorialDialogOpen;
       return free && !game->Screen().platter->BlockMix;
     });

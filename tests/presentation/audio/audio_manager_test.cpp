@@ -204,6 +204,14 @@ TEST_F(Mix, ALoopEndsWithItsHandle) {
   EXPECT_LT(Heard(), kSilent);
 }
 
+// The golden butterfly's coins wait for the last of their sounds to end before they let go of them.
+TEST_F(Mix, AHandleKnowsHowLongItsSoundLasts) {
+  const SoundHandle coin = AudioManager::PlaySound(SoundType::SfxCoinsMoneyBox, false);
+  EXPECT_GT(coin.Length(), 0.05f);
+  EXPECT_LT(coin.Length(), 5);
+  EXPECT_EQ(SoundHandle().Length(), 0);
+}
+
 TEST_F(Mix, APauseEndsEffectsAndMusicAndResumingRestartsTheMusic) {
   AudioManager::PlayKitchenMusic();
   AudioManager::Play(SoundType::MvMWin);
