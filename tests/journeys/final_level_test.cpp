@@ -104,7 +104,7 @@ TEST(FinalLevelTownGift, ThePrizesKeepClearOfTheCountersWhichLeaveWithTheGift) {
       if (node.path.starts_with("Vfx/Boosters/View/Counter") && node.path.ends_with("/Plate")) counters.push_back(node);
     }
     ASSERT_FALSE(prizes.empty());
-    ASSERT_EQ(counters.size(), 4u) << "Hints, lightnings, pointers and the wheel's free spins.";
+    ASSERT_EQ(counters.size(), 5u) << "Hints, lightnings, pointers, the wheel's free spins and the trains.";
     for (const SeenNode& prize : prizes) {
       for (const SeenNode& counter : counters) EXPECT_FALSE(Overlap(prize, counter)) << counter.path;
     }

@@ -19,6 +19,8 @@ using presentation::VfxType;
 
 // Between the counters of a row.
 constexpr float kRowSpacing = 10;
+// The width in which a counter's icon and amount fit side by side.
+constexpr float kNarrowestCounter = 140;
 
 std::string AmountText(int amount) { return fmt::format("x{}", std::max(0, amount)); }
 
@@ -219,12 +221,15 @@ void ReceptionsView::ArrangeInRow(Vec2 world, float width) {
   const float each = width / static_cast<float>(std::max<size_t>(1, receptionViews.size()));
   view.SetPlacement(Placement{}.Sized(width, height));
   view.SetWorldPosition(world);
+  // Where a row is too short for its counters, they shrink to keep their amounts legible.
+  const float scale = std::min(1.f, (each - kRowSpacing) / kNarrowestCounter);
   float x = 0;
   for (const Ref<ReceptionView>& counter : receptionViews) {
     Placement placement = counter->GetNode().GetPlacement();
     placement.position = {x, 0};
-    placement.sizeDelta.x = each - kRowSpacing;
+    placement.sizeDelta.x = (each - kRowSpacing) / scale;
     counter->GetNode().SetPlacement(placement);
+    counter->GetNode().SetScale(scale);
     x += each;
   }
 }
@@ -236,6 +241,7 @@ void ReceptionsView::ArrangeInColumn() {
   viewRectTransform->SetX(hidePositionX);
   for (size_t i = 0; i < receptionViews.size() && i + 1 < _column.size(); ++i) {
     receptionViews[i]->GetNode().SetPlacement(_column[i + 1]);
+    receptionViews[i]->GetNode().SetScale(1);
   }
   _column.clear();
 }

@@ -375,7 +375,8 @@ void GoldenButterflyLogicMechanic::Use(Action callback, int maxCoins) {
   Rig& chest = *chestNode.Get<Rig>();
   chestNode.SetActive(true);
   chestNode.BringToFront();
-  chestNode.SetPosition({0, 0});
+  // Over the middle of the board, where the coins are to land.
+  chestNode.SetWorldPosition(mechanics::Grid().GetNode().WorldRect().Center());
   chestNode.SetAlpha(1);
   AudioManager::Play(SoundType::MvSfxButterflyChestOpen);
   chest.Play("opening");
