@@ -11,6 +11,7 @@
 #include "economy/wheel/wheel_feature.h"
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "engagement/country_pictures_feature.h"
+#include "engagement/events/events_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
 namespace morvane::app {
@@ -21,8 +22,7 @@ void RegisterFeatures() {
   economy::RegisterPiggyBank();
   economy::RegisterStore();
   engagement::RegisterCountryPictures();
-  // TODO(events): RegisterStartRule(TypeDialogs::Events, ...), the kitchen's Event slot, and
-  // dialogs::SetFeatureActivity for the event's start window and the daily level's offer.
+  engagement::RegisterEvents();
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
@@ -38,7 +38,7 @@ void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& 
   // puzzle::Signals() (a letter taken and let go, a hint on its cell, a shuffle), and the visitors' mechanic drops its
   // cells from a restored board through DropsFromRestoredBoard.
   // TODO(trains): Train, and the train run through AddWithoutCell, since it shares the visitor's id.
-  // TODO(events): Events.
+  engagement::AddEventsMechanics(manager, screen);
   // TODO(postcards): Postcard.
   manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);
   engagement::AddCountryPicturesMechanics(manager, screen);
