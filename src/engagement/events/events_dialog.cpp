@@ -82,7 +82,8 @@ void ProgressItemView::ReInit(int currentPoint, bool isOnClick, size_t indexProg
   _dialog = &dialog;
   ui::SetText(*bodyText, ui::Literal(currentPoint));
   GetNode().SetAlpha(1);
-  button->SetInteractable(isOnClick);
+  // A box that is not reached yet keeps its colours: a press on it does nothing.
+  button->SetInteractable(true);
   box->SetSkin(GiftSkin(boxKind));
   box->GetNode().SetAlpha(1);
   box->Loop(isOpenedAnimation ? "opened" : "idle_closed_for_click");
@@ -92,7 +93,6 @@ void ProgressItemView::ReInit(int currentPoint, bool isOnClick, size_t indexProg
 void ProgressItemView::OnClick() {
   if (!_isOnClick || !_dialog) return;
   _isOnClick = false;
-  button->SetInteractable(false);
   StopPunchLoop();
   _dialog->GetGiftOnClickGift(_indexProgressItem);
 }

@@ -80,9 +80,10 @@ void RegisterEvents() {
 }
 
 void AddEventsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
-  auto& button = ui::Box(*screen.places.onCloth)
-                     .Add<EventsMechanicView>({.name = "EventButton", .at = ui::TopLeft(66, 78), .size = {110, 120}},
-                                              true, "game_screen_weekly_event_button_click");
+  // Beside the traced word, across from the ranks.
+  auto& button = ui::Box(*screen.places.leftCorner)
+                     .Add<EventsMechanicView>({.name = "EventButton", .at = ui::Center(0, 20), .size = {96, 100}}, true,
+                                              "game_screen_weekly_event_button_click");
   GameScreenButton() = &button;
   manager.Add<EventsLogicMechanic>(puzzle::Mechanic::Events, button, *screen.places.overlay);
 }

@@ -91,7 +91,7 @@ void ClearMechanic(puzzle::LetterView& cell, bool isReturnInPool) {
 EventsLogicMechanic* EventsMechanic() { return Current(); }
 
 EventsLogicMechanic::EventsLogicMechanic(EventsMechanicView& button, Node& flightLayer)
-    : BaseMechanicWithPool({.iconShare = 0.62f}),
+    : BaseMechanicWithPool({.icon = "ui/sparkle", .iconShare = 0.62f}),
       _eventsMechanicView(button),
       _panelForMechanicRectTransform(flightLayer) {
   Current() = this;
@@ -226,7 +226,8 @@ void EventsLogicMechanic::GenerateAnimationCurrentMechanic() {
 
 puzzle::BaseMechanicView* EventsLogicMechanic::GetBaseMechanicView(puzzle::LetterView& cell) {
   puzzle::BaseMechanicView& view = Pool().Pop();
-  if (std::optional<Sprite> sprite = GetSprite(cell.MechanicValue)) view.ChangeIcon(*sprite);
+  // An item whose picture is not stored yet shows none.
+  view.ChangeIcon(GetSprite(cell.MechanicValue).value_or(Sprite()));
   view.GetNode().SetAlpha(1);
   return &view;
 }
@@ -378,8 +379,10 @@ void TrackStateEvents::ShowEventsDialog(Action callback, bool isStartSession) {
   const EventsDialogType kind = state.IsShowStartEventDialog()           ? EventsDialogType::StartEvent
                                 : Clock::Now() <= state.FinishDateTime() ? EventsDialogType::ProcessEvent
                                                                          : EventsDialogType::FinishEvent;
-  OpenEventsDialog(kind, isStartSession, [kind, callback = std::move(callback)] {
+  OpenEventsDialog(kind, isStartSession, [this, kind, callback = std::move(callback)] {
     if (callback) callback();
+    // However the window was opened, the buttons follow once it has closed.
+    UpdateActionChangeState();
     EventsLogicMechanic* mechanic = EventsMechanic();
     if (!mechanic) return;
     if (kind == EventsDialogType::FinishEvent) mechanic->ClearCurrentMechanic({}, true);
@@ -394,7 +397,7 @@ void TrackStateEvents::Pass() {
     _trackEventStateType = TrackStateType::Activity;
     if (state.IsShowStartEventDialog()) {
       if (IsCurrentScreeNotBlock() && IsNotOpenedDialog()) {
-        ShowEventsDialog([this] { UpdateActionChangeState(); });
+        ShowEventsDialog({});
         state.SetIsShowStartEventDialog(false);
       }
       return;

@@ -10,23 +10,23 @@ namespace morvane::engagement {
 void EventsMechanicView::OnCreate() {
   ui::Box slot(GetNode());
   // The glow turns behind the button while a gift waits.
-  ui::Box light = slot.Group({.name = "Light", .at = ui::Center(0, 8), .size = {150, 150}});
+  ui::Box light = slot.Group({.name = "Light", .at = ui::Center(0, 10), .size = {124, 124}});
   lightCanvasGroup = light;
   light.Image({.name = "Glow", .sprite = "ui/glow", .at = ui::Fill()});
   light.Rays({.name = "Rays", .at = ui::Fill(12)});
 
   button = &slot.RoundButton(
-      {.name = "EventButton", .at = ui::Center(0, 8), .size = {88, 88}, .onClick = [this] { OnClick(); }});
+      {.name = "EventButton", .at = ui::Center(0, 10), .size = {76, 76}, .onClick = [this] { OnClick(); }});
   button->icon->GetNode().SetActive(false);
   ui::Box face(button->Face());
-  iconImage = &face.Image({.name = "Icon", .at = ui::Center(0, 2), .size = {66, 66}});
+  iconImage = &face.Image({.name = "Icon", .at = ui::Center(0, 2), .size = {58, 58}});
   iconNode = iconImage->GetNode();
 
-  ui::Box bar = slot.Group({.name = "Progress", .at = ui::Bottom(-8), .size = {96, 24}});
+  ui::Box bar = slot.Group({.name = "Progress", .at = ui::Bottom(2), .size = {86, 20}});
   progressCanvasGroup = bar;
-  progress = &bar.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Fill(), .size = {96, 24}});
+  progress = &bar.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Fill(), .size = {86, 20}});
 
-  ui::Box success = slot.Pill({.name = "Success", .sprite = "ui/round_basil", .at = ui::Bottom(-10), .size = {36, 36}});
+  ui::Box success = slot.Pill({.name = "Success", .sprite = "ui/round_basil", .at = ui::Bottom(-2), .size = {34, 34}});
   successCanvasGroup = success;
   success.Image({.name = "Tick", .sprite = "ui/icon_check", .at = ui::Fill(7)});
 
