@@ -13,10 +13,13 @@ namespace morvane::engagement {
 
 void ProgressItemView::OnCreate() {
   ui::Box item(GetNode());
-  button = &item.BareButton({.name = "Box", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {78, 78}, .onClick = [this] { OnClick(); }});
+  button = &item.BareButton(
+      {.name = "Box", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {78, 78}, .onClick = [this] { OnClick(); }});
   box = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
-  bodyText =
-      &item.Label({.name = "Threshold", .style = ui::Outlined(ui::Ink, 22), .at = ui::Bottom(0).Pivoted(0.5f, 0), .size = {78, 30}});
+  bodyText = &item.Label({.name = "Threshold",
+                          .style = ui::Outlined(ui::Ink, 22),
+                          .at = ui::Bottom(0).Pivoted(0.5f, 0),
+                          .size = {78, 30}});
 }
 
 void EventsDialog::Layout(ui::Window& window) {
@@ -32,15 +35,17 @@ void EventsDialog::Layout(ui::Window& window) {
   Label& time = timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 24), .at = ui::Fill(6)});
   timerTextView = &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::Default);
 
-  bodyText = &window.Label({.name = "Body", .style = ui::Body, .at = ui::Top(288).Pivoted(0.5f, 1), .size = {500, 112}});
+  bodyText =
+      &window.Label({.name = "Body", .style = ui::Body, .at = ui::Top(288).Pivoted(0.5f, 1), .size = {500, 112}});
   bodyText->SetGrow(Label::Grow::No);
 
   // The bar, with a box above it at each gift step's threshold and the chest at its end.
   ui::Box progress = window.Group({.name = "Progress", .at = ui::Top(410).Pivoted(0.5f, 1), .size = {540, 170}});
   boxesNode = progress.Group({.name = "Boxes", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {540, 120}}).GetNode();
-  progressBar = &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(128).Pivoted(0.5f, 1), .size = {440, 36}});
-  progressText =
-      &progress.Label({.name = "Count", .style = ui::Outlined(ui::Ink, 26), .at = ui::Top(128).Pivoted(0.5f, 1), .size = {200, 36}});
+  progressBar =
+      &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(128).Pivoted(0.5f, 1), .size = {440, 36}});
+  progressText = &progress.Label(
+      {.name = "Count", .style = ui::Outlined(ui::Ink, 26), .at = ui::Top(128).Pivoted(0.5f, 1), .size = {200, 36}});
 
   primaryButton = &window.PrimaryButton({.text = "wheel_fortune_play", .onClick = [this] { OnClick(); }});
 
