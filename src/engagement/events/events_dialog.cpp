@@ -38,7 +38,7 @@ constexpr std::string_view kTimerKey = "events_dialog";
 constexpr float kFade = 0.3f;
 // The bar's length, and the room that one box needs on it.
 constexpr float kBarWidth = 440;
-constexpr float kDefaultWidthGift = 78;
+constexpr float kDefaultWidthGift = 84;
 // Seconds of the bar's animation per unit of its length.
 constexpr float kDefaultStep = 0.005f;
 constexpr float kIntervalAnimationFinger = 1.2f;

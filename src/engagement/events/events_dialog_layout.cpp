@@ -14,7 +14,7 @@ namespace morvane::engagement {
 void ProgressItemView::OnCreate() {
   ui::Box item(GetNode());
   button = &item.BareButton(
-      {.name = "Box", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {78, 78}, .onClick = [this] { OnClick(); }});
+      {.name = "Box", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {84, 84}, .onClick = [this] { OnClick(); }});
   box = &ui::Box(button->Face()).Rig({.name = "Rig", .rig = "gift_box", .at = ui::Fill()});
   bodyText = &item.Label({.name = "Threshold",
                           .style = ui::Outlined(ui::Ink, 22),
@@ -43,15 +43,16 @@ void EventsDialog::Layout(ui::Window& window) {
   ui::Box progress = window.Group({.name = "Progress", .at = ui::Top(410).Pivoted(0.5f, 1), .size = {540, 170}});
   boxesNode = progress.Group({.name = "Boxes", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {540, 120}}).GetNode();
   progressBar =
-      &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(128).Pivoted(0.5f, 1), .size = {440, 36}});
+      &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(124).Pivoted(0.5f, 1), .size = {440, 36}});
   progressText = &progress.Label(
-      {.name = "Count", .style = ui::Outlined(ui::Ink, 26), .at = ui::Top(128).Pivoted(0.5f, 1), .size = {200, 36}});
+      {.name = "Count", .style = ui::Outlined(ui::Ink, 26), .at = ui::Top(124).Pivoted(0.5f, 1), .size = {200, 36}});
 
   primaryButton = &window.PrimaryButton({.text = "wheel_fortune_play", .onClick = [this] { OnClick(); }});
 
   fingerAnimation = &window.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(), .size = {90, 0}});
   fingerAnimation->GetNode().SetTakesInput(false);
-  ballsView = &window.Add<dialogs::BallsView>({.name = "Balls", .at = ui::Fill()});
+  // The balloons rise behind the panel.
+  ballsView = &ui::Box(window.Background().GetNode()).Add<dialogs::BallsView>({.name = "Balls", .at = ui::Fill()});
   fireworkParent = window.Group({.name = "Fireworks", .at = ui::Center(0, 120), .size = {600, 600}}).GetNode();
   fireworkParent->SetTakesInput(false);
 }

@@ -82,7 +82,7 @@ void RegisterEvents() {
 void AddEventsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   // Beside the traced word, across from the ranks.
   auto& button = ui::Box(*screen.places.leftCorner)
-                     .Add<EventsMechanicView>({.name = "EventButton", .at = ui::Center(0, 20), .size = {96, 100}}, true,
+                     .Add<EventsMechanicView>({.name = "EventButton", .at = ui::Center(0, 30), .size = {96, 100}}, true,
                                               "game_screen_weekly_event_button_click");
   GameScreenButton() = &button;
   manager.Add<EventsLogicMechanic>(puzzle::Mechanic::Events, button, *screen.places.overlay);

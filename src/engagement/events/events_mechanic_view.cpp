@@ -53,6 +53,7 @@ std::vector<EventsMechanicView*> EventsMechanicView::Kitchen() {
 
 void EventsMechanicView::Initialized() {
   GetNode().SetAlpha(0);
+  fingerAnimation->GetNode().SetAlpha(0);
   lightCanvasGroup->SetAlpha(0);
   lightCanvasGroup->SetActive(false);
   _isActivityLight = false;
