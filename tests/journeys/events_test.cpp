@@ -89,6 +89,16 @@ TEST_F(WeeklyEvents, AnEventStartsFillsItsStepsPaysEachOnceAndPaysCoinsPastTheGo
   EXPECT_GT(ItemsOnBoard(), 0) << "The items fade in as the window closes.";
   EXPECT_TRUE(player.CanTap("EventButton/EventButton")) << "The button comes with them.";
 
+  // A restart keeps the items found and those still on the board.
+  player.PlayOnward();
+  player.Trace(player.UnsolvedWords().front());
+  player.Wait(3);
+  const int kept = Found() + ItemsOnBoard();
+  player.Restart();
+  player.PlayOnward();
+  player.Wait(1);
+  EXPECT_EQ(Found() + ItemsOnBoard(), kept);
+
   const int coinsBefore = Pref("_hint");
   player.SolveLevel();
   player.Wait(3);

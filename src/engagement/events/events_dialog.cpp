@@ -392,6 +392,11 @@ void EventsDialog::OnClick() {
   Close(false);
 }
 
+void EventsDialog::CloseAtFinish() {
+  _isOnClick = true;
+  Close(false);
+}
+
 bool EventsDialog::HasUntakenReachedGift() const { return State().IsAnyAvailableGetGiftState(); }
 
 bool EventsDialog::ShouldTakeGiftsOnClose() const {

@@ -79,6 +79,8 @@ class EventsDialog : public dialogs::Dialog {
 
   void Close(bool fromController) override;
   void OnClick();
+  // The event's time ran out while the window was open: it closes, taking what was reached.
+  void CloseAtFinish();
   // Takes, from this step on, every gift that the items found reach, one after another; then `callbackFinish`.
   void GetGifts(size_t indexProgressItem, Action callbackFinish);
   void GetGift(size_t indexProgressItem, Action callbackFinish);

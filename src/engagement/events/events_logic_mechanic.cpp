@@ -409,7 +409,7 @@ void TrackStateEvents::Pass() {
         state.SetIsShowFinishEventDialog(false);
         _trackEventStateType = TrackStateType::Pending;
       } else if (auto* dialog = dynamic_cast<EventsDialog*>(frame::Services().DialogController().StackDialogPeek())) {
-        dialog->Close(false);
+        dialog->CloseAtFinish();
       }
     } else if (state.IsShowDialogFoundAllObjects() || _isAnyAvailableGetGift) {
       if (IsNotOpenedDialog()) {
