@@ -45,6 +45,8 @@ constexpr float kIntervalAnimationFinger = 1.2f;
 constexpr float kBreathStart = 0.96f;
 constexpr float kBreathFinish = 1.06f;
 constexpr float kBreathDuration = 0.7f;
+// Frames that a gift's presentation may take to come up.
+constexpr int kPresentationPatienceFrames = 30;
 
 WeeklyEventsState& State() { return WeeklyEventsState::Instance(); }
 
@@ -406,19 +408,23 @@ bool EventsDialog::ShouldTakeGiftsOnClose() const {
 }
 
 bool EventsDialog::CanClose() const {
-  // The event's end is the last chance to take what was won: the back key does not throw it away.
+  // Not while a gift is being taken; and the event's end is the last chance to take what was won, so the back key
+  // does not throw it away.
+  if (_isTaking) return false;
   return _eventsDialogType != EventsDialogType::FinishEvent || !HasUntakenReachedGift();
 }
 
 void EventsDialog::Close(bool fromController) {
-  if (_isTaking) return;
-  if (!fromController && ShouldTakeGiftsOnClose() && HasUntakenReachedGift()) {
-    _isTaking = true;
-    GetGifts(0, WhileAlive(this, [this] {
-               _isTaking = false;
-               Dialog::Close(false);
-             }));
-    return;
+  if (!fromController) {
+    if (_isTaking) return;
+    if (ShouldTakeGiftsOnClose() && HasUntakenReachedGift()) {
+      _isTaking = true;
+      GetGifts(0, WhileAlive(this, [this] {
+                 _isTaking = false;
+                 Dialog::Close(false);
+               }));
+      return;
+    }
   }
   Dialog::Close(fromController);
 }
@@ -457,18 +463,38 @@ void EventsDialog::GetGift(size_t indexProgressItem, Action callbackFinish) {
   view->Hide();
   economy::Remuneration().ApplyGift(step.GiftsPlace, analytics::ResourceType::Ignore);
   const Ref<ProgressItemView> shown = view;
-  economy::Remuneration().Show(kind, step.GiftsPlace,
-                               WhileAlive(this,
-                                          [shown, isLast, callbackFinish = std::move(callbackFinish)] {
-                                            if (isLast && shown) shown->ShowMoment();
-                                            if (callbackFinish) callbackFinish();
-                                          }),
-                               origin);
+  _afterPresentation = [shown, isLast, callbackFinish = std::move(callbackFinish)] {
+    if (isLast && shown) shown->ShowMoment();
+    if (callbackFinish) callbackFinish();
+  };
+  _presentationFrames = 0;
+  _presentationSeen = false;
+  economy::Remuneration().Show(kind, step.GiftsPlace, WhileAlive(this, [this] { FinishPresentation(); }), origin);
   analytics::WeeklyEventGetGiftReportEvent::Send(eventId, static_cast<int>(indexProgressItem));
 }
 
+void EventsDialog::FinishPresentation() {
+  if (Action after = std::exchange(_afterPresentation, {})) after();
+}
+
+void EventsDialog::Update() {
+  if (!_afterPresentation) return;
+  // Should another presentation take the box's place before it is done, the next gift does not wait for ever.
+  if (economy::Remuneration().IsActivity()) {
+    _presentationSeen = true;
+  } else if (_presentationSeen || ++_presentationFrames > kPresentationPatienceFrames) {
+    FinishPresentation();
+  }
+}
+
 void EventsDialog::GetGiftOnClickGift(size_t indexProgressItem) {
-  GetGift(indexProgressItem, WhileAlive(this, [this] { ReInitTexts(); }));
+  // One gift at a time: the presentation shows one box, and a second would take the first one's place.
+  if (_isTaking) return;
+  _isTaking = true;
+  GetGift(indexProgressItem, WhileAlive(this, [this] {
+            _isTaking = false;
+            ReInitTexts();
+          }));
 }
 
 }  // namespace morvane::engagement

@@ -96,6 +96,8 @@ class EventsDialog : public dialogs::Dialog {
   bool CanClose() const override;
 
  private:
+  void Update() override;
+  void FinishPresentation();
   void ReInitTexts();
   void ReInitProgress();
   void ReInitItems();
@@ -130,6 +132,10 @@ class EventsDialog : public dialogs::Dialog {
   Ref<ProgressItemView> _chest;
   Tween _progressTween;
   Tween _fingerTour;
+  // What follows the gift being presented, run once.
+  Action _afterPresentation;
+  int _presentationFrames = 0;
+  bool _presentationSeen = false;
 };
 
 // Opens the event's window of this kind; `closeFinish` runs once it has closed.

@@ -425,6 +425,11 @@ void TrackStateEvents::Pass() {
     }
     return;
   }
+  // A gift that an ended event still owes is offered again before another event may wipe it.
+  if (state.WeeklyEventsListItem() && IsNotOpenedDialog() && state.IsAnyAvailableGetGiftState()) {
+    state.SetIsShowFinishEventDialog(true);
+    return;
+  }
   if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() &&
       frame::Prefs::Instance().CurrentLevel() >= kAllEventsGlobalParams.Data()->MinLevel) {
     const auto document = kWeeklyEvents.Data();
