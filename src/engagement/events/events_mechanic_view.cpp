@@ -96,6 +96,7 @@ void EventsMechanicView::ShowOrHide(bool isActivity) {
 }
 
 void EventsMechanicView::ChangeStateLight(bool isActivity) {
+  badge->SetText(isActivity ? "!" : "");
   if (_isActivityLight == isActivity) return;
   _isActivityLight = isActivity;
   _light.Kill();

@@ -17,6 +17,7 @@ class Rig;
 }  // namespace morvane
 
 namespace morvane::ui {
+class Badge;
 class Bar;
 class Button;
 }  // namespace morvane::ui
@@ -65,6 +66,7 @@ class EventsMechanicView : public Component, public dialogs::ITutorial {
   Ref<Node> successCanvasGroup;
   Ref<Node> progressCanvasGroup;
   Ref<Rig> fingerAnimation;
+  Ref<ui::Badge> badge;
 
  private:
   void OnCreate() override;

@@ -30,6 +30,9 @@ void EventsMechanicView::OnCreate() {
   successCanvasGroup = success;
   success.Image({.name = "Tick", .sprite = "ui/icon_check", .at = ui::Fill(7)});
 
+  // A gift waits.
+  badge = &ui::Box(*button).Badge(ui::TopRight(6, 6));
+
   fingerAnimation = &slot.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(30, -22), .size = {64, 0}});
 }
 
