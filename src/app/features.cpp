@@ -11,6 +11,7 @@
 #include "economy/wheel/wheel_feature.h"
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "engagement/country_pictures_feature.h"
+#include "engagement/events/events_feature.h"
 #include "engagement/visitors/visitors_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 
@@ -22,8 +23,7 @@ void RegisterFeatures() {
   economy::RegisterPiggyBank();
   economy::RegisterStore();
   engagement::RegisterCountryPictures();
-  // TODO(events): RegisterStartRule(TypeDialogs::Events, ...), the kitchen's Event slot, and
-  // dialogs::SetFeatureActivity for the event's start window and the daily level's offer.
+  engagement::RegisterEvents();
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
@@ -36,7 +36,7 @@ void AddFeatureServices(SceneBuilder& scene) {
 
 void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   engagement::AddVisitorsMechanics(manager, screen);
-  // TODO(events): Events.
+  engagement::AddEventsMechanics(manager, screen);
   // TODO(postcards): Postcard.
   manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);
   engagement::AddCountryPicturesMechanics(manager, screen);

@@ -32,7 +32,6 @@ std::function<std::optional<std::string>(std::string_view)>& PlaceName() {
 }
 
 std::string Place(std::string_view place) {
-  // TODO(events): SetGiftPlaceName, the running weekly event's id for "event_first_gift" and "event_final_gift".
   if (PlaceName()) {
     if (std::optional<std::string> named = PlaceName()(place)) return *std::move(named);
   }
@@ -55,7 +54,8 @@ void AddAmounts(AnalyticalData& data, const std::vector<GiftElementSeen>& elemen
 
 AnalyticalData Opening(std::string_view place, bool isUserClick) {
   AnalyticalData data("get_gift", {{"opening_type", isUserClick ? "user_click" : "automatically"}});
-  if (!place.empty()) data.AddOrChangeValue("place", Place(place));
+  // A feature's place may go without a name, as the weekly event's gifts do while no event runs.
+  if (std::string name = Place(place); !name.empty()) data.AddOrChangeValue("place", std::move(name));
   return data;
 }
 
@@ -80,7 +80,7 @@ void GiftLockedElementsReportEvent::Send(std::string_view place, const economy::
   if (locked == elements.end()) return;
   const bool isIap = gift.GiftProduct.GiftProductType() == economy::GiftProductType::IAP;
   AnalyticalData data("gift_locked_elements", {{isIap ? "open_iap" : "open_rewarded_ad", !locked->isChained}});
-  if (!place.empty()) data.AddOrChangeValue("place", Place(place));
+  if (std::string name = Place(place); !name.empty()) data.AddOrChangeValue("place", std::move(name));
   AddAmounts(data, elements, true, [](const GiftElementSeen& element) { return element.value->Locked; });
   Report(std::move(data));
 }

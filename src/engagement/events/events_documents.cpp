@@ -1,0 +1,87 @@
+#include "engagement/events/events_documents.h"
+
+#include "engine/core/log.h"
+#include "engine/task/task.h"
+#include "frame/downloads/picture_files.h"
+
+namespace morvane::engagement {
+
+const remote::FeatureDocument<remote::MvWeeklyEventsData> kWeeklyEvents("MvWeeklyEvents");
+const remote::FeatureDocument<remote::MvAllEventsGlobalParamsData> kAllEventsGlobalParams("MvAllEventsGlobalParams");
+
+EventsSpriteCache& EventsSpriteCache::Instance() {
+  static auto* const cache = new EventsSpriteCache;
+  return *cache;
+}
+
+files::Path EventsSpriteCache::PathFolderParent() { return files::DataFolder() / "Events"; }
+
+std::optional<files::Path> EventsSpriteCache::FileOf(std::string_view eventId, const remote::EventPicture& picture) {
+  if (!remote::IsValidEventId(eventId)) return std::nullopt;
+  const std::optional<files::Path> folder = files::Child(PathFolderParent(), eventId);
+  if (!folder) return std::nullopt;
+  return frame::pictures::FileIn(*folder, picture.NameFile);
+}
+
+bool EventsSpriteCache::IsLoadedSprites(const remote::WeeklyEventsListItem& item) {
+  for (const remote::EventPicture& picture : item.Pictures()) {
+    const std::optional<files::Path> file = FileOf(item.EventId, picture);
+    if (!file || !files::Exists(*file)) return false;
+  }
+  return true;
+}
+
+void EventsSpriteCache::LoadSprite(const std::vector<const remote::WeeklyEventsListItem*>& items) {
+  std::vector<std::pair<std::string, files::Path>> missing;
+  for (const remote::WeeklyEventsListItem* item : items) {
+    if (!item) continue;
+    for (const remote::EventPicture& picture : item->Pictures()) {
+      const std::optional<files::Path> file = FileOf(item->EventId, picture);
+      if (!file || files::Exists(*file) || _loading.contains(picture.Url)) continue;
+      _loading.insert(picture.Url);
+      missing.emplace_back(picture.Url, *file);
+    }
+  }
+  if (missing.empty()) return;
+  Spawn(this, [](EventsSpriteCache* self, std::vector<std::pair<std::string, files::Path>> missing) -> Task<> {
+    for (const auto& [url, file] : missing) {
+      co_await frame::pictures::DownloadAndSave(url, file);
+      self->_loading.erase(url);
+    }
+  }(this, std::move(missing)));
+}
+
+std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, const remote::EventPicture& picture) {
+  const std::optional<files::Path> file = FileOf(eventId, picture);
+  if (!file) return std::nullopt;
+  if (const auto cached = _cache.find(*file); cached != _cache.end()) return cached->second;
+  std::optional<Sprite> sprite = frame::pictures::LoadStored(*file, picture.NameFile);
+  if (sprite) _cache.emplace(*file, *sprite);
+  return sprite;
+}
+
+void EventsSpriteCache::ClearNotUseSprites(const remote::MvWeeklyEventsData& document,
+                                           const remote::WeeklyEventsListItem* current) {
+  const files::Path parent = PathFolderParent();
+  if (!files::Exists(parent)) return;
+  for (const files::Path& folder : files::List(parent)) {
+    const std::string name = folder.filename().string();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) continue;
+    const remote::WeeklyEventsListItem* item = document.Find(name);
+    if (!item && current && current->EventId == name) item = current;
+    if (!item) {
+      if (!files::Delete(folder)) log::Warning("[Events]: {} stays", name);
+      continue;
+    }
+    std::set<files::Path> keep;
+    for (const remote::EventPicture& picture : item->Pictures()) {
+      if (const auto file = FileOf(item->EventId, picture)) keep.insert(*file);
+    }
+    for (const files::Path& file : files::List(folder)) {
+      if (!keep.contains(file) && !files::Delete(file)) log::Warning("[Events]: {} stays", file.filename().string());
+    }
+  }
+}
+
+}  // namespace morvane::engagement

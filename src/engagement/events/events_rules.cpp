@@ -1,0 +1,95 @@
+#include "engagement/events/events_rules.h"
+
+#include <algorithm>
+
+#include "engine/util/random.h"
+
+namespace morvane::engagement::events_rules {
+namespace {
+
+size_t Pick(const std::vector<size_t>& among, Random& random) {
+  return among[static_cast<size_t>(random.Range(0, static_cast<int>(among.size())))];
+}
+
+// The words through free cells, cell by cell, the word across before the word down.
+std::vector<int> WordsThroughFreeCells(std::span<const Cell> cells) {
+  std::vector<int> words;
+  for (const Cell& cell : cells) {
+    if (!cell.isFree) continue;
+    for (const int word : {cell.wordRight, cell.wordDown}) {
+      if (word >= 0 && std::ranges::find(words, word) == words.end()) words.push_back(word);
+    }
+  }
+  return words;
+}
+
+}  // namespace
+
+int GetDaysActivity(DateTime now, DateTime finish) {
+  const auto hours = static_cast<int64_t>((finish - now).TotalHours());
+  if (hours < 24) return 1;
+  return static_cast<int>(hours / 24 + (hours % 24 > 2 ? 1 : 0));
+}
+
+int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random) {
+  if (itemsPerDay <= 0) return 0;
+  const float ratio = static_cast<float>(wordsPerDay) / static_cast<float>(itemsPerDay);
+  const auto whole = static_cast<int>(ratio);
+  return random.Value() < ratio - static_cast<float>(whole) ? whole + 1 : whole;
+}
+
+bool MayPlace(int count, int goal, int extraCoinsForItem) { return extraCoinsForItem > 0 || goal >= count; }
+
+Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random& random) {
+  Placement placement{.counter = request.counter};
+  const int next = request.found + 1;
+  const auto may = [&](int count) { return MayPlace(count, request.goal, request.extraCoinsForItem); };
+  if (request.itemsPerDay <= 0 || !may(next)) return placement;
+  std::vector<bool> taken(cells.size(), false);
+  const auto freeIn = [&](int word) {
+    std::vector<size_t> found;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].isFree && !taken[i] && (word < 0 || cells[i].IsInWord(word))) found.push_back(i);
+    }
+    return found;
+  };
+  const auto draw = [&] { return DrawWordsToPass(request.wordsPerDay, request.itemsPerDay, random); };
+
+  for (const int word : WordsThroughFreeCells(cells)) {
+    if (!may(next + static_cast<int>(placement.cells.size()))) break;
+    if (placement.counter >= 2) {
+      --placement.counter;
+      continue;
+    }
+    const std::vector<size_t> free = freeIn(word);
+    if (free.empty()) continue;
+    placement.counter = draw();
+    const size_t chosen = Pick(free, random);
+    taken[chosen] = true;
+    placement.cells.push_back(chosen);
+  }
+  if (!placement.cells.empty()) return placement;
+
+  const std::vector<size_t> free = freeIn(-1);
+  if (free.empty()) return placement;
+  const size_t chosen = Pick(free, random);
+  placement.cells.push_back(chosen);
+  const int own = cells[chosen].wordRight >= 0 ? cells[chosen].wordRight : cells[chosen].wordDown;
+  bool passed = false;
+  for (int word = 0; word < request.countWords; ++word) {
+    if (!passed) {
+      if (word != own) continue;
+      passed = true;
+      placement.counter = draw();
+    } else if (placement.counter >= 2) {
+      --placement.counter;
+    } else {
+      placement.counter = draw();
+    }
+  }
+  return placement;
+}
+
+int Surplus(int found, int unsolvedOnBoard, int goal) { return std::max(0, found + unsolvedOnBoard - goal); }
+
+}  // namespace morvane::engagement::events_rules

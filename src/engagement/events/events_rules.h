@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/util/date_time.h"
+
+namespace morvane {
+class Random;
+}
+
+// The arithmetic of the weekly events, apart from the board and the stores.
+namespace morvane::engagement::events_rules {
+
+// The days that an event lasts from now: under a day counts as one, and a part of a day counts once it is more than
+// two hours.
+int GetDaysActivity(DateTime now, DateTime finish);
+
+// The words to pass before the next item: the words per item, rounded up or down at random so that the spacing comes
+// to that on average. Without items a day there is no spacing.
+int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random);
+
+// Whether the item that would be the `count`th found may be placed: always while items past the goal pay coins.
+bool MayPlace(int count, int goal, int extraCoinsForItem);
+
+// A cell of the board as the placing sees it: the words through it (-1 for none), and whether it is closed and free
+// of any mechanic.
+struct Cell {
+  int wordRight = -1;
+  int wordDown = -1;
+  bool isFree = false;
+  bool IsInWord(int word) const { return wordRight == word || wordDown == word; }
+};
+
+struct Placement {
+  // Indices into the cells, in the order they were chosen.
+  std::vector<size_t> cells;
+  // The words still to pass before the next item, carried to the next level.
+  int counter = 0;
+};
+
+struct PlaceRequest {
+  int countWords = 0;
+  // Items found so far, the goal and the coins past it.
+  int found = 0;
+  int goal = 0;
+  int extraCoinsForItem = 0;
+  int wordsPerDay = 0;
+  int itemsPerDay = 0;
+  // The stored words still to pass.
+  int counter = 0;
+};
+
+// Puts items on a fresh board: along the words that run through free cells, in the order of the cells, one on a word
+// each time the count of words to pass has run down. When none came due, one goes on a random free cell and the count
+// starts again from its word.
+Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random& random);
+
+// How many item cells a restored board must lose when items past the goal pay nothing: those beyond the goal.
+int Surplus(int found, int unsolvedOnBoard, int goal);
+
+}  // namespace morvane::engagement::events_rules

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "engagement/events/events_documents.h"
+#include "engagement/events/events_rules.h"
+#include "engagement/events/weekly_events_state.h"
+#include "engine/io/files.h"
+#include "engine/util/random.h"
+#include "frame/storage/storage.h"
+#include "remote/config/shell_remote_config.h"
+#include "support/fresh_stores.h"
+
+namespace morvane::engagement {
+namespace {
+
+using remote::MvWeeklyEventsData;
+using remote::WeeklyEventsListItem;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// One event definition; `extra` adds or replaces members.
+std::string Event(std::string_view id, std::string_view extra = "") {
+  return fmt::format(R"({{"event_id": "{}", "event_type": "CollectCellObjects", "items_per_day": 5,
+    "words_per_day": 15, "event_progressbar": [{{"percent": 60, "gift_type": "event_first_gift"}},
+    {{"percent": 20, "gift_type": "event_first_gift"}}, {{"percent": 100, "gift_type": "event_final_gift"}}],
+    "event_item_header_image_url": "https://x.invalid/e/head.png",
+    "event_item_cell_image_url": ["https://x.invalid/e/cell.png?v=2"],
+    "event_dialog_image_url": "https://x.invalid/e/pic.png", "event_dialog_background_url": "https://x.invalid/bg.png"
+    {}}})",
+                     id, extra);
+}
+
+std::string Document(std::string_view monday, std::string_view list) {
+  return fmt::format(R"({{"weekly_events_schedule": {{"monday": "{}", "tuesday": "{}"}}, "weekly_events_list": [{}]}})",
+                     monday, monday, list);
+}
+
+MvWeeklyEventsData Parsed(std::string_view text) {
+  MvWeeklyEventsData data;
+  data.Parse(Json::Parse(text));
+  return data;
+}
+
+// 2026-03-02 is a Monday.
+DateTime Monday(int hour = 12) { return DateTime(2026, 3, 2, hour); }
+
+TEST(WeeklyEventsDocument, ReadsTheScheduledEventsWithSortedStepsAndPictureFilesAndSkipsTheOthers) {
+  const MvWeeklyEventsData data =
+      Parsed(Document("harvest", Event("harvest") + "," + R"({"event_id": "unscheduled"})"));
+  ASSERT_EQ(data.EventsData.size(), 1u) << "An unscheduled definition is not even read.";
+  const WeeklyEventsListItem& item = *data.Find("harvest");
+  std::vector<int> percents;
+  for (const auto& step : item.ElementEventProgressBars) percents.push_back(step.Percent);
+  EXPECT_THAT(percents, ElementsAre(20, 60, 100));
+  EXPECT_EQ(item.EventItemCellImages.at(0).NameFile, "cell.png") << "The address's query is no part of the name.";
+  EXPECT_EQ(item.Pictures().size(), 4u);
+}
+
+TEST(WeeklyEventsDocument, RefusesADocumentWhoseScheduledEventIsBrokenOrWhoseIdIsUnsafe) {
+  const std::string noSteps = Event("a", R"(, "event_progressbar": [])");
+  const std::string noCells = Event("a", R"(, "event_item_cell_image_url": [])");
+  const std::string otherType = Event("a", R"(, "event_type": "Other")");
+  for (const std::string& text :
+       {Document("a", noSteps), Document("a", noCells), Document("a", otherType), Document("../x", Event("../x")),
+        Document("a;b", Event("a;b")), Document("a|1", Event("a|1")), Document("a:b", Event("a:b"))}) {
+    EXPECT_THROW(Parsed(text), remote::ParseRemoteDataException) << text;
+  }
+  // A picture whose address ends in no plain file name is kept, but has no file, so its event never counts as loaded.
+  const MvWeeklyEventsData odd =
+      Parsed(Document("a", Event("a", R"(, "event_dialog_image_url": "https://x.invalid/")")));
+  EXPECT_EQ(odd.Find("a")->EventDialogImage.NameFile, "");
+}
+
+TEST(WeeklyEventsDocument, TheStoredCopyReadsBackEqualWithItsQuotesAndOnlyItsOwnLanguages) {
+  const std::string texts =
+      R"(, "event_dialog_title": [{"language": "en", "value": "Say \"cheese\""}, {"language": "Xx", "value": "?"},
+          {"language": "Ru", "value": "Сыр"}], "extra_coins_for_item": -2)";
+  WeeklyEventsListItem item = *Parsed(Document("a", Event("a", texts))).Find("a");
+  item.UpdateCurrentPoints(30);
+  const std::optional<WeeklyEventsListItem> back = WeeklyEventsListItem::TryParse(item.ToString(), 30);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, item);
+  EXPECT_EQ(back->EventDialogTitle(frame::Language::En), "Say \"cheese\"");
+  EXPECT_EQ(back->EventDialogTitle(frame::Language::De), "");
+  EXPECT_EQ(back->EventDialogTitles.size(), 2u);
+  EXPECT_FALSE(WeeklyEventsListItem::TryParse("", 30));
+  EXPECT_FALSE(WeeklyEventsListItem::TryParse("{\"event_id\": \"a\"", 30));
+}
+
+TEST(WeeklyEventsDocument, ThresholdsAreTheGoalsShareRoundedDownAndTheLastIsTheGoal) {
+  struct Case {
+    std::string steps;
+    int goal;
+    std::vector<int> thresholds;
+  };
+  const Case cases[] = {
+      {R"([{"percent": 30}, {"percent": 60}, {"percent": 100}])", 10, {3, 6, 10}},
+      {R"([{"percent": 50}, {"percent": 10}])", 7, {0, 7}},
+      {R"([{"percent": 75}, {"percent": 20}])", 84, {16, 84}},
+      {R"([{"percent": 75}, {"percent": 100}])", 84, {62, 84}},
+  };
+  for (const Case& c : cases) {
+    WeeklyEventsListItem item = *Parsed(Document("a", Event("a", ", \"event_progressbar\": " + c.steps))).Find("a");
+    item.UpdateCurrentPoints(c.goal);
+    std::vector<int> thresholds;
+    for (const auto& step : item.ElementEventProgressBars) thresholds.push_back(step.CurrentPoint);
+    EXPECT_THAT(thresholds, ElementsAreArray(c.thresholds)) << c.steps;
+  }
+}
+
+TEST(WeeklyEventsSchedule, AnEventRunsToTheChangeHourAfterItsLastDayInARow) {
+  struct Case {
+    const char* what;
+    std::array<const char*, 7> days;  // Sunday first
+    DateTime now;
+    const char* name;
+    DateTime finish;
+  };
+  const DateTime wednesday(2026, 3, 4, 9);
+  const DateTime sunday(2026, 3, 1, 9);
+  const DateTime saturday(2026, 3, 7, 23);
+  const Case cases[] = {
+      {"A on Wednesday and Thursday, B on Friday",
+       {"", "", "", "A", "A", "B", ""},
+       wednesday,
+       "A",
+       DateTime(2026, 3, 6, 4)},
+      {"every day from a Sunday", {"A", "A", "A", "A", "A", "A", "A"}, sunday, "A", DateTime(2026, 3, 9, 4)},
+      {"every day from a Saturday", {"A", "A", "A", "A", "A", "A", "A"}, saturday, "A", DateTime(2026, 3, 9, 4)},
+      {"Monday to Saturday, from Monday", {"", "A", "A", "A", "A", "A", "A"}, Monday(), "A", DateTime(2026, 3, 8, 4)},
+      {"an empty day stops the run", {"", "A", "", "A", "A", "A", "A"}, Monday(), "A", DateTime(2026, 3, 3, 4)},
+      {"nothing today", {"A", "", "A", "A", "A", "A", "A"}, Monday(), "", Monday()},
+  };
+  for (const Case& c : cases) {
+    remote::WeeklyEventsSchedule schedule;
+    for (size_t day = 0; day < 7; ++day) schedule.Days[day] = c.days[day];
+    const auto run = schedule.GetFinishDateTime(c.now, 4);
+    EXPECT_EQ(run.nameEvent, c.name) << c.what;
+    EXPECT_EQ(run.finish, c.finish) << c.what;
+  }
+}
+
+TEST(WeeklyEventsRules, DaysCountAPartDayOnlyPastTwoHours) {
+  const DateTime now = Monday();
+  for (const auto& [hours, days] : std::vector<std::pair<int, int>>{{23, 1}, {26, 1}, {27, 2}, {50, 2}, {51, 3}}) {
+    EXPECT_EQ(events_rules::GetDaysActivity(now, now.AddHours(hours)), days) << hours << " hours";
+  }
+}
+
+TEST(WeeklyEventsRules, TheSpacingAveragesTheWordsPerItemAndWithoutItemsADayThereIsNone) {
+  Random random(5);
+  int sum = 0;
+  for (int i = 0; i < 1000; ++i) sum += events_rules::DrawWordsToPass(5, 2, random);
+  EXPECT_NEAR(sum / 1000.0, 2.5, 0.1);
+  EXPECT_EQ(events_rules::DrawWordsToPass(5, 0, random), 0);
+}
+
+// One free cell on each of `words` words across, in word order.
+std::vector<events_rules::Cell> OneCellAWord(int words) {
+  std::vector<events_rules::Cell> cells;
+  for (int word = 0; word < words; ++word) cells.push_back({.wordRight = word, .isFree = true});
+  return cells;
+}
+
+TEST(WeeklyEventsPlacing, ItemsFollowTheCountOfWordsAndStopAtTheGoalUnlessTheyPayCoins) {
+  struct Case {
+    const char* what;
+    events_rules::PlaceRequest request;
+    std::vector<size_t> cells;
+  };
+  const Case cases[] = {
+      {"every third word", {.countWords = 12, .goal = 30, .wordsPerDay = 15, .itemsPerDay = 5}, {0, 3, 6, 9}},
+      {"one short of the goal: exactly one",
+       {.countWords = 12, .found = 4, .goal = 5, .wordsPerDay = 15, .itemsPerDay = 5},
+       {0}},
+      {"past the goal with coins",
+       {.countWords = 6, .found = 9, .goal = 5, .extraCoinsForItem = 3, .wordsPerDay = 15, .itemsPerDay = 5},
+       {0, 3}},
+      {"goal reached, no coins", {.countWords = 6, .found = 5, .goal = 5, .wordsPerDay = 15, .itemsPerDay = 5}, {}},
+      {"no items a day", {.countWords = 6, .goal = 5, .extraCoinsForItem = 3, .wordsPerDay = 15}, {}},
+      {"the stored count runs first",
+       {.countWords = 6, .goal = 30, .wordsPerDay = 15, .itemsPerDay = 5, .counter = 3},
+       {2, 5}},
+  };
+  for (const Case& c : cases) {
+    Random random(1);
+    const auto cells = OneCellAWord(c.request.countWords);
+    EXPECT_THAT(events_rules::Place(cells, c.request, random).cells, ElementsAreArray(c.cells)) << c.what;
+  }
+}
+
+TEST(WeeklyEventsPlacing, WhenNoWordCameDueOneGoesOnAFreeCellAndTheCountStartsFromItsWord) {
+  // The count outlasts the board: the fallback picks the one free cell, on word 1 of 3.
+  const std::vector<events_rules::Cell> cells{{.wordRight = 0}, {.wordRight = 1, .isFree = true}, {.wordRight = 2}};
+  Random random(2);
+  const auto placement = events_rules::Place(
+      cells, {.countWords = 3, .goal = 30, .wordsPerDay = 15, .itemsPerDay = 5, .counter = 9}, random);
+  EXPECT_THAT(placement.cells, ElementsAre(1u));
+  EXPECT_EQ(placement.counter, 2) << "Drawn 3 at its word, lowered once at word 2.";
+  EXPECT_EQ(events_rules::Surplus(4, 3, 5), 2);
+  EXPECT_EQ(events_rules::Surplus(1, 3, 5), 0);
+}
+
+class WeeklyEventsStateTest : public test::FreshStores {
+ protected:
+  // Stores every picture of the event, so that it may start.
+  static void StorePictures(const WeeklyEventsListItem& item) {
+    for (const auto& picture : item.Pictures()) files::Write(*EventsSpriteCache::FileOf(item.EventId, picture), "x");
+  }
+
+  WeeklyEventsState& state = WeeklyEventsState::Instance();
+};
+
+TEST_F(WeeklyEventsStateTest, StartsOnlyOnceThePicturesAreStoredAndNotAgainWhileItRunsOrWhenItMayNotRepeat) {
+  state.Reload();
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
+  const DateTime finish(2026, 3, 4, 4);
+  EXPECT_FALSE(state.UpdateState("a", finish, data, Monday())) << "No pictures yet.";
+  StorePictures(*data.Find("a"));
+  ASSERT_TRUE(state.UpdateState("a", finish, data, Monday()));
+  EXPECT_EQ(state.AmountObjectsForFinish(), 10) << "40 hours: two days of five.";
+  EXPECT_TRUE(state.IsActivityEvent());
+  EXPECT_TRUE(state.IsShowStartEventDialog());
+
+  state.SetCurrentObjectsFound(2);
+  EXPECT_TRUE(state.IsAnyAvailableGetGift()) << "The first step is at 2.";
+  state.SetGetGiftIndex(0, true);
+  EXPECT_FALSE(state.IsAnyAvailableGetGift());
+  EXPECT_EQ(state.GetCurrentAwaitGiftIndex(), 1);
+  EXPECT_FALSE(state.UpdateState("a", finish.AddDays(2), data, Monday().AddHours(1))) << "Still running.";
+
+  state.Reload();
+  ASSERT_NE(state.WeeklyEventsListItem(), nullptr) << "Read back from storage, as after a restart.";
+  EXPECT_EQ(state.WeeklyEventsListItem()->ElementEventProgressBars[1].CurrentPoint, 6);
+  EXPECT_EQ(state.CurrentObjectsFound(), 2);
+
+  const MvWeeklyEventsData once = Parsed(Document("a", Event("a", R"(, "event_repeatable": false)")));
+  EXPECT_FALSE(state.UpdateState("a", finish.AddDays(7), once, finish.AddDays(6))) << "It may not follow itself.";
+  const MvWeeklyEventsData again = Parsed(Document("a", Event("a", R"(, "event_repeatable": true)")));
+  ASSERT_TRUE(state.UpdateState("a", finish.AddDays(7), again, finish.AddDays(6)));
+  EXPECT_FALSE(state.IsGetGiftIndex(0)) << "A new run starts with every step to take.";
+  EXPECT_EQ(state.CurrentObjectsFound(), 0);
+}
+
+TEST_F(WeeklyEventsStateTest, ADamagedStoredCopyIsNoEventAndTheCleanUpKeepsOnlyWhatIsUsed) {
+  frame::Storage::SetString("_weeklyEventsListItemKeyWeeklyEventsState", "{broken");
+  state.Reload();
+  EXPECT_EQ(state.WeeklyEventsListItem(), nullptr);
+  EXPECT_FALSE(state.IsActivityEvent());
+
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
+  const WeeklyEventsListItem running = *Parsed(Document("b", Event("b"))).Find("b");
+  StorePictures(*data.Find("a"));
+  StorePictures(running);
+  const files::Path folder = EventsSpriteCache::PathFolderParent();
+  files::Write(folder / "a" / "stale.png", "x");
+  files::Write(folder / "gone" / "head.png", "x");
+  EventsSpriteCache::ClearNotUseSprites(data, &running);
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(*data.Find("a")));
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(running)) << "The running event keeps its pictures unscheduled.";
+  EXPECT_FALSE(files::Exists(folder / "a" / "stale.png"));
+  EXPECT_FALSE(files::Exists(folder / "gone"));
+}
+
+}  // namespace
+}  // namespace morvane::engagement

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/io/json.h"
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kEventsFirstLevel = 63;  // 64 as the player counts
+// Saturday: the one day left of a Monday-to-Saturday event, so its goal is one day's items.
+constexpr const char* kSaturday = "2026-03-07T12:00:00";
+constexpr const char* kUrl = "https://content.morvane.invalid/events/";
+
+// An event of two items a day, one a word, with a gift at half the goal and the chest at the goal; items past the
+// goal pay three coins.
+Json Events(std::string_view id = "harvest") {
+  const std::string text = fmt::format(
+      R"({{"weekly_events_schedule": {{"monday": "{0}", "tuesday": "{0}", "wednesday": "{0}", "thursday": "{0}",
+      "friday": "{0}", "saturday": "{0}"}},
+      "weekly_events_list": [{{"event_id": "{0}", "event_type": "CollectCellObjects", "event_repeatable": true,
+      "words_per_day": 2, "items_per_day": 2, "extra_coins_for_item": 3,
+      "event_progressbar": [{{"percent": 50, "gift_type": "event_first_gift"}},
+                            {{"percent": 100, "gift_type": "event_final_gift"}}],
+      "event_dialog_title": [{{"language": "En", "value": "Harvest"}}],
+      "event_dialog_text": [{{"language": "En", "value": "Find the tomatoes!"}}],
+      "event_item_header_image_url": "{1}tomato_header.png", "event_item_cell_image_url": ["{1}tomato_cell.png"],
+      "event_dialog_image_url": "{1}tomato_basket.png", "event_dialog_background_url": "{1}tomato_garden.png"}}]}})",
+      id, kUrl);
+  return Json::Parse(text);
+}
+
+class WeeklyEvents : public testing::Test {
+ protected:
+  // Plays on through the other windows of the start until the event's own comes.
+  void PlayToEventWindow(std::string_view what) {
+    player.PlayOnwardUntil(what, [&] { return player.HasWindow("EventsDialog"); });
+  }
+
+  void SetUp() override {
+    player.launch.clock = kSaturday;
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", kEventsFirstLevel + 1);
+    player.SetRemote("MvWeeklyEvents", Events());
+  }
+
+  int Pref(std::string_view key) { return static_cast<int>(player.Pref(key).Int()); }
+  int Found() { return Pref("_currentObjectsFoundWeeklyEventsState"); }
+  bool Taken(int step) { return Pref(fmt::format("_isGetGiftIndexWeeklyEventsState.{}", step)) == 1; }
+  std::vector<int> GiftOrders() {
+    std::vector<int> orders;
+    for (const Json& report : player.Reports("weekly_event_get_gift")) orders.push_back(report["gift_order"].Int());
+    return orders;
+  }
+  int ItemsOnBoard() {
+    int items = 0;
+    for (const SeenNode& node : player.Tree()) {
+      if (node.path.ends_with("LetterView/Events/Icon") && node.image == "tomato_cell.png") ++items;
+    }
+    return items;
+  }
+  // Plays on through whatever windows come until no event window or gift box is left.
+  void TakeWhatIsOffered() {
+    player.PlayOnwardUntil("the gifts taken",
+                           [&] { return player.State()["playing"].Bool() && player.Windows().empty(); });
+  }
+
+  Player player{{.offline = true}};
+};
+
+// The start window comes on the event's day, the items fade onto the board as it closes, each found item is
+// reported and fills the bar, each reached step pays once, and items past the goal pay coins.
+TEST_F(WeeklyEvents, AnEventStartsFillsItsStepsPaysEachOnceAndPaysCoinsPastTheGoal) {
+  PlayToEventWindow("the start window");
+  EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Ribbon/Title"), "Harvest");
+  EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Paper/Body"), "Find the tomatoes!");
+  ASSERT_THAT(player.Reports("weekly_event_start_attempt"), Not(IsEmpty()));
+  EXPECT_EQ(player.Reports("weekly_event_start_attempt").back()["success"].Bool(), true);
+  EXPECT_EQ(player.Reports("weekly_event_dialog_open").back()["event_status"].Text(), "start");
+  EXPECT_EQ(Pref("_amountObjectsForFinishEventWeeklyEventsState"), 2);
+  player.ExpectNoClippedText();
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1.5);
+  EXPECT_GT(ItemsOnBoard(), 0) << "The items fade in as the window closes.";
+  EXPECT_TRUE(player.CanTap("EventButton/EventButton")) << "The button comes with them.";
+
+  // A restart keeps the items found and those still on the board.
+  player.PlayOnward();
+  player.Trace(player.UnsolvedWords().front());
+  player.Wait(3);
+  const int kept = Found() + ItemsOnBoard();
+  player.Restart();
+  player.PlayOnward();
+  player.Wait(1);
+  EXPECT_EQ(Found() + ItemsOnBoard(), kept);
+
+  const int coinsBefore = Pref("_hint");
+  player.SolveLevel();
+  player.Wait(3);
+  EXPECT_GE(Found(), 3);
+  EXPECT_EQ(player.Reports("weekly_event_get_object").size(), static_cast<size_t>(Found()));
+  EXPECT_EQ(player.Reports("weekly_event_get_extra_coins").size(), static_cast<size_t>(Found() - 2));
+  EXPECT_GE(Pref("_hint") - coinsBefore, 3 * (Found() - 2)) << "Each item past the goal pays its coins.";
+
+  // What was not taken on the way is taken from the button.
+  TakeWhatIsOffered();
+  if (!Taken(0) || !Taken(1)) {
+    player.Tap("EventButton/EventButton");
+    PlayToEventWindow("the start window");
+    TakeWhatIsOffered();
+  }
+  EXPECT_TRUE(Taken(0));
+  EXPECT_TRUE(Taken(1));
+  EXPECT_THAT(GiftOrders(), ElementsAre(0, 1)) << "Each step pays once.";
+  EXPECT_EQ(Pref("_isAnyAvailableGetGiftWeeklyEventsState"), 0);
+}
+
+// Past the event's end the finish window holds the back key while a gift waits; a kill in the presentation pays
+// nothing twice, a restart keeps what was found, and once all is taken the buttons go.
+TEST_F(WeeklyEvents, TheFinishWindowKeepsItsGiftsUntilTakenEvenAcrossAKill) {
+  PlayToEventWindow("the start window");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1.5);
+  player.Quit();
+  // Both steps reached and none taken, as after a busy day.
+  player.SetPref("_currentObjectsFoundWeeklyEventsState", 2);
+  player.SetPref("_isAnyAvailableGetGiftWeeklyEventsState", true);
+  player.Restart();
+  player.Wait(2);
+  EXPECT_EQ(Found(), 2) << "A restart keeps what was found.";
+  player.Quit();
+
+  // Sunday, which names no event: the harvest is over.
+  player.Restart(24 * 3600);
+  PlayToEventWindow("the finish window");
+  EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Paper/Body"), "You found every item! Take all your gifts.");
+  EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Paper/Primary/Face/Label"), "Take");
+  player.Back();
+  player.Wait(1);
+  EXPECT_TRUE(player.HasWindow("EventsDialog")) << "The back key does not throw the gifts away.";
+
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.WaitUntil("the first gift's box", [&] { return Taken(0); });
+  player.Wait(0.5);
+  player.Kill();
+  player.Restart();
+  PlayToEventWindow("the finish window again");
+  TakeWhatIsOffered();
+  EXPECT_TRUE(Taken(1));
+  EXPECT_THAT(GiftOrders(), ElementsAre(0, 1)) << "The killed presentation's step is not paid again.";
+  player.Wait(1);
+  EXPECT_FALSE(player.CanTap("EventButton/EventButton")) << "The event is over.";
+
+  player.Restart();
+  player.PlayOnward();
+  EXPECT_FALSE(player.HasWindow("EventsDialog"));
+}
+
+// A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
+// nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
+TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {
+  player.SetRemote("MvWeeklyEvents", Events("../x"));
+  PlayToEventWindow("the start window");
+  EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Ribbon/Title"), "Tomato harvest");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.SolveLevel();
+  EXPECT_FALSE(std::filesystem::exists(player.DataFolder() / "x"));
+  EXPECT_TRUE(std::filesystem::exists(player.DataFolder() / "Events" / "tomato_harvest" / "tomato_cell.png"));
+}
+
+}  // namespace
+}  // namespace morvane::test
