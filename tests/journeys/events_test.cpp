@@ -35,6 +35,15 @@ Json Events(std::string_view id = "harvest") {
   return Json::Parse(text);
 }
 
+// A butterfly a second into play on every level from `firstLevel`.
+Json Visitors(int firstLevel) {
+  return Json::Parse(fmt::format(R"({{"mechanic_include_lvl": {}, "mechanic_appear_time_sec": "1",
+      "session_increase_time_sec": "5",
+      "first_session_params": {{"first_session_activate_time_sec": 1, "first_session_mechanic_duration_time_sec": 5}},
+      "mechanics_list": [{{"name": "butterfly", "probability": 1}}]}})",
+                                 firstLevel));
+}
+
 class WeeklyEvents : public testing::Test {
  protected:
   // Plays on through the other windows of the start until the event's own comes.
@@ -47,6 +56,8 @@ class WeeklyEvents : public testing::Test {
     player.SetPref("_firstLoading", false);
     player.SetPref("_currentLevelEn", kEventsFirstLevel + 1);
     player.SetRemote("MvWeeklyEvents", Events());
+    // The visitors would wait for the event, and it for them: these journeys are the event's alone.
+    player.SetRemote("MvIncreaseSessionMechList", Visitors(2000));
   }
 
   int Pref(std::string_view key) { return static_cast<int>(player.Pref(key).Int()); }
@@ -163,6 +174,20 @@ TEST_F(WeeklyEvents, TheFinishWindowKeepsItsGiftsUntilTakenEvenAcrossAKill) {
 
 // A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
 // nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
+// A running event has the board to itself: the visitor that would come a second into play stays away.
+TEST_F(WeeklyEvents, NoVisitorComesWhileAnEventRuns) {
+  PlayToEventWindow("the start window");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1.5);
+  player.Quit();
+  player.SetRemote("MvIncreaseSessionMechList", Visitors(1));
+  player.Restart();
+  player.PlayOnward();
+  player.Trace(player.UnsolvedWords().front());
+  player.Wait(5);
+  EXPECT_THAT(player.Reports("butterfly_mechanic"), IsEmpty());
+}
+
 TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {
   player.SetRemote("MvWeeklyEvents", Events("../x"));
   PlayToEventWindow("the start window");

@@ -11,6 +11,7 @@
 #include "engagement/events/events_mechanic_view.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
+#include "engagement/visitors/retention_logic_mechanic.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -430,7 +431,10 @@ void TrackStateEvents::Pass() {
     state.SetIsShowFinishEventDialog(true);
     return;
   }
-  if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() &&
+  // No event starts while a visitor has been drawn and is still about.
+  const auto* visitors = frame::Services().Find<RetentionLogicMechanic>();
+  const bool isVisitorAbout = visitors && visitors->IsActivityRetentionMechanic();
+  if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() && !isVisitorAbout &&
       frame::Prefs::Instance().CurrentLevel() >= kAllEventsGlobalParams.Data()->MinLevel) {
     const auto document = kWeeklyEvents.Data();
     const remote::WeeklyEventsSchedule::Run run =

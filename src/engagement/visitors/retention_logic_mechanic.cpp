@@ -2,6 +2,7 @@
 
 #include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
+#include "engagement/events/events_logic_mechanic.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
@@ -32,6 +33,11 @@ namespace {
 using puzzle::Mechanic;
 
 constexpr float kHideSeconds = 0.5f;
+
+bool IsVisitorsLevel() {
+  const int includeLevel = remote::Config().MvIncreaseSessionMechList.Data()->MechanicIncludeLvlValue();
+  return includeLevel > 0 && frame::Prefs::Instance().CurrentLevel() + 1 >= includeLevel;
+}
 
 bool PlayActive() {
   auto* game = frame::Services().Find<puzzle::GameController>();
@@ -73,13 +79,14 @@ Task<> RetentionLogicMechanic::DelayActivateMechanic(float delayActivate) {
   if (self->_isActivationPending) co_return;
   self->_isActivationPending = true;
   // The document is read afresh, as a fetch may bring another; while it switches visitors off, none comes.
-  co_await Until([] {
-    const int includeLevel = remote::Config().MvIncreaseSessionMechList.Data()->MechanicIncludeLvlValue();
-    return includeLevel > 0 && frame::Prefs::Instance().CurrentLevel() + 1 >= includeLevel;
-  });
+  co_await Until(IsVisitorsLevel);
   co_await Delay(delayActivate);
-  // TODO(events): and while no weekly event is about to start.
-  co_await Until([] { return PlayActive() && !dialogs::Host().ActivityDialog(); });
+  // The level is asked again, as the remote values may have come in meanwhile; and a running weekly event has the
+  // board to itself, so the visitor waits until its watch is idle.
+  co_await Until([] {
+    return IsVisitorsLevel() && PlayActive() && !dialogs::Host().ActivityDialog() &&
+           EventsLogicMechanic::Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Pending;
+  });
   self->_isActivationPending = false;
   const auto document = remote::Config().MvIncreaseSessionMechList.Data();
   const remote::RetentionMechanic* drawn = document->RetentionMechanics().GetMechanic();
