@@ -87,6 +87,27 @@ void PrintGrowth(const Json& before, const Json& after) {
   for (const auto& [more, owner] : grown) fmt::print("    {:+4}  {}\n", more, owner);
 }
 
+// What the windows first made after `before` hold at the end, of one kind of count. Each kind of window is made when it
+// first opens and kept, so one that a feature first opens late in the run is no growth: the rest must level off.
+int64_t InWindowsMadeSince(const Json& before, const Json& late, std::string_view what) {
+  constexpr std::string_view kHost = "Dialogs/";
+  std::vector<std::string> made;
+  for (const auto& [path, count] : late["owners"]["nodes"].Members()) {
+    if (path.starts_with(kHost) && path.find('/', kHost.size()) == std::string::npos &&
+        !before["owners"]["nodes"].Has(path)) {
+      made.push_back(path);
+    }
+  }
+  int64_t held = 0;
+  for (const auto& [owner, count] : late["owners"][what].Members()) {
+    const bool isInMade = std::ranges::any_of(made, [&owner](const std::string& window) {
+      return owner == window || owner.starts_with(window + "/") || owner.starts_with(window + " ");
+    });
+    if (isInMade) held += count.Long();
+  }
+  return held;
+}
+
 int Orchestrate(int runs, int levels) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
   files::Delete(root);
@@ -147,11 +168,14 @@ int Orchestrate(int runs, int levels) {
   const bool toured = whole.IsObject();
   const Json& before = toured ? whole : middle;
   for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
-    const bool levels = late[what].Int() <= before[what].Int() * 1.05 + 10;
+    const int64_t windows = InWindowsMadeSince(before, late, what);
+    const bool levels = late[what].Int() - windows <= before[what].Int() * 1.05 + 10;
+    const std::string first = windows > 0 ? fmt::format(" ({} in new windows)", windows) : "";
     Line(fmt::format("Live {} at 10, half, {}", what, toured ? fmt::format("{}, end", kLevels) : "end"),
-         toured ? fmt::format("{} / {} / {} / {}", early[what].Int(), middle[what].Int(), whole[what].Int(),
-                              late[what].Int())
-                : fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int()),
+         (toured ? fmt::format("{} / {} / {} / {}", early[what].Int(), middle[what].Int(), whole[what].Int(),
+                               late[what].Int())
+                 : fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int())) +
+             first,
          toured ? "level off: the tour adds <= 5 %" : "level off: last half adds <= 5 %", levels);
     if (!levels && late["owners"].Has(what)) PrintGrowth(before["owners"][what], late["owners"][what]);
   }
