@@ -2,6 +2,7 @@
 // launches and the play each run in a process of their own, on fresh folders, under the driver's stepped clock. The
 // long run plays all the levels and on into the grand tour unless LEVELS says otherwise.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,22 +37,44 @@ struct Run {
   bool ok = false;
 };
 
-// This program again, with the arguments, timed from the spawn to the exit.
-Run Spawn(const std::vector<std::string>& arguments) {
+// This program again, with the arguments, timed from the spawn to the exit, or with `toDrawn` to the moment that it
+// says its frame is drawn: a launch is over then, and how long the program takes to end is no part of it.
+Run Spawn(const std::vector<std::string>& arguments, bool toDrawn = false) {
   std::vector<std::string> all{"/proc/self/exe"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> pointers;
   for (std::string& argument : all) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  variables.push_back(fmt::format("{}=1", kDrawnVariable));
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
+  int drawn[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (toDrawn && pipe2(drawn, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&actions, drawn[1], kDrawnDescriptor);
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) return {};
+  const bool spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, pointers.data(),
+                                   drawn[1] >= 0 ? environment.data() : environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (drawn[1] >= 0) close(drawn[1]);
+  // The byte, or the end of the pipe if the program ended without saying it.
+  char byte = 0;
+  const bool said = spawned && drawn[0] >= 0 && read(drawn[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  if (drawn[0] >= 0) close(drawn[0]);
+  if (!spawned) return {};
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  return {.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+  const auto exited = std::chrono::steady_clock::now();
+  return {.seconds = std::chrono::duration<double>((toDrawn ? end : exited) - start).count(),
           .megabytes = usage.ru_maxrss / 1024.0,
-          .ok = WIFEXITED(status) && WEXITSTATUS(status) == 0};
+          .ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!toDrawn || said)};
 }
 
 std::filesystem::path FreshFolder(const std::filesystem::path& root, int index) {
@@ -112,9 +135,9 @@ int Orchestrate(int runs, int levels) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
   files::Delete(root);
   int index = 0;
-  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}); });
-  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}); });
-  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}); });
+  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}, true); });
+  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}, true); });
+  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}, true); });
   const std::filesystem::path playFolder = FreshFolder(root, ++index);
   const std::filesystem::path result = root / "play.json";
   const Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
