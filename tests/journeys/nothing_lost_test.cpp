@@ -13,6 +13,9 @@
 namespace morvane::test {
 namespace {
 
+// What a new player's balance reads before the game first stores it.
+constexpr int kStartingCoins = 100;
+
 // The moments come from this seed, unless tools/runs/kills asks for another.
 uint32_t Seed() {
   const char* asked = std::getenv("MORVANE_KILLS_SEED");
@@ -23,6 +26,29 @@ uint32_t Seed() {
 int Kills() {
   const char* asked = std::getenv("MORVANE_KILLS");
   return asked ? std::atoi(asked) : 10;
+}
+
+// The coins that the wheel's spins paid, by the reports from `first` on: each spin names its prize as it is paid,
+// coins, a jackpot or a gift holding coins. Any other credit or payment after a restart would be a fault.
+int CoinsOfTheWheel(const Player& player, size_t first) {
+  const std::vector<Json> reports = player.AllReports();
+  int coins = 0;
+  for (size_t index = first; index < reports.size(); ++index) {
+    if (reports[index]["name"].Text() != "daily_bonus_click_spin") continue;
+    const Json& prize = reports[index]["params"];
+    coins += prize["prize_coins"].Int() + prize["prize_jackpot"].Int() + prize["gift_coins"].Int();
+  }
+  return coins;
+}
+
+// The game logs its reports a few at a time, a frame apart: waits, while the level waits for a finger, until the log
+// stops growing.
+void WaitForTheReports(Player& player) {
+  size_t logged = 0;
+  for (int round = 0; round < 20 && logged != player.AllReports().size(); ++round) {
+    logged = player.AllReports().size();
+    player.Do("wait", {{"frames", 30}});
+  }
 }
 
 void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
@@ -43,10 +69,13 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     }
     const int level = player.LevelNumber();
     const std::vector<std::string> unsolved = player.UnsolvedWords();
-    const Json coins = player.Pref("_hint");
+    const int coins = player.Pref("_hint").Int(kStartingCoins);
     const bool isFinished = player.Pref("_currentLevelEn").Int() > level;
     player.Kill();
+    const size_t firstReport = player.AllReports().size();
 
+    player.WaitUntil("the game is up again", [&] { return player.Screen() != "Loading"; });
+    EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins) << "The coins come back as they were.";
     player.PlayOnward();
     if (isFinished) {
       EXPECT_EQ(player.LevelNumber(), level + 1) << "A finished level stays finished.";
@@ -58,7 +87,10 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
       EXPECT_EQ(player.LevelNumber(), level);
       EXPECT_EQ(player.UnsolvedWords(), unsolved) << "The board comes back as it was.";
     }
-    EXPECT_EQ(player.Pref("_hint"), coins);
+    // Going on, the bot may have spun the wheel, whose prizes are the only coins that may come or go.
+    const int now = player.Pref("_hint").Int(kStartingCoins);
+    WaitForTheReports(player);
+    EXPECT_EQ(now, coins + CoinsOfTheWheel(player, firstReport));
   }
 }
 
@@ -76,7 +108,7 @@ TEST(NothingIsLost, AWheelSpinEndedAtAnyFrameKeepsItsPrize) {
     SCOPED_TRACE(fmt::format("end {} at frame {} of the spin, seed {}", kill, frames, seed));
     player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
     player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
-    const int coins = player.Pref("_hint").Int(100);
+    const int coins = player.Pref("_hint").Int(kStartingCoins);
     player.Tap(kSpin);
     player.Do("wait", {{"frames", frames}});
     const std::string now = player.State()["clock"].Text();
@@ -86,7 +118,8 @@ TEST(NothingIsLost, AWheelSpinEndedAtAnyFrameKeepsItsPrize) {
       player.Kill();
     }
     player.launch.clock = DateTime::Parse(now).value().AddSeconds(86400).ToString();
-    EXPECT_THAT(player.Pref("_hint").Int(100) - coins, testing::AnyOf(7, 9)) << "Paid once, whenever the game ended.";
+    EXPECT_THAT(player.Pref("_hint").Int(kStartingCoins) - coins, testing::AnyOf(7, 9))
+        << "Paid once, whenever the game ended.";
   }
 }
 
@@ -106,15 +139,7 @@ TEST_P(KillsUnderProfile, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheL
   KillAtRandomMoments(player, Seed(), 4);
 }
 
-// TODO(wheel): add the early profile once the coins' check allows for what the wheel pays: under it the bot, going on
-// after a kill, watches the wheel's videos and wins its prizes before the coins are compared.
-std::vector<Profile> ProfilesForKills() {
-  std::vector<Profile> profiles = ProfilesForShortRandomRuns();
-  std::erase_if(profiles, [](const Profile& profile) { return profile.name == "early"; });
-  return profiles;
-}
-
-INSTANTIATE_TEST_SUITE_P(EachProfile, KillsUnderProfile, testing::ValuesIn(ProfilesForKills()),
+INSTANTIATE_TEST_SUITE_P(EachProfile, KillsUnderProfile, testing::ValuesIn(ProfilesForShortRandomRuns()),
                          [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace

@@ -198,6 +198,21 @@ TEST(StoreJourney, BuyingTheAdvertisementsAwayTakesTheBannerOffTheGameScreenAtOn
   EXPECT_FALSE(player.Sees("AdCard/Banner")) << "Back on the same screen.";
 }
 
+// The monkey leaves the store open at times; the bot, going on, buys nothing and watches nothing there, but closes it,
+// offline where no purchase goes through as well as online.
+TEST(StoreJourney, TheBotFindingTheStoreOpenClosesItAndPlaysOn) {
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "online");
+    Player player{{.offline = offline}};
+    ReachTheSecondLevel(player);
+    const int coins = player.Pref(kBalance).Int();
+    OpenTheStore(player);
+    player.PlayOnward();
+    EXPECT_FALSE(player.HasWindow(kStore));
+    EXPECT_EQ(player.Pref(kBalance).Int(), coins) << "Nothing bought.";
+  }
+}
+
 TEST(StoreJourney, AHintThatCostsMoreThanThePlayerHasOpensTheStoreAndChargesNothing) {
   Player player{{.offline = true}};
   player.SetRemote("MvHintStartLvl", 1);

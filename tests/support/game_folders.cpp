@@ -104,6 +104,14 @@ std::vector<Json> GameFolders::Reports(std::string_view name, std::string_view b
   return reports;
 }
 
+std::vector<Json> GameFolders::AllReports(std::string_view backend) const {
+  std::vector<Json> reports;
+  for (const std::string& line : Lines(_services / "analytics" / fmt::format("{}.jsonl", backend))) {
+    reports.push_back(Json::Parse(line));
+  }
+  return reports;
+}
+
 std::vector<std::string> GameFolders::OpenedLinks() const { return Lines(_services / "links.log"); }
 
 std::string GameFolders::Log() const { return files::Read(LogFile()).value_or(""); }

@@ -33,6 +33,8 @@ class GameFolders {
 
   // The parameters of every report of that name that has reached a backend's log, oldest first.
   std::vector<Json> Reports(std::string_view name, std::string_view backend = "events") const;
+  // Every report in a backend's log, whole: the "frame" that logged it, its "name" and its "params", oldest first.
+  std::vector<Json> AllReports(std::string_view backend = "events") const;
   std::vector<std::string> OpenedLinks() const;
   // All that the game has logged, over all its runs.
   std::string Log() const;

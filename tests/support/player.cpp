@@ -217,6 +217,9 @@ void Player::PlayOnwardUntil(std::string_view what, const std::function<bool()>&
   WaitUntil(what, [&] {
     if (done()) return true;
     std::optional<SeenNode> onward = FindTappable("Primary");
+    // The store's goods are bought, not gone on through: a player who wants to play leaves the store by its close
+    // button, and so does the bot when a tap of the monkey or a dear hint has opened it.
+    if (onward && onward->path.find("StoreDialog/Panel/Frame/Paper/Items/") != std::string::npos) onward.reset();
     // A rewarded advertisement is watched until its own button comes, as by a player after the reward: closed at
     // once it earns nothing, and a wheel whose spins all want one would take the bot round for ever.
     if (!onward) {

@@ -2,6 +2,7 @@
 // launches and the play each run in a process of their own, on fresh folders, under the driver's stepped clock. The
 // long run plays all the levels and on into the grand tour unless LEVELS says otherwise.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,22 +37,44 @@ struct Run {
   bool ok = false;
 };
 
-// This program again, with the arguments, timed from the spawn to the exit.
-Run Spawn(const std::vector<std::string>& arguments) {
+// This program again, with the arguments, timed from the spawn to the exit, or with `toDrawn` to the moment that it
+// says its frame is drawn: a launch is over then, and how long the program takes to end is no part of it.
+Run Spawn(const std::vector<std::string>& arguments, bool toDrawn = false) {
   std::vector<std::string> all{"/proc/self/exe"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> pointers;
   for (std::string& argument : all) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  variables.push_back(fmt::format("{}=1", kDrawnVariable));
+  std::vector<char*> environment;
+  for (std::string& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+
+  int drawn[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (toDrawn && pipe2(drawn, O_CLOEXEC) == 0) posix_spawn_file_actions_adddup2(&actions, drawn[1], kDrawnDescriptor);
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) return {};
+  const bool spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, pointers.data(),
+                                   drawn[1] >= 0 ? environment.data() : environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (drawn[1] >= 0) close(drawn[1]);
+  // The byte, or the end of the pipe if the program ended without saying it.
+  char byte = 0;
+  const bool said = spawned && drawn[0] >= 0 && read(drawn[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  if (drawn[0] >= 0) close(drawn[0]);
+  if (!spawned) return {};
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  return {.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+  const auto exited = std::chrono::steady_clock::now();
+  return {.seconds = std::chrono::duration<double>((toDrawn ? end : exited) - start).count(),
           .megabytes = usage.ru_maxrss / 1024.0,
-          .ok = WIFEXITED(status) && WEXITSTATUS(status) == 0};
+          .ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!toDrawn || said)};
 }
 
 std::filesystem::path FreshFolder(const std::filesystem::path& root, int index) {
@@ -87,13 +110,34 @@ void PrintGrowth(const Json& before, const Json& after) {
   for (const auto& [more, owner] : grown) fmt::print("    {:+4}  {}\n", more, owner);
 }
 
+// What the windows first made after `before` hold at the end, of one kind of count. Each kind of window is made when it
+// first opens and kept, so one that a feature first opens late in the run is no growth: the rest must level off.
+int64_t InWindowsMadeSince(const Json& before, const Json& late, std::string_view what) {
+  constexpr std::string_view kHost = "Dialogs/";
+  std::vector<std::string> made;
+  for (const auto& [path, count] : late["owners"]["nodes"].Members()) {
+    if (path.starts_with(kHost) && path.find('/', kHost.size()) == std::string::npos &&
+        !before["owners"]["nodes"].Has(path)) {
+      made.push_back(path);
+    }
+  }
+  int64_t held = 0;
+  for (const auto& [owner, count] : late["owners"][what].Members()) {
+    const bool isInMade = std::ranges::any_of(made, [&owner](const std::string& window) {
+      return owner == window || owner.starts_with(window + "/") || owner.starts_with(window + " ");
+    });
+    if (isInMade) held += count.Long();
+  }
+  return held;
+}
+
 int Orchestrate(int runs, int levels) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
   files::Delete(root);
   int index = 0;
-  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}); });
-  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}); });
-  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}); });
+  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}, true); });
+  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}, true); });
+  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}, true); });
   const std::filesystem::path playFolder = FreshFolder(root, ++index);
   const std::filesystem::path result = root / "play.json";
   const Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
@@ -147,11 +191,14 @@ int Orchestrate(int runs, int levels) {
   const bool toured = whole.IsObject();
   const Json& before = toured ? whole : middle;
   for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
-    const bool levels = late[what].Int() <= before[what].Int() * 1.05 + 10;
+    const int64_t windows = InWindowsMadeSince(before, late, what);
+    const bool levels = late[what].Int() - windows <= before[what].Int() * 1.05 + 10;
+    const std::string first = windows > 0 ? fmt::format(" ({} in new windows)", windows) : "";
     Line(fmt::format("Live {} at 10, half, {}", what, toured ? fmt::format("{}, end", kLevels) : "end"),
-         toured ? fmt::format("{} / {} / {} / {}", early[what].Int(), middle[what].Int(), whole[what].Int(),
-                              late[what].Int())
-                : fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int()),
+         (toured ? fmt::format("{} / {} / {} / {}", early[what].Int(), middle[what].Int(), whole[what].Int(),
+                               late[what].Int())
+                 : fmt::format("{} / {} / {}", early[what].Int(), middle[what].Int(), late[what].Int())) +
+             first,
          toured ? "level off: the tour adds <= 5 %" : "level off: last half adds <= 5 %", levels);
     if (!levels && late["owners"].Has(what)) PrintGrowth(before["owners"][what], late["owners"][what]);
   }

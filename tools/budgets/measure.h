@@ -8,6 +8,11 @@ namespace morvane::budgets {
 // The levels of the game, after which the grand tour goes on through its towns.
 inline constexpr int kLevels = 2005;
 
+// A run that times a launch says on this descriptor, with one byte, that its last frame is drawn and finished: what
+// follows, the ending of the program, is not part of the launch.
+inline constexpr int kDrawnDescriptor = 3;
+inline constexpr const char* kDrawnVariable = "MORVANE_BUDGETS_DRAWN";
+
 // Opens the game's window and draws one empty frame: the "bare" program of the budgets.
 int Bare();
 // Starts the game on a fresh data folder and stops at its first drawn frame, or once a level is on screen.

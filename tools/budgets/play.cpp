@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -316,9 +317,16 @@ class Session {
 
 }  // namespace
 
+// Once the frame that a launch is timed to is on its way to the screen.
+void SayDrawn() {
+  renderer::Finish();
+  if (std::getenv(kDrawnVariable) && write(kDrawnDescriptor, "!", 1) != 1) std::perror("morvane-budgets");
+}
+
 int Bare() {
   host::Window window({.width = 640, .height = 1136, .offscreen = true});
   renderer::DrawFrame();
+  SayDrawn();
   return 0;
 }
 
@@ -338,6 +346,7 @@ int Launch(bool untilLevel, const std::string& folder) {
       }
     }
     renderer::DrawFrame();
+    SayDrawn();
   });
   // A launch that never showed a level has not met its budget, however quick.
   return reached ? exit : EXIT_FAILURE;

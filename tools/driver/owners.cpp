@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -9,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
 #include "engine/util/type_name.h"
@@ -51,6 +53,23 @@ Json ByOwner(const std::vector<Owner>& owners) {
   return Counted(counts);
 }
 
+// The nodes of the tree by their path, digits taken out so that a row of "Cell12"s counts as one place; what lives
+// outside the tree counts as "(detached)".
+Json NodesByPlace() {
+  std::map<std::string, int> counts;
+  int inTree = 0;
+  std::function<void(const Node&)> count = [&](const Node& node) {
+    std::string path = node.Path();
+    std::erase_if(path, [](char c) { return c >= '0' && c <= '9'; });
+    ++counts[path];
+    ++inTree;
+    for (int child = 0; child < node.ChildCount(); ++child) count(node.Child(child));
+  };
+  count(world::Root());
+  counts["(detached)"] = world::LiveNodeCount() - inTree;
+  return Counted(counts);
+}
+
 }  // namespace
 
 Json Owners() {
@@ -58,7 +77,8 @@ Json Owners() {
   for (const LiveSubscription& subscription : LiveSubscriptions()) {
     ++subscriptions[Describe(subscription.owner) + " <- " + Spelled(*subscription.callback)];
   }
-  return Json::Object({{"tweens", ByOwner(tween::LiveOwners())},
+  return Json::Object({{"nodes", NodesByPlace()},
+                       {"tweens", ByOwner(tween::LiveOwners())},
                        {"tasks", ByOwner(tasks::LiveOwners())},
                        {"subscriptions", Counted(subscriptions)}});
 }

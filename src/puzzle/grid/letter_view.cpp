@@ -32,6 +32,15 @@ constexpr std::pair<State, State> kSupersedes[] = {
 
 void LetterView::OnCreate() {
   Layout();
+  // A grid tile has every look from the start: the pool makes its tiles while the game loads, and play adds nothing to
+  // them however many boards and states they go through.
+  if (_kind == TileKind::Cell) {
+    for (int state = 0; state < StateViewHelper::kStateCount; ++state) {
+      Overlay& overlay = _overlays[state];
+      overlay.node = &MakeOverlay(static_cast<State>(state));
+      overlay.node->SetActive(false);
+    }
+  }
   if (auto* touchable = GetNode().GetTouchable()) touchable->Click.Subscribe(this, [this] { OnPointerClick(); });
 }
 
