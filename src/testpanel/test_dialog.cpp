@@ -1,0 +1,29 @@
+#include "testpanel/test_dialog.h"
+
+#include "dialogs/host/dialog_controller.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/world/countries.h"
+#include "puzzle/mechanics/mechanics_manager.h"
+#include "ui/fps_counter.h"
+#include "ui/widgets.h"
+
+namespace morvane::testpanel {
+
+void ShowTestDialog(bool isGameScreen) { dialogs::Host().Open(&TestDialog::Set, isGameScreen); }
+
+void TestDialog::Set(bool isGameScreen) {
+  _isGameScreen = isGameScreen;
+  _isRegisteredRestartAction = false;
+  const auto* counter = frame::Services().Find<ui::FpsCounter>();
+  fpsToggle->SetOn(counter && counter->GetNode().IsActive());
+  InitInputs();
+  InitSwitches();
+  InitGifts();
+  // Changed settings of the mechanics take effect on the open level.
+  if (isGameScreen) {
+    EventCloseFinish.Subscribe(
+        this, [] { frame::Services().MechanicsManager().OpenLevel(frame::Countries::Instance().CurrentTown()); });
+  }
+}
+
+}  // namespace morvane::testpanel
