@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/util/enums.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/startup/session_manager.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/storage/storage.h"
@@ -60,6 +61,9 @@ void TestDialog::ResetAds() {
 }
 
 void TestDialog::ResetGame() {
+  // The session's length is stored once a run, as it ends: stored now, it is wiped with the rest, and the next start
+  // finds the preferences as a new player's.
+  frame::SessionManager::Instance().Save();
   frame::Storage::DeleteAll();
   ResetGiftStates();
   DeleteLocalData();

@@ -38,8 +38,11 @@ void Dropdown::OpenList() {
   const Vec2 size{GetNode().Width(), kEntryHeight * static_cast<float>(_entries.size())};
   Box card = Box(shield).Card({.name = "Entries", .size = size});
   Node& entries = card.GetNode();
-  entries.SetPivot({0.5f, 1});
-  entries.SetWorldPosition(GetNode().ToWorld({0, -GetNode().Height() / 2}));
+  // Downwards, unless the list would leave the overlay there.
+  const float below = GetNode().WorldRect().Center().y - GetNode().Height() / 2 - size.y;
+  const bool opensUp = below < overlay.WorldRect().Center().y - overlay.Height() / 2;
+  entries.SetPivot({0.5f, opensUp ? 0.f : 1.f});
+  entries.SetWorldPosition(GetNode().ToWorld({0, (opensUp ? 1.f : -1.f) * GetNode().Height() / 2}));
   for (int index = 0; index < std::ssize(_entries); ++index) {
     Button& entry = card.BareButton({.name = "Entry" + std::to_string(index),
                                      .at = TopBand(kEntryHeight, kEntryHeight * static_cast<float>(index)),
