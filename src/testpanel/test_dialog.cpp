@@ -3,7 +3,10 @@
 #include "dialogs/host/dialog_controller.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/world/countries.h"
+#include "puzzle/flow/game_controller.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "puzzle/platter/platter.h"
+#include "puzzle/screen/game_screen.h"
 #include "ui/fps_counter.h"
 #include "ui/widgets.h"
 
@@ -19,10 +22,13 @@ void TestDialog::Set(bool isGameScreen) {
   InitInputs();
   InitSwitches();
   InitGifts();
-  // Changed settings of the mechanics take effect on the open level.
+  // Changed settings of the mechanics take effect on the open level, and its letters show their hit areas or not.
   if (isGameScreen) {
-    EventCloseFinish.Subscribe(
-        this, [] { frame::Services().MechanicsManager().OpenLevel(frame::Countries::Instance().CurrentTown()); });
+    EventCloseFinish.Subscribe(this, [] {
+      frame::Services().MechanicsManager().OpenLevel(frame::Countries::Instance().CurrentTown());
+      if (puzzle::Platter* platter = frame::Services().GameController().Screen().platter)
+        platter->SizeHitAreas(nullptr);
+    });
   }
 }
 

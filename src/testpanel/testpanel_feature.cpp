@@ -47,10 +47,10 @@ void DrawHitAreas(const std::vector<puzzle::LetterSelectView*>& letters) {
   const bool isCircle = remote::Config().MvColliderWordSpellsLogic.Value();
   for (puzzle::LetterSelectView* letter : letters) {
     Node& area = letter->HitArea();
-    Node* drawn = area.Find("HitArea");
+    Node* drawn = area.Find("HitAreaShape");
     if (!drawn && !shows) continue;
     if (!drawn) {
-      drawn = &ui::Box(area).Image({.name = "HitArea", .at = ui::Fill(), .color = kHitAreaColor}).GetNode();
+      drawn = &ui::Box(area).Image({.name = "HitAreaShape", .at = ui::Fill(), .color = kHitAreaColor}).GetNode();
     }
     drawn->SetActive(shows);
     drawn->Get<Image>()->SetSprite(isCircle ? "ui/disc" : "ui/rounded");

@@ -30,6 +30,7 @@ class TestPanel : public testing::Test {
   void ClosePanel() {
     player.Tap("Frame/Close");
     player.WaitUntil("the panel to close", [&] { return player.Windows().empty(); });
+    player.Wait(0.5f);
   }
 
   // Drags the panel's rows by slow steps until the node can be tapped: down first, then back up.
@@ -65,7 +66,10 @@ class TestPanel : public testing::Test {
     player.Wait(0.1f);
   }
 
-  std::string Shows(std::string_view field) { return player.Text(fmt::format("{}/Value", field)); }
+  std::string Shows(std::string_view field) {
+    Reveal(field);
+    return player.Text(fmt::format("{}/Value", field));
+  }
 
   Player player{{.offline = true}};
 };
@@ -167,7 +171,7 @@ TEST_F(TestPanel, EverySwitchStoresWhatItShowsAndTheWheelsTwoExcludeEachOther) {
   Type("PromoCoolDown/Field", "15");
   EXPECT_EQ(player.Pref("cheat_manager_MvPromoCoolDown").Text(), "15");
   ClosePanel();
-  EXPECT_TRUE(player.Sees("HitArea")) << "The letters' hit areas are drawn.";
+  EXPECT_TRUE(player.Sees("HitArea/HitAreaShape")) << "The letters' hit areas are drawn.";
 }
 
 TEST_F(TestPanel, TheGiftRowsKeepOneOnAndOutlastARestart) {
@@ -234,6 +238,70 @@ TEST_F(TestPanel, AStoredOverrideThatTheValueNowRefusesIsSkippedAndTheGameStarts
       player.Find("ExactWordPosition/Toggle/Knob")->CenterX() < player.Find("ExactWordPosition/Toggle")->CenterX(),
       true)
       << "The override that it took is in force.";
+}
+
+TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
+  player.Quit();
+  player.SetPref("_ads", false);
+  player.SetPref("_moneySpent", 40);
+  player.SetPref("ldb_train_tutorial", false);
+  player.PlayOnward();
+  ASSERT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(-1), 0) << "The first level's tutorial was shown.";
+  OpenPanel();
+  for (const char* button : {"ResetAds", "ResetTutorials"}) {
+    Reveal(button);
+    player.Tap(button);
+    player.Wait(0.2f);
+  }
+  EXPECT_EQ(player.Pref("_ads").Int(), 1);
+  EXPECT_EQ(player.Pref("_moneySpent").Int(), 0);
+  EXPECT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(), 1);
+  EXPECT_EQ(player.Pref("ldb_train_tutorial").Int(), 1);
+
+  Reveal("GrandTour");
+  player.Tap("GrandTour");
+  player.Wait(0.1f);
+  EXPECT_TRUE(player.Windows().empty()) << "The panel closes at once.";
+  EXPECT_EQ(player.Pref("_currentLevelEn").Int(), 2005);
+  player.WaitForScreen("Map");
+}
+
+TEST_F(TestPanel, ThePiggyBankAndTheOrdersTakeTheirTestValuesAndTheTestModeQuits) {
+  player.Quit();
+  player.SetPref("ldb_current_piggy_bank_coins", 100);
+  player.PlayOnward();
+  OpenPanel();
+  Switch("PiggyBankTest");
+  EXPECT_EQ(player.Pref("_piggyBankTestKey").Int(), 1);
+  EXPECT_NE(Shows("PiggyCapacity/Field"), "-1") << "The piggy bank's own values to start from.";
+  const Json capacity = player.Pref("_piggyBankMaxCoinsTestKey");
+  Type("PiggyCapacity/Field", "0");
+  EXPECT_EQ(player.Pref("_piggyBankMaxCoinsTestKey"), capacity) << "Refused, and nothing stored.";
+  Type("PiggyCapacity/Field", "30");
+  EXPECT_EQ(player.Pref("_piggyBankMaxCoinsTestKey").Int(), 30);
+  EXPECT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 30) << "The coins saved are lowered to it.";
+  Type("PiggyOpen/Field", "40");
+  EXPECT_LE(player.Pref("_piggyBankOpenCoinsTestKey").Int(), 30);
+  Reveal("PiggyButtonType/Dropdown");
+  player.Tap("PiggyButtonType/Dropdown");
+  player.Tap("DropdownList/Entries/Entry1");
+  EXPECT_EQ(player.Pref("_piggyBankButtonTypeTestKey").Int(), 1);
+
+  Type("DailyCooldown/Field", "600");
+  EXPECT_EQ(player.Pref("cheat_manager_MvDailyOrderRefreshTimeMarks").Text(),
+            R"({"refresh_time_marks": [0,600,1200,1440]})");
+  EXPECT_EQ(Shows("DailyCooldown/Field"), "600");
+  Type("PromoDuration/Field", "30");
+  EXPECT_EQ(player.Pref("cheat_manager_MvPromoDuration").Text(), "30");
+
+  Reveal("AdTestMode/Toggle");
+  EXPECT_THROW(
+      {
+        player.Tap("AdTestMode/Toggle");
+        player.Wait(1);
+      },
+      GameEnded);
+  EXPECT_EQ(player.Pref("_isAdTesting").Int(), 1);
 }
 
 }  // namespace
