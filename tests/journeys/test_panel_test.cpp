@@ -144,14 +144,17 @@ TEST_F(TestPanel, EverySwitchStoresWhatItShowsAndTheWheelsTwoExcludeEachOther) {
     const char* key;
     Json on;
   };
-  for (const Case& c : {Case{"Rewarded", "_stateTestAdTypeRewarded", 0}, Case{"SkipAds", "_skippingAdsIsOn:", 1},
-                        Case{"AdLogging", "_testAdsLoggingKey:", 1}, Case{"SkipSpin", "_isWheelSkipPermanent", 1},
-                        Case{"EndlessCombo", "ldb_test_endless_combo_enabled", 1},
-                        Case{"HardLevelWarning", "ldb_test_complicated_level_hint_enabled", 1},
-                        Case{"Decorations", "ldb_test_level_customization_elements_visibility", 0},
-                        Case{"LetterHitAreas", "ldb_visible_collider_letter_test", 1},
-                        Case{"AlphabeticalWords", "cheat_manager_MvUsualLvlSortAlphabet", "False"},
-                        Case{"ExactWordPosition", "cheat_manager_MvExactWordPosition", "False"}}) {
+  for (const Case& c :
+       {Case{"Rewarded", "_stateTestAdTypeRewarded", 0}, Case{"Interstitial", "_stateTestAdTypeInterstitial", 0},
+        Case{"Native", "_stateTestAdTypeNative", 0}, Case{"SkipAds", "_skippingAdsIsOn:", 1},
+        Case{"AdLogging", "_testAdsLoggingKey:", 1}, Case{"SkipSpin", "_isWheelSkipPermanent", 1},
+        Case{"EndlessCombo", "ldb_test_endless_combo_enabled", 1},
+        Case{"HardLevelWarning", "ldb_test_complicated_level_hint_enabled", 1},
+        Case{"Decorations", "ldb_test_level_customization_elements_visibility", 0},
+        Case{"LetterHitAreas", "ldb_visible_collider_letter_test", 1},
+        Case{"AlphabeticalWords", "cheat_manager_MvUsualLvlSortAlphabet", "False"},
+        Case{"ExactWordPosition", "cheat_manager_MvExactWordPosition", "False"},
+        Case{"TapLettering", "cheat_manager_MvAlternateLetteringIsActive", "False"}}) {
     Switch(c.row);
     EXPECT_EQ(player.Pref(c.key), c.on) << c.row;
   }
@@ -248,7 +251,7 @@ TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
   player.PlayOnward();
   ASSERT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(-1), 0) << "The first level's tutorial was shown.";
   OpenPanel();
-  for (const char* button : {"ResetAds", "ResetTutorials"}) {
+  for (const char* button : {"ResetAds", "ResetTutorials", "CopyPushToken", "AdTestScreen"}) {
     Reveal(button);
     player.Tap(button);
     player.Wait(0.2f);
@@ -257,6 +260,9 @@ TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
   EXPECT_EQ(player.Pref("_moneySpent").Int(), 0);
   EXPECT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(), 1);
   EXPECT_EQ(player.Pref("ldb_train_tutorial").Int(), 1);
+  const std::string token = player.Do("clipboard")["text"].Text();
+  EXPECT_FALSE(token.empty()) << "The push token, or \"not token\" without one.";
+  EXPECT_THAT(player.Log(), HasSubstr("no test screen")) << "The local advertising client says that it has none.";
 
   Reveal("GrandTour");
   player.Tap("GrandTour");
