@@ -233,6 +233,9 @@ TEST_F(TestPanel, AStoredOverrideThatTheValueNowRefusesIsSkippedAndTheGameStarts
   player.Quit();
   player.SetPref("cheat_manager_MvPromoCoolDown", "-40");
   player.SetPref("cheat_manager_MvExactWordPosition", "False");
+  // Valid documents with no second mark and no strategy that the panel knows.
+  player.SetRemote("MvDailyOrderRefreshTimeMarks", Json::Parse(R"({"refresh_time_marks": [0]})"));
+  player.SetRemote("MvBaseHintLogic", Json::Parse(R"({"base_hint_priority": []})"));
   player.PlayOnward();
   EXPECT_THAT(player.Log(), HasSubstr("CheatPanel refused the test value \"-40\""));
   OpenPanel();
@@ -241,6 +244,11 @@ TEST_F(TestPanel, AStoredOverrideThatTheValueNowRefusesIsSkippedAndTheGameStarts
       player.Find("ExactWordPosition/Toggle/Knob")->CenterX() < player.Find("ExactWordPosition/Toggle")->CenterX(),
       true)
       << "The override that it took is in force.";
+  Reveal("DailyCooldown/Field");
+  const std::optional<SeenNode> coolDown = player.Find("DailyCooldown/Field/Value");
+  EXPECT_EQ(coolDown ? coolDown->text : "", "");
+  Switch("BaseHint");
+  EXPECT_TRUE(player.Pref("cheat_manager_MvBaseHintLogic").IsNull()) << "Nothing is applied for a strategy it lacks.";
 }
 
 TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
