@@ -64,4 +64,30 @@ std::string BaseHintDocument(std::string_view token) {
   return fmt::format("{{\"base_hint_priority\":[\"{}\"]}}", token);
 }
 
+float MechProbability(const RetentionSwitches& switches) {
+  const int on = switches.ladybug + switches.butterfly + switches.goldenButterfly + switches.train;
+  return on == 0 ? 0.f : 1.f / static_cast<float>(on);
+}
+
+std::string RetentionDocument(const RetentionParams& params, const RetentionSwitches& switches) {
+  const std::string probability = fmt::format("{}", MechProbability(switches));
+  std::string list;
+  const auto entry = [&](bool on, std::string_view name, std::string extra = {}) {
+    if (on) list += fmt::format(R"({{"name":"{}","probability":{}{}}},)", name, probability, extra);
+  };
+  entry(switches.ladybug, "ladybug");
+  entry(switches.butterfly, "butterfly");
+  entry(switches.goldenButterfly, "golden_butterfly",
+        fmt::format(R"(,"reward_coins_amount":{},"mechanic_repeat_number":{},"mechanic_repeat_timer_multiplier":{})",
+                    params.rewardCoinsAmount, params.mechanicRepeatNumber, params.repeatTimerMultiplier));
+  // The train keeps the minutes of unlimited trains that it brings.
+  entry(switches.train, "train", fmt::format(R"(,"train_unlimit_min":{})", params.trainUnlimitMin));
+  return fmt::format(
+      R"({{"mechanic_include_lvl":{},"mechanic_appear_time_sec":"{}","session_increase_time_sec":"{}",)"
+      R"("first_session_params":{{"first_session_activate_time_sec":{},"first_session_mechanic_duration_time_sec":{}}},)"
+      R"("mechanics_list":[{}]}})",
+      params.includeLvl, params.appearTime, params.increaseTime, params.firstSessionActivateTime,
+      params.firstSessionMechanicDuration, list);
+}
+
 }  // namespace morvane::testpanel

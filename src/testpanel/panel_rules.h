@@ -30,4 +30,28 @@ std::string RefreshMarksDocument(int minutes);
 // The hint document that puts one strategy first.
 std::string BaseHintDocument(std::string_view token);
 
+// The visitors' document as the tester shapes it: its numbers as texts, and which visitors may come, each as likely.
+struct RetentionParams {
+  std::string includeLvl = "0";
+  std::string appearTime = "0";
+  std::string increaseTime = "0";
+  std::string firstSessionActivateTime = "0";
+  std::string firstSessionMechanicDuration = "0";
+  std::string rewardCoinsAmount = "1";
+  std::string mechanicRepeatNumber = "1";
+  std::string repeatTimerMultiplier = "1";
+  std::string trainUnlimitMin = "0";
+};
+struct RetentionSwitches {
+  bool ladybug = true;
+  bool butterfly = true;
+  bool goldenButterfly = true;
+  bool train = true;
+};
+// 1 over the number of visitors switched on, or 0 for none.
+float MechProbability(const RetentionSwitches& switches);
+// Compact, in the document's order of members; each entry of the list is followed by a comma, the last one too,
+// which the game's reader takes.
+std::string RetentionDocument(const RetentionParams& params, const RetentionSwitches& switches);
+
 }  // namespace morvane::testpanel

@@ -8,6 +8,7 @@
 
 #include "dialogs/host/dialog.h"
 #include "testpanel/gift_states.h"
+#include "testpanel/panel_rules.h"
 
 namespace morvane::remote {
 class ShellRemoteConfig;
@@ -82,6 +83,14 @@ class TestDialog : public dialogs::Dialog {
   void SetOpenBank();
   void SetIncrementGratuity();
 
+  // The visitors (test_retention.cpp).
+  void LayoutRetention(ui::Box& rows);
+  void InitRetention();
+  void RefreshRetention();
+  void ChangeRetentionMechanicState(int index, bool on);
+  void ChangeRetentionField(ui::TextField& field, std::string RetentionParams::* param);
+  void UpdateMvIncreaseSessionMechList();
+
   // The tester's gift (test_gifts.cpp).
   void InitGifts();
   void SaveGiftStates();
@@ -122,6 +131,12 @@ class TestDialog : public dialogs::Dialog {
   Ref<ui::TextField> piggyCapacity, piggyOpen, piggyIncrement;
   Ref<ui::Dropdown> piggyButtonType;
 
+  std::array<Ref<ui::Toggle>, 4> retentionMechanics;
+  Ref<ui::TextField> includeLevel, goldenCoins, goldenRepeat;
+  Ref<Node> goldenParams;
+  RetentionParams _retentionParams;
+  RetentionSwitches _retentionSwitches;
+
   Ref<ui::Toggle> giftOverride;
   Ref<Node> giftRowsNode;
   std::vector<GiftRow> giftRows;
@@ -133,5 +148,8 @@ class TestDialog : public dialogs::Dialog {
 };
 
 void ShowTestDialog(bool isGameScreen);
+
+// A row's label reads dark while its switch is on and pale while it is off.
+void ColourRowLabel(const ui::Toggle& toggle, bool on);
 
 }  // namespace morvane::testpanel

@@ -107,7 +107,12 @@ void TestDialog::LayoutSwitches(ui::Box& rows) {
   ui::Box list = rows.Column({.name = "Networks", .spacing = 8});
   networkList = list.GetNode();
   for (const std::string& id : TestNetworkIds()) {
-    networks.emplace_back(id, ToggleRow(list, "Network_" + id, id, [id](bool on) { SetTestNetwork(id, on); }));
+    const Ref<ui::Toggle> toggle = ToggleRow(list, "Network_" + id, id, {});
+    toggle->Changed.Subscribe(this, [id, toggle](bool on) {
+      SetTestNetwork(id, on);
+      ColourRowLabel(*toggle, on);
+    });
+    networks.emplace_back(id, toggle);
   }
 
   Heading(rows, "Wheel and sale");

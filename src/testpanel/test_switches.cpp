@@ -2,6 +2,7 @@
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "engine/scene/world.h"
+#include "engine/text/label.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
@@ -37,6 +38,11 @@ std::optional<int> FirstStrategyIndex() {
 
 }  // namespace
 
+void ColourRowLabel(const ui::Toggle& toggle, bool on) {
+  Label* label = toggle.GetNode().Parent()->Find("Label")->Get<Label>();
+  label->SetStyle(label->Style().Colored(on ? ui::Ink : ui::MutedInk));
+}
+
 void TestDialog::InitSwitches() {
   const Prefs& prefs = Prefs::Instance();
   rewarded->SetOn(prefs.GetStateTestAdType("Rewarded"));
@@ -47,7 +53,10 @@ void TestDialog::InitSwitches() {
   logging->SetOn(prefs.TestAdsLogging());
   testNetworks->SetOn(prefs.IsTestAdsNetworks());
   networkList->SetActive(prefs.IsTestAdsNetworks());
-  for (const auto& [id, toggle] : networks) toggle->SetOn(prefs.GetStateTestAdsNetwork(id));
+  for (const auto& [id, toggle] : networks) {
+    toggle->SetOn(prefs.GetStateTestAdsNetwork(id));
+    ColourRowLabel(*toggle, toggle->IsOn());
+  }
 
   jackpot->SetOn(prefs.PermanentJackpot());
   wheelGift->SetOn(prefs.PermanentGift());

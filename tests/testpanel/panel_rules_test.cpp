@@ -52,5 +52,27 @@ TEST(PanelRules, TheOrdersMarksStepByTheCoolDownToADay) {
   EXPECT_EQ(BaseHintDocument("random_letter"), R"({"base_hint_priority":["random_letter"]})");
 }
 
+TEST(PanelRules, TheVisitorsDocumentListsThoseSwitchedOnEquallyLikely) {
+  const RetentionParams params{.includeLvl = "12",
+                               .appearTime = "600",
+                               .increaseTime = "300",
+                               .firstSessionActivateTime = "60",
+                               .firstSessionMechanicDuration = "120",
+                               .rewardCoinsAmount = "5",
+                               .mechanicRepeatNumber = "3",
+                               .repeatTimerMultiplier = "1.5",
+                               .trainUnlimitMin = "10"};
+  EXPECT_EQ(
+      RetentionDocument(params, {}),
+      R"({"mechanic_include_lvl":12,"mechanic_appear_time_sec":"600","session_increase_time_sec":"300",)"
+      R"("first_session_params":{"first_session_activate_time_sec":60,"first_session_mechanic_duration_time_sec":120},)"
+      R"("mechanics_list":[{"name":"ladybug","probability":0.25},{"name":"butterfly","probability":0.25},)"
+      R"({"name":"golden_butterfly","probability":0.25,"reward_coins_amount":5,"mechanic_repeat_number":3,)"
+      R"("mechanic_repeat_timer_multiplier":1.5},{"name":"train","probability":0.25,"train_unlimit_min":10},]})");
+  EXPECT_THAT(RetentionDocument(params, {false, false, false, true}),
+              testing::HasSubstr(R"([{"name":"train","probability":1,"train_unlimit_min":10},])"));
+  EXPECT_THAT(RetentionDocument(params, {false, false, false, false}), testing::HasSubstr(R"("mechanics_list":[])"));
+}
+
 }  // namespace
 }  // namespace morvane::testpanel
