@@ -21,6 +21,7 @@ void TestDialog::Set(bool isGameScreen) {
   fpsToggle->SetOn(counter && counter->GetNode().IsActive());
   InitInputs();
   InitSwitches();
+  InitRetention();
   InitGifts();
   // Changed settings of the mechanics take effect on the open level, and its letters show their hit areas or not.
   if (isGameScreen) {

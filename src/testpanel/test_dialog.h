@@ -38,8 +38,9 @@ class TestDialog : public dialogs::Dialog {
     HintLightningCount,
     DailyCooldown,
     Spins,
+    Trains,
   };
-  static constexpr int kInputs = static_cast<int>(TestInput::Spins) + 1;
+  static constexpr int kInputs = static_cast<int>(TestInput::Trains) + 1;
 
   // From the game screen, a change of level restarts the level once the window has closed.
   void Set(bool isGameScreen);

@@ -55,6 +55,7 @@ void TestDialog::Layout(ui::Window& window) {
   LayoutInputs(rows);
   LayoutSwitches(rows);
   LayoutPiggyBank(rows);
+  LayoutRetention(rows);
   LayoutGifts(rows);
 }
 
@@ -87,6 +88,7 @@ void TestDialog::LayoutInputs(ui::Box& rows) {
       {"HintLightningCount", "Lightning letters"},
       {"DailyCooldown", "Order cool-down, min"},
       {"Spins", "Wheel spins"},
+      {"Trains", "Trains"},
   }};
   for (int index = 0; index < kInputs; ++index) {
     inputs[index] = FieldRow(rows, kRows[index].first, kRows[index].second);

@@ -51,6 +51,7 @@ void TestDialog::InitInputs() {
        Prefs::Instance().HasTestLightningAmount() ? std::to_string(Prefs::Instance().TestLightningAmount()) : "remote");
   RefreshDailyCooldown();
   show(TestInput::Spins, Shown(Counters().AvailableFreeSpinsData.Amount()));
+  show(TestInput::Trains, Shown(Counters().AvailableTrainsData.Amount()));
 }
 
 void TestDialog::ShowIn(ui::TextField& field, std::string text) {
@@ -83,6 +84,7 @@ void TestDialog::ApplyInput(TestInput input) {
     case TestInput::HintLightningCount: Prefs::Instance().SetTestLightningAmount(value); break;
     case TestInput::DailyCooldown: SetDailyCooldown(value); break;
     case TestInput::Spins: Counters().AvailableFreeSpinsData.SetAmount(value); break;
+    case TestInput::Trains: Counters().AvailableTrainsData.SetAmount(value); break;
   }
 }
 

@@ -123,6 +123,7 @@ TEST_F(TestPanel, EachInputStoresItsNumberAndTheLevelRestartsOnceThePanelHasClos
                         Case{"HintLightning/Field", "-2", "0", "HintLightningData", 0},
                         Case{"HintLightningCount/Field", "-5", "-5", "_testLightningCount", -5},
                         Case{"Spins/Field", "4", "4", "AvailableFreeSpinsData", 4},
+                        Case{"Trains/Field", "6", "6", "available_trains", 6},
                         Case{"SkillPoints/Field", "120", "120", "AllAmountSkillPointsData", 120}}) {
     Type(c.field, c.typed);
     EXPECT_EQ(Shows(c.field), c.shown) << c.field;
@@ -316,6 +317,29 @@ TEST_F(TestPanel, ThePiggyBankAndTheOrdersTakeTheirTestValuesAndTheTestModeQuits
       },
       GameEnded);
   EXPECT_EQ(player.Pref("_isAdTesting").Int(), 1);
+}
+
+TEST_F(TestPanel, TheVisitorRowsRebuildTheirDocumentFromWholeNumbersAlone) {
+  OpenPanel();
+  Type("IncludeLevel/Field", "12");
+  EXPECT_EQ(Shows("IncludeLevel/Field"), "12");
+  const auto document = [&] { return Json::Parse(player.Pref("cheat_manager_MvIncreaseSessionMechList").Text()); };
+  EXPECT_EQ(document()["mechanic_include_lvl"].Int(), 12);
+  EXPECT_EQ(document()["mechanics_list"].Size(), 4u);
+  EXPECT_EQ(document()["mechanics_list"][0]["probability"].Float(), 0.25f);
+  Type("IncludeLevel/Field", "twelve");
+  EXPECT_EQ(Shows("IncludeLevel/Field"), "12") << "Refused, the field shows what it had.";
+  Type("GoldenCoins/Field", "-5");
+  EXPECT_EQ(document()["mechanics_list"][2]["reward_coins_amount"].Int(), -5);
+
+  for (const char* row : {"LadyBag", "Butterfly", "GoldenButterfly"}) Switch(row);
+  EXPECT_EQ(player.Pref("_stateTestRetentionMechanicLadyBag").Int(-1), 0);
+  EXPECT_FALSE(player.Sees("GoldenCoins")) << "Its fields go with the golden butterfly.";
+  ASSERT_EQ(document()["mechanics_list"].Size(), 1u);
+  EXPECT_EQ(document()["mechanics_list"][0]["name"].Text(), "train");
+  EXPECT_EQ(document()["mechanics_list"][0]["probability"].Float(), 1.f);
+  Switch("Train");
+  EXPECT_EQ(document()["mechanics_list"].Size(), 0u);
 }
 
 }  // namespace
