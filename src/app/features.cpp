@@ -14,6 +14,7 @@
 #include "engagement/events/events_feature.h"
 #include "engagement/visitors/visitors_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
+#include "testpanel/testpanel_feature.h"
 
 namespace morvane::app {
 
@@ -24,6 +25,7 @@ void RegisterFeatures() {
   economy::RegisterStore();
   engagement::RegisterCountryPictures();
   engagement::RegisterEvents();
+  testpanel::RegisterTestPanel();
   // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 

@@ -37,6 +37,7 @@
 #include "remote/cloud/state_game_controller.h"
 #include "remote/share/share_render.h"
 #include "remote/social/cache_controller.h"
+#include "ui/fps_counter.h"
 
 namespace morvane::app {
 namespace {
@@ -91,6 +92,8 @@ void BuildMain(Node& root) {
 
   // Waking announces the language, so whoever listens for that comes before.
   scene.Add<frame::LanguageController>("Language");
+  // Hidden until a developer switches it on.
+  scene.Add<ui::FpsCounter>("FpsCounter");
 }
 
 }  // namespace

@@ -207,4 +207,11 @@ TextField& Box::Field(const FieldOptions& options) {
   return Add<TextField>({options.name, options.at, options.size}, options.placeholder, options.maxLength);
 }
 
+Dropdown& Box::Dropdown(const DropdownOptions& options) {
+  auto& dropdown = Add<ui::Dropdown>({options.name, options.at, options.size}, options.entries);
+  if (options.overlay) dropdown.SetOverlay(*options.overlay);
+  if (options.onChange) dropdown.Changed.Subscribe(dropdown, options.onChange);
+  return dropdown;
+}
+
 }  // namespace morvane::ui

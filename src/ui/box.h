@@ -6,6 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "ui/button.h"
 #include "ui/capsule.h"
+#include "ui/dropdown.h"
 #include "ui/place.h"
 #include "ui/text.h"
 #include "ui/theme.h"
@@ -82,6 +83,16 @@ struct FieldOptions {
   Vec2 size{440, 72};
 };
 
+struct DropdownOptions {
+  std::string name = "Dropdown";
+  std::vector<std::string> entries;
+  Placement at;
+  Vec2 size{300, 64};
+  // Where the list opens; the dropdown's parent when empty.
+  Ref<Node> overlay;
+  std::function<void(int)> onChange;
+};
+
 // A row or column with no length of its own takes that of its children.
 struct StackOptions {
   std::string name = "Stack";
@@ -138,6 +149,7 @@ class Box {
   ui::Bar& Bar(const BarOptions& options);
   ui::Toggle& Toggle(const ToggleOptions& options);
   TextField& Field(const FieldOptions& options);
+  ui::Dropdown& Dropdown(const DropdownOptions& options);
 
   // A child with a component of the game's, which lays itself out in its OnCreate.
   template <class T, class... Args>

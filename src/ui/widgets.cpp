@@ -87,7 +87,10 @@ void TextField::OnCreate() {
   GetNode().Add<Image>("ui/inset");
   _label = Box(this).Label({.name = "Value", .at = Fill({kMargin, kGap / 2, kMargin, kGap / 2})});
   Refresh();
-  input::AnyDown().Subscribe(this, [this](const Pointer&) { SetFocused(false); });
+  // A press on the field itself keeps the keyboard, so that placing the caret ends nothing.
+  input::AnyDown().Subscribe(this, [this](const Pointer& pointer) {
+    if (!GetNode().WorldRect().Contains(pointer.position)) SetFocused(false);
+  });
   input::Typed().Subscribe(this, [this](const std::string& typed) { Type(typed); });
   Down.Subscribe(this, [this](const Pointer&) { SetFocused(true); });
 }
@@ -97,8 +100,14 @@ void TextField::SetValue(std::string value) {
   Refresh();
 }
 
+void TextField::SetRed(bool red) {
+  if (std::exchange(_red, red) != red) Refresh();
+}
+
 void TextField::SetFocused(bool focused) {
-  if (std::exchange(_focused, focused) != focused) Refresh();
+  if (std::exchange(_focused, focused) == focused) return;
+  Refresh();
+  if (!focused) EditEnded.Raise(_value);
 }
 
 void TextField::Type(const std::string& typed) {
@@ -113,13 +122,13 @@ void TextField::Type(const std::string& typed) {
   SetValue(strings::ToUtf8(letters));
   Changed.Raise(_value);
   if (!submits) return;
-  SetFocused(false);
   Submitted.Raise(_value);
+  SetFocused(false);
 }
 
 void TextField::Refresh() {
   const bool prompts = _value.empty() && !_focused;
-  _label->SetStyle(Body.Aligned(Align::Left).Colored(prompts ? MutedInk : Ink));
+  _label->SetStyle(Body.Aligned(Align::Left).Colored(prompts ? MutedInk : _red ? Tomato.dark : Ink));
   SetText(*_label, prompts ? _placeholder : Literal(_focused ? _value + "|" : _value));
 }
 

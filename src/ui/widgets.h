@@ -67,10 +67,16 @@ class TextField : public Touchable {
   TextField(Text placeholder, int maxLength) : _placeholder(std::move(placeholder)), _maxLength(maxLength) {}
 
   const std::string& Value() const { return _value; }
+  // Without raising anything.
   void SetValue(std::string value);
+  // Red text says that what was typed was refused and nothing was kept.
+  bool IsRed() const { return _red; }
+  void SetRed(bool red);
 
   Event<const std::string&> Changed;
   Event<const std::string&> Submitted;
+  // The player is done with it: Enter, a press elsewhere, or the field going away while it had the keyboard.
+  Event<const std::string&> EditEnded;
 
  private:
   void OnCreate() override;
@@ -84,6 +90,7 @@ class TextField : public Touchable {
   std::string _value;
   Ref<Label> _label;
   bool _focused = false;
+  bool _red = false;
 };
 
 }  // namespace morvane::ui

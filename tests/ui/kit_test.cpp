@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/text/label.h"
 #include "engine/tween/tween.h"
 #include "support/world_test.h"
 #include "ui/window.h"
@@ -73,6 +74,48 @@ TEST_F(Kit, AFieldTakesWholeLettersWhileItHasTheKeyboard) {
   input::PushText("\b");
   Frames();
   EXPECT_EQ(field.Value(), "ёжи");
+}
+
+TEST_F(Kit, AFieldTellsThatEditingEndedAtEnterOrAPressElsewhereButNotAtOneOnItself) {
+  auto& field = ui::Box(scene).Field({.at = ui::Top(100)});
+  std::vector<std::string> ended;
+  field.EditEnded.Subscribe(field, [&](const std::string& text) { ended.push_back(text); });
+  Tap(field);
+  input::PushText("12");
+  Tap(field);
+  input::PushText("\n");
+  Frames();
+  Tap(field);
+  input::PushText("3");
+  Tap(ui::Box(scene).Group({.at = ui::Bottom(100), .size = {100, 100}}).GetNode());
+  Tap(scene);
+  EXPECT_THAT(ended, testing::ElementsAre("12", "123"));
+}
+
+TEST_F(Kit, ADropdownRaisesOnlyThePlayersChoice) {
+  Node& overlay = scene.AddChild("Overlay", ui::Fill());
+  std::vector<int> chosen;
+  auto& dropdown = ui::Box(scene).Dropdown(
+      {.entries = {"one", "two", "three"}, .at = ui::Top(200), .overlay = overlay, .onChange = [&](int index) {
+         chosen.push_back(index);
+       }});
+  dropdown.SetIndex(1);
+  EXPECT_EQ(dropdown.GetNode().Find("Entry")->Get<Label>()->Text(), "two");
+  Tap(dropdown);
+  ASSERT_TRUE(dropdown.IsOpen());
+  Node* third = overlay.Find("Entry2");
+  ASSERT_NE(third, nullptr);
+  EXPECT_LT(third->WorldRect().Center().y, dropdown.GetNode().WorldRect().Center().y) << "It opens downwards.";
+  Tap(*third);
+  EXPECT_FALSE(dropdown.IsOpen());
+  EXPECT_EQ(dropdown.Index(), 2);
+
+  Tap(dropdown);
+  input::PushDown(0, {0, -500});
+  input::PushUp(0, {0, -500});
+  Frames();
+  EXPECT_FALSE(dropdown.IsOpen()) << "A press elsewhere closes it without a choice.";
+  EXPECT_THAT(chosen, testing::ElementsAre(2));
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
   RefreshSwitches();
   SocialUpdate(true);
   playServiceView->ReInit();
-  // TODO(test_panel): RegisterSettingsButton, shown while MvCheatPanel is on.
   if (featureSlot) {
     const SettingsFeatureButton* button = FindSettingsButton();
     featureSlot->SetActive(button->isShown && button->isShown());

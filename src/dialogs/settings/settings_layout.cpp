@@ -82,7 +82,7 @@ void SettingsDialog::Layout(ui::Window& window) {
   versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(28)});
   // A feature's button sits in the corner above the version.
   if (const SettingsFeatureButton* button = FindSettingsButton()) {
-    featureSlot = window.Group({.name = "FeatureButton", .at = ui::BottomLeft(110, 60), .size = {180, 70}}).GetNode();
+    featureSlot = window.Group({.name = "FeatureButton", .at = ui::BottomLeft(105, 34), .size = {170, 56}}).GetNode();
     if (button->make) button->make(*featureSlot);
   }
 }

@@ -52,7 +52,6 @@ bool AdMediationInitializer::IsActivityAds() {
 void AdMediationInitializer::DisableNetworks() {
   platform::AdsClient& client = platform::Ads();
   for (const char* network : kDisableNetworks) client.DisableNetwork(network);
-  // TODO(test_panel): AddDisabledNetworks, with IsTestAdsNetworks and MvCheatPanel, for those the tester switched off.
   for (const auto& networks : DisabledNetworks()) {
     for (const std::string& network : networks()) client.DisableNetwork(network);
   }

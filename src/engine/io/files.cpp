@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -107,6 +108,28 @@ bool Delete(const Path& path) {
   std::error_code error;
   fs::remove_all(path, error);
   return !error;
+}
+
+std::string DeleteSubFolders(const Path& folder, const std::vector<Path>& keep) {
+  std::error_code error;
+  const auto isKept = [&](const Path& entry) {
+    return std::ranges::any_of(keep, [&](const Path& kept) {
+      std::error_code missing;
+      return fs::equivalent(entry, kept, missing);
+    });
+  };
+  for (const Path& entry : List(folder)) {
+    const fs::file_status status = fs::symlink_status(entry, error);
+    if (error) return error.message();
+    // remove_all takes a link away as a link, and never walks through one inside the folder either.
+    if (fs::is_symlink(status)) {
+      fs::remove(entry, error);
+    } else if (fs::is_directory(status) && !isKept(entry)) {
+      fs::remove_all(entry, error);
+    }
+    if (error) return error.message();
+  }
+  return "";
 }
 
 }  // namespace morvane::files

@@ -32,5 +32,9 @@ bool Append(const Path& file, std::string_view bytes);
 std::vector<Path> List(const Path& folder);
 // Deletes a file, or a folder with all that it holds. True when it is gone.
 bool Delete(const Path& path);
+// Empties `folder` of its sub-folders and links, and leaves the files directly in it and the entries named in `keep`.
+// A link is deleted as a link, so what it points to stays, and nothing is followed out of the folder. Stops at the
+// first failure and tells it; an empty text means all went.
+std::string DeleteSubFolders(const Path& folder, const std::vector<Path>& keep = {});
 
 }  // namespace morvane::files

@@ -88,6 +88,11 @@ void SkillPointsLogicMechanic::UpdateState(int level) {
   ChangeStateAllAmount.Raise();
 }
 
+void SkillPointsLogicMechanic::ApplyButton(int total, int minSkillPoints, int index) {
+  Data().UpdateState(total, minSkillPoints, index);
+  _allGameView->UpdateState(false);
+}
+
 void SkillPointsLogicMechanic::HideSkillPointsGameViewMoment() { _gameView->HideMoment(); }
 
 void SkillPointsLogicMechanic::ShowAnimationFinalDialog(Action finish) {

@@ -44,8 +44,9 @@ class SkillPointsLogicMechanic : public puzzle::BaseMechanic {
   // The level's points fly from its counter into the total; `finish` follows once the rank's bar has moved.
   void ShowAnimationFinalDialog(Action finish);
   void HideAnimationFinalDialog();
-  // TODO(test_panel): ApplyButton, the developer's entry that sets the total from a text (an integer, else nothing),
-  // then walks the ranks and refreshes the total panel at once.
+  // The developer's entry: the total and the rank that it has reached are stored, and the total panel shows them at
+  // once.
+  void ApplyButton(int total, int minSkillPoints, int index);
   void SetSortingLayer(SortingType type);
 
   int SkillPointsAmountAdded() const { return _skillPointsAmountAdded; }

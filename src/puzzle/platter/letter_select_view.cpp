@@ -98,6 +98,8 @@ void LetterSelectView::SetHitArea(float scale, bool isCircle) {
   };
 }
 
+Node& LetterSelectView::HitArea() const { return letterSelectPointerHandler->GetNode(); }
+
 void LetterSelectView::OnPointerDown() {
   _blockClickSelection = false;
   _blockSelectionTime = Clock::Now();

@@ -40,6 +40,8 @@ class LetterSelectView : public frame::BaseObject<LetterSelectView> {
   void PunchRotation(float degrees);
   // Sizes what catches the finger, as a share of the usual size.
   void SetHitArea(float scale, bool isCircle);
+  // What catches the finger, as SetHitArea sized it.
+  Node& HitArea() const;
 
  private:
   void OnCreate() override;

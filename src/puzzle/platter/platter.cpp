@@ -225,7 +225,6 @@ void Platter::SizeHitAreas(const LetterSelectView* current) {
         (isShrunk ? config.MvNeighborLetterColliderPercent : config.MvDefaultLetterColliderPercent).Value(),
         config.MvColliderWordSpellsLogic.Value());
   }
-  // TODO(test_panel): follows HitAreasSized to draw the hit areas when the tester asks for it.
   Signals().HitAreasSized.Raise(LettersViews);
 }
 

@@ -23,7 +23,6 @@ void BackendManager::Start() {
   if (_remoteConfigClient) return;
   _remoteConfigClient = platform::MakeRemoteConfigClient();
 
-  // TODO(test_panel): AddStartStep activates the test panel's manager.
   for (const auto& step : StartSteps()) step();
   platform::Analytics().crashes->Start();
   auto& dispatcher = frame::MainThreadDispatcher::Instance();

@@ -28,6 +28,25 @@ TEST(Files, AWriteReplacesTheFileOrLeavesNoTrace) {
   EXPECT_THAT(files::List(folder.Path()), testing::ElementsAre(folder / "a"));
 }
 
+TEST(Files, EmptyingAFolderTakesLinksAsLinksAndKeepsItsFilesAndWhatIsNamed) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder, outside;
+  files::Write(folder / "preferences.db", "kept");
+  files::Write(folder / "Postcards/rome/1.png", "gone");
+  files::Write(folder / "services/settings.json", "kept");
+  files::Write(outside / "Music/track.ogg", "kept");
+  files::Write(outside / "note.txt", "kept");
+  fs::create_directory_symlink(outside / "Music", folder / "Musics");
+  fs::create_symlink(outside / "note.txt", folder / "note");
+  fs::create_directory_symlink(outside.Path(), folder / "Postcards/rome/up");
+
+  EXPECT_EQ(files::DeleteSubFolders(folder.Path(), {folder / "services"}), "");
+  EXPECT_THAT(files::List(folder.Path()), testing::ElementsAre(folder / "preferences.db", folder / "services"));
+  EXPECT_EQ(files::Read(outside / "Music/track.ogg"), "kept");
+  EXPECT_EQ(files::Read(outside / "note.txt"), "kept");
+  EXPECT_EQ(files::Read(folder / "services/settings.json"), "kept");
+}
+
 TEST(Resources, NamesAreRoutedToFilesAndLinesInsideTheRoot) {
   const test::TempFolder folder;
   files::Write(folder / "assets/levels/usual/En.jsonl", "zero\none\ntwo\n");

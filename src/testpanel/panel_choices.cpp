@@ -1,0 +1,69 @@
+#include "testpanel/panel_choices.h"
+
+#include <algorithm>
+
+#include "economy/ads/advertising.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/prefs.h"
+#include "remote/config/remote_configs_manager.h"
+#include "remote/documents/hint_documents.h"
+
+namespace morvane::testpanel {
+namespace {
+
+using frame::Prefs;
+
+frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
+
+// The networks that the mediation client knows, in the order of the panel's rows. Those that the game always switches
+// off as the client starts (chartboost, inmobi, tapjoy, smaato, startapp, ogury) have no row.
+constexpr std::array kAllNetworks{"admob",     "unity",    "pangle",     "liftoff",   "a4g",    "fyber",
+                                  "my_target", "flurry",   "mopub",      "mintegral", "vungle", "bidmachine",
+                                  "adcolony",  "applovin", "amazon_ads", "ironsource"};
+
+}  // namespace
+
+void SetTestAdType(std::string_view adType, bool on) { Prefs::Instance().SetStateTestAdType(adType, on); }
+void SetSkippingAds(bool on) { Prefs::Instance().SetSkippingAdsIsOn(on); }
+
+void SetAdLogging(bool on) {
+  Prefs::Instance().SetTestAdsLogging(on);
+  using Level = economy::MvAdMediationLogger::LogLevel;
+  economy::MvAdMediationLogger::SetLogLevel(on ? Level::Info : Level::None);
+}
+
+void SetTestNetwork(const std::string& id, bool on) { Prefs::Instance().SetStateTestAdsNetwork(id, on); }
+void SetSpinSkip(bool on) { Prefs::Instance().SetIsWheelSkipPermanent(on); }
+void SetEndlessCombo(bool on) { Settings().TestEndlessComboEnabled.SetValue(on); }
+void SetComplicatedLevelHint(bool on) { Settings().TestComplicatedLevelHintEnabled.SetValue(on); }
+void SetDecorations(bool on) { Settings().TestLevelCustomizationElementsVisibility.SetValue(on); }
+void SetLetterHitAreas(bool on) { Settings().VisibleColliderLetterTest.SetValue(on); }
+void SetPiggyButtonType(int index) { Prefs::Instance().SetPiggyBankButtonTypeTest(index); }
+void SetGiftOverride(bool on) { Settings().TestOverrideGiftParamsEnabled.SetValue(on); }
+void ShowAdTestScreen() { economy::Advertising::ShowTestScreen(); }
+
+remote::ShellRemoteConfig& AlphabetSortingShell() { return remote::Config().MvUsualLvlSortAlphabet; }
+remote::ShellRemoteConfig& AlternativeLetteringShell() { return remote::Config().MvAlternateLetteringIsActive; }
+remote::ShellRemoteConfig& ExactWordPositionShell() { return remote::Config().MvExactWordPosition; }
+
+const std::vector<std::string>& TestNetworkIds() {
+  static const std::vector<std::string> ids(kAllNetworks.begin(), kAllNetworks.end());
+  return ids;
+}
+
+std::vector<std::string> NetworksSwitchedOff() {
+  std::vector<std::string> off;
+  if (!remote::Config().MvCheatPanel.Value() || !Prefs::Instance().IsTestAdsNetworks()) return off;
+  for (const std::string& id : TestNetworkIds()) {
+    if (!Prefs::Instance().GetStateTestAdsNetwork(id)) off.push_back(id);
+  }
+  return off;
+}
+
+const std::vector<std::string>& BaseHintTokens() {
+  static const std::vector<std::string> tokens{"earliest_letter", "partly_open_word", "random_letter",
+                                               "daily_object",    "event_object",     "other_object"};
+  return tokens;
+}
+
+}  // namespace morvane::testpanel

@@ -1,0 +1,69 @@
+#include "testpanel/testpanel_feature.h"
+
+#include "dialogs/host/dialog_controller.h"
+#include "dialogs/settings/settings_dialog.h"
+#include "economy/ads/advertising.h"
+#include "frame/registry/manager_singletons.h"
+#include "frame/screens/screens_controller.h"
+#include "frame/storage/game_settings.h"
+#include "puzzle/mechanics/puzzle_signals.h"
+#include "puzzle/platter/letter_select_view.h"
+#include "remote/backend/backend_manager.h"
+#include "remote/config/remote_configs_manager.h"
+#include "testpanel/cheat_manager.h"
+#include "testpanel/panel_choices.h"
+#include "testpanel/test_dialog.h"
+#include "ui/box.h"
+
+namespace morvane::testpanel {
+namespace {
+
+constexpr Color kHitAreaColor = Color::Hex(0x2A8FD4, 0.35f);
+
+bool IsCheatPanel() { return remote::Config().MvCheatPanel.Value(); }
+
+// Opens the panel once the settings window has gone, from whichever screen it was opened on.
+void MakeSettingsButton(Node& slot) {
+  auto& button = ui::Box(slot).Button(
+      {.name = "TestPanel", .text = ui::Literal("Test panel"), .tone = ui::Cheese, .at = ui::Fill()});
+  button.hitMargin = Vec2(0, std::max(0.f, ui::kSmallestTarget - slot.Height()) / 2);
+  const Ref<ui::Button> ref = button;
+  button.Click.Subscribe(button, [ref] {
+    auto* settings = dialogs::Host().Find<dialogs::SettingsDialog>();
+    if (!settings) return;
+    ref->SetInteractable(false);
+    const bool isGameScreen = frame::Services().ScreensController().CurrentScreenState() == frame::ScreensState::Game;
+    settings->EventCloseFinish.Subscribe(settings, [ref, isGameScreen] {
+      if (ref) ref->SetInteractable(true);
+      ShowTestDialog(isGameScreen);
+    });
+    settings->Close(false);
+  });
+}
+
+// Each letter's hit area, drawn over it in its own shape while the tester asks for it.
+void DrawHitAreas(const std::vector<puzzle::LetterSelectView*>& letters) {
+  const bool shows = IsCheatPanel() && frame::GameSettings::Instance().LocaleDataBase.VisibleColliderLetterTest.Value();
+  const bool isCircle = remote::Config().MvColliderWordSpellsLogic.Value();
+  for (puzzle::LetterSelectView* letter : letters) {
+    Node& area = letter->HitArea();
+    Node* drawn = area.Find("HitAreaShape");
+    if (!drawn && !shows) continue;
+    if (!drawn) {
+      drawn = &ui::Box(area).Image({.name = "HitAreaShape", .at = ui::Fill(), .color = kHitAreaColor}).GetNode();
+    }
+    drawn->SetActive(shows);
+    drawn->Get<Image>()->SetSprite(isCircle ? "ui/disc" : "ui/rounded");
+  }
+}
+
+}  // namespace
+
+void RegisterTestPanel() {
+  remote::BackendManager::AddStartStep(CheatManager::ActivateIfNeed);
+  dialogs::RegisterSettingsButton({.make = MakeSettingsButton, .isShown = IsCheatPanel});
+  economy::AdMediationInitializer::AddDisabledNetworks(NetworksSwitchedOff);
+  puzzle::Signals().HitAreasSized.Subscribe(Owner::Process(), DrawHitAreas);
+}
+
+}  // namespace morvane::testpanel

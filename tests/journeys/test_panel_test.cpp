@@ -1,0 +1,346 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/files.h"
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The developer's window, with the remote flag that allows it, opened from the settings over the game screen.
+class TestPanel : public testing::Test {
+ protected:
+  void SetUp() override {
+    player.SetPref("_firstLoading", false);
+    player.SetRemote("MvCheatPanel", true);
+    player.PlayOnward();
+  }
+
+  void OpenPanel() {
+    player.Tap("SettingsButton");
+    player.WaitForWindow("SettingsDialog");
+    player.Wait(0.6f);
+    player.Tap("TestPanel");
+    player.WaitForWindow("TestDialog");
+    player.Wait(0.6f);
+  }
+
+  void ClosePanel() {
+    player.Tap("Frame/Close");
+    player.WaitUntil("the panel to close", [&] { return player.Windows().empty(); });
+    player.Wait(0.5f);
+  }
+
+  // Drags the panel's rows by slow steps until the node can be tapped: down first, then back up.
+  void Reveal(std::string_view name) {
+    for (const float direction : {1.f, -1.f}) {
+      for (int drag = 0; drag < 30 && !player.CanTap(name); ++drag) {
+        const SeenNode rows = *player.Find("TestDialog/Panel/Frame/Paper/Rows");
+        const float x = rows.x + 30, reach = rows.height * 0.4f * direction;
+        const float from = rows.CenterY() + reach / 2;
+        player.Do("down", {{"x", x}, {"y", from}});
+        for (int step = 1; step <= 8; ++step) player.Do("move", {{"x", x}, {"y", from - reach * step / 8}});
+        player.Wait(0.3f);
+        player.Do("up", {{"x", x}, {"y", from - reach}});
+        player.Wait(0.4f);
+      }
+      if (player.CanTap(name)) return;
+    }
+    FAIL() << "The panel has no " << name;
+  }
+
+  void Flip(std::string_view toggle) {
+    Reveal(toggle);
+    player.Tap(toggle);
+    player.Wait(0.3f);
+  }
+  void Switch(std::string_view row) { Flip(fmt::format("{}/Toggle", row)); }
+
+  // Types into the field in place of what it shows, and presses Enter.
+  void Type(std::string_view field, std::string_view text) {
+    Reveal(field);
+    player.Tap(field);
+    player.Do("text", {{"text", std::string(12, '\b') + std::string(text) + "\n"}});
+    player.Wait(0.1f);
+  }
+
+  std::string Shows(std::string_view field) {
+    Reveal(field);
+    return player.Text(fmt::format("{}/Value", field));
+  }
+
+  Player player{{.offline = true}};
+};
+
+TEST(TestPanelFlag, WithoutTheFlagTheSettingsHaveNoPanelButton) {
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.PlayOnward();
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+  player.Wait(0.6f);
+  EXPECT_FALSE(player.Sees("TestPanel"));
+}
+
+TEST_F(TestPanel, ItOpensFromTheGameAndFromTheKitchenAndItsCountersAndFrameRateShowAtOnce) {
+  OpenPanel();
+  Switch("FpsToggle");
+  Type("Money/Field", "-5");
+  EXPECT_EQ(Shows("Money/Field"), "0");
+  EXPECT_EQ(player.Pref("_hint").Int(-1), 0);
+  Type("Money/Field", "250");
+  EXPECT_EQ(player.Pref("_hint").Int(), 250);
+  EXPECT_EQ(player.Reports("coins", "profile").back()["value"].Int(), 250) << "The balance's user property.";
+  EXPECT_EQ(player.Reports("Coins_Use").back()["Balance"].Int(), 250);
+  player.ExpectNoClippedText();
+  ClosePanel();
+  EXPECT_THAT(player.Text("FpsCounter/Fps"), HasSubstr("fps"));
+  EXPECT_EQ(player.Text("TopBar/Coins/Plate/Balance"), "250");
+
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the kitchen to settle", [&] { return player.CanTap("SettingsButton"); });
+  OpenPanel();
+  EXPECT_EQ(Shows("Money/Field"), "250");
+  Switch("FpsToggle");
+  ClosePanel();
+  EXPECT_FALSE(player.Sees("FpsCounter"));
+}
+
+TEST_F(TestPanel, EachInputStoresItsNumberAndTheLevelRestartsOnceThePanelHasClosed) {
+  OpenPanel();
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* shown;
+    const char* key;
+    int stored;
+  };
+  for (const Case& c : {Case{"HintLetter/Field", "7", "7", "HintLetterData", 7},
+                        Case{"HintPointer/Field", "x", "0", "HintPointerData", 0},
+                        Case{"HintLightning/Field", "-2", "0", "HintLightningData", 0},
+                        Case{"HintLightningCount/Field", "-5", "-5", "_testLightningCount", -5},
+                        Case{"Spins/Field", "4", "4", "AvailableFreeSpinsData", 4},
+                        Case{"Trains/Field", "6", "6", "available_trains", 6},
+                        Case{"SkillPoints/Field", "120", "120", "AllAmountSkillPointsData", 120}}) {
+    Type(c.field, c.typed);
+    EXPECT_EQ(Shows(c.field), c.shown) << c.field;
+    EXPECT_EQ(player.Pref(c.key).Int(-99), c.stored) << c.field;
+  }
+  Type("Level/Field", "0");
+  EXPECT_EQ(Shows("Level/Field"), "1");
+  Type("Level/Field", "4");
+  EXPECT_EQ(player.LevelNumber(), 0) << "Not while the panel is open.";
+  ClosePanel();
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 3);
+}
+
+TEST_F(TestPanel, EverySwitchStoresWhatItShowsAndTheWheelsTwoExcludeEachOther) {
+  OpenPanel();
+  struct Case {
+    const char* row;
+    const char* key;
+    Json on;
+  };
+  for (const Case& c :
+       {Case{"Rewarded", "_stateTestAdTypeRewarded", 0}, Case{"Interstitial", "_stateTestAdTypeInterstitial", 0},
+        Case{"Native", "_stateTestAdTypeNative", 0}, Case{"SkipAds", "_skippingAdsIsOn:", 1},
+        Case{"AdLogging", "_testAdsLoggingKey:", 1}, Case{"SkipSpin", "_isWheelSkipPermanent", 1},
+        Case{"EndlessCombo", "ldb_test_endless_combo_enabled", 1},
+        Case{"HardLevelWarning", "ldb_test_complicated_level_hint_enabled", 1},
+        Case{"Decorations", "ldb_test_level_customization_elements_visibility", 0},
+        Case{"LetterHitAreas", "ldb_visible_collider_letter_test", 1},
+        Case{"AlphabeticalWords", "cheat_manager_MvUsualLvlSortAlphabet", "False"},
+        Case{"ExactWordPosition", "cheat_manager_MvExactWordPosition", "False"},
+        Case{"TapLettering", "cheat_manager_MvAlternateLetteringIsActive", "False"}}) {
+    Switch(c.row);
+    EXPECT_EQ(player.Pref(c.key), c.on) << c.row;
+  }
+  Switch("WheelGift");
+  Switch("Jackpot");
+  EXPECT_EQ(player.Pref("_permanentJackpot:").Int(), 1);
+  EXPECT_EQ(player.Pref("_permanentGift:").Int(), 0) << "Stored off, as it shows.";
+
+  Switch("TestNetworks");
+  Switch("Network_vungle");
+  EXPECT_EQ(player.Pref("_stateTestAdsNetworkvungle").Int(-1), 0);
+  Switch("BaseHint");
+  Reveal("BaseHintType/Dropdown");
+  player.Tap("BaseHintType/Dropdown");
+  player.Tap("DropdownList/Entries/Entry2");
+  EXPECT_EQ(player.Pref("cheat_manager_MvBaseHintLogic").Text(), R"({"base_hint_priority":["random_letter"]})");
+  Type("PromoCoolDown/Field", "15");
+  EXPECT_EQ(player.Pref("cheat_manager_MvPromoCoolDown").Text(), "15");
+  ClosePanel();
+  EXPECT_TRUE(player.Sees("HitArea/HitAreaShape")) << "The letters' hit areas are drawn.";
+}
+
+TEST_F(TestPanel, TheGiftRowsKeepOneOnAndOutlastARestart) {
+  OpenPanel();
+  Switch("GiftOverride");
+  Flip("GiftSpin/Enabled");
+  Type("GiftSpin/Amount", "-3");
+  EXPECT_EQ(Shows("GiftSpin/Amount"), "0");
+  Type("GiftSpin/Amount", "3");
+  Flip("GiftCoins/Enabled");
+  Flip("GiftSpin/Enabled");
+  EXPECT_EQ(player.Pref("ldb_test_gift_box_values").Text(),
+            R"({"values":[{"type":"Coins","amount":"10","locked":"False"},]})")
+      << "The last one off brings the coins back.";
+  Flip("GiftSpin/Enabled");
+  Flip("GiftSpin/Locked");
+  ClosePanel();
+
+  player.Restart();
+  player.PlayOnward();
+  OpenPanel();
+  Reveal("GiftSpin/Amount");
+  EXPECT_EQ(Shows("GiftSpin/Amount"), "3");
+  EXPECT_EQ(
+      player.Pref("ldb_test_gift_box_values").Text(),
+      R"({"values":[{"type":"Coins","amount":"10","locked":"False"},{"type":"Spin","amount":"3","locked":"True"},]})");
+}
+
+TEST_F(TestPanel, ResetGameEmptiesTheDataButKeepsWhatLinksPointToAndTheTermsComeBack) {
+  namespace fs = std::filesystem;
+  const TempFolder outside;
+  files::Write(outside / "music/track.ogg", "kept");
+  player.Quit();
+  fs::create_directory_symlink(outside / "music", player.DataFolder() / "Linked");
+  files::Write(player.DataFolder() / "Postcards/rome.png", "gone");
+  player.PlayOnward();
+  OpenPanel();
+  Reveal("ResetGame");
+  EXPECT_THROW(
+      {
+        player.Tap("ResetGame");
+        player.Wait(1);
+      },
+      GameEnded);
+  EXPECT_THAT(player.PrefKeys(), ElementsAre("_forceUpdateRCState"));
+  std::vector<std::string> left;
+  for (const fs::path& entry : files::List(player.DataFolder())) left.push_back(entry.filename());
+  EXPECT_THAT(left, testing::Each(testing::StartsWith("preferences.")));
+  EXPECT_EQ(files::Read(outside / "music/track.ogg"), "kept");
+  EXPECT_TRUE(fs::exists(player.ServicesFolder()));
+
+  player.WaitFor("TermUseDialog/Panel/Frame/Paper/Primary");
+}
+
+TEST_F(TestPanel, AStoredOverrideThatTheValueNowRefusesIsSkippedAndTheGameStarts) {
+  player.Quit();
+  player.SetPref("cheat_manager_MvPromoCoolDown", "-40");
+  player.SetPref("cheat_manager_MvExactWordPosition", "False");
+  // Valid documents with no second mark and no strategy that the panel knows.
+  player.SetRemote("MvDailyOrderRefreshTimeMarks", Json::Parse(R"({"refresh_time_marks": [0]})"));
+  player.SetRemote("MvBaseHintLogic", Json::Parse(R"({"base_hint_priority": []})"));
+  player.PlayOnward();
+  EXPECT_THAT(player.Log(), HasSubstr("CheatPanel refused the test value \"-40\""));
+  OpenPanel();
+  Reveal("ExactWordPosition/Toggle");
+  EXPECT_EQ(
+      player.Find("ExactWordPosition/Toggle/Knob")->CenterX() < player.Find("ExactWordPosition/Toggle")->CenterX(),
+      true)
+      << "The override that it took is in force.";
+  Reveal("DailyCooldown/Field");
+  const std::optional<SeenNode> coolDown = player.Find("DailyCooldown/Field/Value");
+  EXPECT_EQ(coolDown ? coolDown->text : "", "");
+  Switch("BaseHint");
+  EXPECT_TRUE(player.Pref("cheat_manager_MvBaseHintLogic").IsNull()) << "Nothing is applied for a strategy it lacks.";
+}
+
+TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
+  player.Quit();
+  player.SetPref("_ads", false);
+  player.SetPref("_moneySpent", 40);
+  player.SetPref("ldb_train_tutorial", false);
+  player.PlayOnward();
+  ASSERT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(-1), 0) << "The first level's tutorial was shown.";
+  OpenPanel();
+  for (const char* button : {"ResetAds", "ResetTutorials", "CopyPushToken", "AdTestScreen"}) {
+    Reveal(button);
+    player.Tap(button);
+    player.Wait(0.2f);
+  }
+  EXPECT_EQ(player.Pref("_ads").Int(), 1);
+  EXPECT_EQ(player.Pref("_moneySpent").Int(), 0);
+  EXPECT_EQ(player.Pref("_tutorialDialog:Lvl1").Int(), 1);
+  EXPECT_EQ(player.Pref("ldb_train_tutorial").Int(), 1);
+  const std::string token = player.Do("clipboard")["text"].Text();
+  EXPECT_FALSE(token.empty()) << "The push token, or \"not token\" without one.";
+  EXPECT_THAT(player.Log(), HasSubstr("no test screen")) << "The local advertising client says that it has none.";
+
+  Reveal("GrandTour");
+  player.Tap("GrandTour");
+  player.Wait(0.1f);
+  EXPECT_TRUE(player.Windows().empty()) << "The panel closes at once.";
+  EXPECT_EQ(player.Pref("_currentLevelEn").Int(), 2005);
+  player.WaitForScreen("Map");
+}
+
+TEST_F(TestPanel, ThePiggyBankAndTheOrdersTakeTheirTestValuesAndTheTestModeQuits) {
+  player.Quit();
+  player.SetPref("ldb_current_piggy_bank_coins", 100);
+  player.PlayOnward();
+  OpenPanel();
+  Switch("PiggyBankTest");
+  EXPECT_EQ(player.Pref("_piggyBankTestKey").Int(), 1);
+  EXPECT_NE(Shows("PiggyCapacity/Field"), "-1") << "The piggy bank's own values to start from.";
+  const Json capacity = player.Pref("_piggyBankMaxCoinsTestKey");
+  Type("PiggyCapacity/Field", "0");
+  EXPECT_EQ(player.Pref("_piggyBankMaxCoinsTestKey"), capacity) << "Refused, and nothing stored.";
+  Type("PiggyCapacity/Field", "30");
+  EXPECT_EQ(player.Pref("_piggyBankMaxCoinsTestKey").Int(), 30);
+  EXPECT_EQ(player.Pref("ldb_current_piggy_bank_coins").Int(), 30) << "The coins saved are lowered to it.";
+  Type("PiggyOpen/Field", "40");
+  EXPECT_LE(player.Pref("_piggyBankOpenCoinsTestKey").Int(), 30);
+  Reveal("PiggyButtonType/Dropdown");
+  player.Tap("PiggyButtonType/Dropdown");
+  player.Tap("DropdownList/Entries/Entry1");
+  EXPECT_EQ(player.Pref("_piggyBankButtonTypeTestKey").Int(), 1);
+
+  Type("DailyCooldown/Field", "600");
+  EXPECT_EQ(player.Pref("cheat_manager_MvDailyOrderRefreshTimeMarks").Text(),
+            R"({"refresh_time_marks": [0,600,1200,1440]})");
+  EXPECT_EQ(Shows("DailyCooldown/Field"), "600");
+  Type("PromoDuration/Field", "30");
+  EXPECT_EQ(player.Pref("cheat_manager_MvPromoDuration").Text(), "30");
+
+  Reveal("AdTestMode/Toggle");
+  EXPECT_THROW(
+      {
+        player.Tap("AdTestMode/Toggle");
+        player.Wait(1);
+      },
+      GameEnded);
+  EXPECT_EQ(player.Pref("_isAdTesting").Int(), 1);
+}
+
+TEST_F(TestPanel, TheVisitorRowsRebuildTheirDocumentFromWholeNumbersAlone) {
+  OpenPanel();
+  Type("IncludeLevel/Field", "12");
+  EXPECT_EQ(Shows("IncludeLevel/Field"), "12");
+  const auto document = [&] { return Json::Parse(player.Pref("cheat_manager_MvIncreaseSessionMechList").Text()); };
+  EXPECT_EQ(document()["mechanic_include_lvl"].Int(), 12);
+  EXPECT_EQ(document()["mechanics_list"].Size(), 4u);
+  EXPECT_EQ(document()["mechanics_list"][0]["probability"].Float(), 0.25f);
+  Type("IncludeLevel/Field", "twelve");
+  EXPECT_EQ(Shows("IncludeLevel/Field"), "12") << "Refused, the field shows what it had.";
+  Type("GoldenCoins/Field", "-5");
+  EXPECT_EQ(document()["mechanics_list"][2]["reward_coins_amount"].Int(), -5);
+
+  for (const char* row : {"LadyBag", "Butterfly", "GoldenButterfly"}) Switch(row);
+  EXPECT_EQ(player.Pref("_stateTestRetentionMechanicLadyBag").Int(-1), 0);
+  EXPECT_FALSE(player.Sees("GoldenCoins")) << "Its fields go with the golden butterfly.";
+  ASSERT_EQ(document()["mechanics_list"].Size(), 1u);
+  EXPECT_EQ(document()["mechanics_list"][0]["name"].Text(), "train");
+  EXPECT_EQ(document()["mechanics_list"][0]["probability"].Float(), 1.f);
+  Switch("Train");
+  EXPECT_EQ(document()["mechanics_list"].Size(), 0u);
+}
+
+}  // namespace
+}  // namespace morvane::test
