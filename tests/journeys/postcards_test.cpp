@@ -16,6 +16,8 @@ namespace {
 
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 // The last level of Cape Town, whose town gift is the first to hold pieces.
@@ -92,6 +94,10 @@ TEST_F(Postcards, TheFirstTownGiftWithPiecesFliesThemIntoThePostcardAndTheyStay)
 }
 
 TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
+  // The kitchen's other tutorials wait, so that the postcards' has the screen.
+  player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", false);
+  player.SetPref("_tutorialDialog:KitchenWheelFortune", false);
+  player.SetPref("_tutorialDialog:PostcardsDialogEverydayReward", false);
   for (int piece = 0; piece < 3; ++piece) player.SetPref(PieceKey(pictures[0], piece), 1);
   WinTheTownsGift();
   EXPECT_EQ(player.Pref(PieceKey(pictures[0], 3)).Int(), 1);
@@ -105,21 +111,28 @@ TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
   player.Tap("Postcard/Share");
   player.WaitUntil("the shared card", [&] { return !player.Reports("collection_share_click").empty(); });
 
-  GoToTheKitchen();
-  player.WaitUntil("the button's tutorial", [&] { return player.HasWindow("TutorialDialog"); });
-  player.WaitUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
+  // The kitchen lifts the postcards' button once, whichever way the game goes there first; a bot, as a player, then
+  // presses it.
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the postcards' button", [&] {
+    return player.Pref("_tutorialDialog:PostcardsButtonKitchen").Int(1) == 0 && player.CanTap("PostcardsButton");
+  });
+  EXPECT_THAT(player.Reports("collection_book_open"), Not(IsEmpty())) << "The tutorial's button opened the book.";
   player.Tap("PostcardsButton");
-  player.WaitForWindow("PostcardsDialog");
-  player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Close"); });
+  player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
   EXPECT_EQ(player.Text("Counter/Amount/Text"), "1");
   EXPECT_EQ(player.Text("Row0/Title/Row/Text"), "Italy");
   EXPECT_EQ(player.Text("Row1/Title/Row/Text"), "South Africa");
   EXPECT_FALSE(player.Sees("Row2")) << "Only the countries reached.";
-  EXPECT_THAT(player.Reports("collection_book_open"), SizeIs(1));
+  EXPECT_THAT(player.Reports("collection_book_open"), SizeIs(2)) << "Once from the tutorial, once now.";
   player.ExpectNoClippedText();
 }
 
 TEST_F(Postcards, TheDailyRewardPaysOnceADayAndAVideoTakeOnlyOnce) {
+  // Videos want the network.
+  player.launch.offline = false;
   for (int piece = 0; piece < 4; ++piece) {
     player.SetPref(PieceKey(pictures[0], piece), 1);
     player.SetPref(PieceKey(pictures[1], piece), 1);
@@ -131,11 +144,11 @@ TEST_F(Postcards, TheDailyRewardPaysOnceADayAndAVideoTakeOnlyOnce) {
   player.SetPref("_tutorialDialog:PostcardsDialogEverydayReward", false);
   player.SetPref("_tutorialDialog:PostcardsAvailableInKitchen", false);
   GoToTheKitchen();
-  player.WaitUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
-  EXPECT_TRUE(player.Sees("PostcardsButton/Badge/Attention")) << "The day's reward waits.";
+  player.PlayOnwardUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
+  EXPECT_TRUE(player.Sees("PostcardsSlot/Badge/Attention")) << "The day's reward waits.";
   const auto open = [&] {
     player.Tap("PostcardsButton");
-    player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Close"); });
+    player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
   };
   open();
   const int wallet = player.Pref("_hint").Int(100);
@@ -147,8 +160,8 @@ TEST_F(Postcards, TheDailyRewardPaysOnceADayAndAVideoTakeOnlyOnce) {
   EXPECT_TRUE(player.Sees("Reward/Countdown/Line/Time"));
 
   player.Do("clock", {{"seconds", 86400}});
-  player.WaitUntil("the next day's reward", [&] { return player.CanTap("Reward/Buttons/Video/Video"); });
-  player.Tap("Reward/Buttons/Video/Video");
+  player.WaitUntil("the next day's reward", [&] { return player.CanTap("Reward/Buttons/Video/Button"); });
+  player.Tap("Reward/Buttons/Video/Button");
   player.WaitFor("AdCard/Card/Panel/Marker");
   player.Wait(economy::AdCard::kRewardedSeconds + 0.5f);
   player.Tap("AdCard/Card/Panel/Frame/Close");
@@ -260,7 +273,7 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.Wait(1);
       shot("kitchen");
       player.Tap("PostcardsButton");
-      player.WaitUntil("the book", [&] { return player.CanTap("PostcardsDialog/Close"); });
+      player.WaitUntil("the book", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
       player.Wait(1);
       shot("book");
       player.Tap("Row1/Picture0");

@@ -118,7 +118,7 @@ Task<> PostcardsButton::UpdateVisible() {
 
 bool PostcardsButton::PlayTutorialIfNeed() {
   if (!GetNode().IsActiveInTree() || !IsTutorialPending(TutorialTypeDialog::PostcardsButtonKitchen) ||
-      !CollectionsModel::Current()->IsAvailableTutorial() || dialogs::Host().IsBusy()) {
+      !CollectionsModel::Current()->IsAvailableTutorial() || dialogs::Host().ActivityDialog()) {
     return false;
   }
   dialogs::ShowTutorialDialog(TutorialTypeDialog::PostcardsButtonKitchen);

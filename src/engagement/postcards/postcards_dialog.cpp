@@ -8,6 +8,7 @@
 #include "engagement/postcards/postcard_view.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
+#include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
@@ -372,8 +373,13 @@ Tween PostcardsDialog::CloseAnimation() {
 void PostcardsDialog::ShowTutorials() {
   touchBlocker->SetActive(false);
   if (frame::Prefs::Instance().IsActivityTutorialDialog(dialogs::ToString(TutorialTypeDialog::PostcardsDialog))) {
-    dialogs::ShowTutorialDialog(TutorialTypeDialog::PostcardsDialog,
-                                WhileAlive(this, [this] { ShowDialogTutorialEveryDayReward(); }));
+    // The second tutorial waits until the first has quite gone, since both are the one tutorial window.
+    dialogs::ShowTutorialDialog(TutorialTypeDialog::PostcardsDialog, WhileAlive(this, [this] {
+                                  Spawn(this, [](PostcardsDialog* book) -> Task<> {
+                                    co_await Until([] { return !dialogs::Host().IsProcessing(); });
+                                    book->ShowDialogTutorialEveryDayReward();
+                                  }(this));
+                                }));
     return;
   }
   ShowDialogTutorialEveryDayReward();

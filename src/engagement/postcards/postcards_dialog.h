@@ -149,7 +149,8 @@ class ButtonsPostCardsView : public Component, public economy::IResultRewardedBu
   void Success() override;
   void Failure() override {}
 
-  Node& GetRectTransform() override { return GetNode(); }
+  // The two buttons, apart from the caption that the tutorial lifts on its own.
+  Node& GetRectTransform() override { return *buttons; }
   void AddOnClick(Owner owner, Action onClick) override { OnClickEvent.Subscribe(owner, std::move(onClick)); }
   void RemoveOnClick(Owner owner) override { OnClickEvent.Unsubscribe(owner); }
 
