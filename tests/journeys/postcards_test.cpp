@@ -247,8 +247,9 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.SetPref("_firstLoading", false);
       player.SetPref(fmt::format("_currentLevel{}", language), kLastLevelOfCapeTown);
       for (int piece = 0; piece < 3; ++piece) player.SetPref(PieceKey(pictures[0], piece), 1);
-      for (const char* tutorial : {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward",
-                                   "PostcardsAvailableInKitchen"}) {
+      for (const char* tutorial :
+           {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward", "PostcardsAvailableInKitchen",
+            "KitchenWheelFortune", "KitchenDailyLevelFirstGenerateTasks"}) {
         player.SetPref(fmt::format("_tutorialDialog:{}", tutorial), false);
       }
       const auto shot = [&](std::string_view what) {

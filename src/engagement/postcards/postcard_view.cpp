@@ -31,6 +31,8 @@ constexpr float kFade = 0.3f;
 constexpr float kDefaultRotation = -4;
 constexpr float kShowRotation = 2;
 constexpr float kPieceSize = 96;
+// Where the share button stands when the book's button is beside it.
+constexpr float kShareBesideBook = 60;
 constexpr Color kTitleNotFinished = Color::Hex(0xFFE3D6);
 constexpr Color kTitleFinished = Color::Hex(0xFFFFFF);
 
@@ -135,7 +137,7 @@ void PostcardView::ShowCaption(bool isFinished) {
   } else {
     ui::SetText(*fatherText, ui::Text("postcard_pieces", _element->AmountOpened()));
   }
-  fatherText->GetNode().SetY(isFinished ? -520 : -330);
+  fatherText->GetNode().SetY(isFinished ? -502 : -330);
   tween::Fade(fatherText, 1, kFade).SetEase(Ease::OutQuad);
 }
 
@@ -146,6 +148,7 @@ void PostcardView::Show(Action finishCallback, std::vector<Ref<economy::remunera
   _model = std::move(model);
   bookButton->GetNode().SetActive(true);
   shareButton->GetNode().SetActive(false);
+  shareButton->GetNode().SetX(kShareBesideBook);
   _isActivity = _isProcessing = true;
   _element = &pieces.front()->GetElement();
   _finishCallback = std::move(finishCallback);
@@ -263,6 +266,7 @@ void PostcardView::Show(Element& element, std::shared_ptr<CollectionsModel> mode
   _sequence.Kill();
   _model = std::move(model);
   bookButton->GetNode().SetActive(false);
+  shareButton->GetNode().SetX(0);
   _isActivity = _isProcessing = true;
   _element = &element;
   _finishCallback = {};

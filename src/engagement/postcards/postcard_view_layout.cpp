@@ -19,7 +19,7 @@ void PostcardView::Layout() {
   // The dimmer takes every touch that misses the postcard's buttons.
   background = view.Dim().GetNode();
 
-  finishedBackground = view.Card({.name = "Paper", .at = ui::Center(0, -10), .size = {600, 1060}}).GetNode();
+  finishedBackground = view.Card({.name = "Paper", .at = ui::Center(0, -14), .size = {600, 1076}}).GetNode();
 
   ui::Box title = view.Pill({.name = "Title", .sprite = "ui/ribbon", .at = ui::Center(0, 440), .size = {560, 92}});
   titlePostcardView = &title.GetNode().Add<TitlePostcardView>();
@@ -51,15 +51,14 @@ void PostcardView::Layout() {
     view.pointCenter = mask.Group({.name = "Point", .at = ui::Center(kCentres[i].x, kCentres[i].y)}).GetNode();
     iconPuzzlesMaskView->masks[i] = &view;
   }
-  clip = frame
-             .Image({.name = "Clip",
-                     .sprite = "postcards/clip",
-                     .at = ui::TopLeft(40, -30),
-                     .size = {52, 130},
-                     .rotation = -18})
-             .GetNode();
+  // A wooden peg on the photo's right edge, clear of the title.
+  clip =
+      frame
+          .Image(
+              {.name = "Clip", .sprite = "postcards/clip", .at = ui::Right(2, 120), .size = {44, 110}, .rotation = 80})
+          .GetNode();
 
-  ui::Box about = view.Group({.name = "Info", .at = ui::Center(0, -260), .size = {540, 250}});
+  ui::Box about = view.Group({.name = "Info", .at = ui::Center(0, -250), .size = {540, 230}});
   info = about.GetNode();
   infoTitleText = &about.Label({.name = "Title", .style = ui::Heading, .at = ui::TopBand(48)});
   infoBodyText = &about.Label({.name = "Body", .style = ui::Body, .at = ui::Fill({0, 56, 0, 0})});
@@ -67,15 +66,15 @@ void PostcardView::Layout() {
   fatherText = &view.Label(
       {.name = "Caption", .style = ui::Outlined(ui::Ink, 26), .at = ui::Center(0, -330), .size = {540, 44}});
 
-  closeButton = &view.CloseButton({.at = ui::TopRight(56, 56), .onClick = [this] { CloseOnClick(); }});
+  closeButton = &view.CloseButton({.at = ui::Center(284, 516), .onClick = [this] { CloseOnClick(); }});
   bookButton = &view.RoundButton(
-      {.name = "Book", .icon = "postcards/icon_book", .at = ui::Center(-200, -440), .onClick = [this] {
+      {.name = "Book", .icon = "postcards/icon_book", .at = ui::Center(-200, -425), .onClick = [this] {
          BookOnClick();
        }});
   shareButton = &view.Button({.name = "Share",
                               .text = "postcard_share",
                               .icon = "postcards/icon_share",
-                              .at = ui::Center(60, -440),
+                              .at = ui::Center(60, -425),
                               .onClick = [this] { ShareOnClick(); }});
 
   elementsPanel = view.Group({.name = "Flying", .at = ui::Fill()}).GetNode();

@@ -13,7 +13,7 @@ constexpr Vec2 kBook{600, 900};
 constexpr float kPage = 500;
 constexpr float kCell = 116;
 constexpr float kCellGap = 10;
-constexpr float kListHeight = 500;
+constexpr float kListHeight = 470;
 
 // The title of the collection follows an arc over the page, as a stamp's does.
 Transform Arc(Vec2 glyph) {
@@ -97,13 +97,13 @@ void PostcardsDialog::Layout(ui::Window& window) {
   list.GetNode().SetClipsChildren(true);
 
   ui::Box reward = contents.Group({.name = "Reward", .at = ui::Bottom(100), .size = {500, 150}});
-  ui::Box caption = reward.Group({.name = "Caption", .at = ui::Top(22), .size = {500, 40}});
+  ui::Box caption = reward.Group({.name = "Caption", .at = ui::Top(10), .size = {500, 40}});
   EveryDayRewardView& everyDay = caption.GetNode().Add<EveryDayRewardView>();
   everyDay.bodyText = &caption.Label({.name = "Body", .style = ui::Caption, .at = ui::Center(), .size = {500, 40}});
   everyDay.lockIcon =
       caption.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::Center(), .size = {34, 34}}).GetNode();
 
-  ui::Box buttons = reward.Group({.name = "Buttons", .at = ui::Bottom(48), .size = {500, 90}});
+  ui::Box buttons = reward.Group({.name = "Buttons", .at = ui::Bottom(36), .size = {500, 90}});
   buttonsPostCardsView = &reward.GetNode().Add<ButtonsPostCardsView>();
   buttonsPostCardsView->buttons = buttons.GetNode();
   buttonsPostCardsView->everyDayRewardView = &everyDay;
@@ -123,7 +123,7 @@ void PostcardsDialog::Layout(ui::Window& window) {
            .Label({.name = "Amount", .style = ui::Outlined(ui::Sky.lip, 24), .at = ui::Top(-14), .size = {200, 30}});
 
   ui::Box countdown =
-      reward.Pill({.name = "Countdown", .sprite = "ui/pill_dark", .at = ui::Bottom(48), .size = {440, 64}});
+      reward.Pill({.name = "Countdown", .sprite = "ui/pill_dark", .at = ui::Bottom(36), .size = {440, 64}});
   DelayEveryDayRewardView& delay = countdown.GetNode().Add<DelayEveryDayRewardView>();
   buttonsPostCardsView->delayEveryDayRewardView = &delay;
   ui::Box line = countdown.Row({.name = "Line", .at = ui::Center(), .spacing = 10});
