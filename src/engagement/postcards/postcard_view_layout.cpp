@@ -55,7 +55,7 @@ void PostcardView::Layout() {
   clip =
       frame
           .Image(
-              {.name = "Clip", .sprite = "postcards/clip", .at = ui::Right(2, 120), .size = {44, 110}, .rotation = 80})
+              {.name = "Clip", .sprite = "postcards/clip", .at = ui::Right(30, 120), .size = {44, 110}, .rotation = 80})
           .GetNode();
 
   ui::Box about = view.Group({.name = "Info", .at = ui::Center(0, -250), .size = {540, 230}});
