@@ -20,8 +20,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-// The last level of Cape Town, whose town gift is the first to hold pieces.
-constexpr int kLastLevelOfCapeTown = 22;
+// The last level of Kimberley, whose town gift is the first to hold pieces.
+constexpr int kLastLevelOfKimberley = 22;
 
 // South Africa's four pictures, by the game's own document.
 std::vector<std::string> SouthAfrica() {
@@ -40,7 +40,7 @@ class Postcards : public testing::Test {
  protected:
   void SetUp() override {
     player.SetPref("_firstLoading", false);
-    player.SetPref("_currentLevelEn", kLastLevelOfCapeTown);
+    player.SetPref("_currentLevelEn", kLastLevelOfKimberley);
   }
 
   int OpenedPieces() {
@@ -90,7 +90,7 @@ TEST_F(Postcards, TheFirstTownGiftWithPiecesFliesThemIntoThePostcardAndTheyStay)
   player.Kill();
   player.PlayOnward();
   EXPECT_EQ(OpenedPieces(), 2);
-  EXPECT_EQ(player.LevelNumber(), kLastLevelOfCapeTown + 1);
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfKimberley + 1);
 }
 
 TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
@@ -245,7 +245,7 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
     for (const auto& [locale, language] : {std::pair{"en", "En"}, {"de", "De"}, {"ru", "Ru"}}) {
       Player player({.size = size, .locale = locale, .offline = true});
       player.SetPref("_firstLoading", false);
-      player.SetPref(fmt::format("_currentLevel{}", language), kLastLevelOfCapeTown);
+      player.SetPref(fmt::format("_currentLevel{}", language), kLastLevelOfKimberley);
       for (int piece = 0; piece < 3; ++piece) player.SetPref(PieceKey(pictures[0], piece), 1);
       for (const char* tutorial :
            {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward", "PostcardsAvailableInKitchen",
