@@ -12,6 +12,8 @@
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "engagement/country_pictures_feature.h"
 #include "engagement/events/events_feature.h"
+#include "engagement/postcards/postcard_view.h"
+#include "engagement/postcards/postcards_feature.h"
 #include "engagement/visitors/visitors_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "testpanel/testpanel_feature.h"
@@ -25,8 +27,8 @@ void RegisterFeatures() {
   economy::RegisterStore();
   engagement::RegisterCountryPictures();
   engagement::RegisterEvents();
+  engagement::postcards::RegisterPostcards();
   testpanel::RegisterTestPanel();
-  // TODO(postcards): the kitchen's Postcards slot and the postcard view's back key.
 }
 
 void AddFeatureServices(SceneBuilder& scene) {
@@ -34,12 +36,13 @@ void AddFeatureServices(SceneBuilder& scene) {
   scene.Add<economy::PromoController>("Promo");
   scene.Add<economy::WheelFortuneManager>("Wheel");
   economy::AddPiggyBankBusyCheck(scene.Add<economy::PiggyBankView>("PiggyBankOpening"));
+  engagement::postcards::AddPostcardViewChecks(scene.Add<engagement::postcards::PostcardView>("Postcard"));
 }
 
 void AddFeatureMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   engagement::AddVisitorsMechanics(manager, screen);
   engagement::AddEventsMechanics(manager, screen);
-  // TODO(postcards): Postcard.
+  engagement::postcards::AddPostcardsMechanics(manager);
   manager.Add<economy::PiggyBankLogicMechanic>(puzzle::Mechanic::PiggyBank);
   engagement::AddCountryPicturesMechanics(manager, screen);
 }

@@ -61,8 +61,9 @@ std::string GameStateDialog::Describe(const remote::GameState& state, Language c
   }
   if (state.Spins() > 0) text += fmt::format("\n<sprite name=\"prizes/spin\"><space=0.3em>{}", state.Spins());
   if (state.Trains() > 0) text += fmt::format("\n<sprite name=\"prizes/train\"><space=0.3em>{}", state.Trains());
-  // TODO(postcards): the collection pictures, a row read from the cloud snapshot's values (GameState), as the coins
-  // are.
+  if (state.AmountPicturesFromCollections() > 0) {
+    text += fmt::format("\n<sprite name=\"postcards/prize\"><space=0.3em>{}", state.AmountPicturesFromCollections());
+  }
   if (state.BonusWords() > 0) text += "\n" + ui::Text("game_state_bonus_words", state.BonusWords()).Resolve();
 
   // The language in play first, then the rest in their usual order.

@@ -17,8 +17,9 @@ void RegisterStartRule(remote::TypeDialogs type, StartRuleFactory make);
 std::unique_ptr<IShowIfAvailable> MakeStartRule(remote::TypeDialogs type);
 
 // What a feature tells the other rules of itself: the weekly event's start window is due, or a running event keeps
-// the daily level's offer away. Without a feature's word neither holds.
-enum class FeatureActivity { EventStartWindowDue, EventHoldsDailyOffer };
+// the daily level's offer away, or the postcards' tutorial of the kitchen's button is due. Without a feature's word
+// none holds.
+enum class FeatureActivity { EventStartWindowDue, EventHoldsDailyOffer, PostcardsInKitchenDue };
 void SetFeatureActivity(FeatureActivity activity, std::function<bool()> isActive);
 bool IsFeatureActive(FeatureActivity activity);
 

@@ -144,7 +144,6 @@ void TutorialDialog::FillTargets() {
     case LadyBug: add(screen.platter); break;
     default: {
       // The features' own: the store's coin counter for AdDisable, the wheel's button, the postcards, the event.
-      // TODO(postcards): Postcards*.
       std::vector<ITutorial*> registered;
       FillRegisteredTutorialTargets(_type, registered);
       for (ITutorial* target : registered) add(target);

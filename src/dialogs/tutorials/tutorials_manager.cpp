@@ -1,6 +1,7 @@
 #include "dialogs/tutorials/tutorials_manager.h"
 
 #include "analytics/reports/economy_reports.h"
+#include "dialogs/start/start_rules.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/interstitial_helper.h"
@@ -59,9 +60,7 @@ TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
       .isVideoHintLoaded = VideoHintView() && IsRewardedLoaded(),
       .hasKitchenButton = screen.kitchenButtonView && IsShown(&screen.kitchenButtonView->GetNode()),
       .isAdDisableDue = IsAdDisableDue(),
-      // TODO(postcards): MvCollectionsData::IsAvailableTutorial and Collections::IsAnyVisible, with the targets given
-      // through RegisterTutorialTargets.
-      .isPostcardsDue = false,
+      .isPostcardsDue = IsFeatureActive(FeatureActivity::PostcardsInKitchenDue),
   };
 }
 

@@ -41,7 +41,7 @@ bool GiftValue::IsValidForGenerate() const {
       return frame::Prefs::Instance().CurrentLevel() >=
              remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel;
     case Spin:
-    case Collection: {  // TODO(postcards): SetGiftValueMet(Collection, ...) from the collections' first level on.
+    case Collection: {
       const auto rule = MetRules().find(GiftValueType);
       return rule != MetRules().end() && rule->second();
     }

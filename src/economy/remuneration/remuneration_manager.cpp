@@ -107,10 +107,8 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _finishCallback = std::move(finishCallback);
   _chainsBroken = false;
   _isHiding = false;
-  // TODO(postcards): SetGiftValueHandler(Collection, ...), whose `prepare` picks the pieces of the gift's Collection
-  // values and pays those that cannot be found in coins, through Collections, the postcards' model.
   for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
-    if (handler->prepare) handler->prepare(_shown->gift);
+    if (handler->prepare) handler->prepare(_shownPlace, _shown->gift, _shown->freeBox, _shown->lockedBox);
   }
   BlockBackKey(*this, true);
   LiftCounters();
@@ -129,7 +127,6 @@ void RemunerationManager::SendShowGiftReportEvent() {
 
 void RemunerationManager::OnClickGetPaymentButton() {
   _chainsBroken = true;
-  // TODO(postcards): the handler's `unlocked` marks the pieces of the locked values opened (Collections::SetOpened).
   if (_shown) {
     for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
       if (handler->unlocked) handler->unlocked(_shown->gift);
@@ -151,6 +148,11 @@ void RemunerationManager::Hide() {
 void RemunerationManager::AfterFlight() {
   LowerCounters();
   BlockBackKey(*this, false);
+  if (_shown) {
+    for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
+      if (handler->finished) handler->finished();
+    }
+  }
   _shown.reset();
   Call(std::exchange(_finishCallback, {}));
 }

@@ -33,6 +33,7 @@ using remuneration::kBoostersSeconds;
 using remuneration::kFlightGap;
 
 constexpr float kMinShowSeconds = 0.3f;
+constexpr float kKeptPrizesPause = 0.3f;
 constexpr float kOpeningShare = 0.6f;
 
 struct TypeLook {
@@ -54,8 +55,8 @@ constexpr std::array kLooks{
     TypeLook{GiftValueType::Train, VfxType::Train, SoundType::RouletteCap, SoundType::RouletteCapFly},
 };
 
-constexpr std::array kIcons{"prizes/coins", "prizes/hint", "prizes/pointer", "prizes/lightning",
-                            "prizes/star",  "prizes/spin", "prizes/train"};
+constexpr std::array kIcons{"prizes/coins",    "prizes/hint", "prizes/pointer", "prizes/lightning",
+                            "postcards/prize", "prizes/spin", "prizes/train"};
 
 const TypeLook& LookOf(GiftValueType type) { return *std::ranges::find(kLooks, type, &TypeLook::type); }
 
@@ -104,6 +105,11 @@ void RemunerationElement::UpdateAmount() {
   } else {
     amountText->SetText(fmt::format("x{}", _giftValue.Amount));
   }
+}
+
+void RemunerationElement::DecreaseAmount(int by) {
+  _giftValue.Amount = std::max(0, _giftValue.Amount - by);
+  UpdateAmount();
 }
 
 int RemunerationElement::GetAmount() const {
@@ -183,9 +189,16 @@ void RemunerationElements::FlyToCoinsView(Action finishCallback, Vec2 boxPoint) 
   Timeline flights(this);
   float firstEnd = -1;
   int flying = 0;
+  // The prizes that a feature takes on from where they stand, by their handler.
+  std::vector<std::pair<const GiftValueHandler*, std::vector<Ref<RemunerationElement>>>> kept;
   for (const Ref<RemunerationElement>& element : _elements) {
-    // TODO(postcards): the Collection handler's `flight` takes an unlocked prize to the postcard view, once per piece.
     const GiftValueHandler* handler = FindGiftValueHandler(element->Value().GiftValueType);
+    if (handler && handler->afterFlights && !element->IsChained()) {
+      const auto same = std::ranges::find(kept, handler, &decltype(kept)::value_type::first);
+      (same == kept.end() ? kept.emplace_back(handler, std::vector<Ref<RemunerationElement>>()).second : same->second)
+          .push_back(element);
+      continue;
+    }
     const Tween flight = handler && handler->flight
                              ? handler->flight(*element, boxPoint)
                              : element->FlyToCoinsViewOrBox(boxPoint, stepDurationFlyToCoinsWorld);
@@ -196,7 +209,21 @@ void RemunerationElements::FlyToCoinsView(Action finishCallback, Vec2 boxPoint) 
     });
     flights.Insert(std::max(0.f, end - flight.Duration()), flight);
   }
-  flights.AppendCallback(std::move(finishCallback));
+  if (kept.empty()) {
+    flights.AppendCallback(std::move(finishCallback));
+    return;
+  }
+  // Each feature in turn, a moment after the last flight.
+  flights.AppendInterval(kKeptPrizesPause);
+  flights.AppendCallback([kept = std::move(kept), finishCallback = std::move(finishCallback)]() mutable {
+    Action done = std::move(finishCallback);
+    for (auto turn = kept.rbegin(); turn != kept.rend(); ++turn) {
+      done = [handler = turn->first, prizes = std::move(turn->second), next = std::move(done)]() mutable {
+        handler->afterFlights(std::move(prizes), std::move(next));
+      };
+    }
+    Call(done);
+  });
 }
 
 Tween RemunerationElements::DisableChains() {

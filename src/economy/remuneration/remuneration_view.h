@@ -43,6 +43,8 @@ class RemunerationElement : public Component {
 
   void ReInit(const GiftValue& giftValue, Vec2 startPosition);
   void UpdateAmount();
+  // Shows fewer, as the postcard's pieces leave it one by one.
+  void DecreaseAmount(int by);
   Tween OutOfBox(Vec2 start, Vec2 finish, float step);
   // To the counters, or back into the box while its chain is still on.
   Tween FlyToCoinsViewOrBox(Vec2 boxPoint, float step);

@@ -76,6 +76,15 @@ Sprite Sprite::FromPicture(Picture picture, std::string name) {
   return sprite;
 }
 
+Sprite Sprite::OverTexture(std::shared_ptr<Texture> texture, std::string name) {
+  Sprite sprite;
+  if (!texture) return sprite;
+  const Vec2 size = texture->PixelSize() / kPixelsPerUnit;
+  sprite._data = std::make_shared<Data>(
+      Data{.name = std::move(name), .texture = std::move(texture), .uv = {{0, 1}, {1, 0}}, .size = size});
+  return sprite;
+}
+
 Picture Sprite::ReadPixels() const {
   if (!_data) return {};
   const Texture::State& page = _data->texture->GetState();

@@ -38,6 +38,9 @@ class Sprite {
   Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
   // A whole picture that was downloaded or drawn, at two pixels to the unit.
   static Sprite FromPicture(Picture picture, std::string name);
+  // A sprite over the whole of a texture that is already made, as a pooled one whose pixels are replaced in place: it
+  // shows whatever the texture holds then, at the size that the texture had when the sprite was made. Empty for none.
+  static Sprite OverTexture(std::shared_ptr<Texture> texture, std::string name);
 
   static bool Exists(std::string_view name);
 

@@ -76,7 +76,6 @@ void KitchenController::HideFinishScreen() {
   // The kitchen may go while its chain still blocks the back key.
   frame::Services().HardwareButtonsController().SetBlock(*this, false);
   dailyLevelView->HideFinishScreen();
-  // TODO(postcards): Host().Destroy<PostcardsDialog>(), as a `finishHidden` hook of the kitchen.
   for (const KitchenHooks::Each& finishHidden : Kitchen().finishHidden) finishHidden(*this);
 }
 

@@ -194,7 +194,7 @@ int GameState::Spins() const { return _isLocale ? Live().AvailableFreeSpinsData.
 int GameState::FoundWords() const { return _isLocale ? LivePrefs().CountFoundWords() : _parsed.foundWords; }
 int GameState::BonusWords() const { return _isLocale ? LivePrefs().CountBonusWords() : _parsed.bonusWords; }
 int GameState::Trains() const { return _isLocale ? Live().AvailableTrainsData.Amount() : _parsed.trains; }
-// TODO(postcards): AddSection for these two, from Collections::ToGameState, the postcards' model.
+// These two are the postcards' section.
 int GameState::AmountPicturesFromCollections() const {
   if (!_isLocale) return _parsed.amountPicturesFromCollections;
   return strings::ParseInt(SectionValue(Type::AmountPicturesFromCollections)).value_or(0);

@@ -155,8 +155,6 @@ void StateGameController::UpdateGame(const GameState& state, bool isCheatPanel) 
     frame::Services().GameController().RestartGame();
     return;
   }
-  // TODO(postcards): the postcards' GameState::Section prepares the collections as it takes them back
-  // (PostcardsLogicMechanic::PrepareCollections).
 }
 
 void StateGameController::SaveGameState() {

@@ -79,7 +79,6 @@ void AddGoods(const Json& grant) {
     if (auto* mechanic = frame::Services().Find<mechanics::SkillPointsLogicMechanic>()) mechanic->UpdateState();
   }
   if (grant["disable_ads"].Bool() && live.ActivityAdsData.ActivityAds()) live.ActivityAdsData.SetActivityAds(false);
-  // TODO(postcards): AddGrantHandler("collections", ...), Collection::SetDynamicLinkCollection for each element.
   for (const auto& [key, handler] : GrantHandlers()) {
     if (grant.Has(key)) handler(grant[key]);
   }

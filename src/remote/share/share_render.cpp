@@ -56,8 +56,6 @@ void ShareRender::Fill(const SharedPostcard& postcard) {
   Localized& texts = Localized::Instance();
   ui::SetText(*infoTitleText, postcard.keyInfoTitle);
   ui::SetText(*infoBodyText, postcard.keyInfoBody);
-  // TODO(postcards): SetCardProvider: the title from TitlePostcardView::ReInit(package, true), which names a country's
-  // package by the country and its flag, and the picture from PostcardsCacheSprites::GetSprite(name, url).
   const CardProvider& provider = Provider();
   if (provider.title) {
     provider.title(postcard, *titlePostcardView);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/atlas_page.h"
+#include "engine/gfx/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/resources.h"
 #include "support/temp_folder.h"
@@ -55,6 +56,21 @@ TEST(SpriteTest, ReadsItsOwnPixelsFromItsPage) {
   const Picture drawn{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
   EXPECT_EQ(Sprite::FromPicture(drawn, "drawn").ReadPixels().pixels, drawn.pixels);
   EXPECT_TRUE(Sprite().ReadPixels().pixels.empty());
+}
+
+// A pooled texture takes one picture after another; a sprite made over it once shows each of them whole.
+TEST(SpriteTest, ASpriteOverATextureShowsWhatTheTextureHoldsNow) {
+  auto texture = std::make_shared<Texture>(Picture{2, 2, std::vector<std::uint8_t>(16, 0)});
+  const Sprite sprite = Sprite::OverTexture(texture, "pooled");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name, "pooled");
+  EXPECT_EQ(sprite.Size(), Vec2(1, 1)) << "Two pixels to the unit.";
+  EXPECT_EQ(sprite->texture, texture);
+
+  const Picture next{2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+  texture->SetPicture(next);
+  EXPECT_EQ(sprite.ReadPixels().pixels, next.pixels);
+  EXPECT_FALSE(Sprite::OverTexture(nullptr, "none"));
 }
 
 // A page read at half size is the mean of each square of four, the last row and column of an odd side left out, as
