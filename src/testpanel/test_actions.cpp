@@ -1,5 +1,6 @@
 #include "dialogs/tutorials/tutorial_type.h"
 #include "economy/promo/promo_controller.h"
+#include "engagement/postcards/collections.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/io/files.h"
@@ -47,6 +48,12 @@ void TestDialog::Fps(bool on) {
 void TestDialog::OnClickCopyCloudMessaging() {
   const std::string& token = remote::CloudMessagingManager::Instance().Token();
   device::SetClipboard(token.empty() ? "not token" : token);
+}
+
+void TestDialog::OnClickOpenAllAvailableCollections() {
+  if (const auto model = engagement::postcards::CollectionsModel::Current()) {
+    model->GetCollections().OpenAllAvailableCollections();
+  }
 }
 
 void TestDialog::ResetAds() {

@@ -101,6 +101,7 @@ class TestDialog : public dialogs::Dialog {
   // The buttons (test_actions.cpp).
   void Fps(bool on);
   void OnClickCopyCloudMessaging();
+  void OnClickOpenAllAvailableCollections();
   void ResetAds();
   void ResetGame();
   void StartGrandTour();

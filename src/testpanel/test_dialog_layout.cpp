@@ -70,6 +70,7 @@ void TestDialog::LayoutButtons(ui::Box& rows) {
   };
   button("AdTestScreen", "Ad test screen", ui::Sky, [] { ShowAdTestScreen(); });
   button("CopyPushToken", "Copy push token", ui::Sky, [this] { OnClickCopyCloudMessaging(); });
+  button("OpenAllCollections", "Open all postcards", ui::Sky, [this] { OnClickOpenAllAvailableCollections(); });
   button("ResetTutorials", "Reset tutorials", ui::Cheese, [this] { ClearTutorials(); });
   button("GrandTour", "Grand tour", ui::Cheese, [this] { StartGrandTour(); });
   button("ResetAds", "Reset ads", ui::Tomato, [this] { ResetAds(); });

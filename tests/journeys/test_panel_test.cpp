@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/resources.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -279,6 +283,31 @@ TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
   EXPECT_TRUE(player.Windows().empty()) << "The panel closes at once.";
   EXPECT_EQ(player.Pref("_currentLevelEn").Int(), 2005);
   player.WaitForScreen("Map");
+}
+
+// In the first country, once its pictures are stored, the button opens all four pieces of each of its postcards.
+TEST_F(TestPanel, OpenAllPostcardsOpensEveryPieceOfTheCountryReached) {
+  const Json document = Json::Parse(resources::Read("config/MvCollections.json").value());
+  std::vector<std::string> keys;
+  for (const Json& package : document["collections_list"][0]["collection_elements"]) {
+    if (package["package_id"].Text() != "south_africa") continue;
+    for (const std::string& picture : package["package_elements"].Texts()) {
+      for (int piece = 0; piece < 4; ++piece) keys.push_back(fmt::format("travel_south_africa_{}_{}", picture, piece));
+    }
+  }
+  ASSERT_EQ(keys.size(), 16u);
+  const auto opened = [&] {
+    return std::ranges::count_if(keys, [&](const std::string& key) { return player.Pref(key).Int() == 1; });
+  };
+  player.Quit();
+  player.SetPref("_currentLevelEn", 22);  // the postcards' first level, from which their pictures are fetched
+  player.PlayOnward();
+  ASSERT_EQ(opened(), 0);
+  player.Wait(3);
+  OpenPanel();
+  Reveal("OpenAllCollections");
+  player.Tap("OpenAllCollections");
+  player.WaitUntil("every piece open", [&] { return opened() == 16; });
 }
 
 TEST_F(TestPanel, ThePiggyBankAndTheOrdersTakeTheirTestValuesAndTheTestModeQuits) {
