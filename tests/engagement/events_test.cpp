@@ -146,6 +146,14 @@ TEST(WeeklyEventsRules, DaysCountAPartDayOnlyPastTwoHours) {
   }
 }
 
+// A stored cell's picture index, however odd, names one of the pictures: a negative one wraps round the count.
+TEST(WeeklyEventsRules, ACellsPictureIndexWrapsRoundTheCount) {
+  for (const auto& [index, picture] :
+       std::vector<std::pair<int64_t, size_t>>{{0, 0}, {2, 2}, {3, 0}, {7, 1}, {-1, 2}, {-3, 0}, {-4, 2}}) {
+    EXPECT_EQ(events_rules::PictureOf(index, 3), picture) << index;
+  }
+}
+
 TEST(WeeklyEventsRules, TheSpacingAveragesTheWordsPerItemAndWithoutItemsADayThereIsNone) {
   Random random(5);
   int sum = 0;

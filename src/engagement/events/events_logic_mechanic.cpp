@@ -131,11 +131,11 @@ std::optional<Sprite> EventsLogicMechanic::GetSprite(const std::string& mechanic
   if (parts.size() != 2) return std::nullopt;
   const std::optional<int64_t> index = strings::ParseLong(parts[1]);
   const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
-  if (!index || *index < 0 || !item || item->EventId != parts[0] || item->EventItemCellImages.empty()) {
+  if (!index || !item || item->EventId != parts[0] || item->EventItemCellImages.empty()) {
     return std::nullopt;
   }
   const auto& cells = item->EventItemCellImages;
-  return EventsSpriteCache::Instance().GetSprite(item->EventId, cells[static_cast<size_t>(*index) % cells.size()]);
+  return EventsSpriteCache::Instance().GetSprite(item->EventId, cells[events_rules::PictureOf(*index, cells.size())]);
 }
 
 void EventsLogicMechanic::ClearCurrentMechanic(const std::string& exceptNameEvent, bool isReturnInPool) {

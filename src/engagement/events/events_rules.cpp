@@ -92,4 +92,9 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
 
 int Surplus(int found, int unsolvedOnBoard, int goal) { return std::max(0, found + unsolvedOnBoard - goal); }
 
+size_t PictureOf(int64_t index, size_t count) {
+  const auto n = static_cast<int64_t>(count);
+  return static_cast<size_t>(((index % n) + n) % n);
+}
+
 }  // namespace morvane::engagement::events_rules

@@ -59,4 +59,7 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
 // How many item cells a restored board must lose when items past the goal pay nothing: those beyond the goal.
 int Surplus(int found, int unsolvedOnBoard, int goal);
 
+// Which of `count` item pictures a stored cell's index names: any index, a negative one too, wraps round the count.
+size_t PictureOf(int64_t index, size_t count);
+
 }  // namespace morvane::engagement::events_rules
