@@ -37,6 +37,7 @@ class TestDialog : public dialogs::Dialog {
     HintLightning,
     HintLightningCount,
     DailyCooldown,
+    LevelRateProbability,
     Spins,
     Trains,
   };

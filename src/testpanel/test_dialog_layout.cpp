@@ -88,6 +88,7 @@ void TestDialog::LayoutInputs(ui::Box& rows) {
       {"HintLightning", "Lightning hints"},
       {"HintLightningCount", "Lightning letters"},
       {"DailyCooldown", "Order cool-down, min"},
+      {"LevelRateProbability", "Rating weight"},
       {"Spins", "Wheel spins"},
       {"Trains", "Trains"},
   }};

@@ -27,6 +27,8 @@ using frame::Prefs;
 
 frame::LocaleData& Counters() { return frame::GameSettings::Instance().LocaleData; }
 
+frame::ValueData<int>& RateWeight() { return frame::GameSettings::Instance().LocaleDataBase.TestLevelRateProbability; }
+
 std::string Shown(int value) { return std::to_string(std::max(0, value)); }
 
 // As a cloud snapshot is taken in, so that every screen and the cloud follow.
@@ -50,6 +52,7 @@ void TestDialog::InitInputs() {
   show(TestInput::HintLightningCount,
        Prefs::Instance().HasTestLightningAmount() ? std::to_string(Prefs::Instance().TestLightningAmount()) : "remote");
   RefreshDailyCooldown();
+  show(TestInput::LevelRateProbability, Shown(RateWeight().Value()));
   show(TestInput::Spins, Shown(Counters().AvailableFreeSpinsData.Amount()));
   show(TestInput::Trains, Shown(Counters().AvailableTrainsData.Amount()));
 }
@@ -83,6 +86,7 @@ void TestDialog::ApplyInput(TestInput input) {
     case TestInput::HintLightning: Counters().HintLightningData.SetAmount(value); break;
     case TestInput::HintLightningCount: Prefs::Instance().SetTestLightningAmount(value); break;
     case TestInput::DailyCooldown: SetDailyCooldown(value); break;
+    case TestInput::LevelRateProbability: RateWeight().SetValue(value); break;
     case TestInput::Spins: Counters().AvailableFreeSpinsData.SetAmount(value); break;
     case TestInput::Trains: Counters().AvailableTrainsData.SetAmount(value); break;
   }

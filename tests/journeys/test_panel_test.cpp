@@ -127,6 +127,7 @@ TEST_F(TestPanel, EachInputStoresItsNumberAndTheLevelRestartsOnceThePanelHasClos
                         Case{"HintLightning/Field", "-2", "0", "HintLightningData", 0},
                         Case{"HintLightningCount/Field", "-5", "-5", "_testLightningCount", -5},
                         Case{"Spins/Field", "4", "4", "AvailableFreeSpinsData", 4},
+                        Case{"LevelRateProbability/Field", "80", "80", "ldb_test_level_rate_probability", 80},
                         Case{"Trains/Field", "6", "6", "available_trains", 6},
                         Case{"SkillPoints/Field", "120", "120", "AllAmountSkillPointsData", 120}}) {
     Type(c.field, c.typed);

@@ -149,7 +149,8 @@ const std::pair<std::string, NativeBannerValues>* PickVariant(const MvFinalDialo
   const float target = std::clamp(random(), 0.f, 1.f) * total;
   float sum = 0;
   for (const auto* candidate : candidates) {
-    sum += candidate->second.Probability;
+    const bool isTested = draw.rateLvlWeight && candidate->second.Type == BottomAreaEntityType::RateLvl;
+    sum += isTested ? static_cast<float>(*draw.rateLvlWeight) : candidate->second.Probability;
     if (sum >= target) return candidate;
   }
   return nullptr;

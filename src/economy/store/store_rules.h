@@ -71,6 +71,8 @@ struct BannerDraw {
   int currentLevel = 0;
   bool isAdsOff = false;
   bool isInterstitialShown = false;
+  // A tester's weight for the level's rating, which stands in for the document's as the draw walks the candidates.
+  std::optional<int> rateLvlWeight;
 };
 // `random` is asked only when there is a candidate, so that a strip with nothing to draw leaves chance alone.
 const std::pair<std::string, NativeBannerValues>* PickVariant(const MvFinalDialogBannerSettingsData& data,

@@ -140,6 +140,9 @@ TEST(StoreRules, TheStripDrawsAmongTheVariantsThatAreDueByWeight) {
   EXPECT_EQ(picked({.currentLevel = 13, .isAdsOff = true}, 0.99f), "rate");
   EXPECT_EQ(picked({.currentLevel = 40}, 0.4f), "ads");
   EXPECT_EQ(picked({.currentLevel = 40, .isInterstitialShown = true}, 0.6f), "after");
+  EXPECT_EQ(picked({.currentLevel = 40}, 0.5f), "ads");
+  EXPECT_EQ(picked({.currentLevel = 40, .rateLvlWeight = 3}, 0.5f), "rate") << "A tester's weight stands in.";
+  EXPECT_EQ(picked({.currentLevel = 40, .rateLvlWeight = 0}, 0.2f), "ads");
   const std::vector<BottomAreaEntityType> onlyRating{BottomAreaEntityType::RateLvl};
   EXPECT_EQ(PickVariant(strip, {.allowed = &onlyRating, .currentLevel = 40}, [] { return 1.f; })->first, "rate");
   EXPECT_EQ(

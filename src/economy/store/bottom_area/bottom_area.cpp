@@ -297,10 +297,13 @@ bool BottomAreaManager::Show() {
   const std::shared_ptr<const MvFinalDialogBannerSettingsData> document = kFinalDialogBannerSettings.Data();
   if (!document) return false;
   LoadBannersIfAvailable(document);
-  const store_rules::BannerDraw draw{.allowed = &_availableEntities,
-                                     .currentLevel = frame::Prefs::Instance().CurrentLevel(),
-                                     .isAdsOff = IsAdsDisabled(),
-                                     .isInterstitialShown = _isInterstitialShown};
+  const frame::ValueData<int>& testedRate = frame::GameSettings::Instance().LocaleDataBase.TestLevelRateProbability;
+  const store_rules::BannerDraw draw{
+      .allowed = &_availableEntities,
+      .currentLevel = frame::Prefs::Instance().CurrentLevel(),
+      .isAdsOff = IsAdsDisabled(),
+      .isInterstitialShown = _isInterstitialShown,
+      .rateLvlWeight = testedRate.HasKey() ? std::optional<int>(testedRate.Value()) : std::nullopt};
   const auto* picked = store_rules::PickVariant(*document, draw, [] { return Random::Shared().Value(); });
   if (!picked) return false;
   return ShowBottomAreaEntity(*document, picked->second, picked->first);
