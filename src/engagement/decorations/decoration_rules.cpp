@@ -3,21 +3,6 @@
 #include "engine/util/random.h"
 
 namespace morvane::engagement::decoration_rules {
-namespace {
-
-std::vector<size_t> FreeCells(std::span<const Cell> cells, int word) {
-  std::vector<size_t> found;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (cells[i].isFree && (word < 0 || cells[i].IsInWord(word))) found.push_back(i);
-  }
-  return found;
-}
-
-size_t Pick(const std::vector<size_t>& among, Random& random) {
-  return among[static_cast<size_t>(random.Range(0, static_cast<int>(among.size())))];
-}
-
-}  // namespace
 
 Placement Place(std::span<const Cell> cells, int countWords, int collected, int gap, int counter, Random& random) {
   Placement placement{.counter = counter};
@@ -30,12 +15,9 @@ Placement Place(std::span<const Cell> cells, int countWords, int collected, int 
       --placement.counter;
       continue;
     }
-    std::vector<size_t> free;
-    for (size_t i : FreeCells(cells, word)) {
-      if (!taken[i]) free.push_back(i);
-    }
+    const std::vector<size_t> free = FreeCells(cells, word, taken);
     if (free.empty()) continue;
-    const size_t chosen = Pick(free, random);
+    const size_t chosen = PickCell(free, random);
     taken[chosen] = true;
     placement.cells.push_back(chosen);
     placement.counter = gap;
@@ -43,9 +25,9 @@ Placement Place(std::span<const Cell> cells, int countWords, int collected, int 
   if (!placement.cells.empty()) return placement;
 
   // No word came due: one element anyway, and the count starts again from its word.
-  const std::vector<size_t> free = FreeCells(cells, -1);
+  const std::vector<size_t> free = FreeCells(cells, -1, taken);
   if (free.empty()) return placement;
-  const size_t chosen = Pick(free, random);
+  const size_t chosen = PickCell(free, random);
   placement.cells.push_back(chosen);
   bool passed = false;
   for (int word = 0; word < countWords; ++word) {

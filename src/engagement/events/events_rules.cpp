@@ -7,10 +7,6 @@
 namespace morvane::engagement::events_rules {
 namespace {
 
-size_t Pick(const std::vector<size_t>& among, Random& random) {
-  return among[static_cast<size_t>(random.Range(0, static_cast<int>(among.size())))];
-}
-
 // The words through free cells, cell by cell, the word across before the word down.
 std::vector<int> WordsThroughFreeCells(std::span<const Cell> cells) {
   std::vector<int> words;
@@ -46,13 +42,6 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
   const auto may = [&](int count) { return MayPlace(count, request.goal, request.extraCoinsForItem); };
   if (request.itemsPerDay <= 0 || !may(next)) return placement;
   std::vector<bool> taken(cells.size(), false);
-  const auto freeIn = [&](int word) {
-    std::vector<size_t> found;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (cells[i].isFree && !taken[i] && (word < 0 || cells[i].IsInWord(word))) found.push_back(i);
-    }
-    return found;
-  };
   const auto draw = [&] { return DrawWordsToPass(request.wordsPerDay, request.itemsPerDay, random); };
 
   for (const int word : WordsThroughFreeCells(cells)) {
@@ -61,18 +50,18 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
       --placement.counter;
       continue;
     }
-    const std::vector<size_t> free = freeIn(word);
+    const std::vector<size_t> free = FreeCells(cells, word, taken);
     if (free.empty()) continue;
     placement.counter = draw();
-    const size_t chosen = Pick(free, random);
+    const size_t chosen = PickCell(free, random);
     taken[chosen] = true;
     placement.cells.push_back(chosen);
   }
   if (!placement.cells.empty()) return placement;
 
-  const std::vector<size_t> free = freeIn(-1);
+  const std::vector<size_t> free = FreeCells(cells, -1, taken);
   if (free.empty()) return placement;
-  const size_t chosen = Pick(free, random);
+  const size_t chosen = PickCell(free, random);
   placement.cells.push_back(chosen);
   const int own = cells[chosen].wordRight >= 0 ? cells[chosen].wordRight : cells[chosen].wordDown;
   bool passed = false;

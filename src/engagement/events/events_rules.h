@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engagement/board_cells.h"
 #include "engine/util/date_time.h"
 
 namespace morvane {
@@ -23,21 +24,8 @@ int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random);
 // Whether the item that would be the `count`th found may be placed: always while items past the goal pay coins.
 bool MayPlace(int count, int goal, int extraCoinsForItem);
 
-// A cell of the board as the placing sees it: the words through it (-1 for none), and whether it is closed and free
-// of any mechanic.
-struct Cell {
-  int wordRight = -1;
-  int wordDown = -1;
-  bool isFree = false;
-  bool IsInWord(int word) const { return wordRight == word || wordDown == word; }
-};
-
-struct Placement {
-  // Indices into the cells, in the order they were chosen.
-  std::vector<size_t> cells;
-  // The words still to pass before the next item, carried to the next level.
-  int counter = 0;
-};
+using Cell = BoardCell;
+using Placement = BoardPlacement;
 
 struct PlaceRequest {
   int countWords = 0;
