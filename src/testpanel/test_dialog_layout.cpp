@@ -13,14 +13,23 @@ constexpr float kRowHeight = 72;
 constexpr float kLabelWidth = 250;
 constexpr float kLabelInset = 20 + kLabelWidth / 2;
 constexpr float kToggleInset = 70;
-constexpr Vec2 kFieldSize{200, 56};
+constexpr Vec2 kFieldSize{200, 64};
 constexpr float kFieldInset = 20 + 100;
-constexpr Vec2 kDropdownSize{230, 56};
-constexpr float kDropdownInset = 20 + 115;
+// A drop-down shows its longest entry on one line; the short label beside it gives it the room.
+constexpr Vec2 kDropdownSize{300, 64};
+constexpr float kDropdownInset = 20 + 150;
+constexpr float kDropdownLabelWidth = 150;
 constexpr Vec2 kButtonSize{kRowWidth, 76};
 constexpr float kPanelHeight = 1010;
-// A gift's row holds its amount and two switches, on and locked.
-constexpr float kGiftLabelWidth = 160;
+// A gift's row holds its amount and two switches, on and paid, side by side under the headings of their columns.
+constexpr float kGiftLabelWidth = 100;
+constexpr float kToggleWidth = 104;
+// Wide enough apart that a knob standing out of its track never touches its neighbour's.
+constexpr float kGiftToggleGap = 20;
+constexpr float kGiftLockedInset = kToggleInset;
+constexpr float kGiftEnabledInset = kGiftLockedInset + kToggleWidth + kGiftToggleGap;
+constexpr Vec2 kGiftAmountSize{120, 64};
+constexpr float kGiftAmountInset = kGiftEnabledInset + kToggleWidth / 2 + 8 + kGiftAmountSize.x / 2;
 
 ui::Box Row(ui::Box& rows, std::string name, std::string_view label, float labelWidth = kLabelWidth) {
   ui::Box row = rows.Inset({.name = std::move(name), .size = {kRowWidth, kRowHeight}});
@@ -144,7 +153,7 @@ void TestDialog::LayoutSwitches(ui::Box& rows) {
   letterHitAreas = ToggleRow(rows, "LetterHitAreas", "Letter hit areas", [](bool on) { SetLetterHitAreas(on); });
   baseHint =
       ToggleRow(rows, "BaseHint", "Letter hint strategy", [this](bool on) { ChangeBaseHintParamsVisibility(on); });
-  ui::Box typeRow = Row(rows, "BaseHintType", "Strategy");
+  ui::Box typeRow = Row(rows, "BaseHintType", "Strategy", kDropdownLabelWidth);
   baseHintTypeRow = typeRow.GetNode();
   baseHintType = &typeRow.Dropdown({.entries = BaseHintTokens(),
                                     .at = ui::Right(kDropdownInset),
@@ -164,7 +173,7 @@ void TestDialog::LayoutPiggyBank(ui::Box& rows) {
   piggyCapacity->EditEnded.Subscribe(this, [this](const std::string&) { SetBankCapacity(); });
   piggyOpen->EditEnded.Subscribe(this, [this](const std::string&) { SetOpenBank(); });
   piggyIncrement->EditEnded.Subscribe(this, [this](const std::string&) { SetIncrementGratuity(); });
-  piggyButtonType = &Row(params, "PiggyButtonType", "Button")
+  piggyButtonType = &Row(params, "PiggyButtonType", "Button", kDropdownLabelWidth)
                          .Dropdown({.entries = {"Ignore", "Video", "Iap"},
                                     .at = ui::Right(kDropdownInset),
                                     .size = kDropdownSize,
@@ -180,6 +189,15 @@ void TestDialog::LayoutGifts(ui::Box& rows) {
   });
   ui::Box list = rows.Column({.name = "GiftRows", .spacing = 8});
   giftRowsNode = list.GetNode();
+  ui::Box columns = list.Group({.name = "Columns", .size = {kRowWidth, 36}});
+  for (const auto& [text, inset] : {std::pair{"Amount", kGiftAmountInset}, std::pair{"On", kGiftEnabledInset},
+                                    std::pair{"Paid", kGiftLockedInset}}) {
+    columns.Label({.name = text,
+                   .text = ui::Literal(text),
+                   .style = ui::Body.Sized(22),
+                   .at = ui::Right(inset),
+                   .size = {kToggleWidth, 0}});
+  }
   for (const std::string& name : GiftValueTypeNames()) {
     ui::Box row = Row(list, "Gift" + name, name, kGiftLabelWidth);
     GiftRow& gift = giftRows.emplace_back();
@@ -188,11 +206,12 @@ void TestDialog::LayoutGifts(ui::Box& rows) {
       edit(state);
       ChangeGiftItemState(state);
     };
-    gift.amount = &row.Field({.name = "Amount", .maxLength = 9, .at = ui::Right(246), .size = {110, 56}});
-    gift.enabled = &row.Toggle({.name = "Enabled", .at = ui::Right(148), .onChange = [change](bool on) {
+    gift.amount =
+        &row.Field({.name = "Amount", .maxLength = 9, .at = ui::Right(kGiftAmountInset), .size = kGiftAmountSize});
+    gift.enabled = &row.Toggle({.name = "Enabled", .at = ui::Right(kGiftEnabledInset), .onChange = [change](bool on) {
                                   change([on](TestGiftItemState& state) { state.IsEnabled = on; });
                                 }});
-    gift.locked = &row.Toggle({.name = "Locked", .at = ui::Right(62), .onChange = [change](bool on) {
+    gift.locked = &row.Toggle({.name = "Locked", .at = ui::Right(kGiftLockedInset), .onChange = [change](bool on) {
                                  change([on](TestGiftItemState& state) { state.IsLocked = on; });
                                }});
     gift.amount->EditEnded.Subscribe(this, [this, change, field = gift.amount](const std::string& text) {

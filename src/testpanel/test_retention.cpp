@@ -19,7 +19,7 @@ constexpr int kGoldenButterfly = 2;
 constexpr float kRowWidth = 500;
 constexpr float kRowHeight = 72;
 constexpr float kLabelWidth = 250;
-constexpr Vec2 kFieldSize{200, 56};
+constexpr Vec2 kFieldSize{200, 64};
 
 bool& Switch(RetentionSwitches& switches, int index) {
   bool* const rows[] = {&switches.ladybug, &switches.butterfly, &switches.goldenButterfly, &switches.train};
