@@ -62,11 +62,11 @@ class TestPanel : public testing::Test {
   }
   void Switch(std::string_view row) { Flip(fmt::format("{}/Toggle", row)); }
 
-  // Types into the field in place of what it shows, and presses Enter.
-  void Type(std::string_view field, std::string_view text) {
+  // Types into the field in place of what it shows, and presses Enter unless told not to.
+  void Type(std::string_view field, std::string_view text, bool enter = true) {
     Reveal(field);
     player.Tap(field);
-    player.Do("text", {{"text", std::string(12, '\b') + std::string(text) + "\n"}});
+    player.Do("text", {{"text", std::string(12, '\b') + std::string(text) + (enter ? "\n" : "")}});
     player.Wait(0.1f);
   }
 
@@ -141,6 +141,29 @@ TEST_F(TestPanel, EachInputStoresItsNumberAndTheLevelRestartsOnceThePanelHasClos
   ClosePanel();
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 3);
+}
+
+// The first level has no letter hint yet: the stock typed in the panel brings its button, once the level in play has
+// been opened again as the panel went. A field still being edited as the panel closes counts, and only once, however
+// often the panel opens afterwards.
+TEST_F(TestPanel, AsThePanelGoesTheLevelInPlayTakesWhatWasTypedOnce) {
+  ASSERT_FALSE(player.Sees("LetterHint/HintButton"));
+  OpenPanel();
+  Type("PromoCoolDown/Field", "15");
+  Type("HintLetter/Field", "7", false);
+  ClosePanel();
+  EXPECT_EQ(player.Pref("HintLetterData").Int(), 7);
+  EXPECT_EQ(player.Text("LetterHint/HintButton/Face/Badge/Count"), "7");
+  OpenPanel();
+  ClosePanel();
+  OpenPanel();
+  Type("PromoCoolDown/Field", "15", false);
+  ClosePanel();
+  const std::string log = player.Log();
+  const std::string line = R"(key:"MvPromoCoolDown" value:"15")";
+  size_t count = 0;
+  for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+  EXPECT_EQ(count, 1u);
 }
 
 TEST_F(TestPanel, EverySwitchStoresWhatItShowsAndTheWheelsTwoExcludeEachOther) {
@@ -370,6 +393,22 @@ TEST_F(TestPanel, TheVisitorRowsRebuildTheirDocumentFromWholeNumbersAlone) {
   EXPECT_EQ(document()["mechanics_list"][0]["probability"].Float(), 1.f);
   Switch("Train");
   EXPECT_EQ(document()["mechanics_list"].Size(), 0u);
+}
+
+// The visitors' first level comes down to the one in play: the one visitor left on comes as soon as the panel has
+// gone.
+TEST_F(TestPanel, AVisitorComesFromTheLevelTypedInThePanel) {
+  player.Quit();
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.PlayOnward();
+  OpenPanel();
+  for (const char* row : {"Butterfly", "GoldenButterfly", "Train"}) Switch(row);
+  Type("IncludeLevel/Field", "1");
+  ClosePanel();
+  player.WaitUntil("the ladybug on the board", [&] {
+    const std::vector<Json> reports = player.Reports("ladybug_mechanic");
+    return std::ranges::any_of(reports, [](const Json& report) { return !report["show"].Text().empty(); });
+  });
 }
 
 }  // namespace
