@@ -6,6 +6,7 @@
 #include "engine/io/json.h"
 #include "engine/io/resources.h"
 #include "support/player.h"
+#include "support/wheel_document.h"
 
 namespace morvane::test {
 namespace {
@@ -204,6 +205,50 @@ TEST_F(TestPanel, EverySwitchStoresWhatItShowsAndTheWheelsTwoExcludeEachOther) {
   EXPECT_EQ(player.Pref("cheat_manager_MvPromoCoolDown").Text(), "15");
   ClosePanel();
   EXPECT_TRUE(player.Sees("HitArea/HitAreaShape")) << "The letters' hit areas are drawn.";
+}
+
+// A wheel of coins with one sector in a hundred and eighty-one that is something else.
+Json WheelWithOne(std::string_view value) {
+  const Json wheel = PlainWheel();
+  std::vector<Json> sectors(wheel["sectors"].begin(), wheel["sectors"].end());
+  sectors.back() = Json::Parse(fmt::format(R"({{"sector_id": 10, "values": [{}]}})", value));
+  return wheel.With("sectors", Json::Array(sectors));
+}
+
+constexpr std::string_view kSpin = "WheelFortuneDialog/Panel/Column/SpinArea/Spin";
+
+// The tester's switch makes every spin stop on the jackpot.
+TEST_F(TestPanel, WhileTheTesterAsksForItTheWheelStopsOnTheJackpot) {
+  player.Quit();
+  player.SetRemote("MvDailyBonusSettings", WheelWithOne(R"({"type": "Jackpot", "amount": 500, "probability": 1})"));
+  player.PlayOnward();
+  OpenPanel();
+  Switch("Jackpot");
+  ClosePanel();
+  player.SolveLevel();
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  player.Tap(kSpin);
+  player.WaitUntil("the jackpot's celebration", [&] { return player.Sees("JackpotWin/Rays"); });
+}
+
+// The wheel's gift, forced by the tester, holds the tester's own gift: 77 coins, which no gift of the documents pays.
+TEST_F(TestPanel, TheWheelsGiftHoldsTheTestersGift) {
+  player.Quit();
+  player.SetRemote("MvDailyBonusSettings", WheelWithOne(R"({"type": "Gift", "probability": 1})"));
+  player.PlayOnward();
+  OpenPanel();
+  Switch("WheelGift");
+  Switch("GiftOverride");
+  Type("GiftCoins/Amount", "77");
+  ClosePanel();
+  player.SolveLevel();
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  const int coins = player.Pref("_hint").Int();
+  player.Tap(kSpin);
+  player.WaitUntil("the gift's coins", [&] { return player.Pref("_hint").Int() != coins; });
+  EXPECT_EQ(player.Pref("_hint").Int(), coins + 77);
 }
 
 TEST_F(TestPanel, TheGiftRowsKeepOneOnAndOutlastARestart) {
