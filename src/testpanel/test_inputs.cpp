@@ -34,6 +34,12 @@ std::string Shown(int value) { return std::to_string(std::max(0, value)); }
 // As a cloud snapshot is taken in, so that every screen and the cloud follow.
 void UpdateGame() { frame::Services().StateController().UpdateGame(remote::CurrentGameState(), true); }
 
+void RestartLevel() {
+  frame::Countries::Instance().UpdateLevels(false);
+  frame::Services().GameController().RestartGame();
+  presentation::AudioManager::PlayGameMusic(frame::Countries::Instance().CurrentTown());
+}
+
 std::string SecondRefreshMark() {
   const std::vector<int>& marks = remote::Config().MvDailyOrderRefreshTimeMarks.Data()->Values();
   return marks.size() > 1 ? std::to_string(marks[1]) : "";
@@ -103,12 +109,10 @@ void TestDialog::SetApplyLevel(int level) {
   Prefs::Instance().SetCurrentLevel(level - 1);
   UpdateGame();
   if (!_isGameScreen || std::exchange(_isRegisteredRestartAction, true)) return;
-  // The level in play begins afresh at its new number once the panel is out of the way.
-  EventCloseFinish.Subscribe(this, [] {
-    frame::Countries::Instance().UpdateLevels(false);
-    frame::Services().GameController().RestartGame();
-    presentation::AudioManager::PlayGameMusic(frame::Countries::Instance().CurrentTown());
-  });
+  // The level in play begins afresh at its new number once the panel is out of the way. A field left by the back key
+  // ends its editing only as the window hides, when its closing can take no more listeners: then at once.
+  if (GetPhase() == Phase::Hidden) return RestartLevel();
+  EventCloseFinish.Subscribe(this, [] { RestartLevel(); });
 }
 
 void TestDialog::SetApplySkillPoints(int total) {

@@ -142,6 +142,13 @@ TEST_F(TestPanel, EachInputStoresItsNumberAndTheLevelRestartsOnceThePanelHasClos
   ClosePanel();
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 3);
+
+  OpenPanel();
+  Type("Level/Field", "2", false);
+  player.Back();
+  player.WaitUntil("the panel to close", [&] { return player.Windows().empty(); });
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), 1) << "Left by the back key, the field counts too.";
 }
 
 // The first level has no letter hint yet: the stock typed in the panel brings its button, once the level in play has
