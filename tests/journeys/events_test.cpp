@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/json.h"
+#include "engine/io/resources.h"
 #include "support/player.h"
 
 namespace morvane::test {
@@ -18,20 +19,20 @@ constexpr const char* kSaturday = "2026-03-07T12:00:00";
 constexpr const char* kUrl = "https://content.morvane.invalid/events/";
 
 // An event of two items a day, one a word, with a gift at half the goal and the chest at the goal; items past the
-// goal pay three coins.
-Json Events(std::string_view id = "harvest") {
+// goal pay three coins. The first gift's postcard pieces come from `collection`, when one is named.
+Json Events(std::string_view id = "harvest", std::string_view collection = "") {
   const std::string text = fmt::format(
       R"({{"weekly_events_schedule": {{"monday": "{0}", "tuesday": "{0}", "wednesday": "{0}", "thursday": "{0}",
       "friday": "{0}", "saturday": "{0}"}},
       "weekly_events_list": [{{"event_id": "{0}", "event_type": "CollectCellObjects", "event_repeatable": true,
       "words_per_day": 2, "items_per_day": 2, "extra_coins_for_item": 3,
-      "event_progressbar": [{{"percent": 50, "gift_type": "event_first_gift"}},
+      "event_progressbar": [{{"percent": 50, "gift_type": "event_first_gift", "collection_id": "{2}"}},
                             {{"percent": 100, "gift_type": "event_final_gift"}}],
       "event_dialog_title": [{{"language": "En", "value": "Harvest"}}],
       "event_dialog_text": [{{"language": "En", "value": "Find the tomatoes!"}}],
       "event_item_header_image_url": "{1}tomato_header.png", "event_item_cell_image_url": ["{1}tomato_cell.png"],
       "event_dialog_image_url": "{1}tomato_basket.png", "event_dialog_background_url": "{1}tomato_garden.png"}}]}})",
-      id, kUrl);
+      id, kUrl, collection);
   return Json::Parse(text);
 }
 
@@ -172,8 +173,6 @@ TEST_F(WeeklyEvents, TheFinishWindowKeepsItsGiftsUntilTakenEvenAcrossAKill) {
   EXPECT_FALSE(player.HasWindow("EventsDialog"));
 }
 
-// A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
-// nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
 // A running event has the board to itself: the visitor that would come a second into play stays away.
 TEST_F(WeeklyEvents, NoVisitorComesWhileAnEventRuns) {
   PlayToEventWindow("the start window");
@@ -188,6 +187,8 @@ TEST_F(WeeklyEvents, NoVisitorComesWhileAnEventRuns) {
   EXPECT_THAT(player.Reports("butterfly_mechanic"), IsEmpty());
 }
 
+// A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
+// nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
 TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {
   player.SetRemote("MvWeeklyEvents", Events("../x"));
   PlayToEventWindow("the start window");
@@ -196,6 +197,40 @@ TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {
   player.SolveLevel();
   EXPECT_FALSE(std::filesystem::exists(player.DataFolder() / "x"));
   EXPECT_TRUE(std::filesystem::exists(player.DataFolder() / "Events" / "tomato_harvest" / "tomato_cell.png"));
+}
+
+// A step that names a collection draws its gift's postcard pieces from it, though the gifts' own draw never picks it:
+// the pieces fly into the postcard, and none is paid in coins.
+TEST_F(WeeklyEvents, AStepThatNamesACollectionPaysItsPiecesFromIt) {
+  const Json gifts = Json::Parse(resources::Read("config/MvGiftList.json").value());
+  const Json pieces = Json::Parse(R"([{"probability": 1, "values": [{"type": "Collection", "amount": 2}]}])");
+  player.SetRemote("MvGiftList",
+                   gifts
+                       .With("collection_gift", Json::Parse(R"({"extra_coins_instead_collection": 10, "variants": [
+              {"random": false, "probability": 1, "collection_ids": ["elsewhere"]},
+              {"random": false, "probability": 0, "collection_ids": ["travel"]}]})"))
+                       .With("placements_gift_list", gifts["placements_gift_list"].With("event_first_gift", pieces)));
+  player.SetRemote("MvWeeklyEvents", Events("harvest", "travel"));
+  PlayToEventWindow("the start window");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1.5);
+  player.Quit();
+  player.SetPref("_currentObjectsFoundWeeklyEventsState", 1);
+  player.SetPref("_isAnyAvailableGetGiftWeeklyEventsState", true);
+  player.Restart();
+
+  PlayToEventWindow("the window with the first gift");
+  const int coinsBefore = Pref("_hint");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Progress/Boxes/Gift0/Box");
+  player.PlayOnwardUntil("the postcard", [&] { return player.Sees("Postcard/Frame/Border"); });
+  player.WaitUntil("the pieces to land", [&] { return player.CanTap("Postcard/Close"); });
+  const std::vector<Json> won = player.Reports("collection_get_puzzle");
+  ASSERT_EQ(won.size(), 2u);
+  for (const Json& piece : won) EXPECT_EQ(piece["collection_name"].Text(), "travel");
+  EXPECT_EQ(Pref("_hint"), coinsBefore) << "No piece was missing, so none was paid in coins.";
+  EXPECT_TRUE(Taken(0));
+  player.Tap("Postcard/Close");
+  player.WaitUntil("the postcard to go", [&] { return !player.Sees("Postcard/Frame/Border"); });
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class RemunerationElement;
 struct GiftValueHandler {
   // Before the box comes up: the feature may change the gift, paying in coins what it cannot give. Coins that it adds
   // to the locked part go into `lockedBox` too; those of the free part it credits itself, as `freeBox` was.
-  std::function<void(std::string_view giftsPlace, Gift& gift, const BoxProduct& freeBox, BoxProduct& lockedBox)>
+  // `idCollection`, when not empty, is the one collection that the caller wants the gift's pieces drawn from.
+  std::function<void(std::string_view giftsPlace, std::string_view idCollection, Gift& gift, const BoxProduct& freeBox,
+                     BoxProduct& lockedBox)>
       prepare;
   // The player paid for the locked values of the gift.
   std::function<void(const Gift& gift)> unlocked;

@@ -97,7 +97,7 @@ void RemunerationManager::ApplyGift(std::string_view giftsPlace, analytics::Reso
 }
 
 void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPlace, Action finishCallback,
-                               std::optional<BoxOrigin> origin) {
+                               std::optional<BoxOrigin> origin, std::string_view idCollection) {
   const auto found = _cache.find(giftsPlace);
   if (found == _cache.end()) return Call(finishCallback);
 
@@ -108,7 +108,7 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _chainsBroken = false;
   _isHiding = false;
   for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
-    if (handler->prepare) handler->prepare(_shownPlace, _shown->gift, _shown->freeBox, _shown->lockedBox);
+    if (handler->prepare) handler->prepare(_shownPlace, idCollection, _shown->gift, _shown->freeBox, _shown->lockedBox);
   }
   BlockBackKey(*this, true);
   LiftCounters();

@@ -40,9 +40,9 @@ class RemunerationManager : public Component {
                  std::optional<Gift> gift = std::nullopt);
 
   // Presents the gift kept for the place. Without one, `finishCallback` is called at once. From an origin the box
-  // starts there and flies to the middle.
+  // starts there and flies to the middle. With `idCollection` the gift's postcard pieces come from that collection.
   void Show(BoxSkeletonType boxType, std::string_view giftsPlace, Action finishCallback,
-            std::optional<BoxOrigin> origin = std::nullopt);
+            std::optional<BoxOrigin> origin = std::nullopt, std::string_view idCollection = {});
 
   // Whether a box is on screen.
   bool IsActivity() const;

@@ -469,7 +469,8 @@ void EventsDialog::GetGift(size_t indexProgressItem, Action callbackFinish) {
   };
   _presentationFrames = 0;
   _presentationSeen = false;
-  economy::Remuneration().Show(kind, step.GiftsPlace, WhileAlive(this, [this] { FinishPresentation(); }), origin);
+  economy::Remuneration().Show(kind, step.GiftsPlace, WhileAlive(this, [this] { FinishPresentation(); }), origin,
+                               step.CollectionId);
   analytics::WeeklyEventGetGiftReportEvent::Send(eventId, static_cast<int>(indexProgressItem));
 }
 

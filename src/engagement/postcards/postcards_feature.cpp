@@ -77,10 +77,10 @@ void RegisterGiftHandler() {
   });
   economy::SetGiftValueHandler(economy::GiftValueType::Collection,
                                {.prepare =
-                                    [](std::string_view place, economy::Gift& gift, const economy::BoxProduct& freeBox,
-                                       economy::BoxProduct& lockedBox) {
+                                    [](std::string_view place, std::string_view idCollection, economy::Gift& gift,
+                                       const economy::BoxProduct& freeBox, economy::BoxProduct& lockedBox) {
                                       ReleasePieces(Shown().gift);
-                                      Shown() = {.gift = PreparePieces(place, gift, freeBox, lockedBox)};
+                                      Shown() = {.gift = PreparePieces(place, gift, freeBox, lockedBox, idCollection)};
                                     },
                                 .unlocked =
                                     [](const economy::Gift&) {

@@ -57,7 +57,7 @@ void PayMissing(Gift& gift, int count, bool locked, const economy::BoxProduct& f
 }  // namespace
 
 GiftPieces PreparePieces(std::string_view giftsPlace, Gift& gift, const economy::BoxProduct& freeBox,
-                         economy::BoxProduct& lockedBox) {
+                         economy::BoxProduct& lockedBox, std::string_view idCollection) {
   GiftPieces result{.model = CollectionsModel::Current()};
   std::vector<GiftValue*> values;
   for (GiftValue& value : gift.GiftValues) {
@@ -73,7 +73,7 @@ GiftPieces PreparePieces(std::string_view giftsPlace, Gift& gift, const economy:
     uses.insert(uses.end(), std::max(value->Amount, 0),
                 value->Locked ? UsePartElementType::BusyLock : UsePartElementType::BusyWithoutLock);
   }
-  result.pieces = result.model->GetPartElements(giftsPlace, std::move(uses), {});
+  result.pieces = result.model->GetPartElements(giftsPlace, std::move(uses), idCollection);
   Mark(result, UsePartElementType::BusyWithoutLock);
 
   int found = static_cast<int>(result.pieces.size());

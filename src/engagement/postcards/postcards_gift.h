@@ -20,9 +20,9 @@ struct GiftPieces {
 
 // Picks the pieces of the gift's postcard values, the unlocked ones first, and opens those now. A value that finds
 // fewer pieces than it promises shrinks, and each missing piece is paid in coins: the free ones at once, the locked
-// ones into the gift's locked coins and `lockedBox`.
+// ones into the gift's locked coins and `lockedBox`. With `idCollection` the pieces come from that collection only.
 GiftPieces PreparePieces(std::string_view giftsPlace, economy::Gift& gift, const economy::BoxProduct& freeBox,
-                         economy::BoxProduct& lockedBox);
+                         economy::BoxProduct& lockedBox, std::string_view idCollection = {});
 
 // Opens the pieces that the gift held under its lock, once the player paid for it.
 void OpenLockedPieces(GiftPieces& gift);

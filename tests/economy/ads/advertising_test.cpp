@@ -369,15 +369,16 @@ TEST_F(CityGift, TheLockedPartOpensByAWatchedVideo) {
 // A feature that owns a type of value hears of each gift that holds it once, and may fly its prizes itself.
 TEST_F(CityGift, AHandlerOfAValueTypeHearsOfTheGiftAndItsUnlockingOnceAndFliesItsPrizes) {
   int prepared = 0, unlocked = 0, flown = 0, finishedBox = 0;
-  SetGiftValueHandler(GiftValueType::Coins, {.prepare = [&](std::string_view place, Gift&, const BoxProduct&,
-                                                            BoxProduct&) { prepared += place == "city_final_dialog"; },
-                                             .unlocked = [&](const Gift&) { ++unlocked; },
-                                             .flight =
-                                                 [&](remuneration::RemunerationElement& prize, Vec2 box) {
-                                                   ++flown;
-                                                   return prize.FlyToCoinsViewOrBox(box, 0.1f);
-                                                 },
-                                             .finished = [&] { ++finishedBox; }});
+  SetGiftValueHandler(GiftValueType::Coins,
+                      {.prepare = [&](std::string_view place, std::string_view, Gift&, const BoxProduct&,
+                                      BoxProduct&) { prepared += place == "city_final_dialog"; },
+                       .unlocked = [&](const Gift&) { ++unlocked; },
+                       .flight =
+                           [&](remuneration::RemunerationElement& prize, Vec2 box) {
+                             ++flown;
+                             return prize.FlyToCoinsViewOrBox(box, 0.1f);
+                           },
+                       .finished = [&] { ++finishedBox; }});
   OpenGift();
   EXPECT_EQ(prepared, 1);
   Press("Video");
