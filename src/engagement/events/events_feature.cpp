@@ -66,6 +66,10 @@ void RegisterEvents() {
   meta::KitchenHooks& kitchen = meta::Kitchen();
   kitchen.slots[meta::KitchenSlot::Event] = [](meta::KitchenController& controller, Node& slot) {
     auto& button = slot.Add<EventsMechanicView>(false, "kitchen_weekly_event_button_click");
+    // The slot's place is the button's under either kind of rank: the rank's panel keeps its size. The button keeps
+    // it below the safe area itself.
+    button.isUpdateAnchoredPositionOfSkillPoints = true;
+    button.anchoredPositions = {slot.Position(), slot.Position()};
     controller.AddBlockable(*button.button);
     button.Initialized();
   };

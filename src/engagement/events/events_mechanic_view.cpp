@@ -14,8 +14,11 @@
 #include "engine/tween/tweens.h"
 #include "frame/registry/manager_singletons.h"
 #include "mechanics/board/board_access.h"
+#include "mechanics/ranks/skill_points_logic_mechanic.h"
+#include "mechanics/ranks/skill_points_views.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "ui/button.h"
 #include "ui/widgets.h"
@@ -64,6 +67,22 @@ void EventsMechanicView::Initialized() {
   if (_isSubscribed) return;
   _isSubscribed = true;
   EventsLogicMechanic::Tracker().AddActionChangeState(this, [this](bool isActivity) { ReInit(isActivity); });
+}
+
+void EventsMechanicView::OnStart() {
+  if (!isUpdateAnchoredPositionOfSkillPoints) return;
+  // The screen moves its other buttons below the safe area as it starts, perhaps after this one: the place is taken
+  // in the first update, when every start is through.
+  _isPlaceDue = true;
+  frame::Services()
+      .MechanicsManager()
+      .GetMechanic<mechanics::SkillPointsLogicMechanic>()
+      .ChangeStateAllAmount.Subscribe(this, [this] { FollowSkillPoints(); });
+}
+
+void EventsMechanicView::FollowSkillPoints() {
+  _isPlaceDue = false;
+  mechanics::SkillPointsAllKitchenView::UpdateAnchoredPosition(GetNode(), anchoredPositions);
 }
 
 void EventsMechanicView::OnDestroy() {
@@ -180,6 +199,7 @@ bool EventsMechanicView::IsAvailablePunch() const {
 }
 
 void EventsMechanicView::Update() {
+  if (_isPlaceDue) FollowSkillPoints();
   if (!_isPunch || !_isActivity) return;
   if (_startWait >= 0) {
     _startWait -= world::DeltaTime();

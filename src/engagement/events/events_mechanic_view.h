@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,14 @@ class EventsMechanicView : public Component, public dialogs::ITutorial {
   Ref<Node> progressCanvasGroup;
   Ref<Rig> fingerAnimation;
   Ref<ui::Badge> badge;
+  // The kitchen's button keeps to the rank's panel: [0] under a regular rank, [1] under the endless one.
+  bool isUpdateAnchoredPositionOfSkillPoints = false;
+  std::array<Vec2, 2> anchoredPositions{};
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void FollowSkillPoints();
   void OnDestroy() override;
   void Update() override;
   void ShowOrHide(bool isActivity);
@@ -97,6 +103,7 @@ class EventsMechanicView : public Component, public dialogs::ITutorial {
   bool _animationWithoutFinger = false;
   float _startWait = -1;
   bool _isDestroyed = false;
+  bool _isPlaceDue = false;
 };
 
 }  // namespace morvane::engagement
