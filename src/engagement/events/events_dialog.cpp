@@ -92,6 +92,13 @@ void ProgressItemView::ReInit(int currentPoint, bool isOnClick, size_t indexProg
   ChangeScaleGift(1, false);
 }
 
+void ProgressItemView::Clear() {
+  StopPunchLoop();
+  _fade.Kill();
+  _dialog = {};
+  _isOnClick = false;
+}
+
 void ProgressItemView::OnClick() {
   if (!_isOnClick || !_dialog) return;
   _isOnClick = false;
@@ -250,12 +257,10 @@ void EventsDialog::ReInitProgress() {
 }
 
 void EventsDialog::ReInitItems() {
-  for (const Ref<ProgressItemView>& item : _progressItemViews) {
-    if (item) item->GetNode().Destroy();
+  for (const Ref<ProgressItemView>& view : _progressItemViews) {
+    if (view) view->ReturnInPool();
   }
   _progressItemViews.clear();
-  if (_chest) _chest->GetNode().Destroy();
-  _chest = {};
 
   WeeklyEventsState& state = State();
   const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
@@ -268,10 +273,10 @@ void EventsDialog::ReInitItems() {
     return goal > 0 ? start + kBarWidth / static_cast<float>(goal) * static_cast<float>(std::min(threshold, goal))
                     : start;
   };
-  const auto make = [&](std::string name, float x) -> ProgressItemView& {
-    ui::Box boxes(*boxesNode);
-    return boxes.Add<ProgressItemView>(
-        {.name = std::move(name), .at = ui::Center(x, 0), .size = {kDefaultWidthGift, 120}});
+  const auto place = [](ProgressItemView& view, std::string name, float x) -> ProgressItemView& {
+    view.GetNode().SetName(std::move(name));
+    view.GetNode().SetPosition(Vec2(x, 0));
+    return view;
   };
   std::vector<float> placed;
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
@@ -280,7 +285,7 @@ void EventsDialog::ReInitItems() {
       continue;
     }
     const float x = xOf(steps[i].CurrentPoint);
-    ProgressItemView& view = make(fmt::format("Gift{}", i), x);
+    ProgressItemView& view = place(_pool->Pop(*boxesNode), fmt::format("Gift{}", i), x);
     view.ReInit(steps[i].CurrentPoint, found >= steps[i].CurrentPoint, i,
                 i + 2 == steps.size() ? BoxSkeletonType::VioletGift : BoxSkeletonType::YellowGift, false, *this);
     _progressItemViews.emplace_back(&view);
@@ -288,7 +293,7 @@ void EventsDialog::ReInitItems() {
   }
   const size_t last = steps.size() - 1;
   const bool lastTaken = state.IsGetGiftIndex(last);
-  ProgressItemView& chest = make("Chest", kBarWidth / 2);
+  ProgressItemView& chest = *_chest;
   chest.ReInit(steps[last].CurrentPoint, found >= steps[last].CurrentPoint && !lastTaken, last, BoxSkeletonType::Chest,
                lastTaken, *this);
   _chest = &chest;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/host/dialog.h"
 #include "economy/remuneration/box_skeleton_type.h"
 #include "engine/tween/tween.h"
+#include "frame/pools/base_pool.h"
 
 namespace morvane {
 class Image;
@@ -36,8 +38,8 @@ enum class EventsDialogType { StartEvent, ProcessEvent, FinishEvent };
 class EventsDialog;
 
 // A gift step on the window's bar: a box at its threshold, the chest for the last. A reached box takes its gift when
-// pressed.
-class ProgressItemView : public Component {
+// pressed. The window keeps them in a pool of its own, so that an opening makes none anew.
+class ProgressItemView : public frame::BaseObject<ProgressItemView> {
  public:
   void ReInit(int currentPoint, bool isOnClick, size_t indexProgressItem, economy::BoxSkeletonType boxKind,
               bool isOpenedAnimation, EventsDialog& dialog);
@@ -59,6 +61,7 @@ class ProgressItemView : public Component {
 
  private:
   void OnCreate() override;
+  void Clear() override;
   void OnClick();
 
   size_t _indexProgressItem = 0;
@@ -128,6 +131,7 @@ class EventsDialog : public dialogs::Dialog {
   bool _isOnClick = false;
   bool _isTaking = false;
   bool _isToAnimation = false;
+  std::unique_ptr<frame::BasePool<ProgressItemView>> _pool;
   std::vector<Ref<ProgressItemView>> _progressItemViews;
   Ref<ProgressItemView> _chest;
   Tween _progressTween;

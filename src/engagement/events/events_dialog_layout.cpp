@@ -10,6 +10,12 @@
 #include "ui/window.h"
 
 namespace morvane::engagement {
+namespace {
+
+constexpr float kBarLength = 440;
+constexpr Vec2 kBoxSize{84, 120};
+
+}  // namespace
 
 void ProgressItemView::OnCreate() {
   ui::Box item(GetNode());
@@ -42,8 +48,16 @@ void EventsDialog::Layout(ui::Window& window) {
   // The bar, with a box above it at each gift step's threshold and the chest at its end.
   ui::Box progress = window.Group({.name = "Progress", .at = ui::Top(410).Pivoted(0.5f, 1), .size = {540, 170}});
   boxesNode = progress.Group({.name = "Boxes", .at = ui::Top(0).Pivoted(0.5f, 1), .size = {540, 120}}).GetNode();
+  // The chest stays at the bar's end; the other steps' boxes come from the pool, as many as the event has.
+  _chest = &ui::Box(*boxesNode)
+                .Add<ProgressItemView>({.name = "Chest", .at = ui::Center(kBarLength / 2, 0), .size = kBoxSize});
+  _pool = std::make_unique<frame::BasePool<ProgressItemView>>(
+      [](Node& parent) -> ProgressItemView& {
+        return ui::Box(parent).Add<ProgressItemView>({.name = "Gift", .at = ui::Center(), .size = kBoxSize});
+      },
+      *boxesNode);
   progressBar =
-      &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(124).Pivoted(0.5f, 1), .size = {440, 36}});
+      &progress.Bar({.name = "Bar", .tone = ui::Cheese, .at = ui::Top(124).Pivoted(0.5f, 1), .size = {kBarLength, 36}});
   progressText = &progress.Label(
       {.name = "Count", .style = ui::Outlined(ui::Ink, 26), .at = ui::Top(124).Pivoted(0.5f, 1), .size = {200, 36}});
 
