@@ -45,6 +45,14 @@ constexpr float kIntervalAnimationFinger = 1.2f;
 constexpr float kBreathStart = 0.96f;
 constexpr float kBreathFinish = 1.06f;
 constexpr float kBreathDuration = 0.7f;
+// The celebration over the event's picture: a big burst in its middle, then two smaller ones at its sides. Places are
+// from the middle of the fireworks' layer, sizes are the bursts' widths.
+struct Burst {
+  Vec2 at;
+  float size;
+  float delay;
+};
+constexpr Burst kBursts[] = {{{0, 130}, 480, 0}, {{-165, 175}, 340, 0.35f}, {{170, 150}, 380, 0.6f}};
 // Frames that a gift's presentation may take to come up.
 constexpr int kPresentationPatienceFrames = 30;
 
@@ -330,9 +338,27 @@ void EventsDialog::Show() {
   const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (item && state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish() &&
       !state.IsGetGiftIndex(item->ElementEventProgressBars.size() - 1)) {
-    frame::SharedPool<presentation::FireworkAnimation>().Pop(*fireworkParent).PlayAnimation();
+    PlayFireworks();
   }
   Dialog::Show();
+}
+
+void EventsDialog::PlayFireworks() {
+  StopFireworks();
+  for (const Burst& burst : kBursts) {
+    _fireworks.push_back(tween::After(this, burst.delay, [this, burst] {
+      auto& firework = frame::SharedPool<presentation::FireworkAnimation>().Pop(*fireworkParent);
+      // A pooled burst keeps the place of its last use elsewhere.
+      firework.GetNode().SetPosition(burst.at);
+      firework.GetNode().SetSize(Vec2(burst.size, burst.size));
+      firework.PlayAnimation();
+    }));
+  }
+}
+
+void EventsDialog::StopFireworks() {
+  for (Tween& burst : _fireworks) burst.Kill();
+  _fireworks.clear();
 }
 
 void EventsDialog::ToCurrentPositionProgress() {
@@ -384,6 +410,7 @@ void EventsDialog::PlayAnimationFinger(size_t fromStep) {
 }
 
 void EventsDialog::ClearProgress() {
+  StopFireworks();
   _progressTween.Kill();
   _fingerTour.Kill();
   fingerAnimation->GetNode().SetAlpha(0);

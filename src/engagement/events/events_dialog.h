@@ -104,6 +104,9 @@ class EventsDialog : public dialogs::Dialog {
   void ReInitTexts();
   void ReInitProgress();
   void ReInitItems();
+  void PlayFireworks();
+  // Bursts not yet begun are called off; those under way play out.
+  void StopFireworks();
   void ToCurrentPositionProgress();
   void PlayAnimationFinger(size_t fromStep);
   void ClearProgress();
@@ -136,6 +139,7 @@ class EventsDialog : public dialogs::Dialog {
   Ref<ProgressItemView> _chest;
   Tween _progressTween;
   Tween _fingerTour;
+  std::vector<Tween> _fireworks;
   // What follows the gift being presented, run once.
   Action _afterPresentation;
   int _presentationFrames = 0;
