@@ -162,10 +162,14 @@ TEST_F(WeeklyEvents, TheFinishWindowKeepsItsGiftsUntilTakenEvenAcrossAKill) {
   player.Kill();
   player.Restart();
   PlayToEventWindow("the finish window again");
+  // The window's own report lands a moment after it shows.
+  player.Wait(1);
+  const size_t openings = player.Reports("weekly_event_dialog_open").size();
   TakeWhatIsOffered();
   EXPECT_TRUE(Taken(1));
   EXPECT_THAT(GiftOrders(), ElementsAre(0, 1)) << "The killed presentation's step is not paid again.";
-  player.Wait(1);
+  player.Wait(3);
+  EXPECT_EQ(player.Reports("weekly_event_dialog_open").size(), openings) << "The finish window comes once.";
   EXPECT_FALSE(player.CanTap("EventButton/EventButton")) << "The event is over.";
 
   player.Restart();

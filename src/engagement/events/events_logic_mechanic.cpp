@@ -380,6 +380,12 @@ void TrackStateEvents::ShowEventsDialog(Action callback, bool isStartSession) {
   const EventsDialogType kind = state.IsShowStartEventDialog()           ? EventsDialogType::StartEvent
                                 : Clock::Now() <= state.FinishDateTime() ? EventsDialogType::ProcessEvent
                                                                          : EventsDialogType::FinishEvent;
+  if (kind == EventsDialogType::FinishEvent) {
+    // However it came, from the level's start or from the watch, the finish window is the event's last: the watch
+    // does not open it once more, and the buttons go. A gift still owed brings it back after it has closed.
+    state.SetIsShowFinishEventDialog(false);
+    _trackEventStateType = TrackStateType::Pending;
+  }
   OpenEventsDialog(kind, isStartSession, [this, kind, callback = std::move(callback)] {
     if (callback) callback();
     // However the window was opened, the buttons follow once it has closed.
@@ -407,8 +413,6 @@ void TrackStateEvents::Pass() {
     if (now > state.FinishDateTime()) {
       if (IsNotOpenedDialog()) {
         ShowEventsDialog({});
-        state.SetIsShowFinishEventDialog(false);
-        _trackEventStateType = TrackStateType::Pending;
       } else if (auto* dialog = dynamic_cast<EventsDialog*>(frame::Services().DialogController().StackDialogPeek())) {
         dialog->CloseAtFinish();
       }
