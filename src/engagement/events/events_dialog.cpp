@@ -272,6 +272,8 @@ void EventsDialog::ReInitItems() {
 
   WeeklyEventsState& state = State();
   const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  // The chest is kept from one opening to the next: without an event it has no step to stand for.
+  _chest->GetNode().SetActive(item != nullptr);
   if (!item) return;
   const auto& steps = item->ElementEventProgressBars;
   const int goal = state.AmountObjectsForFinish();
