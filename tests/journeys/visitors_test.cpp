@@ -44,6 +44,13 @@ class Visitors : public testing::Test {
     }
     return found;
   }
+  // Nodes in sight whose path holds `part`, playing `clip` if one is given.
+  size_t Seen(std::string_view part, std::string_view clip = {}) {
+    const std::vector<SeenNode> tree = player.Tree();
+    return std::ranges::count_if(tree, [&](const SeenNode& node) {
+      return node.path.find(part) != std::string::npos && (clip.empty() || node.clip == clip);
+    });
+  }
   bool Reported(std::string_view event, std::string_view key) {
     const std::vector<Json> reports = player.Reports(event);
     return std::ranges::any_of(reports, [key](const Json& report) { return !report[key].Text().empty(); });
@@ -125,8 +132,11 @@ TEST_F(Visitors, TheLadybugHopsOnThePizzaWhileHerCountdownRuns) {
   player.WaitForWindow("TutorialDialog");
   player.PlayOnwardUntil("the tutorial gone", [&] { return player.Windows().empty(); });
   player.WaitUntil("a hop", [&] { return WithRig("ladybug").size() >= 2; });
+  // She trails sparks as she hops, and once her hops are over none are left behind.
+  player.WaitUntil("her trail", [&] { return Seen("Visitors/LadyBug/PlumeView/Trail") > 0; });
   WaitForTheCountdown("ladybug_mechanic", "finish", 8);
   player.WaitUntil("her leaving", [&] { return !player.Sees("VisitorButton/Button"); });
+  player.WaitUntil("her trail gone", [&] { return Seen("PlumeView") == 0; });
   EXPECT_EQ(player.Pref("_retentionMechanicFailRepeatNumber").Int(), -1);
 }
 
