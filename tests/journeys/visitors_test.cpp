@@ -87,6 +87,7 @@ TEST_F(Visitors, TheButterflyIsCaughtAndGivesOneGiftBox) {
 
   WaitForTheCountdown("butterfly_mechanic", "ready_for_use", 58);
   player.WaitFor("VisitorButton/Glow");
+  player.WaitUntil("the finger tapping at it", [&] { return Seen("VisitorButton/Finger", "tap") > 0; });
   player.Tap("VisitorButton/Button");
   player.WaitUntil("the gift box", [&] {
     return !player.Reports("butterfly_mechanic").empty() && Reported("butterfly_mechanic", "open");
