@@ -197,6 +197,21 @@ TEST_F(Trains, TheFreeTrainsComeWithTheirTutorialOpenOneLetterAndPayOnce) {
   EXPECT_EQ(OpenLetters(), 1);
 }
 
+// The day's first letters, due at the same level start, give way to the free trains: the trains come with their
+// tutorial and open their letter, and the letters wait for a later run.
+TEST_F(Trains, TheFreeTrainsComeOnTheirLevelBeforeTheDaysFirstLetters) {
+  player.SetRemote("MvStartSessionOpenLetters", 2);
+  player.SetRemote("MvTrainSettingsData", TrainSettings(1));
+  player.PlayOnwardUntil("the trains' tutorial", [&] { return player.Sees("TrainTutorial/Bubble"); });
+  EXPECT_EQ(OpenLetters(), 0);
+  player.Tap("TrainTutorial/Dimmer");
+  player.WaitUntil("the run", [&] { return !player.Reports("trains_mechanic_activate").empty(); });
+  player.Wait(3);
+  EXPECT_EQ(player.Reports("trains_mechanic_activate").back()["count"].Text(), "1");
+  EXPECT_EQ(OpenLetters(), 1);
+  EXPECT_THAT(player.Reports("start_session_open_letters"), IsEmpty());
+}
+
 // Without the gift, a run takes only the trains owned.
 TEST_F(Trains, TwoOwnedWithAMaximumOfThreeRunTwoAndLeaveNone) {
   player.SetPref("available_trains", 2);
