@@ -155,6 +155,15 @@ TEST_F(Visitors, TheTrainLendsUnlimitedTrainsWhileItStays) {
   const Json run = player.Reports("trains_mechanic_activate").back();
   EXPECT_EQ(run["count"].Text(), "2");
   EXPECT_EQ(player.Pref("available_trains").Int(-1), -1) << "none was owned, and none was taken";
+
+  // Once its minute is up it leaves, and the next level starts without trains.
+  WaitForTheCountdown("train_increase_session_mechanic", "finish", 50);
+  player.WaitUntil("its leaving", [&] { return !player.Sees("VisitorButton/Button"); });
+  player.SolveLevel();
+  player.PlayOnwardUntil("the level after",
+                         [&] { return player.LevelNumber() == 22 && player.State()["playing"].Bool(); });
+  player.Wait(3);
+  EXPECT_THAT(player.Reports("trains_mechanic_activate"), SizeIs(1));
 }
 
 class Trains : public Visitors {
