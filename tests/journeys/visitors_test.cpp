@@ -44,6 +44,13 @@ class Visitors : public testing::Test {
     }
     return found;
   }
+  // Nodes in sight whose path holds `part`, playing `clip` if one is given.
+  size_t Seen(std::string_view part, std::string_view clip = {}) {
+    const std::vector<SeenNode> tree = player.Tree();
+    return std::ranges::count_if(tree, [&](const SeenNode& node) {
+      return node.path.find(part) != std::string::npos && (clip.empty() || node.clip == clip);
+    });
+  }
   bool Reported(std::string_view event, std::string_view key) {
     const std::vector<Json> reports = player.Reports(event);
     return std::ranges::any_of(reports, [key](const Json& report) { return !report[key].Text().empty(); });
@@ -80,6 +87,7 @@ TEST_F(Visitors, TheButterflyIsCaughtAndGivesOneGiftBox) {
 
   WaitForTheCountdown("butterfly_mechanic", "ready_for_use", 58);
   player.WaitFor("VisitorButton/Glow");
+  player.WaitUntil("the finger tapping at it", [&] { return Seen("VisitorButton/Finger", "tap") > 0; });
   player.Tap("VisitorButton/Button");
   player.WaitUntil("the gift box", [&] {
     return !player.Reports("butterfly_mechanic").empty() && Reported("butterfly_mechanic", "open");
@@ -125,8 +133,11 @@ TEST_F(Visitors, TheLadybugHopsOnThePizzaWhileHerCountdownRuns) {
   player.WaitForWindow("TutorialDialog");
   player.PlayOnwardUntil("the tutorial gone", [&] { return player.Windows().empty(); });
   player.WaitUntil("a hop", [&] { return WithRig("ladybug").size() >= 2; });
+  // She trails sparks as she hops, and once her hops are over none are left behind.
+  player.WaitUntil("her trail", [&] { return Seen("Visitors/LadyBug/PlumeView/Trail") > 0; });
   WaitForTheCountdown("ladybug_mechanic", "finish", 8);
   player.WaitUntil("her leaving", [&] { return !player.Sees("VisitorButton/Button"); });
+  player.WaitUntil("her trail gone", [&] { return Seen("PlumeView") == 0; });
   EXPECT_EQ(player.Pref("_retentionMechanicFailRepeatNumber").Int(), -1);
 }
 
@@ -144,6 +155,15 @@ TEST_F(Visitors, TheTrainLendsUnlimitedTrainsWhileItStays) {
   const Json run = player.Reports("trains_mechanic_activate").back();
   EXPECT_EQ(run["count"].Text(), "2");
   EXPECT_EQ(player.Pref("available_trains").Int(-1), -1) << "none was owned, and none was taken";
+
+  // Once its minute is up it leaves, and the next level starts without trains.
+  WaitForTheCountdown("train_increase_session_mechanic", "finish", 50);
+  player.WaitUntil("its leaving", [&] { return !player.Sees("VisitorButton/Button"); });
+  player.SolveLevel();
+  player.PlayOnwardUntil("the level after",
+                         [&] { return player.LevelNumber() == 22 && player.State()["playing"].Bool(); });
+  player.Wait(3);
+  EXPECT_THAT(player.Reports("trains_mechanic_activate"), SizeIs(1));
 }
 
 class Trains : public Visitors {
@@ -184,6 +204,21 @@ TEST_F(Trains, TheFreeTrainsComeWithTheirTutorialOpenOneLetterAndPayOnce) {
   EXPECT_THAT(player.Reports("trains_mechanic_activate"), SizeIs(1));
   EXPECT_EQ(player.Pref("available_trains").Int(), 4);
   EXPECT_EQ(OpenLetters(), 1);
+}
+
+// The day's first letters, due at the same level start, give way to the free trains: the trains come with their
+// tutorial and open their letter, and the letters wait for a later run.
+TEST_F(Trains, TheFreeTrainsComeOnTheirLevelBeforeTheDaysFirstLetters) {
+  player.SetRemote("MvStartSessionOpenLetters", 2);
+  player.SetRemote("MvTrainSettingsData", TrainSettings(1));
+  player.PlayOnwardUntil("the trains' tutorial", [&] { return player.Sees("TrainTutorial/Bubble"); });
+  EXPECT_EQ(OpenLetters(), 0);
+  player.Tap("TrainTutorial/Dimmer");
+  player.WaitUntil("the run", [&] { return !player.Reports("trains_mechanic_activate").empty(); });
+  player.Wait(3);
+  EXPECT_EQ(player.Reports("trains_mechanic_activate").back()["count"].Text(), "1");
+  EXPECT_EQ(OpenLetters(), 1);
+  EXPECT_THAT(player.Reports("start_session_open_letters"), IsEmpty());
 }
 
 // Without the gift, a run takes only the trains owned.

@@ -9,17 +9,20 @@
 #include "dialogs/tutorials/tutorial_type.h"
 #include "engagement/visitors/retention_logic_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
+#include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
+#include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/startup/async_steps.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/board/board_access.h"
 #include "presentation/audio/audio_manager.h"
+#include "presentation/vfx/plume_view.h"
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/grid/letter_view.h"
 #include "puzzle/grid/salver_words.h"
@@ -149,7 +152,6 @@ void BugMechanic::Use(puzzle::BaseMechanicView& view, RetentionMechanicView& but
   node.SetWorldPosition(start);
   node.SetScale(1);
   node.BringToFront();
-  view.SetMechanicSpecialState(1);
 
   Node& seat = button.PointRectTransform();
   const Vec2 finish = seat.WorldPosition();
@@ -181,6 +183,8 @@ void BugMechanic::Use(puzzle::BaseMechanicView& view, RetentionMechanicView& but
       tween::Path(node, PathPoints(start, finish, start.x < finish.x, distance), duration, tween::PathType::CatmullRom)
           .SetEase(Ease::InOutQuad));
   flight.Join(tween::Scale(node, Vec2(faceSign * kOnButtonScale, kOnButtonScale), duration).SetEase(Ease::InOutQuad));
+  // The rig leaves its cell at the cell's size and settles to its own on the way.
+  if (skeleton) flight.Join(skeleton->ToDefaultAnimation(duration));
   const Mechanic mechanic = _mechanic;
   flight.AppendCallback([ref, rig, &setting, finishFlyCallback, mechanic, &seat] {
     Call(finishFlyCallback);
@@ -237,10 +241,16 @@ void LadyBugLogicMechanic::Restart(bool isRunTask) {
   _sequence.Kill();
   _sequence = {};
   _hopSound.StopMoment();
+  ReturnPlume();
   if (!_ladyBugView) return;
   _ladyBugView->ReturnInPool();
   _ladyBugView = nullptr;
   _isPause = !isRunTask;
+}
+
+void LadyBugLogicMechanic::ReturnPlume() {
+  if (presentation::PlumeView* plume = _plume.Get()) plume->ReturnInPool();
+  _plume = nullptr;
 }
 
 void LadyBugLogicMechanic::RestartIfEqualsChoose(const puzzle::LetterView& cell) {
@@ -292,6 +302,15 @@ void LadyBugLogicMechanic::Hop(puzzle::LetterSelectView& start, puzzle::LetterSe
   const Vec2 to = finish.GetNode().WorldPosition();
   Face(view, to.x < start.GetNode().WorldPosition().x);
 
+  // A trail of sparks behind her, drawn with her and under her.
+  presentation::PlumeView& plume = frame::SharedPool<presentation::PlumeView>().Pop(node);
+  plume.GetNode().SetPosition({});
+  plume.GetNode().SetSiblingIndex(0);
+  const Sorting sorting = node.EffectiveSorting();
+  plume.ReInitLayout(sorting.layer, sorting.order);
+  plume.Play(presentation::PlumeView::PlumeType::Default);
+  _plume = plume;
+
   const Ref<puzzle::AnimationSkeletonView> rig = view.AnimationSkeletonView();
   const Ref<puzzle::BaseMechanicView> ref = view;
   Timeline hop(this);
@@ -311,7 +330,9 @@ void LadyBugLogicMechanic::Hop(puzzle::LetterSelectView& start, puzzle::LetterSe
     tween::After(this, 0.9f, [this] { _hopSound.Stop(0.2f); });
   });
   hop.Append(tween::Move(node, to, kHopSeconds, tween::Space::World).SetEase(Ease::InOutQuad));
-  hop.AppendCallback([rig, &setting] {
+  hop.AppendCallback([this, rig, &setting] {
+    // She has landed: the trail fades behind her.
+    if (_plume) _plume->ParticleSystem().Stop();
     if (!rig) return;
     const Ref<puzzle::AnimationSkeletonView> again = rig;
     rig->PlayAnimation(setting.ToIdleKey, false, [again, &setting] {
@@ -322,6 +343,7 @@ void LadyBugLogicMechanic::Hop(puzzle::LetterSelectView& start, puzzle::LetterSe
   hop.Append(tween::Fade(node, 0, kFade).SetEase(Ease::InQuad));
   hop.AppendInterval(1);
   hop.AppendCallback([this, ref] {
+    ReturnPlume();
     if (ref) ref->ReturnInPool();
     _ladyBugView = nullptr;
     _sequence = {};

@@ -9,6 +9,10 @@
 #include "presentation/audio/sound_handle.h"
 #include "puzzle/mechanics/base_mechanic_with_pool.h"
 
+namespace morvane::presentation {
+class PlumeView;
+}
+
 namespace morvane::puzzle {
 class AnimationSkeletonView;
 class LetterSelectView;
@@ -75,9 +79,11 @@ class LadyBugLogicMechanic : public BugMechanic {
  private:
   Task<> HopTask();
   void Hop(puzzle::LetterSelectView& start, puzzle::LetterSelectView& finish);
+  void ReturnPlume();
 
   std::optional<visitor_rules::LadybugGoal> _goal;
   Ref<puzzle::BaseMechanicView> _ladyBugView;
+  Ref<presentation::PlumeView> _plume;
   Tween _sequence;
   presentation::SoundHandle _hopSound;
   bool _isRunTask = false;

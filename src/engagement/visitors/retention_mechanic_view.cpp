@@ -16,6 +16,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/prefs.h"
 #include "frame/timers/timer_text_view.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "presentation/widgets/info_header.h"
@@ -36,7 +37,6 @@ constexpr Vec2 kSeatWhileWaiting{0, 10};
 constexpr float kIconScale = 1;
 constexpr float kIconShownScale = 1.25f;
 constexpr float kPunchSeconds = 0.6f;
-constexpr float kFingerSeconds = 1.2f;
 constexpr float kDelayFinger = 4;
 
 RetentionLogicMechanic* Visitors() { return frame::Services().Find<RetentionLogicMechanic>(); }
@@ -89,7 +89,8 @@ void RetentionMechanicView::ReInit(bool firstLoading, const visitor_rules::Visit
   lightCanvasGroup->SetAlpha(0);
   lightCanvasGroup->SetActive(false);
   timerCanvasGroup->SetAlpha(1);
-  finger->SetActive(false);
+  _fingerFade.Kill();
+  fingerAnimation->CanvasGroup().SetAlpha(0);
   SetClickable(true);
   _currentIcon = setting.mechanic == Mechanic::Butterfly         ? icons[0].Get()
                  : setting.mechanic == Mechanic::GoldenButterfly ? icons[1].Get()
@@ -293,16 +294,13 @@ Task<> RetentionMechanicView::StartPunch() {
     const Vec2 scale = icon.Scale();
     self->_punch =
         tween::PunchScale(icon, Vec2(-0.1f * scale.x, 0.1f * scale.y), kPunchSeconds, 5, 1).SetEase(Ease::InOutQuad);
-    Node& hand = *self->finger;
-    hand.SetActive(true);
-    hand.SetAlpha(1);
-    hand.SetScale(1);
-    Timeline(self)
-        .Append(tween::Scale(hand, 0.85f, kFingerSeconds / 4).SetEase(Ease::InOutQuad))
-        .Append(tween::Scale(hand, 1, kFingerSeconds / 4).SetEase(Ease::InOutQuad))
-        .AppendInterval(kFingerSeconds / 2)
-        .Append(tween::Fade(hand, 0, kFade).SetEase(Ease::OutQuad));
-    co_await Delay(kFingerSeconds + kFade + kDelayFinger);
+    self->_isFingerDone = false;
+    self->fingerAnimation->SetCompleteAnimation(WhileAlive(self, [self] { self->_isFingerDone = true; }));
+    self->_fingerFade.Kill();
+    self->fingerAnimation->PlayAnimation();
+    co_await Until([self] { return self->_isFingerDone || !self->_isPunch; });
+    self->_fingerFade = tween::Fade(self->fingerAnimation->CanvasGroup(), 0, kFade).SetEase(Ease::OutQuad);
+    co_await Delay(kFade + kDelayFinger);
   }
   self->_isPunch = false;
   self->_isPunchRunning = false;

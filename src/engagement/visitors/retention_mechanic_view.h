@@ -13,6 +13,10 @@ class Label;
 class Touchable;
 }  // namespace morvane
 
+namespace morvane::presentation {
+class FingerAnimation;
+}
+
 namespace morvane::remote {
 class MvIncreaseSessionMechListData;
 struct RetentionMechanic;
@@ -60,7 +64,7 @@ class RetentionMechanicView : public Component {
   Ref<Label> timerText;
   Ref<Node> lightCanvasGroup;
   Ref<Image> icons[2];
-  Ref<Node> finger;
+  Ref<presentation::FingerAnimation> fingerAnimation;
 
   const visitor_rules::Visitor* _setting = nullptr;
   const remote::RetentionMechanic* _retentionMechanic = nullptr;
@@ -72,8 +76,11 @@ class RetentionMechanicView : public Component {
   int _timerGeneration = 0;
   bool _isPunch = false;
   bool _isPunchRunning = false;
+  // The finger has tapped once since the punch.
+  bool _isFingerDone = false;
   Tween _sequence;
   Tween _punch;
+  Tween _fingerFade;
 };
 
 }  // namespace morvane::engagement

@@ -1,6 +1,8 @@
 #include "engagement/visitors/retention_mechanic_view.h"
 #include "engine/gfx/image.h"
+#include "engine/rig/rig.h"
 #include "engine/text/label.h"
+#include "presentation/animations/skeleton_animations.h"
 #include "ui/box.h"
 #include "ui/button.h"
 
@@ -10,7 +12,7 @@ namespace {
 constexpr Vec2 kIconSize{70, 70};
 constexpr Vec2 kTimerSize{88, 32};
 constexpr Vec2 kGlowSize{200, 200};
-constexpr Vec2 kFingerSize{70, 70};
+constexpr float kFingerWidth = 64;
 
 }  // namespace
 
@@ -34,9 +36,12 @@ void RetentionMechanicView::Layout() {
   timer.GetNode().SetTakesInput(false);
   timerCanvasGroup = timer.GetNode();
   timerText = &timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill({6, 2, 6, 0})});
-  finger = view.Image({.name = "Finger", .sprite = "effects/finger", .at = ui::Center(30, -40), .size = kFingerSize})
-               .GetNode();
-  finger->SetTakesInput(false);
+  // The game's pointing finger, below and right of the button so that its tip touches it.
+  Node& hand =
+      view.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(30, -40), .size = {kFingerWidth, 0}}).GetNode();
+  hand.SetTakesInput(false);
+  hand.SetAlpha(0);
+  fingerAnimation = &hand.Add<presentation::FingerAnimation>();
 }
 
 }  // namespace morvane::engagement

@@ -1,4 +1,7 @@
 #include "mechanics/board/start_session_open_letters_mechanic.h"
+
+#include <algorithm>
+
 #include "frame/registry/manager_singletons.h"
 #include "puzzle/grid/letter_view.h"
 
@@ -16,9 +19,11 @@
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "puzzle/controls/board_with_rope.h"
 #include "puzzle/flow/game_controller.h"
+#include "puzzle/grid/salver_words.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/documents/retention_documents.h"
 
 namespace morvane::mechanics {
 namespace {
@@ -52,7 +57,14 @@ bool StartSessionOpenLettersMechanic::IsNotBlock() {
 
 bool StartSessionOpenLettersMechanic::IsUsedEasyStartMechanic() {
   const auto& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
-  return trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic();
+  if (trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic()) return true;
+  // The first trains are given, with their tutorial, at the start of a level with nothing open: the letters would
+  // take that level from them, so they give way to the trains as they do once the player owns some.
+  const remote::MvTrainSettingsData& params = *remote::Config().MvTrainSettingsData.Data();
+  const bool freeTrainsDue = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.Value() &&
+                             params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
+                             Prefs::Instance().CurrentLevel() + 1 >= params.FreeTrainsStartLevel;
+  return freeTrainsDue && std::ranges::none_of(Grid().LetterViews(), &puzzle::Cell::IsSuccessLetter);
 }
 
 Task<> StartSessionOpenLettersMechanic::ActivateMechanic(int closedAtStart, int level, int count) {
