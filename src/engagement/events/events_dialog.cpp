@@ -186,11 +186,10 @@ void EventsDialog::ReInit(EventsDialogType eventsDialogType, bool isStartSession
                                                           [this](int64_t seconds) { UpdateTimer(seconds); });
   }
 
-  EventShowFinish.Subscribe(this, [this] {
-    if (IsBallsActive()) ballsView->Play();
-    ToCurrentPositionProgress();
-  });
+  EventShowFinish.Subscribe(this, [this] { ToCurrentPositionProgress(); });
+  // The balloons see the player off: they rise as the window starts to close.
   EventCloseStart.Subscribe(this, [this] {
+    if (IsBallsActive()) ballsView->Play();
     if (EventsLogicMechanic* mechanic = EventsMechanic()) mechanic->UpdateAnimationProgress(false);
     _fingerTour.Kill();
     fingerAnimation->GetNode().SetAlpha(0);

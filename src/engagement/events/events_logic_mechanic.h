@@ -28,6 +28,7 @@ class TrackStateEvents {
 
   // Calls the action at once with the current answer, and at every change.
   void AddActionChangeState(Owner owner, std::function<void(bool)> action);
+  void RemoveActionChangeState(Owner owner) { _changeStateEvent.Unsubscribe(owner); }
   // The start-of-level chain asks whether the event's window is due.
   bool IsShowInStartLevelEventDialog();
   // Opens the event's window; `callback` runs once it has closed.

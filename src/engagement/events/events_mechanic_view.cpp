@@ -90,7 +90,13 @@ void EventsMechanicView::OnDestroy() {
   _isPunch = false;
 }
 
-void EventsMechanicView::HideStartScreen() { _isPunch = false; }
+void EventsMechanicView::HideStartScreen() {
+  // A kitchen on its way out no longer follows the event.
+  _isPunch = false;
+  if (!_isSubscribed) return;
+  _isSubscribed = false;
+  EventsLogicMechanic::Tracker().RemoveActionChangeState(this);
+}
 
 void EventsMechanicView::ReInit(bool isActivity) {
   std::optional<Sprite> sprite;
