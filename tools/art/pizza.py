@@ -368,28 +368,45 @@ def drawings():
 
 
 def cooked_cheese(name):
-    """The cheese melts into a golden layer under the other toppings, leaving a rim of sauce round the crust."""
-    colors = {"mozzarella": ("#FFF0B0", "#F9CF55", "#E39A2E"), "cheddar": ("#FFC94A", "#F39A1A", "#C76A0A"),
-              "grated": ("#FFE27A", "#F6BB2E", "#C98414"), "blue_cheese": ("#FFF3CF", "#F3D48A", "#5F86B0")}
+    """The cheese melts into an opaque golden layer under the other toppings, browned in spots, leaving a rim of sauce
+    round the crust."""
+    colors = {"mozzarella": ("#FFE07A", "#F5B035", "#C9741C"), "cheddar": ("#FFCB4E", "#F09A1C", "#B8600A"),
+              "grated": ("#FFE070", "#F4B12C", "#BF7412"), "blue_cheese": ("#FFE07A", "#F2B23C", "#3F6A9C")}
     key = next(k for k in colors if name.startswith(k))
     light, dark, spot = colors[key]
     rnd = random.Random(sum(map(ord, name)))
     pools = ""
     for _ in range(13):
-        outline = blob(160 + rnd.uniform(-95, 95), 160 + rnd.uniform(-95, 95), rnd.uniform(16, 34), 0.3, 8,
+        outline = blob(160 + rnd.uniform(-90, 90), 160 + rnd.uniform(-90, 90), rnd.uniform(16, 34), 0.3, 8,
                        rnd.randint(0, 999))
-        pools += f'<path d="{outline}" fill="url(#ch)" opacity=".85"/>'
-    spots = dots(160, 160, 125, 20, 5, spot, 3, 0.55)
+        pools += f'<path d="{outline}" fill="url(#pool)"/>'
+    spots = dots(160, 160, 120, 22, 5, spot, 3, 0.5)
     if key == "blue_cheese":
-        spots = dots(160, 160, 125, 40, 3, spot, 3, 0.8)
-    body = (f'<g opacity=".9"><path d="{blob(160, 160, 124, 0.1, 18, 5)}" fill="url(#ch)" opacity=".8"/>'
-            f'{pools}{spots}</g>')
-    return svg(320, 320, body, grad("ch", light, dark, True))
+        spots = dots(160, 160, 120, 40, 3, spot, 3, 0.8)
+    # Bubbles that caught the heat, and the sheen of the melt under the oven's light.
+    blisters = dots(160, 160, 118, 12, 9, "#E8A040", 4, 0.45) + dots(160, 160, 118, 12, 3, "#FFF6D0", 6, 0.7)
+    body = (f'<path d="{blob(160, 163, 128, 0.08, 18, 5)}" fill="{spot}" opacity=".35"/>'
+            f'<path d="{blob(160, 160, 128, 0.08, 18, 5)}" fill="url(#ch)"/>'
+            f'{pools}{spots}{blisters}'
+            '<path d="M82 104a96 96 0 0 1 70-44" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="10" '
+            'stroke-linecap="round"/>')
+    return svg(320, 320, body, grad("ch", light, dark, True) + grad("pool", "#FFEE9A", light, True))
 
 
-COOK_FILTER = ('<filter id="cook" x="-10%" y="-10%" width="120%" height="120%">'
-               '<feColorMatrix type="matrix" values="0.86 0.06 0 0 0.02  0.02 0.74 0 0 0.01  0 0 0.6 0 0  0 0 0 1 0"/>'
-               '</filter>')
+def cook_filter(red, green, blue):
+    """Browns a drawing by keeping its red and taking some of its green and more of its blue, which keeps it rich
+    rather than grey. The factors apply to the colours as written, not to their linear light, which would wash
+    them out."""
+    return (f'<filter id="cook" x="-10%" y="-10%" width="120%" height="120%" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+            f'values="{red} 0 0 0 0  0 {green} 0 0 0  0 0 {blue} 0 0  0 0 0 1 0"/></filter>')
+
+
+# The crust turns golden; a tomato sauce deepens and stays red; a pale sauce toasts golden; toppings only warm a
+# little, so that they keep their own colours.
+DOUGH_COOK = cook_filter(1, 0.88, 0.7)
+RED_SAUCE_COOK = cook_filter(0.94, 0.78, 0.78)
+PALE_SAUCE_COOK = cook_filter(1, 0.86, 0.6)
+TOPPING_COOK = cook_filter(0.97, 0.92, 0.84)
 
 
 def cooked(name, size, defs, body):
@@ -404,7 +421,15 @@ def cooked(name, size, defs, body):
     else:
         marks = dots(c, c, c * 0.45, 3, max(1.5, size / 22), "#4A2511", sum(map(ord, name)) % 97, 0.45)
     grow = 1.0 if name == "dough" or name.startswith("sauce_") else TOPPING_GROW
-    return svg(size, size, f'<g filter="url(#cook)">{body}</g>{marks}', defs + COOK_FILTER, grow)
+    if name == "dough":
+        cook = DOUGH_COOK
+    elif name in ("sauce_tomato", "sauce_barbecue"):
+        cook = RED_SAUCE_COOK
+    elif name.startswith("sauce_"):
+        cook = PALE_SAUCE_COOK
+    else:
+        cook = TOPPING_COOK
+    return svg(size, size, f'<g filter="url(#cook)">{body}</g>{marks}', defs + cook, grow)
 
 
 def extras():
