@@ -1,5 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "support/player.h"
@@ -174,6 +179,74 @@ TEST(FinalLevelHurry, ATapOnTheWindowRunsTheFlightsThatHoldItsButton) {
     player.Tap("GiftBox/Take/Primary");
     player.PlayOnward();
     EXPECT_EQ(player.LevelNumber(), 5);
+  }
+}
+
+// From a narrow phone to a tablet, the level's skill points come to rest inside the paper, clear of its frame, the
+// pizza's round and the town's row, while they count down.
+struct FinalLevelSkillPointsShape : testing::TestWithParam<const char*> {};
+
+TEST_P(FinalLevelSkillPointsShape, TheCounterRestsInsideThePaper) {
+  Player player{{.size = GetParam(), .offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetPref("_currentLevelEn", 30);
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  std::optional<SeenNode> counter, before;
+  for (int step = 0; step < 40; ++step) {
+    player.Wait(0.05f);
+    before = counter;
+    counter = player.Find("SkillPoints/Counter");
+    if (counter && before && counter->x == before->x && counter->Within(*player.Find("FinalLevelDialog/Panel"))) break;
+  }
+  ASSERT_TRUE(counter.has_value()) << "The level's skill points show as the window opens.";
+  ASSERT_TRUE(before.has_value() && counter->x == before->x) << "The counter comes to rest.";
+  EXPECT_TRUE(counter->Within(*player.Find("FinalLevelDialog/Panel/Frame/Paper")))
+      << "at " << counter->x << ", " << counter->y;
+  EXPECT_FALSE(counter->Overlaps(*player.Find("TownRow")));
+  // The pizza is round: the counter's nearest corner stays outside its dough.
+  const SeenNode dough = *player.Find("Salver/Pizza/PizzaView/Dough");
+  const float dx = std::max(0.f, counter->x - dough.CenterX()), dy = std::max(0.f, counter->y - dough.CenterY());
+  EXPECT_GT(std::hypot(dx, dy), dough.width / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, FinalLevelSkillPointsShape,
+                         testing::Values("480x1120", "640x1136", "768x1024", "1536x2048"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "480x1120"   ? "NarrowPhone"
+                                  : size == "640x1136" ? "Phone"
+                                  : size == "768x1024" ? "Tablet"
+                                                       : "LargeTablet";
+                         });
+
+// Not a test but a look, for MORVANE_SHEET=folder: the window as it comes in, in its first second and at rest, at
+// the first town, with the piggy bank's panel and under the advertising banner, on a tall phone, a narrow one and a
+// tablet, in English, German and Russian.
+TEST(FinalLevelLook, DISABLED_PicturesTheWindowAsItComesInAndAtRest) {
+  const char* folder = std::getenv("MORVANE_SHEET");
+  if (!folder) GTEST_SKIP() << "MORVANE_SHEET names the folder of the pictures.";
+  for (const char* size : {"640x1136", "480x1120", "1536x2048"}) {
+    for (const auto& [locale, language] : {std::pair{"en", "En"}, {"de", "De"}, {"ru", "Ru"}}) {
+      for (const int level : {2, 30, 44}) {
+        Player player({.size = size, .locale = locale, .offline = level != 44});
+        player.SetPref("_firstLoading", false);
+        player.SetPref(fmt::format("_currentLevel{}", language), level);
+        const auto shot = [&](std::string_view what) {
+          player.Screenshot(std::filesystem::path(folder) /
+                            fmt::format("final{}_{}_{}_{}.png", level, what, size, locale));
+        };
+        player.SolveLevel();
+        player.WaitForWindow("FinalLevelDialog");
+        player.Wait(0.4f);
+        shot("a");
+        player.Wait(0.5f);
+        shot("b");
+        player.Wait(2.5f);
+        shot("c");
+        player.Quit();
+      }
+    }
   }
 }
 

@@ -28,6 +28,10 @@ using presentation::SoundType;
 constexpr float kProgressSeconds = 0.3f;
 // How much faster a tap runs the flights that hold the next button.
 constexpr float kHurrySpeed = 6;
+// The level's skill points rest this far in from the paper's right edge, and this share of the pizza's height below
+// its middle.
+constexpr float kSkillPointsInset = 14;
+constexpr float kSkillPointsBelowPizza = 0.36f;
 constexpr std::string_view kFirstLevelTitle = "final_dialog_title_level_passed";
 
 mechanics::SkillPointsLogicMechanic& SkillPoints() {
@@ -135,7 +139,7 @@ void FinalLevelDialog::OnShowFinish() {
     _canHurry = true;
   }
   // A new rank is announced first, and then the town's progress runs.
-  mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(WhileAlive(this, [this] {
+  auto progress = WhileAlive(this, [this] {
     _progressSequence.Kill();
     _progressSequence =
         Timeline(this).Append(progressFinalView->ReInitEventShowFinish(kProgressSeconds)).AppendCallback([this] {
@@ -153,7 +157,18 @@ void FinalLevelDialog::OnShowFinish() {
                                 }));
           gift.SetActive(false);
         });
-  }));
+  });
+  mechanics::ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(std::move(progress), SkillPointsRest());
+}
+
+Vec2 FinalLevelDialog::SkillPointsRest() const {
+  // Inside the paper's right edge, beside the pizza's lower right where its round leaves room, clear of the frame
+  // on every shape.
+  const Node& paperNode = *windowFrame->Find("Paper");
+  const Rect paper = paperNode.WorldRect();
+  const Rect pizza = salverFinalView->GetNode().WorldRect();
+  const float inset = kSkillPointsInset * paper.Width() / paperNode.Width();
+  return {paper.max.x - inset, (pizza.min.y + pizza.max.y) / 2 - pizza.Height() * kSkillPointsBelowPizza};
 }
 
 void FinalLevelDialog::FinishAnimation() {

@@ -98,6 +98,8 @@ class FinalLevelDialog : public Dialog {
   void SetTitle(bool firstGame, int currentGlobalLevel);
   void OnShowFinish();
   void FinishAnimation();
+  // Where the level's skill-point counter rests while it counts down: the world position of its right edge's middle.
+  Vec2 SkillPointsRest() const;
   void ActivateButtons();
   // Runs the skill points' flight and the town's bar at a higher speed, up to the gift or the next button.
   void Hurry();

@@ -95,7 +95,7 @@ void SkillPointsLogicMechanic::ApplyButton(int total, int minSkillPoints, int in
 
 void SkillPointsLogicMechanic::HideSkillPointsGameViewMoment() { _gameView->HideMoment(); }
 
-void SkillPointsLogicMechanic::ShowAnimationFinalDialog(Action finish) {
+void SkillPointsLogicMechanic::ShowAnimationFinalDialog(Action finish, std::optional<Vec2> rest) {
   SetSortingLayer(SortingType::VfxOverDialog);
   const int points = _skillPointsAmountAdded;
   const remote::SkillPoint* rank = SkillPoint();
@@ -110,7 +110,8 @@ void SkillPointsLogicMechanic::ShowAnimationFinalDialog(Action finish) {
   const float interval = vfx.FlySetting(FlySettingType::SkillPointsFinalDialog).Interval();
   const int count = vfx.AmountCheckMax(points, FlySettingType::SkillPointsFinalDialog);
   _gameView->ShowAnimationForFinalDialog(
-      interval * static_cast<float>(count) + kCountLonger, [this, points, count, interval, finish = std::move(finish)] {
+      interval * static_cast<float>(count) + kCountLonger,
+      [this, points, count, interval, finish = std::move(finish)] {
         auto& vfx = frame::Services().VfxManager();
         const Vec2 start = _gameView->GetFinishPosition();
         vfx.Play(presentation::VfxType::Hint, points, start, FlySettingType::SkillPointsFinalDialog, _allGameView);
@@ -125,7 +126,8 @@ void SkillPointsLogicMechanic::ShowAnimationFinalDialog(Action finish) {
                                   _allGameView->Progress().UpdateStateAnimation(filling, IsChangeState() ? 1.f : -1.f);
                                 })
                 .InsertCallback(arrival + filling, finish);
-      });
+      },
+      rest);
 }
 
 void SkillPointsLogicMechanic::HideAnimationFinalDialog() { _allGameView->HideAnimationFinalDialog(); }

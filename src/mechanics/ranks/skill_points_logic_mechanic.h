@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/action.h"
 #include "engine/core/event.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/sorting.h"
 #include "engine/tween/tween.h"
 #include "mechanics/ranks/skill_ranks.h"
@@ -42,7 +45,7 @@ class SkillPointsLogicMechanic : public puzzle::BaseMechanic {
   void UpdateState(int level);
   void HideSkillPointsGameViewMoment();
   // The level's points fly from its counter into the total; `finish` follows once the rank's bar has moved.
-  void ShowAnimationFinalDialog(Action finish);
+  void ShowAnimationFinalDialog(Action finish, std::optional<Vec2> rest = {});
   void HideAnimationFinalDialog();
   // The developer's entry: the total and the rank that it has reached are stored, and the total panel shows them at
   // once.

@@ -156,13 +156,21 @@ void SkillPointsGameView::Hide() {
 
 void SkillPointsGameView::HideMoment() { panel->SetX(hidePositionX); }
 
-void SkillPointsGameView::ShowAnimationForFinalDialog(float duration, Action change) {
+void SkillPointsGameView::ShowAnimationForFinalDialog(float duration, Action change, std::optional<Vec2> rest) {
   _show.Kill();
   _hide.Kill();
-  panel->SetY(positionY[1]);
+  float restX = kFinalDialogX;
+  if (rest) {
+    // Its right edge where the window asks, and it slides in to there from the same side.
+    panel->SetWorldPosition(*rest);
+    restX = panel->Position().x - panel->Width() / 2;
+  } else {
+    panel->SetY(positionY[1]);
+  }
+  panel->SetX(hidePositionX);
   const int shown = _amountShown;
   _show = Timeline(this)
-              .Append(tween::MoveX(panel, kFinalDialogX, kSlide))
+              .Append(tween::MoveX(panel, restX, kSlide))
               .InsertCallback(kSlide, std::move(change))
               .Insert(kSlide, frame::AnimationOfAccrual::AnimationAccrual(*amountText, shown, 0, duration))
               .AppendCallback([this] { _amountShown = 0; })
@@ -284,14 +292,16 @@ void ReceivingSkillPointsTutorialView::Stop() {
   _fade = tween::Fade(this, 0, 0.3f);
 }
 
-void ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(Action finish) {
+void ReceivingSkillPointView::UpdateSkillPointReceiveIfAvailable(Action finish, std::optional<Vec2> rest) {
   SkillPointsLogicMechanic& mechanic = Mechanic();
   if (!mechanic.IsActivityMechanic()) return Call(finish);
-  mechanic.ShowAnimationFinalDialog([finish = std::move(finish)] {
-    const SkillPointsLogicMechanic& done = Mechanic();
-    if (!done.IsChangeState() || done.SkillPointsAmountAdded() <= 0) return Call(finish);
-    dialogs::Host().Open(&ReceivingSkillPointView::ReInit, finish);
-  });
+  mechanic.ShowAnimationFinalDialog(
+      [finish = std::move(finish)] {
+        const SkillPointsLogicMechanic& done = Mechanic();
+        if (!done.IsChangeState() || done.SkillPointsAmountAdded() <= 0) return Call(finish);
+        dialogs::Host().Open(&ReceivingSkillPointView::ReInit, finish);
+      },
+      rest);
 }
 
 void ReceivingSkillPointView::ReInit(Action finish) {

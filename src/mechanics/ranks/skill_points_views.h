@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "dialogs/host/dialog.h"
 #include "engine/scene/component.h"
@@ -93,8 +94,9 @@ class SkillPointsGameView : public Component, public SkillPointsCurrencyView {
   void PlayAfterHide(int points, float& delay);
   void Hide();
   void HideMoment();
-  // At the level's end: slides in, runs `change` as it starts counting down to nothing over `duration`, and leaves.
-  void ShowAnimationForFinalDialog(float duration, Action change);
+  // At the level's end: slides in, its right edge's middle to `rest` (a world position) where one is given, runs
+  // `change` as it starts counting down to nothing over `duration`, and leaves.
+  void ShowAnimationForFinalDialog(float duration, Action change, std::optional<Vec2> rest = {});
   void ChangeAmountText(int amount);
   Node& RectTransform() const { return GetNode(); }
 
@@ -206,7 +208,8 @@ class ReceivingSkillPointsTutorialView : public Component {
 class ReceivingSkillPointView : public dialogs::Dialog {
  public:
   // Runs `finish` at once unless the level reached a new rank; else after the player has collected it.
-  static void UpdateSkillPointReceiveIfAvailable(Action finish);
+  // The level's counter rests with its right edge's middle at `rest`, a world position, where one is given.
+  static void UpdateSkillPointReceiveIfAvailable(Action finish, std::optional<Vec2> rest = {});
 
   void ReInit(Action finish);
   void OnClick();
