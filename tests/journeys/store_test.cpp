@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -542,6 +545,79 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, StoreBundleShape,
                                                                    : "Tablet") +
                                   "_" + info.param.second;
                          });
+
+// From a tall phone to a tablet, offline, what an item puts on its card keeps to the card's face: the discount's
+// sticker, and the reason that no video can be had, which keeps clear of the video's button and its count too.
+struct StoreItemShape : testing::TestWithParam<const char*> {};
+
+TEST_P(StoreItemShape, TheStickerAndTheVideosReasonKeepToTheirCard) {
+  Player player{{.size = GetParam(), .locale = "de", .offline = true}};
+  ReachTheSecondLevel(player);
+  OpenTheStore(player);
+  std::set<std::string> stickers, reasons;
+  const auto expectOnTheirCards = [&] {
+    const SeenNode list = *player.Find("StoreDialog/Panel/Frame/Paper/Items");
+    std::map<std::string, SeenNode> cards;
+    std::map<std::string, std::vector<SeenNode>> parts, buttons;
+    for (const SeenNode& node : player.Tree()) {
+      const size_t view = node.path.find("/View/");
+      if (view == std::string::npos || !node.Within(list)) continue;
+      const std::string item = node.path.substr(0, view);
+      if (node.path.ends_with("/View/Card")) cards[item] = node;
+      if (node.path.ends_with("/View/Discount/Ribbon")) parts[item].push_back(node), stickers.insert(item);
+      if (node.path.ends_with("/Video/Reason") && !node.text.empty()) parts[item].push_back(node), reasons.insert(item);
+      if (node.path.ends_with("/Video/Button") || node.path.ends_with("/Count/Progress")) buttons[item].push_back(node);
+    }
+    for (const auto& [item, its] : parts) {
+      if (!cards.contains(item)) continue;
+      // The card's picture has a margin of shadow round its face: 6 of its 500 units at the sides and 10 at the foot.
+      SeenNode face = cards[item];
+      const float unit = face.width / 500;
+      face.x += 6 * unit;
+      face.width -= 12 * unit;
+      face.y += 4 * unit;
+      face.height -= 14 * unit;
+      for (const SeenNode& part : its) {
+        EXPECT_TRUE(part.Within(face)) << part.path << " at " << part.x << ", " << part.y << " size " << part.width
+                                       << "x" << part.height << " leaves its card";
+        for (const SeenNode& button : buttons[item]) EXPECT_FALSE(part.Overlaps(button)) << part.path;
+      }
+    }
+  };
+  expectOnTheirCards();
+  DragTheItemsUp(player, 16, [] { return false; }, expectOnTheirCards);
+  EXPECT_GE(stickers.size(), 3u) << "The store's discounts show.";
+  EXPECT_GE(reasons.size(), 2u) << "Offline, the video items say why.";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, StoreItemShape, testing::Values("480x1120", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "480x1120" ? "NarrowPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
+
+// Not a test but a look, for MORVANE_SHEET=folder: the store offline at its top and scrolled down, on a tall phone,
+// a narrow one and a tablet, in English, German and Russian.
+TEST(StoreLook, DISABLED_PicturesTheStoreOffline) {
+  const char* folder = std::getenv("MORVANE_SHEET");
+  if (!folder) GTEST_SKIP() << "MORVANE_SHEET names the folder of the pictures.";
+  for (const char* size : {"640x1136", "480x1120", "1536x2048"}) {
+    for (const char* locale : {"en", "de", "ru"}) {
+      Player player({.size = size, .locale = locale, .offline = true});
+      const auto shot = [&](int step) {
+        player.Screenshot(std::filesystem::path(folder) / fmt::format("store{}_{}_{}.png", step, size, locale));
+      };
+      ReachTheSecondLevel(player);
+      OpenTheStore(player);
+      shot(0);
+      for (int step = 1; step <= 4; ++step) {
+        DragTheItemsUp(player, 2, [] { return false; });
+        shot(step);
+      }
+      player.Quit();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace morvane::test

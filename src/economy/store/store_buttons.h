@@ -9,6 +9,8 @@
 #include "economy/boxes/purchases_manager.h"
 #include "economy/store/store_settings_data.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/text/text_style.h"
 #include "engine/tween/tween.h"
 
 namespace morvane {
@@ -131,6 +133,8 @@ class StoreRewardedButton : public Component, public IResultRewardedButton, publ
   void ResetProgress() override { UpdateProgressView(); }
 
   int CurrentProgress() const { return _currentProgress; }
+  // Where the reason that no video can be had stands, about the button, so that it keeps to its item's card.
+  void PlaceReason(const Placement& at, Align align = Align::Center);
 
  private:
   void OnCreate() override;

@@ -1,4 +1,5 @@
 #include "economy/store/store_buttons.h"
+#include "engine/text/label.h"
 #include "frame/timers/timer_text_view.h"
 #include "ui/box.h"
 
@@ -53,6 +54,17 @@ void StoreRewardedButton::OnCreate() {
   progressView =
       &box.Add<RewardedButtonProgressView>({.name = "Count", .at = ui::Top(-kAboveButton / 2 + 4), .size = {160, 34}});
   timerView = &box.Add<LimitedStoreItemTimerView>({.name = "Limit", .at = ui::Fill()});
+}
+
+void StoreRewardedButton::PlaceReason(const Placement& at, Align align) {
+  Node* reason = rewardedButtonView->GetNode().Find("Reason");
+  if (!reason) return;
+  reason->SetPlacement(at);
+  if (Label* label = reason->Get<Label>()) {
+    TextStyle style = label->Style();
+    style.align = align;
+    label->SetStyle(style);
+  }
 }
 
 }  // namespace morvane::economy

@@ -16,6 +16,9 @@ constexpr Vec2 kOfferSize{180, 80};
 constexpr Vec2 kStickerSize{176, 48};
 constexpr Vec2 kDiscountSize{104, 104};
 constexpr Vec2 kGoodSize{84, 104};
+// Why no video can be had: under an item's button, reaching left of it, or beside a bundle's.
+constexpr Vec2 kReasonUnder{250, 28};
+constexpr Vec2 kReasonBeside{220, 34};
 constexpr float kGoodIcon = 58;
 // The widest a good's words may be, where no neighbour stands close.
 constexpr float kWidestWords = 112;
@@ -141,10 +144,15 @@ void UsualStoreItemView::OnCreate() {
       {.name = "Icon", .at = ui::Center(kUsualIcon.x, kUsualIcon.y), .size = Vec2(108), .mode = Image::Mode::Fit});
   itemsAmountText = &card.Label(
       {.name = "Amount", .style = ui::Outlined(ui::Cheese.lip, 40), .at = ui::Center(-14, -4).Sized(150, 92)});
-  Offer(card, iapButton, rewardedButton, ui::Right(100, -8));
+  Offer(card, iapButton, rewardedButton, ui::Right(100, 2));
+  // Why no video can be had stands under the button, flush with its right end, inside the card.
+  rewardedButton->PlaceReason(
+      Placement{.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 1}, .position = {0, -2}}.Sized(kReasonUnder.x,
+                                                                                                      kReasonUnder.y),
+      Align::Right);
   leftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the price and its old price.
-  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(48, 132), .size = kDiscountSize});
+  discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(64, 126), .size = kDiscountSize});
   discountSticker->SetSticker("store/sticker_discount");
 }
 
@@ -160,6 +168,8 @@ void BundleStoreItemView::OnCreate() {
   contentItems =
       &ui::Box(bundleContainerImage->GetNode()).Add<StoreBundleContentItems>({.name = "Row", .at = ui::Fill()});
   Offer(card, iapButton, rewardedButton, ui::BottomRight(154, 52));
+  // The button stands near the card's foot: why no video can be had stands beside it, under the picture.
+  rewardedButton->PlaceReason(ui::At({0, 0.5f}, {-kReasonBeside.x / 2 - 8, 0}).Sized(kReasonBeside.x, kReasonBeside.y));
   upperLeftSticker = &card.Add<Sticker>({.name = "Sticker", .at = ui::TopLeft(96, 4), .size = kStickerSize});
   // On the picture's corner, clear of the well of goods.
   discountSticker = &card.Add<Sticker>({.name = "Discount", .at = ui::TopLeft(136, 116), .size = kDiscountSize});
