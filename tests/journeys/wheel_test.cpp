@@ -208,6 +208,41 @@ TEST(WheelJackpot, TheCounterWaitsForTheJackpotsCoinsToLand) {
   EXPECT_EQ(player.Text("TopBar/Coins/Plate/Balance"), std::to_string(std::stoi(before) + 500));
 }
 
+// Opened from the kitchen, the wheel's jackpot leaves the kitchen's coin counter at what was had through the spin and
+// the celebration, and counts it up as its coins land.
+TEST(WheelJackpot, FromTheKitchenTheCounterWaitsForTheJackpotsCoinsToLand) {
+  Player player;
+  player.SetRemote("MvDailyBonusSettings", JackpotWheel());
+  player.SolveLevel();
+  player.PlayOnwardUntil("the wheel", [&] { return player.HasWindow("WheelFortuneDialog"); });
+  player.WaitUntil("the wheel's close button", [&] { return player.CanTap(kClose); });
+  player.Tap(kClose);
+  player.WaitUntil("the wheel to close", [&] { return player.Windows().empty(); });
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the wheel from the kitchen", [&] {
+    if (player.HasWindow("WheelFortuneDialog")) return true;
+    if (player.Windows().empty() && player.CanTap("WheelButton")) player.Tap("WheelButton");
+    return false;
+  });
+  player.WaitUntil("the spin button answers", [&] { return player.CanTap(kSpin); });
+  constexpr std::string_view counter = "Kitchen/Coins/Plate/Balance";
+  ASSERT_TRUE(player.Sees(counter)) << "The kitchen's coin counter shows over the wheel.";
+  const std::string before = player.Text(counter);
+  player.Tap(kSpin);
+  player.WaitUntil("the jackpot's celebration", [&] {
+    EXPECT_EQ(player.Text(counter), before);
+    return player.Sees("JackpotWin/Rays");
+  });
+  player.WaitUntil("its coins to fly", [&] {
+    const bool flying = player.Sees("Vfx/RewardGetting/Panel/RewardElementView/Amount");
+    if (!flying) EXPECT_EQ(player.Text(counter), before);
+    return flying;
+  });
+  player.WaitUntil("the spin's end", [&] { return player.CanTap(kClose); });
+  EXPECT_EQ(player.Text(counter), std::to_string(std::stoi(before) + 500));
+}
+
 // From a tall phone to a tablet, the offer that follows a spin takes the advertising banner's place along the foot of
 // the screen, clear of the wheel's countdown, its amount large enough to read and its video button marked.
 struct WheelOfferShape : testing::TestWithParam<const char*> {};
