@@ -182,32 +182,31 @@ TEST(FinalLevelHurry, ATapOnTheWindowRunsTheFlightsThatHoldItsButton) {
   }
 }
 
-// From a narrow phone to a tablet, the level's skill points come to rest inside the paper, clear of its frame, the
-// pizza's round and the town's row, while they count down.
+// From a narrow phone to a tablet, the level's skill points show inside the paper all the while they are seen, as
+// they come, count down and go: clear of its frame, the pizza's round and the town's row.
 struct FinalLevelSkillPointsShape : testing::TestWithParam<const char*> {};
 
-TEST_P(FinalLevelSkillPointsShape, TheCounterRestsInsideThePaper) {
+TEST_P(FinalLevelSkillPointsShape, TheCounterStaysInsideThePaper) {
   Player player{{.size = GetParam(), .offline = true}};
   player.SetPref("_firstLoading", false);
   player.SetPref("_currentLevelEn", 30);
   player.SolveLevel();
   player.WaitForWindow("FinalLevelDialog");
-  std::optional<SeenNode> counter, before;
-  for (int step = 0; step < 40; ++step) {
+  int seen = 0;
+  for (int step = 0; step < 60; ++step) {
     player.Wait(0.05f);
-    before = counter;
-    counter = player.Find("SkillPoints/Counter");
-    if (counter && before && counter->x == before->x && counter->Within(*player.Find("FinalLevelDialog/Panel"))) break;
+    const std::optional<SeenNode> counter = player.Find("SkillPoints/Counter");
+    if (!counter) continue;
+    ++seen;
+    EXPECT_TRUE(counter->Within(*player.Find("FinalLevelDialog/Panel/Frame/Paper")))
+        << "at " << counter->x << ", " << counter->y << " after " << step;
+    EXPECT_FALSE(counter->Overlaps(*player.Find("TownRow")));
+    // The pizza is round: the counter's nearest corner stays outside its dough.
+    const SeenNode dough = *player.Find("Salver/Pizza/PizzaView/Dough");
+    const float dx = std::max(0.f, counter->x - dough.CenterX()), dy = std::max(0.f, counter->y - dough.CenterY());
+    EXPECT_GT(std::hypot(dx, dy), dough.width / 2);
   }
-  ASSERT_TRUE(counter.has_value()) << "The level's skill points show as the window opens.";
-  ASSERT_TRUE(before.has_value() && counter->x == before->x) << "The counter comes to rest.";
-  EXPECT_TRUE(counter->Within(*player.Find("FinalLevelDialog/Panel/Frame/Paper")))
-      << "at " << counter->x << ", " << counter->y;
-  EXPECT_FALSE(counter->Overlaps(*player.Find("TownRow")));
-  // The pizza is round: the counter's nearest corner stays outside its dough.
-  const SeenNode dough = *player.Find("Salver/Pizza/PizzaView/Dough");
-  const float dx = std::max(0.f, counter->x - dough.CenterX()), dy = std::max(0.f, counter->y - dough.CenterY());
-  EXPECT_GT(std::hypot(dx, dy), dough.width / 2);
+  EXPECT_GT(seen, 5) << "The level's skill points show as the window opens.";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, FinalLevelSkillPointsShape,

@@ -114,6 +114,7 @@ void SkillPointsGameView::StartGame() {
   _show.Kill();
   _hide.Kill();
   panel->SetY(positionY[0]);
+  panel->SetAlpha(1);
   HideMoment();
   ChangeAmountText(Data().LevelAmount());
 }
@@ -159,23 +160,31 @@ void SkillPointsGameView::HideMoment() { panel->SetX(hidePositionX); }
 void SkillPointsGameView::ShowAnimationForFinalDialog(float duration, Action change, std::optional<Vec2> rest) {
   _show.Kill();
   _hide.Kill();
-  float restX = kFinalDialogX;
+  const int shown = _amountShown;
+  Timeline show(this);
   if (rest) {
-    // Its right edge where the window asks, and it slides in to there from the same side.
+    // Its right edge where the window asks: it fades in and out there, and never crosses the window's frame.
     panel->SetWorldPosition(*rest);
-    restX = panel->Position().x - panel->Width() / 2;
+    panel->SetX(panel->Position().x - panel->Width() / 2);
+    panel->SetAlpha(0);
+    show.Append(tween::Fade(panel, 1, kSlide));
   } else {
     panel->SetY(positionY[1]);
+    show.Append(tween::MoveX(panel, kFinalDialogX, kSlide));
   }
-  panel->SetX(hidePositionX);
-  const int shown = _amountShown;
-  _show = Timeline(this)
-              .Append(tween::MoveX(panel, restX, kSlide))
-              .InsertCallback(kSlide, std::move(change))
-              .Insert(kSlide, frame::AnimationOfAccrual::AnimationAccrual(*amountText, shown, 0, duration))
-              .AppendCallback([this] { _amountShown = 0; })
-              .AppendInterval(0.5f)
-              .Append(tween::MoveX(panel, hidePositionX, kSlide).SetEase(Ease::InQuad));
+  show.InsertCallback(kSlide, std::move(change))
+      .Insert(kSlide, frame::AnimationOfAccrual::AnimationAccrual(*amountText, shown, 0, duration))
+      .AppendCallback([this] { _amountShown = 0; })
+      .AppendInterval(0.5f);
+  if (rest) {
+    show.Append(tween::Fade(panel, 0, kSlide)).AppendCallback([this] {
+      HideMoment();
+      panel->SetAlpha(1);
+    });
+  } else {
+    show.Append(tween::MoveX(panel, hidePositionX, kSlide).SetEase(Ease::InQuad));
+  }
+  _show = show;
 }
 
 void SkillPointsGameView::ChangeAmountText(int amount) {

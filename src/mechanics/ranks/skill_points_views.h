@@ -94,8 +94,8 @@ class SkillPointsGameView : public Component, public SkillPointsCurrencyView {
   void PlayAfterHide(int points, float& delay);
   void Hide();
   void HideMoment();
-  // At the level's end: slides in, its right edge's middle to `rest` (a world position) where one is given, runs
-  // `change` as it starts counting down to nothing over `duration`, and leaves.
+  // At the level's end: slides in, or fades in with its right edge's middle at `rest` (a world position) where one is
+  // given, runs `change` as it starts counting down to nothing over `duration`, and leaves.
   void ShowAnimationForFinalDialog(float duration, Action change, std::optional<Vec2> rest = {});
   void ChangeAmountText(int amount);
   Node& RectTransform() const { return GetNode(); }
