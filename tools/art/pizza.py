@@ -405,7 +405,7 @@ def cook_filter(red, green, blue):
 # little, so that they keep their own colours.
 DOUGH_COOK = cook_filter(1, 0.88, 0.7)
 RED_SAUCE_COOK = cook_filter(0.94, 0.78, 0.78)
-PALE_SAUCE_COOK = cook_filter(1, 0.86, 0.6)
+PALE_SAUCE_COOK = cook_filter(1, 0.84, 0.55)
 TOPPING_COOK = cook_filter(0.97, 0.92, 0.84)
 
 
