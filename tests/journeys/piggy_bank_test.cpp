@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "economy/ads/ad_card.h"
@@ -440,6 +442,82 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, KitchenCornerShape, testing::Values("540x12
                            const std::string size = info.param;
                            return size == "540x1260" ? "TallPhone" : size == "640x1136" ? "Phone" : "Tablet";
                          });
+
+// From a narrow phone to a tablet, once the piggy bank can be opened its button stands beside the level-complete
+// window's next button, both whole inside the paper and neither over the other.
+struct PiggyBankButtonsShape : testing::TestWithParam<const char*> {};
+
+TEST_P(PiggyBankButtonsShape, TheOpenButtonStandsBesideTheNextOne) {
+  Player player{{.size = GetParam(), .offline = true}};
+  player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+  player.SolveLevel();
+  player.WaitForWindow("FinalLevelDialog");
+  player.WaitUntil("the open button beside the next one", [&] {
+    if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+    return player.CanTap(kBuy) && player.CanTap("Paper/Primary");
+  });
+  player.Wait(1);
+  const SeenNode paper = *player.Find("FinalLevelDialog/Panel/Frame/Paper");
+  const SeenNode next = *player.Find("Paper/Primary");
+  const SeenNode open = *player.Find("PiggyBankButton/Store");
+  EXPECT_FALSE(next.Overlaps(open)) << "next at " << next.x << " wide " << next.width << ", open at " << open.x
+                                    << " wide " << open.width;
+  EXPECT_LT(next.CenterX(), open.CenterX());
+  EXPECT_TRUE(next.Within(paper));
+  EXPECT_TRUE(open.Within(paper));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PiggyBankButtonsShape, testing::Values("480x1120", "640x1136", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string size = info.param;
+                           return size == "480x1120" ? "NarrowPhone" : size == "640x1136" ? "Phone" : "Tablet";
+                         });
+
+// Not a test but a look, for MORVANE_SHEET=folder: the tip's flight into the level-complete window's piggy bank, the
+// kitchen's window of a piggy bank ready to open, and its opening, on a tall phone, a narrow one and a tablet, in
+// English, German and Russian.
+TEST(PiggyBankLook, DISABLED_PicturesTheTipTheReadyWindowAndItsOpening) {
+  const char* folder = std::getenv("MORVANE_SHEET");
+  if (!folder) GTEST_SKIP() << "MORVANE_SHEET names the folder of the pictures.";
+  for (const char* size : {"640x1136", "480x1120", "1536x2048"}) {
+    for (const char* locale : {"en", "de", "ru"}) {
+      Player player({.size = size, .locale = locale, .offline = true});
+      player.SetRemote("MvPiggyBankSettingsData", Document(-1));
+      const auto shot = [&](std::string_view what, int step) {
+        player.Screenshot(std::filesystem::path(folder) /
+                          fmt::format("piggy_{}{}_{}_{}.png", what, step, size, locale));
+      };
+      player.SolveLevel();
+      player.WaitForWindow("FinalLevelDialog");
+      for (int step = 0; step < 16; ++step) {
+        player.Wait(0.25f);
+        if (player.CanTap("PiggyBankTutorial/Dimmer")) player.Tap("PiggyBankTutorial/Dimmer");
+        shot("tip", step);
+      }
+      player.WaitUntil("the next button answers", [&] { return player.CanTap("Paper/Primary"); });
+      player.Tap("Paper/Primary");
+      player.PlayOnward();
+      player.Tap("KitchenButton");
+      player.WaitForScreen("Kitchen");
+      player.PlayOnwardUntil("the kitchen to settle", [&] { return player.CanTap("PiggyBankButton"); });
+      player.Tap("PiggyBankButton");
+      player.WaitForWindow("PiggyBankDialog");
+      player.Wait(1);
+      shot("ready", 0);
+      for (const SeenNode& node : player.Tree()) {
+        if (node.tappable && node.path.find("PiggyBankDialog/Panel/Frame/Paper/Buttons/") != std::string::npos) {
+          player.TapAt(node.CenterX(), node.CenterY());
+          break;
+        }
+      }
+      for (int step = 0; step < 8; ++step) {
+        player.Wait(0.3f);
+        shot("opening", step);
+      }
+      player.Quit();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace morvane::test

@@ -320,7 +320,10 @@ void PiggyBankViewFinalDialog::Play(Action done) {
   IncreaseCapacityAnimation(WhileAlive(this, [this, done = std::move(done)] {
     piggyCoinsView->PlayAnimation(WhileAlive(this, [this, done] {
       AfterPlayAnimation();
-      ShowTutorial(done);
+      // The tutorial lifts the piggy's button out of the window, and gives it back where it stood: so it waits until
+      // the button has moved to its place beside the next one.
+      if (!_buttons.IsActive()) return ShowTutorial(done);
+      tween::After(this, kButtonsSeconds, [this, done] { ShowTutorial(done); });
     }));
   }));
 }
