@@ -97,7 +97,6 @@ TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
   // The kitchen's other tutorials wait, so that the postcards' has the screen.
   player.SetPref("_tutorialDialog:KitchenDailyLevelFirstGenerateTasks", false);
   player.SetPref("_tutorialDialog:KitchenWheelFortune", false);
-  player.SetPref("_tutorialDialog:PostcardsDialogEverydayReward", false);
   for (int piece = 0; piece < 3; ++piece) player.SetPref(PieceKey(pictures[0], piece), 1);
   WinTheTownsGift();
   EXPECT_EQ(player.Pref(PieceKey(pictures[0], 3)).Int(), 1);
@@ -121,7 +120,23 @@ TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
   });
   EXPECT_THAT(player.Reports("collection_book_open"), Not(IsEmpty())) << "The tutorial's button opened the book.";
   player.Tap("PostcardsButton");
+  // With a picture finished, the book's second tutorial shows its daily reward: lifted above the tutorial's own text,
+  // the take button is there to see and to press.
+  player.WaitUntil("the reward's tutorial", [&] { return player.CanTap("TutorialDialog/Panel/View/Buttons/Primary"); });
+  for (const char* own : {"Body", "Primary"}) {
+    const std::optional<SeenNode> cover = player.Find(fmt::format("TutorialDialog/Panel/{}", own));
+    ASSERT_TRUE(cover) << own;
+    for (const char* lifted : {"Buttons", "Caption", "Counter"}) {
+      const std::optional<SeenNode> target = player.Find(fmt::format("TutorialDialog/Panel/View/{}", lifted));
+      ASSERT_TRUE(target) << lifted;
+      EXPECT_FALSE(cover->Overlaps(*target)) << "The tutorial's " << own << " covers " << lifted;
+    }
+  }
+  const int wallet = player.Pref("_hint").Int(100);
+  // The tutorial's own button would close it too; the player takes the reward instead.
+  player.Tap("TutorialDialog/Panel/View/Buttons/Primary");
   player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
+  EXPECT_EQ(player.Pref("_hint").Int(), wallet + 1) << "The lifted take button paid the day's reward.";
   EXPECT_EQ(player.Text("Counter/Amount/Text"), "1");
   EXPECT_EQ(player.Text("Row0/Title/Row/Text"), "Italy");
   EXPECT_EQ(player.Text("Row1/Title/Row/Text"), "South Africa");

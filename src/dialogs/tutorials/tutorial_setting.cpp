@@ -71,7 +71,9 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .closeButtonBlock = true, .isPointer = true},
     {.bodyKey = "tutorial_postcards_dialog", .buttonKey = "tutorial_got_it", .nameEvent = "tutorial_postcards_dialog",
      .closeButtonBlock = true, .isChefActive = true},
-    {.bodyKey = "tutorial_postcards_reward", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",
+    // The reward's buttons sit low in the book, under their caption: the text stands above both, or it would be
+    // pushed up over them to make room for its own button.
+    {.bodyKey = "tutorial_postcards_reward", .offSetBodyText = {0, 100}, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_postcards_reward", .closeButtonBlock = true},
     {.bodyKey = "tutorial_wheel", .offSetBodyText = kAbove, .nameEvent = "tutorial_wheel", .closeButtonBlock = true,
      .isPointer = true},
