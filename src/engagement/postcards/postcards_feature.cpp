@@ -20,6 +20,7 @@
 #include "meta/kitchen/kitchen_controller.h"
 #include "meta/kitchen/kitchen_hooks.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "puzzle/controls/flag_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/cloud/game_state.h"
 #include "remote/documents/country_decoration_data.h"
@@ -173,6 +174,11 @@ void RegisterLinksAndSharing() {
             const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
             ui::SetText(title, country ? std::string(remote::CountryDecorationData::TypeDomains().Name(*country))
                                        : postcard.package);
+          },
+      .flag =
+          [](const remote::SharedPostcard& postcard) {
+            const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
+            return country ? Sprite(puzzle::FlagView::CountrySprite(static_cast<int>(*country))) : Sprite();
           },
       .picture =
           [](const remote::SharedPostcard& postcard) {

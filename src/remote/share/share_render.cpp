@@ -62,6 +62,9 @@ void ShareRender::Fill(const SharedPostcard& postcard) {
   } else {
     ui::SetText(*titlePostcardView, texts.HasText(postcard.package) ? ui::Text(postcard.package) : ui::Text());
   }
+  const Sprite flag = provider.flag ? provider.flag(postcard) : Sprite();
+  flagImage->SetSprite(flag);
+  PlaceTitle(static_cast<bool>(flag));
   pictureImage->SetSprite(provider.picture ? provider.picture(postcard) : Sprite());
 }
 

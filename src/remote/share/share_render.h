@@ -44,10 +44,12 @@ class ShareRender : public Component {
 
   bool IsSharing() const { return _sharing; }
 
-  // What a feature puts on the card for a postcard: its title, and its picture, which may be empty while it loads.
-  // Without a provider the package's own text is the title, and the picture is empty.
+  // What a feature puts on the card for a postcard: its title, the flag beside it (none for a postcard of no
+  // country), and its picture, which may be empty while it loads. Without a provider the package's own text is the
+  // title, alone, and the picture is empty.
   struct CardProvider {
     std::function<void(const SharedPostcard& postcard, Label& title)> title;
+    std::function<Sprite(const SharedPostcard& postcard)> flag;
     std::function<Sprite(const SharedPostcard& postcard)> picture;
   };
   static void SetCardProvider(CardProvider provider);
@@ -57,6 +59,8 @@ class ShareRender : public Component {
   // Declared in share_layout.cpp.
   void Layout();
   void Fill(const SharedPostcard& postcard);
+  // Centres the title and its flag, when it has one, together on the ribbon.
+  void PlaceTitle(bool withFlag);
   Task<> ShareAtEndOfFrame();
 
   Ref<Node> _camera;
@@ -65,6 +69,7 @@ class ShareRender : public Component {
   // The Russian logo first, then everyone else's.
   std::array<Ref<Node>, 2> logos;
   Ref<Label> titlePostcardView;
+  Ref<Image> flagImage;
   Ref<Label> infoTitleText;
   Ref<Label> infoBodyText;
   Ref<Image> pictureImage;

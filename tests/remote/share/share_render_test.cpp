@@ -78,18 +78,33 @@ TEST_F(ShareCard, GivesNoPictureOfNoSize) {
   EXPECT_EQ(ShareRender::TakeScreenshot(64, 32, nullptr).width, 64) << "Without a camera, the whole world.";
 }
 
-TEST_F(ShareCard, AFeaturesProviderGivesTheTitleAndThePictureOfThePostcard) {
+TEST_F(ShareCard, AFeaturesProviderGivesTheTitleTheFlagAndThePictureOfThePostcard) {
   share.Share({.name = "colosseum", .package = "it"});
   EXPECT_FALSE(Card().Find("Picture")->Get<Image>()->GetSprite()) << "Nothing provides a picture.";
+  EXPECT_FALSE(Shows("Flag")) << "Nor a flag.";
+  EXPECT_FLOAT_EQ(Card().Find("Title")->Position().x, 0);
   RunFor(0.1f);
 
   ShareRender::SetCardProvider(
       {.title = [](const SharedPostcard& postcard, Label& title) { title.SetText(postcard.name); },
+       .flag = [](const SharedPostcard& postcard) { return postcard.package == "it" ? Sprite("flags/it") : Sprite(); },
        .picture = [](const SharedPostcard&) { return Sprite("souvenirs/bull"); }});
   share.Share({.name = "colosseum", .package = "it"});
   EXPECT_EQ(Card().Find("Title")->Get<Label>()->Text(), "colosseum");
   EXPECT_EQ(Card().Find("Picture")->Get<Image>()->GetSprite(), Sprite("souvenirs/bull"));
+  ASSERT_TRUE(Shows("Flag"));
+  EXPECT_EQ(Card().Find("Flag")->Get<Image>()->GetSprite(), Sprite("flags/it"));
+  // Flag and title stand side by side, the pair centred on the ribbon.
+  const Rect flag = Card().Find("Flag")->WorldRect();
+  const Rect title = Card().Find("Title")->WorldRect();
+  EXPECT_LT(flag.max.x, title.min.x);
+  EXPECT_NEAR((flag.min.x + title.max.x) / 2, Card().Find("Ribbon")->WorldRect().Center().x, 1);
   RunFor(0.1f);
+
+  share.Share({.name = "table", .package = "bonus"});
+  EXPECT_FALSE(Shows("Flag")) << "A postcard of no country has no flag.";
+  RunFor(0.1f);
+  ShareRender::SetCardProvider({});
 }
 
 }  // namespace
