@@ -13,7 +13,10 @@ constexpr Vec2 kBook{600, 900};
 constexpr float kPage = 500;
 constexpr float kCell = 116;
 constexpr float kCellGap = 10;
-constexpr float kListHeight = 470;
+constexpr float kListHeight = 436;
+// The reward stands this high over the foot of the page, so that the line under its video button, such as the one
+// that says the network is missing, stays on the page.
+constexpr float kRewardLift = 134;
 
 // The title of the collection follows an arc over the page, as a stamp's does.
 Transform Arc(Vec2 glyph) {
@@ -96,7 +99,7 @@ void PostcardsDialog::Layout(ui::Window& window) {
   list.Scrolled.Subscribe(*packagesPostCardsView, [view = packagesPostCardsView.Get()] { view->UpdateState(); });
   list.GetNode().SetClipsChildren(true);
 
-  ui::Box reward = contents.Group({.name = "Reward", .at = ui::Bottom(100), .size = {500, 150}});
+  ui::Box reward = contents.Group({.name = "Reward", .at = ui::Bottom(kRewardLift), .size = {500, 150}});
   ui::Box caption = reward.Group({.name = "Caption", .at = ui::Top(10), .size = {500, 40}});
   EveryDayRewardView& everyDay = caption.GetNode().Add<EveryDayRewardView>();
   everyDay.bodyText = &caption.Label({.name = "Body", .style = ui::Caption, .at = ui::Center(), .size = {500, 40}});
