@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "economy/ads/ad_card.h"
 #include "engine/io/files.h"
@@ -132,15 +133,29 @@ TEST_F(Postcards, TheFourthPieceFinishesAPostcardAndTheKitchenLeadsToTheBook) {
       EXPECT_FALSE(cover->Overlaps(*target)) << "The tutorial's " << own << " covers " << lifted;
     }
   }
+  // Offline, the video button says why it waits, on the page and not over the book's foot.
+  const std::optional<SeenNode> reason = player.Find("TutorialDialog/Panel/View/Buttons/Video/Reason");
+  ASSERT_TRUE(reason);
+  EXPECT_EQ(reason->text, "No connection");
+  const SeenNode page = *player.Find("PostcardsDialog/Panel/Book/Contents");
+  EXPECT_LE(reason->y + reason->height, page.y + page.height);
   const int wallet = player.Pref("_hint").Int(100);
   // The tutorial's own button would close it too; the player takes the reward instead.
   player.Tap("TutorialDialog/Panel/View/Buttons/Primary");
   player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
   EXPECT_EQ(player.Pref("_hint").Int(), wallet + 1) << "The lifted take button paid the day's reward.";
   EXPECT_EQ(player.Text("Counter/Amount/Text"), "1");
-  EXPECT_EQ(player.Text("Row0/Title/Row/Text"), "Italy");
-  EXPECT_EQ(player.Text("Row1/Title/Row/Text"), "South Africa");
-  EXPECT_FALSE(player.Sees("Row2")) << "Only the countries reached.";
+  // The countries reached, in the order of the journey from the top of the page down, whichever row view shows each.
+  std::vector<SeenNode> titles;
+  for (const SeenNode& node : player.Tree()) {
+    if (node.path.find("/List/Content/Row") != std::string::npos && node.path.ends_with("/Title/Row/Text")) {
+      titles.push_back(node);
+    }
+  }
+  std::ranges::sort(titles, {}, &SeenNode::y);
+  std::vector<std::string> order;
+  for (const SeenNode& title : titles) order.push_back(title.text);
+  EXPECT_THAT(order, testing::ElementsAre("Italy", "South Africa"));
   EXPECT_THAT(player.Reports("collection_book_open"), SizeIs(2)) << "Once from the tutorial, once now.";
   player.ExpectNoClippedText();
 }
@@ -277,6 +292,12 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.WaitUntil("the finished postcard", [&] { return player.CanTap("Postcard/Share"); });
       player.Wait(0.5f);
       shot("finished");
+      player.Tap("Postcard/Share");
+      player.WaitUntil("the shared card",
+                       [&] { return files::Exists(player.ServicesFolder() / "shared" / "share.png"); });
+      std::filesystem::copy_file(player.ServicesFolder() / "shared" / "share.png",
+                                 std::filesystem::path(folder) / fmt::format("shared_{}_{}.png", size, locale),
+                                 std::filesystem::copy_options::overwrite_existing);
       player.Tap("Postcard/Close");
       player.WaitUntil("the second postcard", [&] { return player.CanTap("Postcard/Close"); });
       player.Wait(0.5f);
@@ -299,6 +320,49 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.Quit();
     }
   }
+}
+
+// Not a test but a look, for MORVANE_SHEET=folder (and MORVANE_SIZE, MORVANE_LOCALE): a fresh profile played as
+// the bot plays, until its first finished postcard, picturing the first pieces that fly, that postcard, the book and
+// its daily reward on the way; it says at which level the picture was finished.
+TEST(PostcardsLook, DISABLED_AFreshProfilePlaysToItsFirstFinishedPostcard) {
+  const char* folder = std::getenv("MORVANE_SHEET");
+  if (!folder) GTEST_SKIP() << "MORVANE_SHEET names the folder of the pictures.";
+  const char* size = std::getenv("MORVANE_SIZE");
+  const char* locale = std::getenv("MORVANE_LOCALE");
+  Player player({.size = size ? size : "640x1136", .locale = locale ? locale : "en", .offline = true});
+  const auto shot = [&](std::string_view what) {
+    player.Screenshot(std::filesystem::path(folder) /
+                      fmt::format("fresh_{}_{}_{}.png", what, player.launch.size, player.launch.locale));
+  };
+  std::set<std::string> taken;
+  const auto once = [&](std::string_view what, float settle) {
+    if (!taken.insert(std::string(what)).second) return;
+    player.Wait(settle);
+    shot(what);
+  };
+  int firstPieces = -1;
+  int finished = -1;
+  while (finished < 0 && player.LevelNumber() < 150) {
+    player.SolveLevel();
+    player.PlayOnwardUntil("the next level", [&] {
+      if (player.Sees("Postcard/Frame/Border") && !player.CanTap("Postcard/Close")) {
+        if (firstPieces < 0) firstPieces = player.LevelNumber();
+        once("flying", 0.35f);
+      }
+      if (player.CanTap("Postcard/Share")) {
+        finished = player.LevelNumber();
+        once("finished", 0.5f);
+      }
+      if (player.Sees("TutorialDialog/Panel/View/Buttons")) once("reward_tutorial", 0.5f);
+      if (player.CanTap("PostcardsDialog/Panel/Close")) once("book", 1);
+      return player.State()["playing"].Bool() && player.Windows().empty() && !player.UnsolvedWords().empty();
+    });
+  }
+  std::cerr << "First pieces at level " << firstPieces + 1 << ", first finished postcard at level " << finished + 1
+            << "\n";
+  EXPECT_GE(finished, 0);
+  EXPECT_LT(finished, 100);
 }
 
 }  // namespace
