@@ -266,7 +266,8 @@ TEST_F(Postcards, ALinksCollectionsGrantOpensItsPiecesOnce) {
 }
 
 // Not a test but a look, for MORVANE_SHEET=folder: the won pieces in flight, a finished postcard, an unfinished one
-// and the book, on a tall phone, a narrow one and a tablet, in English, German and Russian.
+// and the book with its daily reward's tutorial, on a tall phone, a narrow one and a tablet, in English, German and
+// Russian.
 TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) {
   const char* folder = std::getenv("MORVANE_SHEET");
   if (!folder) GTEST_SKIP() << "MORVANE_SHEET names the folder of the pictures.";
@@ -277,9 +278,8 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.SetPref("_firstLoading", false);
       player.SetPref(fmt::format("_currentLevel{}", language), kLastLevelOfKimberley);
       for (int piece = 0; piece < 3; ++piece) player.SetPref(PieceKey(pictures[0], piece), 1);
-      for (const char* tutorial :
-           {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward", "PostcardsAvailableInKitchen",
-            "KitchenWheelFortune", "KitchenDailyLevelFirstGenerateTasks"}) {
+      for (const char* tutorial : {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsAvailableInKitchen",
+                                   "KitchenWheelFortune", "KitchenDailyLevelFirstGenerateTasks"}) {
         player.SetPref(fmt::format("_tutorialDialog:{}", tutorial), false);
       }
       const auto shot = [&](std::string_view what) {
@@ -310,6 +310,11 @@ TEST(PostcardsLook, DISABLED_PicturesTheWonPiecesTheFinishedPostcardAndTheBook) 
       player.Wait(1);
       shot("kitchen");
       player.Tap("PostcardsButton");
+      player.WaitUntil("the reward's tutorial",
+                       [&] { return player.CanTap("TutorialDialog/Panel/View/Buttons/Primary"); });
+      player.Wait(1);
+      shot("reward_tutorial");
+      player.Tap("TutorialDialog/Panel/Primary");
       player.WaitUntil("the book", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
       player.Wait(1);
       shot("book");
