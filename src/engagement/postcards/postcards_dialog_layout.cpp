@@ -79,8 +79,9 @@ void PostcardsDialog::Layout(ui::Window& window) {
 
   ui::Box contents = page.Group({.name = "Contents", .at = ui::Center(12, 0), .size = {540, 830}});
   elementsCanvasGroup = contents.GetNode();
-  titleText =
-      &contents.Label({.name = "Title", .style = ui::Outlined(ui::Sky.lip, 40), .at = ui::Top(50), .size = {480, 56}});
+  // The title keeps to the left of the bookmark that hangs over the page's right-hand corner.
+  titleText = &contents.Label(
+      {.name = "Title", .style = ui::Outlined(ui::Sky.lip, 40), .at = ui::Top(50, -14), .size = {430, 56}});
   titleText->SetWarp(Arc);
 
   ui::Box counter = contents.Group({.name = "Counter", .at = ui::Top(112), .size = {480, 48}});
