@@ -8,7 +8,8 @@
 
 namespace morvane {
 class Label;
-}
+class Node;
+}  // namespace morvane
 
 namespace morvane::ui {
 
@@ -42,5 +43,11 @@ void SetText(Label& label, Text text);
 // The game says how keys become texts, and when the language has changed. Until then a key stands for itself.
 void SetTranslator(std::function<std::string(const std::string& key)> translator);
 void Retranslate();
+
+// The labels of this node and below, and those given a text there later, stop following the language: a closed
+// window's hold no subscription to its change. FollowLanguage undoes it, and the labels show at once the language that
+// they missed, so that a window measures its texts in the language of the moment as it is prepared again.
+void LetGoOfLanguage(Node& root);
+void FollowLanguage(Node& root);
 
 }  // namespace morvane::ui

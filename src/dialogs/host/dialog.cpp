@@ -8,6 +8,7 @@
 #include "frame/registry/manager_singletons.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
+#include "ui/text.h"
 #include "ui/window.h"
 
 namespace morvane::dialogs {
@@ -29,6 +30,19 @@ void Dialog::Initialized() {
   panel = window.Panel();
   Layout(window);
   _shield = GetNode().AddChild<Touchable>("Shield", ui::Fill()).GetNode();
+  ui::LetGoOfLanguage(GetNode());
+}
+
+void Dialog::Follow() {
+  ui::FollowLanguage(GetNode());
+  _opening = std::make_unique<Object>();
+  SubscribeWhileOpen();
+}
+
+void Dialog::LetGo() {
+  ui::LetGoOfLanguage(GetNode());
+  // The handlers of the opening that went would count until their events next changed.
+  if (std::exchange(_opening, nullptr)) detail::EventBase::DropGone();
 }
 
 void Dialog::SetPhase(Phase phase) {
@@ -136,6 +150,7 @@ void Dialog::FinishClose() {
   }
   const Event<> closeFinish = EventCloseFinish;
   Clear();
+  LetGo();
   closeFinish.Raise();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "engine/task/task.h"
@@ -56,6 +58,13 @@ class Dialog : public Component {
   virtual Tween CloseAnimation();
   virtual void Clear();
 
+  // At each opening, before the window is prepared: where a window subscribes to the game's shared signals that it
+  // follows while open, with WhileOpen() as the owner. A closed window holds none of them, so it costs nothing as it
+  // waits to be opened again, however late in the game it was first made.
+  virtual void SubscribeWhileOpen() {}
+  // Whose life is this one opening of the window, from its preparation to its close finish.
+  Owner WhileOpen() const { return _opening.get(); }
+
   virtual bool IsCoinsViewOnTopValue() const { return isCoinsViewOnTop; }
   // While false, the host leaves the window open and on its stack.
   virtual bool CanClose() const { return true; }
@@ -76,11 +85,15 @@ class Dialog : public Component {
   friend class DialogController;
 
   void SetPhase(Phase phase);
+  // The window's hold on the shared signals, taken as it opens and let go of as it closes.
+  void Follow();
+  void LetGo();
   void FinishClose();
   void HideReceptionsView();
   Task<> WaitAndClose();
 
   Ref<Node> _shield;
+  std::unique_ptr<Object> _opening;
   Tween _sequence;
   TaskHandle _pendingClose;
   Phase _phase = Phase::Hidden;

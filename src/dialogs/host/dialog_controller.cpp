@@ -43,6 +43,7 @@ void DialogController::DestroyKind(const std::type_info& kind) {
 
 void DialogController::Push(Dialog& dialog) {
   while (dialog.ActivityDialog()) dialog.CloseMoment();
+  dialog.Follow();
   const int order = ActivityDialog() ? StackDialogPeek()->GetNode().EffectiveSorting().order + kOrdersPerWindow : 0;
   dialog.GetNode().SetSorting(SortingType::Dialogs, order);
   dialog.GetNode().BringToFront();
@@ -59,6 +60,7 @@ void DialogController::Abandon(Dialog& dialog) {
   dialog._sequence.Kill();
   RemoveDialogInStack(dialog);
   dialog.Clear();
+  dialog.LetGo();
 }
 
 void DialogController::CloseIfAllowed(Dialog& dialog) {

@@ -72,9 +72,8 @@ void UniversalDialog::Set(TypeDialog type, int countMoney, Action finish, Action
   }
 }
 
-void UniversalDialog::Initialized() {
-  Dialog::Initialized();
-  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(this, [this] { RefreshFoundBonusWord(); });
+void UniversalDialog::SubscribeWhileOpen() {
+  remote::Config().SubscribeEventUpdateChangeStateValuesEvent(WhileOpen(), [this] { RefreshFoundBonusWord(); });
 }
 
 void UniversalDialog::RefreshFoundBonusWord() {

@@ -30,7 +30,7 @@ class UniversalDialog : public Dialog {
   static constexpr ui::Margins kBodyMargins{16, 24, 16, 150};
 
   void Layout(ui::Window& window) override;
-  void Initialized() override;
+  void SubscribeWhileOpen() override;
   void Show() override;
 
   void SetTextButton(std::string_view key, int index);

@@ -61,16 +61,21 @@ void SettingsDialog::Initialized() {
   Dialog::Initialized();
   ui::SetText(*versionText,
               ui::Literal(fmt::format("v.{} ({})", frame::Settings::kVersion, frame::Settings::kVersionCode)));
-  const auto showLanguage = [this] {
-    const frame::Language language = Prefs::Instance().CurrentLanguage();
-    flagView->Show(language);
-    ui::SetText(*languageName, LanguageNameKey(language));
-    MatchButtonTexts();
-  };
-  frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(this, showLanguage);
-  showLanguage();
   clickSelectionRow->SetActive(remote::Config().MvAlternateLetteringIsActive.Value());
   socialNetworkButtonExit->SetKey("social_out");
+}
+
+// The language can change while the window is open, from the language window above it.
+void SettingsDialog::SubscribeWhileOpen() {
+  frame::Services().LanguageController().ChangeLanguageEvent.Subscribe(WhileOpen(), [this] { ShowLanguage(); });
+  ShowLanguage();
+}
+
+void SettingsDialog::ShowLanguage() {
+  const frame::Language language = Prefs::Instance().CurrentLanguage();
+  flagView->Show(language);
+  ui::SetText(*languageName, LanguageNameKey(language));
+  MatchButtonTexts();
 }
 
 void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {

@@ -45,6 +45,7 @@ class SettingsDialog : public Dialog {
  private:
   void Layout(ui::Window& window) override;
   void Initialized() override;
+  void SubscribeWhileOpen() override;
   void Show() override;
 
   void Music(bool on);
@@ -60,6 +61,7 @@ class SettingsDialog : public Dialog {
   void SocialUpdate(bool moment);
   void InOrOutSocial();
   // Each row of the panel's buttons shows its texts at one size, the largest at which each of them fits.
+  void ShowLanguage();
   void MatchButtonTexts();
 
   // The panel's height with the sign-out button, and without it.
