@@ -11,8 +11,9 @@ namespace morvane::economy {
 
 void AdCard::OnCreate() {
   GetNode().SetSorting(SortingType::AdsScreen);
-  LayoutCard();
+  // The card comes after the banner, so that a full-screen advertisement covers it and takes its touches.
   LayoutBanner();
+  LayoutCard();
   card->SetActive(false);
   banner->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "dialogs/host/dialog_controller.h"
+#include "economy/ads/ad_card.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/advertising.h"
 #include "economy/ads/interstitial_helper.h"
@@ -13,6 +14,7 @@
 #include "economy/remuneration/remuneration_manager.h"
 #include "economy/remuneration/remuneration_view.h"
 #include "engine/gfx/video.h"
+#include "engine/input/input.h"
 #include "engine/input/touchable.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -114,6 +116,23 @@ TEST_F(Advertisements, ARewardedVideoPaysOnlyWhenWatchedForItsFiveSecondsAndPaus
     EXPECT_FALSE(Shows("AdsCover"));
     RunFor(1);
   }
+}
+
+TEST_F(Advertisements, AFullScreenAdvertisementCoversTheBannerAndTakesItsTouches) {
+  Open();
+  int bannerTaps = 0;
+  world::Root().GetInChildren<AdCard>()->ShowBanner("game", [&] { ++bannerTaps; });
+  ASSERT_TRUE(Show());
+  RunFor(0.2f);
+  ASSERT_TRUE(Shows("Card"));
+  ASSERT_TRUE(Shows("Banner"));
+  const Touchable* hit = input::HitTest(Named("Banner").WorldPosition());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit->GetNode().IsInside(Named("Card"))) << "reached " << hit->GetNode().Path();
+  RunFor(5.5f);
+  Tap("Close");
+  RunFor(0.2f);
+  EXPECT_EQ(bannerTaps, 0);
 }
 
 TEST_F(Advertisements, TheClientTellsItsListenersOnlyOnceTheyAreAttachedAndFromAnotherThread) {
