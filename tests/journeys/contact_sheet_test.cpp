@@ -13,12 +13,14 @@
 #include "engine/io/files.h"
 #include "support/http_server.h"
 #include "support/player.h"
+#include "support/profiles.h"
 
 // Not a test but a command, run by tools/runs/contact-sheet: it plays the first hundred levels as a new player would,
 // in English, German, Russian, Italian and French, on a tall phone, a phone and a tablet, and pictures every screen,
 // window and tutorial that it meets: those that come by themselves, those behind the buttons of the game screen, the
 // settings and the kitchen, a pizza of the visitor's order cooked to its result, and a word's meaning with and without
-// its page. Each run also makes one sheet of small copies of all of them.
+// its page. Each run also makes one sheet of small copies of all of them. MORVANE_PROFILE plays it under a publisher's
+// profile, and MORVANE_SHEET_LEVELS walks fewer levels.
 namespace morvane::test {
 namespace {
 
@@ -113,10 +115,14 @@ class Photographer {
     for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
     if (!aspect.empty()) seen += fmt::format("+{}", aspect);
     const std::vector<SeenNode> tree = _player.Tree();
-    // A gift box that opens over the level-complete window is not a window of its own.
-    if (std::ranges::any_of(tree, [](const SeenNode& node) { return node.path.starts_with("Gift/GiftBox"); })) {
-      seen += "+gift";
-    }
+    const auto shows = [&tree](std::string_view path) {
+      return std::ranges::any_of(tree, [path](const SeenNode& node) { return node.path.starts_with(path); });
+    };
+    // A gift box that opens over the level-complete window is not a window of its own, and nor are the advertising
+    // card and banner.
+    if (shows("Gift/GiftBox")) seen += "+gift";
+    if (shows("Advertising/AdCard/Card/")) seen += "+advert";
+    if (shows("Advertising/AdCard/Banner/")) seen += "+banner";
     // The panels that a level-complete window gains as the levels go by (the piggy bank, the rating, a banner, the
     // advertisement) each give it another face.
     std::set<std::string> panels;
@@ -197,8 +203,13 @@ class Walk {
 
   void Run(const char* size) {
     player.launch = {.size = size, .locale = _locale};
+    if (const char* profile = std::getenv("MORVANE_PROFILE"); profile && *profile) {
+      UseProfile(player, ProfileNamed(profile));
+    }
     player.SetSetting("word_info_url", _dictionary.Url("/{0}/{1}.html"));
-    for (int level = 0; level < kLevels; ++level) {
+    const char* asked = std::getenv("MORVANE_SHEET_LEVELS");
+    const int levels = asked && *asked ? std::clamp(std::atoi(asked), 1, kLevels) : kLevels;
+    for (int level = 0; level < levels; ++level) {
       Onward("a level to play", [&] {
         _photographer.Look();
         return IsPlaying();
