@@ -15,6 +15,8 @@ constexpr float kPictureUp = 58;
 
 void PromotionalDialog::Layout(ui::Window& window) {
   isCoinsViewOnTop = true;
+  // The refusal stands below the frame, at the foot of the screen, where the advertising banner would cover it.
+  isHideBannerAd = true;
   chef = &window.Rig({.name = "Chef", .rig = "chef", .at = ui::Center(0, 432), .size = {0, 230}});
   window.Frame({.title = "dialog_action_title", .height = kHeight, .y = -80, .onClose = [this] { Close(false); }});
   titleText = window.title;
