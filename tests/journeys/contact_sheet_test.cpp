@@ -313,7 +313,13 @@ class Walk {
   void BuyCoins() {
     if (!player.CanTap("TopBar/Coins")) return;
     player.Tap("TopBar/Coins");
-    player.WaitForWindow("StoreDialog");
+    // An offer of the moment, as the early profile's starter pack, may open in the store's place.
+    player.WaitUntil("a window", [&] { return !player.Windows().empty(); });
+    if (!player.HasWindow("StoreDialog")) {
+      _photographer.Look();
+      BackToTheLevel();
+      return;
+    }
     player.Wait(1.2f);
     if (const std::optional<SeenNode> items = player.Find("StoreDialog/Panel/Frame/Paper/Items")) {
       constexpr float kDrag = 600;
