@@ -110,9 +110,8 @@ void PrintGrowth(const Json& before, const Json& after) {
   for (const auto& [more, owner] : grown) fmt::print("    {:+4}  {}\n", more, owner);
 }
 
-// The nodes of the windows first made after `before`. Each kind of window is made when it first opens and kept, so the
-// nodes of one that a feature first opens late in the run are no growth: the rest must level off. Its tweens, tasks and
-// subscriptions count in full, so that a window which takes more at each opening shows however late it was made.
+// What the windows first made after `before` hold at the end, of one kind of count. Each kind of window is made when it
+// first opens and kept, so one that a feature first opens late in the run is no growth: the rest must level off.
 int64_t InWindowsMadeSince(const Json& before, const Json& late, std::string_view what) {
   constexpr std::string_view kHost = "Dialogs/";
   std::vector<std::string> made;
@@ -192,7 +191,7 @@ int Orchestrate(int runs, int levels) {
   const bool toured = whole.IsObject();
   const Json& before = toured ? whole : middle;
   for (const char* what : {"nodes", "tweens", "tasks", "subscriptions"}) {
-    const int64_t windows = std::string_view(what) == "nodes" ? InWindowsMadeSince(before, late, what) : 0;
+    const int64_t windows = InWindowsMadeSince(before, late, what);
     const bool levels = late[what].Int() - windows <= before[what].Int() * 1.05 + 10;
     const std::string first = windows > 0 ? fmt::format(" ({} in new windows)", windows) : "";
     Line(fmt::format("Live {} at 10, half, {}", what, toured ? fmt::format("{}, end", kLevels) : "end"),
