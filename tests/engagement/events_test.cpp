@@ -99,6 +99,10 @@ TEST(WeeklyEventsDocument, ThresholdsAreTheGoalsShareRoundedDownAndTheLastIsTheG
       {R"([{"percent": 50}, {"percent": 10}])", 7, {0, 7}},
       {R"([{"percent": 75}, {"percent": 20}])", 84, {16, 84}},
       {R"([{"percent": 75}, {"percent": 100}])", 84, {62, 84}},
+      // A goal that a damaged store gives: a share that single precision rounds past an int stops at the goal.
+      {R"([{"percent": 100}, {"percent": 100}])",
+       std::numeric_limits<int>::max(),
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}},
   };
   for (const Case& c : cases) {
     WeeklyEventsListItem item = *Parsed(Document("a", Event("a", ", \"event_progressbar\": " + c.steps))).Find("a");
