@@ -118,6 +118,8 @@ void OnAnEvent(Player& player) {
 struct Start {
   const char* name;
   void (*play)(Player&);
+
+  friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 };
 
 // A player who has played to one of the starts, and quit.
