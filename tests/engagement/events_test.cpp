@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
@@ -97,6 +99,10 @@ TEST(WeeklyEventsDocument, ThresholdsAreTheGoalsShareRoundedDownAndTheLastIsTheG
       {R"([{"percent": 50}, {"percent": 10}])", 7, {0, 7}},
       {R"([{"percent": 75}, {"percent": 20}])", 84, {16, 84}},
       {R"([{"percent": 75}, {"percent": 100}])", 84, {62, 84}},
+      // A goal that a damaged store gives: a share that single precision rounds past an int stops at the goal.
+      {R"([{"percent": 100}, {"percent": 100}])",
+       std::numeric_limits<int>::max(),
+       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}},
   };
   for (const Case& c : cases) {
     WeeklyEventsListItem item = *Parsed(Document("a", Event("a", ", \"event_progressbar\": " + c.steps))).Find("a");
@@ -206,6 +212,16 @@ TEST(WeeklyEventsPlacing, WhenNoWordCameDueOneGoesOnAFreeCellAndTheCountStartsFr
   EXPECT_EQ(placement.counter, 2) << "Drawn 3 at its word, lowered once at word 2.";
   EXPECT_EQ(events_rules::Surplus(4, 3, 5), 2);
   EXPECT_EQ(events_rules::Surplus(1, 3, 5), 0);
+  // A damaged store may give any count: the board loses at most what it has, and the largest count places nothing.
+  EXPECT_EQ(events_rules::Surplus(std::numeric_limits<int>::max(), 3, 5), 3);
+  EXPECT_EQ(events_rules::Surplus(std::numeric_limits<int>::min(), 3, 5), 0);
+  EXPECT_THAT(
+      events_rules::Place(
+          cells,
+          {.countWords = 3, .found = std::numeric_limits<int>::max(), .goal = 30, .wordsPerDay = 15, .itemsPerDay = 5},
+          random)
+          .cells,
+      testing::IsEmpty());
 }
 
 class WeeklyEventsStateTest : public test::FreshStores {

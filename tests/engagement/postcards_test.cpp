@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "economy/gifts/gift.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_cache.h"
@@ -322,6 +324,8 @@ TEST(DailyReward, ComesBackAtTheChangeHourOfTheNextDay) {
   EXPECT_EQ(three.plain, 3);
   EXPECT_EQ(three.multiplier, 2);
   EXPECT_EQ(three.video, 6);
+  EXPECT_EQ(RewardFor(std::numeric_limits<int>::max(), data).video, std::numeric_limits<int>::max())
+      << "A count that a damaged store gives pays no more than a count holds.";
 }
 
 TEST(BookList, OpensAtTheLastPackageShownWonAndLaysRowsOutFromTheTop) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "engine/io/files.h"
@@ -27,10 +28,15 @@ bool TriesEveryWrite() { return std::getenv("MORVANE_EVERY_WRITE") != nullptr; }
 struct Stored {
   Json level;
   Json coins;
+  // The items found in a running weekly event.
+  Json found;
   bool operator==(const Stored&) const = default;
 };
 
-Stored Committed(const GameFolders& folders) { return {folders.Pref("_currentLevelEn"), folders.Pref("_hint")}; }
+Stored Committed(const GameFolders& folders) {
+  return {folders.Pref("_currentLevelEn"), folders.Pref("_hint"),
+          folders.Pref("_currentObjectsFoundWeeklyEventsState")};
+}
 
 // Every key and value.
 std::map<std::string, std::string> Everything(const GameFolders& folders) {
@@ -40,7 +46,8 @@ std::map<std::string, std::string> Everything(const GameFolders& folders) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Stored& stored) {
-  return out << "level " << stored.level.Dump() << ", coins " << stored.coins.Dump();
+  return out << "level " << stored.level.Dump() << ", coins " << stored.coins.Dump() << ", items found "
+             << stored.found.Dump();
 }
 
 // What the store held after each step of the stretch, and how many writes the game had made by then.
@@ -73,25 +80,73 @@ std::vector<Step> PlayTheStretch(Player& player) {
   return steps;
 }
 
-// A player three levels in, who has quit.
-class FullDisk : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    saved = new Player({.offline = true});
-    for (int level = 0; level < 3; ++level) saved->SolveLevel();
-    saved->PlayOnward();
-    saved->Quit();
+// A player three levels in.
+void ThreeLevelsIn(Player& player) {
+  for (int level = 0; level < 3; ++level) player.SolveLevel();
+}
+
+// A player on the Saturday of a running weekly event, with pieces of a postcard and trains: the stretch finds items and
+// writes the event's, the book's and the trains' stores between the others.
+void OnAnEvent(Player& player) {
+  player.launch.clock = "2026-03-07T12:00:00";
+  player.SetPref("_firstLoading", false);
+  player.SetPref("_currentLevelEn", 64);
+  player.SetRemote("MvWeeklyEvents",
+                   Json::Parse(R"({"weekly_events_schedule": {"friday": "harvest", "saturday": "harvest"},
+      "weekly_events_list": [{"event_id": "harvest", "event_type": "CollectCellObjects", "event_repeatable": true,
+      "words_per_day": 1, "items_per_day": 6, "extra_coins_for_item": 3,
+      "event_progressbar": [{"percent": 50, "gift_type": "event_first_gift"},
+                            {"percent": 100, "gift_type": "event_final_gift"}],
+      "event_item_header_image_url": "https://content.morvane.invalid/events/tomato_header.png",
+      "event_item_cell_image_url": ["https://content.morvane.invalid/events/tomato_cell.png"],
+      "event_dialog_image_url": "https://content.morvane.invalid/events/tomato_basket.png",
+      "event_dialog_background_url": "https://content.morvane.invalid/events/tomato_garden.png"}]})"));
+  for (int piece = 0; piece < 3; ++piece) {
+    player.SetPref(fmt::format("travel_south_africa_kruger_elephants_{}", piece), 1);
   }
-  static void TearDownTestSuite() { delete std::exchange(saved, nullptr); }
+  player.SetPref("ldb_collection_pictures_amount", 1);
+  player.SetPref("available_trains", 4);
+  player.PlayOnwardUntil("the event running", [&] {
+    return player.State()["playing"].Bool() && player.Windows().empty() &&
+           player.Pref("_isShowFinishEventDialogKeyWeeklyEventsState").Bool();
+  });
+  // The next start places the event's items and offers the book's reward of the day: the stretch starts after them.
+  player.Quit();
+  player.PlayOnward();
+}
+
+struct Start {
+  const char* name;
+  void (*play)(Player&);
+
+  friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+};
+
+// A player who has played to one of the starts, and quit.
+class FullDisk : public testing::TestWithParam<Start> {
+ protected:
+  static void TearDownTestSuite() { players.clear(); }
+
+  static Player& Saved() {
+    std::unique_ptr<Player>& player = players[GetParam().name];
+    if (!player) {
+      player = std::make_unique<Player>(Launch{.offline = true});
+      GetParam().play(*player);
+      player->PlayOnward();
+      player->Quit();
+    }
+    return *player;
+  }
 
   // Another device with a copy of the saved player's folders.
   static std::unique_ptr<Player> CopyOfTheSaved() {
-    auto player = std::make_unique<Player>(saved->launch);
+    const Player& saved = Saved();
+    auto player = std::make_unique<Player>(saved.launch);
     constexpr auto kOptions =
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(saved->DataFolder(), player->DataFolder(), kOptions);
-    if (std::filesystem::exists(saved->ServicesFolder())) {
-      std::filesystem::copy(saved->ServicesFolder(), player->ServicesFolder(), kOptions);
+    std::filesystem::copy(saved.DataFolder(), player->DataFolder(), kOptions);
+    if (std::filesystem::exists(saved.ServicesFolder())) {
+      std::filesystem::copy(saved.ServicesFolder(), player->ServicesFolder(), kOptions);
     }
     return player;
   }
@@ -109,22 +164,24 @@ class FullDisk : public testing::Test {
 
   // The counted stretch, on a disk with room.
   static const Stretch& Counted() {
-    static const Stretch stretch = [] {
+    std::optional<Stretch>& stretch = stretches[GetParam().name];
+    if (!stretch) {
       const std::unique_ptr<Player> player = CopyOfTheSaved();
-      Stretch counted{PlayTheStretch(*player)};
+      stretch = Stretch{PlayTheStretch(*player)};
       player->Wait(2);
       player->Quit();
-      counted.saved = Everything(*player);
-      return counted;
-    }();
-    return stretch;
+      stretch->saved = Everything(*player);
+    }
+    return *stretch;
   }
 
-  // After the start the game plays on and keeps what it plays, on a disk with room.
+  // The game opens its store whole, then plays on and keeps what it plays, on a disk with room. What it holds is
+  // looked at before any window of the start is taken, as a gift of a reached event step waits for the next start.
   static void ExpectItStartsWholeAndPlays(Player& player, const Stored& expected) {
     player.launch.fullDisk = 0;
-    player.PlayOnward();
+    player.Wait(1);
     EXPECT_EQ(Committed(player), expected);
+    player.PlayOnward();
     EXPECT_EQ(player.LevelNumber(), expected.level.Int());
     player.SolveLevel();
     player.PlayOnward();
@@ -135,12 +192,14 @@ class FullDisk : public testing::Test {
     }
   }
 
-  static Player* saved;
+  static std::map<std::string, std::unique_ptr<Player>> players;
+  static std::map<std::string, std::optional<Stretch>> stretches;
 };
 
-Player* FullDisk::saved = nullptr;
+std::map<std::string, std::unique_ptr<Player>> FullDisk::players;
+std::map<std::string, std::optional<Stretch>> FullDisk::stretches;
 
-TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGoodCommit) {
+TEST_P(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGoodCommit) {
   const std::vector<Step>& counted = Counted().steps;
   ASSERT_GT(counted.back().writes, counted.front().writes) << "The stretch writes nothing.";
   for (const int first : WritesToFail(counted.back().writes)) {
@@ -153,7 +212,7 @@ TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGood
 
     // It holds all that was committed before the failing write, and at most what came until the step after it.
     const auto before = std::ranges::find_if(counted, [&](const Step& step) { return step.writes >= first; });
-    const Stored& older = before == counted.begin() ? counted.front().stored : std::prev(before)->stored;
+    const Stored& older = before == counted.begin() ? Committed(Saved()) : std::prev(before)->stored;
     const Stored& newer = before == counted.end() ? counted.back().stored : before->stored;
     EXPECT_LE(older.level.Int(), committed.level.Int());
     EXPECT_LE(committed.level.Int(), newer.level.Int());
@@ -162,7 +221,7 @@ TEST_F(FullDisk, WhicheverWriteFindsTheDiskFullTheStoreOpensWholeAsOfItsLastGood
   }
 }
 
-TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
+TEST_P(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
   const std::vector<Step>& counted = Counted().steps;
   for (const int first : WritesToFail(counted.back().writes)) {
     SCOPED_TRACE(fmt::format("no room for writes {} to {}", first, first + kBriefly - 1));
@@ -197,6 +256,10 @@ TEST_F(FullDisk, ADiskThatHasRoomAgainGetsAllThatWaitedWithoutARestart) {
     ExpectItStartsWholeAndPlays(*player, counted.back().stored);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachStart, FullDisk,
+                         testing::Values(Start{"ThreeLevelsIn", ThreeLevelsIn}, Start{"OnAnEvent", OnAnEvent}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
 // The friends network's session is a file of the services folder: a sign-in that cannot write it is refused, rather
 // than given with its coins and lost at the next start.

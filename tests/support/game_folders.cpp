@@ -56,6 +56,10 @@ GameFolders::GameFolders(std::filesystem::path sharedServices) {
 }
 
 void GameFolders::SetPref(std::string_view key, const Json& value) {
+  if (value.IsNull()) {
+    Query(DataFolder(), "DELETE FROM preferences WHERE key = ?", key).Step();
+    return;
+  }
   const Query query(DataFolder(), "INSERT OR REPLACE INTO preferences VALUES(?, ?)", key);
   if (value.IsText()) {
     sqlite3_bind_text(query, 2, value.Text().c_str(), -1, SQLITE_TRANSIENT);

@@ -19,7 +19,7 @@ class GameFolders {
   const std::filesystem::path& ServicesFolder() const { return _services; }
   std::filesystem::path LogFile() const { return _root / "game.log"; }
 
-  // Stores an integer, a real or a text. Only while the game is not running.
+  // Stores an integer, a real or a text, or removes the key for null. Only while the game is not running.
   void SetPref(std::string_view key, const Json& value);
   // What the game has committed; null when it has nothing under that key.
   Json Pref(std::string_view key) const;

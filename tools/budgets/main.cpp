@@ -28,6 +28,11 @@ namespace {
 
 // The levels of the run that times frames as a quick player plays.
 constexpr int kPlayedLevels = 8;
+// That run is made this many times at most, and its frame times judged by their median, as other programs on the
+// machine may slow any one of them.
+constexpr int kPlayedRuns = 3;
+// The screens whose frames are held to the budget of the processor.
+constexpr const char* kTimedScreens[] = {"Game", "Kitchen", "Map"};
 // The long run goes on this far into the grand tour, to show that what lives has levelled off.
 constexpr int kTourLevels = 200;
 
@@ -140,8 +145,27 @@ int Orchestrate(int runs, int levels) {
   const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}, true); });
   const std::filesystem::path playFolder = FreshFolder(root, ++index);
   const std::filesystem::path result = root / "play.json";
-  const Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
+  Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
   const Json measured = Json::Parse(files::Read(result).value_or("{}"));
+  // The frame times of each screen over every short run, for their median.
+  std::vector<Json> plays{measured};
+  for (int again = 1; again < std::min(runs, kPlayedRuns); ++again) {
+    const Run other = Spawn({"--play", FreshFolder(root, ++index), result, std::to_string(kPlayedLevels), "short"});
+    play.ok = play.ok && other.ok;
+    play.megabytes = std::max(play.megabytes, other.megabytes);
+    plays.push_back(Json::Parse(files::Read(result).value_or("{}")));
+  }
+  const auto median = [&plays](const std::function<double(const Json&)>& figure) {
+    std::vector<double> all;
+    for (const Json& one : plays) all.push_back(figure(one));
+    std::ranges::sort(all);
+    return all[all.size() / 2];
+  };
+  const auto most = [&plays](std::string_view key) {
+    int64_t most = 0;
+    for (const Json& one : plays) most = std::max(most, one[key].Long());
+    return most;
+  };
   const Run longPlay = Spawn({"--play", FreshFolder(root, ++index), result, std::to_string(levels), "long"});
   const Json long_ = Json::Parse(files::Read(result).value_or("{}"));
   files::Delete(root);
@@ -153,26 +177,31 @@ int Orchestrate(int runs, int levels) {
        fmt::format("{:.3f} s ({:.2f} x)", frame.seconds, frame.seconds / bare.seconds), "1.5 x bare",
        frame.ok && frame.seconds <= 1.5 * bare.seconds);
   Line("Launch to a level on screen (--offline)",
-       fmt::format("{:.3f} s ({:.1f} x)", level.seconds, level.seconds / bare.seconds), "6 x bare",
-       level.ok && level.seconds <= 6 * bare.seconds);
+       fmt::format("{:.3f} s ({:.2f} x)", level.seconds, level.seconds / bare.seconds), "2 x bare",
+       level.ok && level.seconds <= 2 * bare.seconds);
   const double peak = std::max(play.megabytes, longPlay.megabytes) - bare.megabytes;
   Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 150 MB",
        play.ok && peak <= 150);
-  const double p99 = measured["p99"].Double();
-  Line(fmt::format("Update and batching (CPU), {} frames, {} levels", measured["frames"].Int(),
-                   measured["levels"].Int()),
-       fmt::format("{:.2f} ms at p99", p99), "2 ms at the 99th percentile", p99 > 0 && p99 <= 2);
+  for (const char* screen : kTimedScreens) {
+    const double p99 = median([screen](const Json& one) { return one["screens"][screen]["p99"].Double(); });
+    const double frames = median([screen](const Json& one) { return one["screens"][screen]["frames"].Double(); });
+    Line(fmt::format("Update and batching (CPU), {}, {:.0f} frames", screen, frames),
+         fmt::format("{:.2f} ms at p99", p99), "1 ms at the 99th percentile", frames > 0 && p99 <= 1);
+  }
   Line("Frames over 16 ms in play",
        fmt::format("{} (slowest {:.1f} ms)", measured["slowInPlay"].Int(), measured["slowestInPlay"].Double()),
        "none outside loader and doors", measured["slowInPlay"].Int() == 0);
-  Line("Draw calls in play", std::to_string(measured["drawCallsInPlay"].Int()), "25",
-       measured["drawCallsInPlay"].Int() <= 25);
-  Line("Draw calls anywhere seen", std::to_string(measured["drawCalls"].Int()), "50",
-       measured["drawCalls"].Int() <= 50);
+  Line("Draw calls in play", std::to_string(most("drawCallsInPlay")), "15", most("drawCallsInPlay") <= 15);
+  Line("Draw calls anywhere seen", std::to_string(most("drawCalls")), "25", most("drawCalls") <= 25);
   Line("Touch to visible answer",
        fmt::format("{} of {} late", measured["answersLate"].Int(), measured["answers"].Int()), "the same frame",
        measured["answers"].Int() > 0 && measured["answersLate"].Int() == 0);
-  const int64_t idle = measured["idleAllocations"].Long(-1);
+  // A run that could not sit idle in play has not shown the budget met.
+  int64_t idle = 0;
+  for (const Json& one : plays) {
+    const int64_t allocations = one["idleAllocations"].Long(-1);
+    idle = allocations < 0 || idle < 0 ? -1 : std::max(idle, allocations);
+  }
   Line("Heap allocations, 60 idle frames of play", std::to_string(idle), "none", idle == 0);
   const double minimised = measured["minimisedCpu"].Double();
   Line("Minimised, 10 s", fmt::format("{:.3f} s of processor", minimised), "next to no CPU", minimised < 0.1);

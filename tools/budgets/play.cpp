@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <new>
 
 #include <unistd.h>
@@ -75,6 +76,20 @@ std::optional<Json> Onward() {
     if (node["tappable"].Bool() && isOnward) onward = node;
   }
   return onward;
+}
+
+// The tappable node of the visible tree whose path ends with `name`.
+std::optional<Json> Named(std::string_view name) {
+  for (const Json& node : driver::VisibleTree()) {
+    if (node["tappable"].Bool() && node["path"].Text().ends_with(name)) return node;
+  }
+  return std::nullopt;
+}
+
+// The 99th percentile of frame times, and 0 for none.
+double P99(std::vector<double> frames) {
+  std::ranges::sort(frames);
+  return frames.empty() ? 0 : frames[static_cast<size_t>(0.99 * (frames.size() - 1))];
 }
 
 // The middle of a node of the visible tree, where a finger would tap it.
@@ -151,13 +166,24 @@ class Session {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Json late = Settled();
+    // A quick look at the kitchen and at the map, as a player takes one between levels.
+    if (_draws) {
+      Visit("KitchenButton", "Kitchen");
+      Visit("City", "Map");
+    }
     const long idle = IdleAllocations();
     const double minimised = MinimisedCpu();
-    std::ranges::sort(_frames);
-    const double p99 = _frames.empty() ? 0 : _frames[static_cast<size_t>(0.99 * (_frames.size() - 1))];
-    return Json::Object({{"frames", static_cast<int64_t>(_frames.size())},
+    std::vector<double> all;
+    std::vector<Json::Member> screens;
+    for (const auto& [screen, frames] : _framesOn) {
+      all.insert(all.end(), frames.begin(), frames.end());
+      screens.emplace_back(screen,
+                           Json::Object({{"frames", static_cast<int64_t>(frames.size())}, {"p99", P99(frames)}}));
+    }
+    return Json::Object({{"frames", static_cast<int64_t>(all.size())},
                          {"levels", _levels},
-                         {"p99", p99},
+                         {"p99", P99(all)},
+                         {"screens", Json::Object(std::move(screens))},
                          {"slowInPlay", _slowInPlay},
                          {"slowestInPlay", _slowestInPlay},
                          {"drawCallsInPlay", _drawCallsInPlay},
@@ -205,12 +231,14 @@ class Session {
     event ? (void)Do(*event) : Step(_application);
     _order.Collect(world::Root());
     _batcher.Build(_order, {}, world::Root().LocalRect());
-    _frames.push_back(ThreadCpuMilliseconds() - startCpu);
+    const double cpu = ThreadCpuMilliseconds() - startCpu;
     const double spent = Milliseconds(std::chrono::steady_clock::now() - start).count();
-    const bool inPlay = IsPlaying();
+    const Json state = State();
+    _framesOn[state["screen"].Text()].push_back(cpu);
+    const bool inPlay = state["playing"].Bool() && state["windows"].Size() == 0;
     if (inPlay && spent > 16) ++_slowInPlay;
     if (inPlay) _slowestInPlay = std::max(_slowestInPlay, spent);
-    if (_draws && _frames.size() % kDrawEvery == 0) {
+    if (_draws && ++_frameCount % kDrawEvery == 0) {
       renderer::DrawFrame();
       // A display takes a frame only once it has drawn the one before. Drawing on without waiting, as nothing here
       // shows the frames, would let the driver hold every frame's work and textures unfinished.
@@ -237,6 +265,19 @@ class Session {
         Wait(1);
       }
     }
+  }
+
+  // Taps the named button, stays two seconds on the screen that it opens, and comes back to play.
+  void Visit(std::string_view button, std::string_view screen) {
+    const std::optional<Json> node = Named(button);
+    if (!node) return;
+    Frame(Tap(*node, "down"));
+    Frame(Tap(*node, "up"));
+    for (int i = 0; i < 600 && State()["screen"].Text() != screen; ++i) Wait(1);
+    Wait(120);
+    Do(Json::Object({{"do", "back"}}));
+    for (int i = 0; i < 600 && State()["screen"].Text() == screen; ++i) Wait(1);
+    PlayOnward();
   }
 
   void SolveLevel() {
@@ -305,7 +346,9 @@ class Session {
   bool _draws;
   DrawOrder _order;
   Batcher _batcher;
-  std::vector<double> _frames;
+  // The processor time of each frame, by the screen that it ended on.
+  std::map<std::string, std::vector<double>> _framesOn;
+  int _frameCount = 0;
   int _levels = 0;
   int _slowInPlay = 0;
   double _slowestInPlay = 0;

@@ -160,7 +160,8 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
     const DateTime now = Clock::Now();
     const double sinceStart = (now - frame::SessionManager::Instance().StartSession()).TotalSeconds();
     if (sinceStart < remote::Config().MvDailyLevelSuggestDialogStartCooldownSec.Value()) return true;
-    return frame::Storage::GetDateTime(DailyLevelSuggestDialogHelper::KeyDailyLevelSuggestDialogCooldown) > now;
+    return frame::Storage::Read<DateTime>(DailyLevelSuggestDialogHelper::KeyDailyLevelSuggestDialogCooldown,
+                                          DateTime()) > now;
   }
 
   static bool IsUnavailableCurrentDailyOrder() {

@@ -34,18 +34,19 @@ int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random) {
   return random.Value() < ratio - static_cast<float>(whole) ? whole + 1 : whole;
 }
 
-bool MayPlace(int count, int goal, int extraCoinsForItem) { return extraCoinsForItem > 0 || goal >= count; }
+bool MayPlace(int64_t count, int goal, int extraCoinsForItem) { return extraCoinsForItem > 0 || goal >= count; }
 
 Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random& random) {
   Placement placement{.counter = request.counter};
-  const int next = request.found + 1;
-  const auto may = [&](int count) { return MayPlace(count, request.goal, request.extraCoinsForItem); };
+  // The stored count of items found may be any number, the largest too.
+  const int64_t next = int64_t{request.found} + 1;
+  const auto may = [&](int64_t count) { return MayPlace(count, request.goal, request.extraCoinsForItem); };
   if (request.itemsPerDay <= 0 || !may(next)) return placement;
   std::vector<bool> taken(cells.size(), false);
   const auto draw = [&] { return DrawWordsToPass(request.wordsPerDay, request.itemsPerDay, random); };
 
   for (const int word : WordsThroughFreeCells(cells)) {
-    if (!may(next + static_cast<int>(placement.cells.size()))) break;
+    if (!may(next + static_cast<int64_t>(placement.cells.size()))) break;
     if (placement.counter >= 2) {
       --placement.counter;
       continue;
@@ -79,7 +80,10 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
   return placement;
 }
 
-int Surplus(int found, int unsolvedOnBoard, int goal) { return std::max(0, found + unsolvedOnBoard - goal); }
+int Surplus(int found, int unsolvedOnBoard, int goal) {
+  const int64_t surplus = int64_t{found} + unsolvedOnBoard - goal;
+  return static_cast<int>(std::clamp<int64_t>(surplus, 0, std::max(0, unsolvedOnBoard)));
+}
 
 size_t PictureOf(int64_t index, size_t count) {
   const auto n = static_cast<int64_t>(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,7 @@ int GetDaysActivity(DateTime now, DateTime finish);
 int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random);
 
 // Whether the item that would be the `count`th found may be placed: always while items past the goal pay coins.
-bool MayPlace(int count, int goal, int extraCoinsForItem);
+bool MayPlace(int64_t count, int goal, int extraCoinsForItem);
 
 using Cell = BoardCell;
 using Placement = BoardPlacement;

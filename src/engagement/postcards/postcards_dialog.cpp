@@ -183,7 +183,7 @@ void EveryDayRewardView::ReInit(bool isLock) {
 // The countdown.
 
 DateTime DelayEveryDayRewardView::GetNextEveryDateTime() {
-  return NextRewardTime(DateTime(frame::Storage::GetLong(KeyDelayEveryDayReward, 0)),
+  return NextRewardTime(frame::Storage::Read<DateTime>(KeyDelayEveryDayReward, DateTime()),
                         remote::Config().MvChangeDayHour.Value());
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engagement/postcards/collections.h"
 
@@ -11,7 +13,10 @@ DateTime NextRewardTime(DateTime lastTake, int changeHour) { return lastTake.Dat
 
 DailyRewardAmounts RewardFor(int finishedPictures, const remote::MvCollectionsData& document) {
   const int multiplier = document.GetMultiplier(finishedPictures);
-  return {.plain = finishedPictures, .multiplier = multiplier, .video = multiplier * finishedPictures};
+  // The document's multiplier may be any number: the coins stop at the most that a count holds.
+  const int64_t video = std::clamp<int64_t>(int64_t{multiplier} * finishedPictures, std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max());
+  return {.plain = finishedPictures, .multiplier = multiplier, .video = static_cast<int>(video)};
 }
 
 std::vector<Package*> ListedPackages(Collection& collection, int country) {

@@ -36,7 +36,7 @@ constexpr float kBetweenLetters = 0.3f;
 }  // namespace
 
 DateTime StartSessionOpenLettersMechanic::GetNextEveryDateTime() {
-  const DateTime last(frame::Storage::GetLong(KeyStartSessionOpenLettersActivate, 0));
+  const DateTime last = frame::Storage::Read<DateTime>(KeyStartSessionOpenLettersActivate, DateTime());
   return BoardRules::NextGiftTime(last, remote::Config().MvChangeDayHour.Value());
 }
 

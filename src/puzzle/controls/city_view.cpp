@@ -17,6 +17,8 @@ void CityView::OnCreate() {
            .GetNode();
   TextStyle town = ui::Caption.Sized(21);
   town.wrap = false;
+  // The longest town names, in French, shrink further to keep to the badge.
+  town.minSize = 15;
   townNameText = &badge.Label({.name = "Town", .style = town, .at = ui::Fill({68, 9, 16, 43})});
   levelText = &badge.Label({.name = "Level", .style = ui::Heading.Sized(26), .at = ui::Fill({68, 32, 16, 16})});
   // The badge of the town is the way to the map.

@@ -1,6 +1,7 @@
 #include "remote/documents/weekly_events_documents.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/io/files.h"
 #include "engine/util/enums.h"
@@ -132,7 +133,11 @@ void WeeklyEventsListItem::UpdateCurrentPoints(int amountObjectsForFinish) {
   for (size_t i = 0; i < ElementEventProgressBars.size(); ++i) {
     ElementEventProgressbar& step = ElementEventProgressBars[i];
     const float share = static_cast<float>(amountObjectsForFinish) / 100.f * static_cast<float>(step.Percent);
-    step.CurrentPoint = i + 1 == ElementEventProgressBars.size() ? amountObjectsForFinish : static_cast<int>(share);
+    // Single precision rounds the largest goals up past what an int holds: such a share stops at the goal.
+    const bool beyond = share >= static_cast<float>(std::numeric_limits<int>::max()) ||
+                        share < static_cast<float>(std::numeric_limits<int>::min());
+    step.CurrentPoint =
+        i + 1 == ElementEventProgressBars.size() || beyond ? amountObjectsForFinish : static_cast<int>(share);
   }
 }
 
