@@ -36,11 +36,13 @@ void PiggyBankViewFinalDialog::OnCreate() {
   piggyCoinsView->startPointRectTransform =
       piggy.Group({.name = "CoinsFrom", .at = ui::Top(-360, 150), .size = {8, 8}});
 
-  // From the top: the title, the mark where it opens, the bar, and the coins or the time left.
+  // From the top: the title, the mark where it opens, the bar, and the coins or the time left. The title sits a
+  // little above the box and the bar a little below its middle, so that the mark stays clear of the title's
+  // descenders.
   ui::Box info = panel.Group({.name = "Info", .at = ui::Right(180), .size = {330, 132}});
-  titlePiggyBankText = &info.Label({.name = "Title", .style = kTitle, .at = ui::TopBand(28)});
+  titlePiggyBankText = &info.Label({.name = "Title", .style = kTitle, .at = ui::TopBand(28, -5)});
   piggyBankProgressView =
-      &LayOutPiggyBankProgress(info, {.name = "Progress", .at = ui::Center(-14, -4), .size = {280, 28}});
+      &LayOutPiggyBankProgress(info, {.name = "Progress", .at = ui::Center(-14, -8), .size = {280, 28}});
   piggyCoinsView->piggyBankProgressView = piggyBankProgressView;
   ui::Box tip(piggyBankProgressView->GetNode());
   ui::Box gratuity = tip.Group({.name = "Tip", .at = ui::Center(0, 2), .size = {140, 46}});
