@@ -46,6 +46,13 @@ TEST_P(UnderProfile, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
   Player player;
   UseProfile(player, GetParam());
   PlayOnTo(player, LevelsToPlay(10));
+  if (GetParam().name != "early") return;
+  // The early profile is there to bring every feature within these levels: a feature that stays away is not played.
+  // The visitors are the exception: they keep away while a weekly event runs, as one does on these days.
+  for (const char* met : {"decor_tablecloth_replace_attempt", "trains_mechanic_tutorial_show", "collection_get_puzzle",
+                          "weekly_event_start_attempt"}) {
+    EXPECT_THAT(player.Reports(met), testing::Not(testing::IsEmpty())) << met << " never came under the early profile.";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProfile, UnderProfile, testing::ValuesIn(Profiles()),
