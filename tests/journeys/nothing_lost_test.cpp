@@ -28,15 +28,26 @@ int Kills() {
   return asked ? std::atoi(asked) : 10;
 }
 
-// The coins that the wheel's spins paid, by the reports from `first` on: each spin names its prize as it is paid,
-// coins, a jackpot or a gift holding coins. Any other credit or payment after a restart would be a fault.
-int CoinsOfTheWheel(const Player& player, size_t first) {
+// The coins that came in after a restart by the reports from `first` on: the wheel's spins, each naming its prize as
+// it is paid (coins, a jackpot or a gift holding coins), and the gifts of a weekly event's steps reached before the
+// kill and taken after it, each a "weekly_event_get_gift" followed by its gift's report. Any other credit or payment
+// after a restart would be a fault.
+int CoinsReportedSince(const Player& player, size_t first) {
   const std::vector<Json> reports = player.AllReports();
   int coins = 0;
   for (size_t index = first; index < reports.size(); ++index) {
-    if (reports[index]["name"].Text() != "daily_bonus_click_spin") continue;
-    const Json& prize = reports[index]["params"];
-    coins += prize["prize_coins"].Int() + prize["prize_jackpot"].Int() + prize["gift_coins"].Int();
+    const Json& report = reports[index];
+    if (report["name"].Text() == "daily_bonus_click_spin") {
+      const Json& prize = report["params"];
+      coins += prize["prize_coins"].Int() + prize["prize_jackpot"].Int() + prize["gift_coins"].Int();
+    } else if (report["name"].Text() == "weekly_event_get_gift") {
+      const std::string event(report["params"]["event_id"].Text());
+      for (size_t gift = index + 1; gift < reports.size(); ++gift) {
+        if (reports[gift]["name"].Text() != "get_gift" || reports[gift]["params"]["place"].Text() != event) continue;
+        coins += reports[gift]["params"]["gift_get_coins"].Int();
+        break;
+      }
+    }
   }
   return coins;
 }
@@ -87,10 +98,11 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
       EXPECT_EQ(player.LevelNumber(), level);
       EXPECT_EQ(player.UnsolvedWords(), unsolved) << "The board comes back as it was.";
     }
-    // Going on, the bot may have spun the wheel, whose prizes are the only coins that may come or go.
+    // Going on, the bot may have spun the wheel or taken a weekly event's gift, whose coins are the only ones that may
+    // come or go.
     const int now = player.Pref("_hint").Int(kStartingCoins);
     WaitForTheReports(player);
-    EXPECT_EQ(now, coins + CoinsOfTheWheel(player, firstReport));
+    EXPECT_EQ(now, coins + CoinsReportedSince(player, firstReport));
   }
 }
 
