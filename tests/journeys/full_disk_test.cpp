@@ -7,6 +7,7 @@
 
 #include "engine/io/files.h"
 #include "engine/util/strings.h"
+#include "support/harvest_event.h"
 #include "support/player.h"
 
 // The disk fills up at each write in turn over a stretch of play: a write to the store or to any other file, the
@@ -89,27 +90,8 @@ void ThreeLevelsIn(Player& player) {
 // writes the event's, the book's and the trains' stores between the others.
 void OnAnEvent(Player& player) {
   player.launch.clock = "2026-03-07T12:00:00";
-  player.SetPref("_firstLoading", false);
-  player.SetPref("_currentLevelEn", 64);
-  player.SetRemote("MvWeeklyEvents",
-                   Json::Parse(R"({"weekly_events_schedule": {"friday": "harvest", "saturday": "harvest"},
-      "weekly_events_list": [{"event_id": "harvest", "event_type": "CollectCellObjects", "event_repeatable": true,
-      "words_per_day": 1, "items_per_day": 6, "extra_coins_for_item": 3,
-      "event_progressbar": [{"percent": 50, "gift_type": "event_first_gift"},
-                            {"percent": 100, "gift_type": "event_final_gift"}],
-      "event_item_header_image_url": "https://content.morvane.invalid/events/tomato_header.png",
-      "event_item_cell_image_url": ["https://content.morvane.invalid/events/tomato_cell.png"],
-      "event_dialog_image_url": "https://content.morvane.invalid/events/tomato_basket.png",
-      "event_dialog_background_url": "https://content.morvane.invalid/events/tomato_garden.png"}]})"));
-  for (int piece = 0; piece < 3; ++piece) {
-    player.SetPref(fmt::format("travel_south_africa_kruger_elephants_{}", piece), 1);
-  }
-  player.SetPref("ldb_collection_pictures_amount", 1);
-  player.SetPref("available_trains", 4);
-  player.PlayOnwardUntil("the event running", [&] {
-    return player.State()["playing"].Bool() && player.Windows().empty() &&
-           player.Pref("_isShowFinishEventDialogKeyWeeklyEventsState").Bool();
-  });
+  SetUpTheHarvest(player, 1, 6);
+  PlayUntilTheHarvestRuns(player);
   // The next start places the event's items and offers the book's reward of the day: the stretch starts after them.
   player.Quit();
   player.PlayOnward();

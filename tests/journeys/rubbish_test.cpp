@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "support/harvest_event.h"
 #include "support/player.h"
 
 // Each stored value in turn is replaced by rubbish of another type or form: the game must still start and let the
@@ -55,31 +56,11 @@ TEST(StoredRubbish, AnyValueReplacedByRubbishStillLetsTheGameStartAndPlay) {
 
 // A player on the Saturday of a running weekly event, with pieces of a postcard, trains and a visitor's count stored.
 void OnTheNewStores(Player& player) {
-  player.SetPref("_firstLoading", false);
-  player.SetPref("_currentLevelEn", 64);
-  player.SetRemote("MvWeeklyEvents",
-                   Json::Parse(R"({"weekly_events_schedule": {"friday": "harvest", "saturday": "harvest"},
-      "weekly_events_list": [{"event_id": "harvest", "event_type": "CollectCellObjects", "event_repeatable": true,
-      "words_per_day": 2, "items_per_day": 2, "extra_coins_for_item": 3,
-      "event_progressbar": [{"percent": 50, "gift_type": "event_first_gift"},
-                            {"percent": 100, "gift_type": "event_final_gift"}],
-      "event_dialog_title": [{"language": "En", "value": "Harvest"}],
-      "event_dialog_text": [{"language": "En", "value": "Find the tomatoes!"}],
-      "event_item_header_image_url": "https://content.morvane.invalid/events/tomato_header.png",
-      "event_item_cell_image_url": ["https://content.morvane.invalid/events/tomato_cell.png"],
-      "event_dialog_image_url": "https://content.morvane.invalid/events/tomato_basket.png",
-      "event_dialog_background_url": "https://content.morvane.invalid/events/tomato_garden.png"}]})"));
-  for (int piece = 0; piece < 3; ++piece)
-    player.SetPref(fmt::format("travel_south_africa_kruger_elephants_{}", piece), 1);
-  player.SetPref("ldb_collection_pictures_amount", 1);
+  SetUpTheHarvest(player, 2, 2);
   player.SetPref("_key_delay_every_day_reward", 639000000000000000);
-  player.SetPref("available_trains", 4);
   player.SetPref("_retentionMechanicFailRepeatNumber", 1);
   player.SetPref("_isShowedFirstTimeVisitor", true);
-  player.PlayOnwardUntil("the event running", [&] {
-    return player.State()["playing"].Bool() && player.Windows().empty() &&
-           player.Pref("_isShowFinishEventDialogKeyWeeklyEventsState").Bool();
-  });
+  PlayUntilTheHarvestRuns(player);
   player.SolveLevel();
   player.PlayOnward();
   player.Quit();
