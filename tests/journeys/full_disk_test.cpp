@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -24,6 +25,17 @@ constexpr size_t kTriedWrites = 4;
 constexpr int kBriefly = 3;
 
 bool TriesEveryWrite() { return std::getenv("MORVANE_EVERY_WRITE") != nullptr; }
+
+// tools/runs/full-disk shares the writes among side-by-side runs: MORVANE_EVERY_WRITE=K/N tries the writes K, K+N,
+// K+2N... (from 1), and any other value tries all of them.
+std::pair<int, int> ShareOfTheWrites() {
+  const char* asked = std::getenv("MORVANE_EVERY_WRITE");
+  int share = 1, shares = 1;
+  if (asked && std::sscanf(asked, "%d/%d", &share, &shares) == 2 && shares > 0 && share >= 1 && share <= shares) {
+    return {share, shares};
+  }
+  return {1, 1};
+}
 
 // What the store holds of the player's progress.
 struct Stored {
@@ -137,7 +149,12 @@ class FullDisk : public testing::TestWithParam<Start> {
   static std::vector<int> WritesToFail(int writes) {
     std::vector<int> all(writes);
     std::iota(all.begin(), all.end(), 1);
-    if (TriesEveryWrite() || all.size() <= kTriedWrites) return all;
+    if (TriesEveryWrite()) {
+      const auto [share, shares] = ShareOfTheWrites();
+      std::erase_if(all, [&](int write) { return (write - share) % shares != 0; });
+      return all;
+    }
+    if (all.size() <= kTriedWrites) return all;
     std::mt19937 random(kSeed);
     std::shuffle(all.begin() + 1, all.end() - 1, random);
     all.erase(all.begin() + kTriedWrites - 1, all.end() - 1);
