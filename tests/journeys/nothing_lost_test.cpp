@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "engine/util/date_time.h"
@@ -28,28 +29,48 @@ int Kills() {
   return asked ? std::atoi(asked) : 10;
 }
 
-// The coins that came in after a restart by the reports from `first` on: the wheel's spins, each naming its prize as
-// it is paid (coins, a jackpot or a gift holding coins), and the gifts of a weekly event's steps reached before the
-// kill and taken after it, each a "weekly_event_get_gift" followed by its gift's report. Any other credit or payment
-// after a restart would be a fault.
+// The coins that came in after a restart by the reports from `first` on, each from a prize or a gift that the next run
+// opened afresh: the wheel's spins, each naming its prize as it is paid (coins or a jackpot), a gift that a spin won,
+// the gifts of a weekly event's steps reached before the kill and taken after it, the welcome gift of a player back
+// after a while, and the star of a cell that the day's free letters opened in the next run. A gift's coins are those
+// its presentation shows, the first "get_gift" of its place after the report that opened it, since a gift's items that
+// the player cannot use yet are paid as coins. Any other credit or payment after a restart would be a fault.
 int CoinsReportedSince(const Player& player, size_t first) {
   const std::vector<Json> reports = player.AllReports();
+  const auto giftCoins = [&](size_t opened, std::string_view place) {
+    for (size_t gift = opened + 1; gift < reports.size(); ++gift) {
+      if (reports[gift]["name"].Text() == "get_gift" && reports[gift]["params"]["place"].Text() == place) {
+        return reports[gift]["params"]["gift_get_coins"].Int();
+      }
+    }
+    return 0;
+  };
   int coins = 0;
   for (size_t index = first; index < reports.size(); ++index) {
     const Json& report = reports[index];
+    const Json& params = report["params"];
     if (report["name"].Text() == "daily_bonus_click_spin") {
-      const Json& prize = report["params"];
-      coins += prize["prize_coins"].Int() + prize["prize_jackpot"].Int() + prize["gift_coins"].Int();
+      coins += params["prize_coins"].Int() + params["prize_jackpot"].Int();
+      if (params.Has("prize_gift")) coins += giftCoins(index, "wheel_of_fortune");
     } else if (report["name"].Text() == "weekly_event_get_gift") {
-      const std::string event(report["params"]["event_id"].Text());
-      for (size_t gift = index + 1; gift < reports.size(); ++gift) {
-        if (reports[gift]["name"].Text() != "get_gift" || reports[gift]["params"]["place"].Text() != event) continue;
-        coins += reports[gift]["params"]["gift_get_coins"].Int();
-        break;
-      }
+      coins += giftCoins(index, params["event_id"].Text());
+    } else if (report["name"].Text() == "welcome_gift_dialog_show") {
+      coins += giftCoins(index, "start_gift");
+    } else if (report["name"].Text() == "earn_virtual_currency" && params["item_name"].Text() == "mechanics") {
+      coins += params["value"].Int();
     }
   }
   return coins;
+}
+
+// The names of the reports from `first` on, to show what came in when the coins do not add up.
+std::string ReportsSince(const Player& player, size_t first) {
+  const std::vector<Json> reports = player.AllReports();
+  std::string names;
+  for (size_t index = first; index < reports.size(); ++index) {
+    names += fmt::format("{} {}\n", reports[index]["name"].Text(), reports[index]["params"].Dump());
+  }
+  return names;
 }
 
 // The game logs its reports a few at a time, a frame apart: waits, while the level waits for a finger, until the log
@@ -82,11 +103,17 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     const std::vector<std::string> unsolved = player.UnsolvedWords();
     const int coins = player.Pref("_hint").Int(kStartingCoins);
     const bool isFinished = player.Pref("_currentLevelEn").Int() > level;
+    const std::string killedOn = fmt::format("{} under {}", player.Screen(), fmt::join(player.Windows(), ", "));
     player.Kill();
-    const size_t firstReport = player.AllReports().size();
+    // The reports of the next run alone, so that their count holds even when a long run's log is rotated aside.
+    for (const char* log : {"events.jsonl", "events.1.jsonl"}) {
+      std::filesystem::remove(player.ServicesFolder() / "analytics" / log);
+    }
+    const size_t firstReport = 0;
 
     player.WaitUntil("the game is up again", [&] { return player.Screen() != "Loading"; });
     EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins) << "The coins come back as they were.";
+    const std::string cameBackOn = fmt::format("{} under {}", player.Screen(), fmt::join(player.Windows(), ", "));
     player.PlayOnward();
     if (isFinished) {
       EXPECT_EQ(player.LevelNumber(), level + 1) << "A finished level stays finished.";
@@ -102,7 +129,9 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     // come or go.
     const int now = player.Pref("_hint").Int(kStartingCoins);
     WaitForTheReports(player);
-    EXPECT_EQ(now, coins + CoinsReportedSince(player, firstReport));
+    EXPECT_EQ(now, coins + CoinsReportedSince(player, firstReport))
+        << "Killed on " << killedOn << ", back on " << cameBackOn << ". Reported since the restart:\n"
+        << ReportsSince(player, firstReport);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/io/files.h"
 #include "engine/util/strings.h"
 
@@ -46,6 +49,13 @@ void SetMember(const files::Path& file, std::string_view key, Json value) {
 
 std::vector<std::string> Lines(const files::Path& file) {
   return strings::SplitNonEmpty(files::Read(file).value_or(""), '\n');
+}
+
+// A backend's log, from the older file that a long run rotated aside.
+std::vector<std::string> ReportLines(const files::Path& services, std::string_view backend) {
+  std::vector<std::string> lines = Lines(services / "analytics" / fmt::format("{}.1.jsonl", backend));
+  std::ranges::move(Lines(services / "analytics" / fmt::format("{}.jsonl", backend)), std::back_inserter(lines));
+  return lines;
 }
 
 }  // namespace
@@ -101,7 +111,7 @@ void GameFolders::SetSetting(std::string_view key, Json value) {
 
 std::vector<Json> GameFolders::Reports(std::string_view name, std::string_view backend) const {
   std::vector<Json> reports;
-  for (const std::string& line : Lines(_services / "analytics" / fmt::format("{}.jsonl", backend))) {
+  for (const std::string& line : ReportLines(_services, backend)) {
     const Json report = Json::Parse(line);
     if (report["name"].Text() == name) reports.push_back(report["params"]);
   }
@@ -110,7 +120,7 @@ std::vector<Json> GameFolders::Reports(std::string_view name, std::string_view b
 
 std::vector<Json> GameFolders::AllReports(std::string_view backend) const {
   std::vector<Json> reports;
-  for (const std::string& line : Lines(_services / "analytics" / fmt::format("{}.jsonl", backend))) {
+  for (const std::string& line : ReportLines(_services, backend)) {
     reports.push_back(Json::Parse(line));
   }
   return reports;
