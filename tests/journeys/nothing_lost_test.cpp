@@ -164,6 +164,43 @@ TEST(NothingIsLost, AWheelSpinEndedAtAnyFrameKeepsItsPrize) {
   }
 }
 
+// Each round buys a pile of coins in the store and ends the game at a random frame after the tap, the first by a plain
+// quit. The box is paid for, so it is credited at once and once only, however soon the game ends and whatever the next
+// run shows.
+TEST(NothingIsLost, APurchaseEndedAtAnyFrameIsCreditedOnce) {
+  constexpr std::string_view kPile = "shop_coins_pile/View/Buy/Price";
+  constexpr int kPileCoins = 600;
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player;
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SolveLevel();
+  for (int kill = 0; kill < std::max(3, Kills() / 10); ++kill) {
+    const int frames = static_cast<int>(random() % 150);
+    SCOPED_TRACE(fmt::format("end {} at frame {} of the purchase, seed {}", kill, frames, seed));
+    player.PlayOnward();
+    player.Tap("TopBar/Coins");
+    player.WaitUntil("the pile in the store", [&] { return player.CanTap(kPile); });
+    const int coins = player.Pref("_hint").Int(kStartingCoins);
+    player.Tap(kPile);
+    player.Do("wait", {{"frames", frames}});
+    if (kill == 0) {
+      player.Quit();
+    } else {
+      player.Kill();
+    }
+    EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins + kPileCoins) << "Stored as the box was bought.";
+    for (const char* log : {"events.jsonl", "events.1.jsonl"}) {
+      std::filesystem::remove(player.ServicesFolder() / "analytics" / log);
+    }
+    player.PlayOnward();
+    WaitForTheReports(player);
+    EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins + kPileCoins + CoinsReportedSince(player, 0))
+        << "Not credited again. Reported since the restart:\n"
+        << ReportsSince(player, 0);
+  }
+}
+
 // Offline under the default values, unless MORVANE_PROFILE names a publisher's profile.
 TEST(NothingIsLost, AKillAtAnyMomentKeepsTheLevelItsBoardAndTheCoinsOfTheLastFrame) {
   Player player;
