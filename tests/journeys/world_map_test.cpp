@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -224,6 +226,15 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   player.Tap("TravelPlan");
   player.WaitForScreen("Progress");
   EXPECT_FALSE(player.CanTap("town_johannesburg")) << "South Africa is still ahead.";
+  // The town open last breathes to show the way; the towns already done hold still.
+  std::vector<float> naples, venice;
+  for (int sample = 0; sample < 8; ++sample) {
+    player.Wait(0.15f);
+    naples.push_back(Seen(player, "town_naples").width);
+    venice.push_back(Seen(player, "town_venice").width);
+  }
+  EXPECT_GT(std::ranges::max(naples), std::ranges::min(naples) * 1.01f);
+  EXPECT_EQ(std::ranges::max(venice), std::ranges::min(venice));
 
   // Signing in from the invitation gives its coins once, and the player's picture takes its place.
   player.Wait(1);
@@ -244,6 +255,23 @@ TEST(WorldMap, TheTravelPlanReplaysAFinishedTown) {
   player.PlayOnward();
   EXPECT_EQ(player.Text("City/Plate/Town"), "Venice");
   EXPECT_EQ(player.Pref("_currentLevelEn").Int(), kInNaples);
+}
+
+// Once the journey is done, the player's picture, signed in, stands on the grand cruise.
+TEST(WorldMap, TheTravelPlanPutsThePlayerOnTheGrandCruiseAtTheEnd) {
+  Player player{{.offline = true}};
+  SkipTheFirstStart(player);
+  player.SetPref("_currentLevelEn", 2006);
+  player.PlayOnward();
+  player.Tap("City");
+  player.WaitForScreen("Map");
+  player.Tap("TravelPlan");
+  player.WaitForScreen("Progress");
+  player.Wait(1);
+  player.Tap("SocialIn");
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("GrandCruise/Friends/Me/Photo"));
+  EXPECT_TRUE(Seen(player, "GrandCruise/Friends/Me").Within(Seen(player, "GrandCruise")));
 }
 
 // After the last town of the last country, the grand tour offers three towns and plays on in the one chosen.

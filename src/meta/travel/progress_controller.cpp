@@ -1,5 +1,7 @@
 #include "meta/travel/progress_controller.h"
 
+#include <array>
+
 #include "analytics/reports/map_reports.h"
 #include "analytics/reports/navigation_reports.h"
 #include "analytics/reports/resource_type.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/random.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/stack.h"
 #include "frame/localization/localized.h"
@@ -21,6 +24,7 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "presentation/animations/loop_animations.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
 #include "remote/config/remote_configs_manager.h"
@@ -49,6 +53,10 @@ int LetterCount(const frame::Country& country, const frame::Town& town) {
 
 constexpr float kScrollSeconds = 0.3f;
 
+// The player's picture on the grand cruise: one of these places beside the globe, taken at random each time.
+constexpr Vec2 kFriendSize{64, 64};
+constexpr std::array<Vec2, 4> kGrandCruiseFriendPlaces{{{-108, 24}, {108, 24}, {-96, -34}, {96, -34}}};
+
 }  // namespace
 
 void ProgressController::OnCreate() {
@@ -67,6 +75,7 @@ void ProgressController::UpdateState(bool isAwake) {
   CountryView* inviteCountry = nullptr;
   int inviteAfter = 0;
   TownView* friendTown = nullptr;
+  TownView* lastOpen = nullptr;
   for (CountryView& view : _countries) {
     const bool locked = level < view.country->MinGlobalLevel();
     const bool finished = view.country->MaxGlobalLevel() < level;
@@ -79,6 +88,8 @@ void ProgressController::UpdateState(bool isAwake) {
       row.button->SetInteractable(!townLocked);
       row.button->SetGrey(townLocked);
       row.lock->SetActive(townLocked);
+      row.breath->Clear();
+      if (!townLocked) lastOpen = &row;
       row.check->SetActive(!row.town->FirstGame());
       ui::SetText(*row.progress,
                   ui::Literal(fmt::format("{}/{}", row.town->CurrentLevelMax(), row.town->CountLevel())));
@@ -94,8 +105,10 @@ void ProgressController::UpdateState(bool isAwake) {
     }
   }
   SetSocialIn(signedIn ? nullptr : inviteCountry, inviteAfter);
-  SetFriend(signedIn ? friendTown : nullptr);
   const bool cruiseOpen = level >= Countries::Instance().GrandCruise().MinGlobalLevel();
+  SetFriend(signedIn ? friendTown : nullptr, signedIn && cruiseOpen);
+  // Until the cruise opens, the town that is open last breathes; the cruise's own button shows the way after that.
+  if (!cruiseOpen && lastOpen) lastOpen->breath->Play();
   grandCruiseButton->SetInteractable(cruiseOpen);
   grandCruiseButton->SetGrey(!cruiseOpen);
   grandCruiseLock->SetActive(!cruiseOpen);
@@ -127,17 +140,21 @@ void ProgressController::SetSocialIn(CountryView* country, int townId) {
   _socialCountry = country;
 }
 
-void ProgressController::SetFriend(TownView* town) {
+void ProgressController::SetFriend(TownView* town, bool onGrandCruise) {
   if (_friendTown) _friendTown->letters->GetNode().SetActive(true);
-  _friendTown = town;
-  if (!town) {
+  _friendTown = onGrandCruise ? nullptr : town;
+  if (onGrandCruise) {
+    iFriendView->SetParent(*grandCruiseFriends, Keep::LocalPlace);
+    iFriendView->SetPlacement({.position = Random::Shared().Pick(kGrandCruiseFriendPlaces), .sizeDelta = kFriendSize});
+  } else if (town) {
+    town->letters->GetNode().SetActive(false);
+    iFriendView->SetParent(*town->friends, Keep::LocalPlace);
+    iFriendView->SetPlacement(Placement::Filling());
+  } else {
     iFriendView->SetActive(false);
     iFriendView->SetParent(scroll->Content(), Keep::LocalPlace);
     return;
   }
-  town->letters->GetNode().SetActive(false);
-  iFriendView->SetParent(*town->friends, Keep::LocalPlace);
-  iFriendView->SetPlacement(Placement::Filling());
   iFriendView->SetActive(true);
   iFriendPhoto->SetSprite(Sprite("map/friend"));
   Services().CacheController().LoadIcon(remote::CurrentSocialPlatform().UserId(),

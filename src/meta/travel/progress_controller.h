@@ -19,6 +19,10 @@ class Country;
 class Town;
 }  // namespace morvane::frame
 
+namespace morvane::presentation {
+class Breath;
+}  // namespace morvane::presentation
+
 namespace morvane::ui {
 class Box;
 class Button;
@@ -58,6 +62,8 @@ class ProgressController : public Component, public frame::IScreen {
     Ref<Label> letters;
     // Where the player's own picture goes.
     Ref<Node> friends;
+    // Draws the eye to the town that is open last.
+    Ref<presentation::Breath> breath;
   };
   struct CountryView {
     const frame::Country* country;
@@ -79,7 +85,8 @@ class ProgressController : public Component, public frame::IScreen {
   void ScrollToCountries(const frame::Town& town, bool isAnimation);
   // Puts the invitation to sign in right after that town of that country, or takes it away.
   void SetSocialIn(CountryView* country, int townId);
-  void SetFriend(TownView* town);
+  // Puts the player's picture on that town, or on the grand cruise, or takes it away when given neither.
+  void SetFriend(TownView* town, bool onGrandCruise = false);
   void SocialInOnClick();
 
   Ref<ui::Button> backButton;
@@ -87,13 +94,14 @@ class ProgressController : public Component, public frame::IScreen {
   std::vector<CountryView> _countries;
   Ref<ui::Button> grandCruiseButton;
   Ref<Node> grandCruiseLock;
+  Ref<Node> grandCruiseFriends;
   frame::Town* _currentTownScroll = nullptr;
   Tween _scrollTween;
   bool _isJumpPending = false;
   Ref<ui::Button> socialIn;
   Ref<Label> socialInText;
   CountryView* _socialCountry = nullptr;
-  // The player's picture, once signed in, on the town in play.
+  // The player's picture, once signed in, on the town in play, or on the grand cruise once it is open.
   Ref<Node> iFriendView;
   Ref<Image> iFriendPhoto;
   TownView* _friendTown = nullptr;

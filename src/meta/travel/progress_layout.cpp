@@ -3,6 +3,7 @@
 #include "frame/world/countries.h"
 #include "meta/souvenirs/reward_type.h"
 #include "meta/travel/progress_controller.h"
+#include "presentation/animations/loop_animations.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/flag_view.h"
 #include "ui/box.h"
@@ -91,7 +92,10 @@ void ProgressController::LayOutCountry(ui::Box& list, const frame::Country& coun
                              .color = ui::Basil.dark})
                       .GetNode();
     Node& lock = row.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::Right(26), .size = {36, 36}}).GetNode();
-    view.towns.push_back({town, &button, check, lock, &progress, &letters, friends});
+    auto& breath = button.GetNode().Add<presentation::Breath>();
+    // A gentle swell: the row is nearly as wide as its block.
+    breath.scaleFinish = Vec2(1.03f);
+    view.towns.push_back({town, &button, check, lock, &progress, &letters, friends, &breath});
   }
   ui::Box reward = block.Group({.name = "Reward", .at = ui::BottomBand(kRewardHeight)});
   // The grand tour comes after the fifteen countries and has no souvenir of its own.
@@ -139,6 +143,8 @@ void ProgressController::LayOutGrandCruise(ui::Box& list) {
        }});
   grandCruiseLock =
       block.Image({.name = "Lock", .sprite = "ui/icon_lock", .at = ui::TopRight(40, 40), .size = {44, 44}}).GetNode();
+  // The player's picture sits by the globe once the cruise is open.
+  grandCruiseFriends = block.Group({.name = "Friends", .at = ui::Top(100), .size = {140, 140}}).GetNode();
 }
 
 }  // namespace morvane::meta
