@@ -36,7 +36,7 @@ class ProgressController : public Component, public frame::IScreen {
  public:
   static constexpr float TownHeight = 112;
   static constexpr float CountryHeight = 250;
-  static constexpr float GrandCruiseHeight = 300;
+  static constexpr float GrandCruiseHeight = 340;
 
   // Works out every lock, sticker and souvenir anew from the player's level, and scrolls to the town in play.
   void UpdateState(bool isAwake);
