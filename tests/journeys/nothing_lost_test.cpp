@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -115,12 +116,23 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins) << "The coins come back as they were.";
     const std::string cameBackOn = fmt::format("{} under {}", player.Screen(), fmt::join(player.Windows(), ", "));
     player.PlayOnward();
+    WaitForTheReports(player);
+    // The day's free letters, or a train, may open letters of the board by themselves as the level starts again.
+    const std::vector<Json> reports = player.AllReports();
+    const bool openedByItself = std::ranges::any_of(reports, [](const Json& report) {
+      return report["name"].Text() == "start_session_open_letters" ||
+             report["name"].Text() == "trains_mechanic_activate";
+    });
     if (isFinished) {
       EXPECT_EQ(player.LevelNumber(), level + 1) << "A finished level stays finished.";
     } else if (unsolved.empty()) {
       // Solved, but killed before the level was finished: the board comes back with its last word to find again.
       EXPECT_EQ(player.LevelNumber(), level);
       EXPECT_EQ(player.UnsolvedWords().size(), 1u);
+    } else if (openedByItself) {
+      EXPECT_EQ(player.LevelNumber(), level);
+      EXPECT_THAT(player.UnsolvedWords(), testing::IsSubsetOf(unsolved))
+          << "The board comes back as it was, less what the letters that opened by themselves found.";
     } else {
       EXPECT_EQ(player.LevelNumber(), level);
       EXPECT_EQ(player.UnsolvedWords(), unsolved) << "The board comes back as it was.";
@@ -128,7 +140,6 @@ void KillAtRandomMoments(Player& player, uint32_t seed, int kills) {
     // Going on, the bot may have spun the wheel or taken a weekly event's gift, whose coins are the only ones that may
     // come or go.
     const int now = player.Pref("_hint").Int(kStartingCoins);
-    WaitForTheReports(player);
     EXPECT_EQ(now, coins + CoinsReportedSince(player, firstReport))
         << "Killed on " << killedOn << ", back on " << cameBackOn << ". Reported since the restart:\n"
         << ReportsSince(player, firstReport);
