@@ -37,8 +37,9 @@ struct Polygon {
 // As the game projects: 20 units to a degree of longitude, latitude stretched as little as a flat map allows.
 constexpr double kUnitsPerRadian = 20 * 180 / std::numbers::pi;
 constexpr double kSouthernmost = -60;
-constexpr int kTileColumns = 12;
-constexpr int kTileRows = 6;
+// Tiles of 3.75 by 3 degrees: a close view of the map draws little more than the land that it shows.
+constexpr int kTileColumns = 96;
+constexpr int kTileRows = 48;
 
 Point Project(double longitude, double latitude) {
   const double phi = latitude * std::numbers::pi / 180;

@@ -111,19 +111,24 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
   const uint8_t slot = Reserve(texture, bounds, indices.size());
   const size_t first = _vertices.size();
   for (const uint16_t index : indices) _indices.push_back(first + index);
-  // A mesh such as the map's land holds thousands of vertices of one or two colours: each colour is painted once.
-  _vertices.resize(first + vertices.size());
-  Color painted = vertices[0].color;
-  BatchVertex::Paint paint = PaintOf(painted, blend);
-  paint.slot = slot;
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& vertex = vertices[i];
-    if (vertex.color != painted) {
-      painted = vertex.color;
-      paint = PaintOf(painted, blend);
-      paint.slot = slot;
+  // A mesh such as the map's land holds thousands of vertices of one or two colours, and a band along its shores
+  // alternates between two: the last two colours are remembered, so that each is painted once. The vertices are
+  // appended rather than made and then overwritten, which would write each twice.
+  std::array<Color, 2> painted{vertices[0].color, vertices[0].color};
+  std::array<BatchVertex::Paint, 2> paints{PaintOf(painted[0], blend)};
+  paints[0].slot = slot;
+  paints[1] = paints[0];
+  size_t older = 1;
+  for (const Vertex& vertex : vertices) {
+    size_t which = vertex.color == painted[0] ? 0 : 1;
+    if (which == 1 && vertex.color != painted[1]) {
+      which = older;
+      older = 1 - older;
+      painted[which] = vertex.color;
+      paints[which] = PaintOf(vertex.color, blend);
+      paints[which].slot = slot;
     }
-    _vertices[first + i] = {_transform.Apply(vertex.position), vertex.uv, paint};
+    _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, paints[which]});
   }
 }
 

@@ -12,19 +12,28 @@ namespace {
 constexpr int kEvenings = 3;
 // A tile's band has two vertices for each point, and one drawing takes at most 65536.
 constexpr size_t kMostPoints = 30000;
+// The shore is gathered into squares of this many map units, a small part of what the screen shows when zoomed in,
+// so that the bands draw little more than the shore in view. The land's own tiles are far larger.
+constexpr float kSquare = 40;
 
 std::uint64_t KeyOf(Vec2 point) {
   return (std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32) | std::bit_cast<std::uint32_t>(point.y);
 }
 
+// The square of the map that holds the middle of an edge.
+std::uint64_t SquareOf(Vec2 from, Vec2 to) {
+  const Vec2 square = glm::floor((from + to) / (2 * kSquare));
+  return (std::uint64_t{std::bit_cast<std::uint32_t>(static_cast<std::int32_t>(square.x))} << 32) |
+         std::bit_cast<std::uint32_t>(static_cast<std::int32_t>(square.y));
+}
+
 // The edges that only one triangle has, each as its triangle runs: counter-clockwise, with the land on its left.
-std::vector<std::pair<Vec2, Vec2>> OpenEdges(const std::vector<const LandTile*>& tiles, std::vector<size_t>& owner) {
+std::vector<std::pair<Vec2, Vec2>> OpenEdges(const std::vector<const LandTile*>& tiles) {
   std::unordered_map<std::uint64_t, std::uint32_t> ids;
   const auto id = [&](Vec2 point) { return ids.try_emplace(KeyOf(point), ids.size()).first->second; };
   struct Seen {
     int count = 0;
     Vec2 from, to;
-    size_t tile;
   };
   std::unordered_map<std::uint64_t, Seen> edges;
   std::vector<std::uint64_t> order;
@@ -38,7 +47,7 @@ std::vector<std::pair<Vec2, Vec2>> OpenEdges(const std::vector<const LandTile*>&
         const std::uint32_t b = id(to);
         if (a == b) continue;
         const std::uint64_t key = a < b ? (std::uint64_t{a} << 32 | b) : (std::uint64_t{b} << 32 | a);
-        auto [seen, isNew] = edges.try_emplace(key, Seen{0, from, to, t});
+        auto [seen, isNew] = edges.try_emplace(key, Seen{0, from, to});
         if (isNew) order.push_back(key);
         ++seen->second.count;
       }
@@ -49,7 +58,6 @@ std::vector<std::pair<Vec2, Vec2>> OpenEdges(const std::vector<const LandTile*>&
     const Seen& seen = edges.at(key);
     if (seen.count != 1) continue;
     open.emplace_back(seen.from, seen.to);
-    owner.push_back(seen.tile);
   }
   return open;
 }
@@ -61,8 +69,7 @@ Vec2 RightOf(Vec2 from, Vec2 to) {
 }
 
 void AddCoasts(const std::vector<const LandTile*>& tiles, bool lake, std::vector<CoastTile>& coasts) {
-  std::vector<size_t> owner;
-  const std::vector<std::pair<Vec2, Vec2>> edges = OpenEdges(tiles, owner);
+  const std::vector<std::pair<Vec2, Vec2>> edges = OpenEdges(tiles);
   // The way out at each point: between those of its edges, then evened out with its neighbours' a few times over, so
   // that a jagged stretch of coast does not throw a wide band out in spikes. It is not lengthened at a corner either;
   // the band narrows a little there instead.
@@ -98,18 +105,19 @@ void AddCoasts(const std::vector<const LandTile*>& tiles, bool lake, std::vector
     for (auto& [key, corner] : corners) corner.way = evened.at(key);
   }
   const auto seaward = [&](Vec2 point) { return corners.at(KeyOf(point)).way; };
-  std::unordered_map<size_t, size_t> openTile;
-  // Points are shared within a coast tile only.
+  std::unordered_map<std::uint64_t, size_t> openTile;
+  // Points are shared within a coast tile only: one on the border of two squares is in both, at the same place.
   std::vector<std::unordered_map<std::uint64_t, std::uint16_t>> local(coasts.size());
-  for (size_t e = 0; e < edges.size(); ++e) {
-    auto found = openTile.find(owner[e]);
+  for (const auto& [from, to] : edges) {
+    const std::uint64_t square = SquareOf(from, to);
+    auto found = openTile.find(square);
     if (found == openTile.end() || coasts[found->second].points.size() + 2 > kMostPoints) {
       coasts.push_back({.bounds = {Vec2(1e9f), Vec2(-1e9f)}, .lake = lake});
       local.emplace_back();
-      found = openTile.insert_or_assign(owner[e], coasts.size() - 1).first;
+      found = openTile.insert_or_assign(square, coasts.size() - 1).first;
     }
     CoastTile& coast = coasts[found->second];
-    for (const Vec2 point : {edges[e].first, edges[e].second}) {
+    for (const Vec2 point : {from, to}) {
       auto [place, isNew] =
           local[found->second].try_emplace(KeyOf(point), static_cast<std::uint16_t>(coast.points.size()));
       if (isNew) {

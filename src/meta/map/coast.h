@@ -9,8 +9,8 @@ namespace morvane::meta {
 
 struct LandTile;
 
-// A stretch of the shore of one tile of land or of a lake: each of its points once, with the way out into the water
-// there (a unit vector), and its edges as pairs of those points.
+// A stretch of the shore of land or of a lake within a small square of the map: each of its points once, with the way
+// out into the water there (a unit vector), and its edges as pairs of those points.
 struct CoastTile {
   Rect bounds;
   bool lake = false;

@@ -47,6 +47,7 @@ void LandView::OnCreate() {
   for (int level = 0; level < 2; ++level) {
     for (const LandTile& source : data.land[level]) {
       Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
+      _bounds[level].push_back(source.bounds);
       const Color color = source.water ? _water : _land;
       tile.vertices.reserve(source.vertices.size());
       for (Vec2 position : source.vertices) tile.vertices.push_back({position, {}, color});
@@ -64,8 +65,10 @@ void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
   const Rect visible = Visible(GetNode());
   const float scale = ScaleOf(GetNode());
   const bool patterned = _pattern.texture && scale >= _pattern.fromScale;
-  for (const Tile& tile : _levels[LevelAt(scale)]) {
-    if (!Meets(tile.source->bounds, visible)) continue;
+  const int level = LevelAt(scale);
+  for (size_t i = 0; i < _bounds[level].size(); ++i) {
+    if (!Meets(_bounds[level][i], visible)) continue;
+    const Tile& tile = _levels[level][i];
     if (patterned && !tile.patterned.empty()) {
       list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.source->indices);
     } else {
@@ -79,6 +82,7 @@ void CoastView::OnCreate() {
     for (const CoastTile& source : Coasts()[level]) {
       if (source.lake && !_band.withLakes) continue;
       Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
+      _bounds[level].push_back(source.bounds);
       const size_t points = source.points.size();
       tile.vertices.resize(2 * points);
       for (size_t i = 0; i < points; ++i) {
@@ -114,8 +118,10 @@ void CoastView::Draw(DrawList& list, const Rect& /*rect*/) {
   if (scale <= 0) return;
   const float reach = std::max(std::abs(_band.from), std::abs(_band.to)) / scale;
   const Rect visible = Visible(GetNode()).Grown(Vec2(reach));
-  for (Tile& tile : _levels[LevelAt(scale)]) {
-    if (!Meets(tile.source->bounds, visible)) continue;
+  const int level = LevelAt(scale);
+  for (size_t i = 0; i < _bounds[level].size(); ++i) {
+    if (!Meets(_bounds[level][i], visible)) continue;
+    Tile& tile = _levels[level][i];
     if (tile.scale != scale) LayOut(tile, scale);
     list.AddTriangles(nullptr, tile.vertices, tile.indices);
   }

@@ -43,6 +43,8 @@ class LandView : public Graphic {
   Color _water;
   LandPattern _pattern;
   std::vector<Tile> _levels[2];
+  // Each tile's bounds, side by side, as the tiles that lie in view are looked for in every frame.
+  std::vector<Rect> _bounds[2];
 };
 
 // A band along the shores that keeps its width on the screen at any zoom, at the same level of detail as the land.
@@ -77,6 +79,7 @@ class CoastView : public Graphic {
 
   Band _band;
   std::vector<Tile> _levels[2];
+  std::vector<Rect> _bounds[2];
 };
 
 }  // namespace morvane::meta
