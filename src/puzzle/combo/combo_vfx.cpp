@@ -28,8 +28,9 @@ constexpr float kGlowFadeSeconds = 0.3f;
 constexpr float kShineSeconds = 0.8f;
 constexpr float kMinShineAlpha = 0.55f;
 
+// The stars rise between the glow and the board, and all three lie on one page, so that they cost one draw call.
 ParticleSettings RisingStars() {
-  return {.sprite = "ui/sparkle",
+  return {.sprite = "game/combo_star",
           .loop = true,
           .life = {1.2f, 2},
           .direction = {80, 100},
