@@ -387,6 +387,24 @@ TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
   EXPECT_FALSE(player.Sees("Reminder/Visitors/Face"));
 }
 
+// Taken to the kitchen while the visitor looks out of the button, the player comes back to a button with its icon, not
+// an empty one.
+TEST(KitchenJourney, TheKitchenButtonHasItsIconBackAfterTheVisitorLooksOutOnTheWayToTheKitchen) {
+  Player player{{.offline = true}};
+  OpenOrders(player);
+  player.SetRemote("MvDailyOrderReminderShowSec", 60);
+  player.PlayOnward();
+  player.WaitFor("Reminder/Visitors/Face");
+  EXPECT_FALSE(player.Sees("KitchenButton/Face/Icon")) << "The visitor takes the icon's place.";
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.Tap("Kitchen/Primary");
+  player.WaitForScreen("Game");
+  player.PlayOnward();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("KitchenButton/Face/Icon") || player.Sees("Reminder/Visitors/Face"));
+}
+
 TEST(KitchenJourney, ASouvenirOnTheShelfTellsItsStory) {
   Player player{{.offline = true}};
   player.SetPref("_adwardsLastIdEn", 0);

@@ -45,9 +45,10 @@ void KitchenButtonView::ReInit(frame::Town& town) {
   const bool isDaily = town.TownTypeValue() == frame::Town::TownType::DailyLevel;
   buttonVisitorsView->CancelReminderAnim(isDaily);
   buttonVisitorsView->DisableAll(isDaily);
-  if (isDaily) {
-    OnVisitorChange(false);
-  } else {
+  // A visitor that was looking out when the screen went away, as to the kitchen, has gone without a word: the icon
+  // comes back in its place, and a visitor who looks out again takes it once more.
+  if (isDaily || !buttonVisitorsView->IsActive()) OnVisitorChange(false);
+  if (!isDaily) {
     buttonVisitorsView->ReInit(WhileAlive(this, [this](bool isShown) { OnVisitorChange(isShown); }));
   }
   const bool isWanted = !isDaily && IsAttentionWanted();
