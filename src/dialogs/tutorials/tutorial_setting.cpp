@@ -16,6 +16,9 @@ constexpr Vec2 kAbove{0, 70};
 constexpr Vec2 kBelow{0, -70};
 constexpr Vec2 kGloveRight{70, -60};
 constexpr Vec2 kGloveLeft{-70, -60};
+// The kitchen button has the settings button close beside it: the fingertip rests on the button, and its bounce stops
+// short of its neighbour. Further right, on a tablet, the glove points at the settings instead.
+constexpr Vec2 kGloveOnKitchenButton{24, -66};
 
 // clang-format off
 constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
@@ -39,12 +42,10 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
      .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = kGloveRight},
     {.bodyKey = "tutorial_dictionary_double", .offSetBodyText = kAbove, .nameEvent = "tutorial_dictionary_double",
      .isPointer = true, .offSetFromElementForPointer = kGloveRight},
-    // The kitchen button has the settings button close beside it: the fingertip rests on the button, and its bounce
-    // stops short of its neighbour.
     {.bodyKey = "tutorial_kitchen_visitor", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_visitor",
-     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {24, -66}},
+     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = kGloveOnKitchenButton},
     {.bodyKey = "tutorial_kitchen_reward", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_reward",
-     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {60, -80}},
+     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = kGloveOnKitchenButton},
     {.bodyKey = "tutorial_kitchen_get_reward", .offSetBodyText = kBelow, .nameEvent = "tutorial_kitchen_get_reward",
      .closeButtonBlock = true, .isPointer = true},
     {.bodyKey = "tutorial_daily_first", .offSetBodyText = kBelow, .buttonKey = "dialog_continue",
@@ -66,7 +67,7 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
     {.bodyKey = "tutorial_lady_bug", .offSetBodyText = kAbove, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_lady_bug", .closeButtonBlock = true},
     {.bodyKey = "tutorial_postcards_kitchen", .offSetBodyText = kBelow, .nameEvent = "tutorial_postcards_kitchen",
-     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = {60, -80}},
+     .closeButtonBlock = true, .isPointer = true, .offSetFromElementForPointer = kGloveOnKitchenButton},
     {.bodyKey = "tutorial_postcards_button", .offSetBodyText = kAbove, .nameEvent = "tutorial_postcards_button",
      .closeButtonBlock = true, .isPointer = true},
     {.bodyKey = "tutorial_postcards_dialog", .buttonKey = "tutorial_got_it", .nameEvent = "tutorial_postcards_dialog",
