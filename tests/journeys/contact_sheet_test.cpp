@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +19,13 @@
 #include "support/profiles.h"
 
 // Not a test but a command, run by tools/runs/contact-sheet: it plays the first hundred levels as a new player would,
-// in English, German, Russian, Italian and French, on a tall phone, a phone and a tablet, and pictures every screen,
-// window and tutorial that it meets: those that come by themselves, those behind the buttons of the game screen, the
-// settings and the kitchen, a pizza of the visitor's order cooked to its result, and a word's meaning with and without
-// its page. Each run also makes one sheet of small copies of all of them. MORVANE_PROFILE plays it under a publisher's
-// profile, and MORVANE_SHEET_LEVELS walks fewer levels.
+// in English, German, Russian, Italian, French, Spanish and Portuguese, on a tall phone, a phone and a tablet, and
+// pictures every screen, window and tutorial that it meets: those that come by themselves, those behind the buttons of
+// the game screen, the settings and the kitchen, a pizza of the visitor's order cooked to its result, and a word's
+// meaning with and without its page. A second walk comes back as a returning player from saves later in the journey,
+// through the last level into the grand tour. Each run also makes one sheet of small copies of all of them.
+// MORVANE_PROFILE plays the first walk under a publisher's profile, and MORVANE_SHEET_LEVELS walks fewer of its levels.
+// A picture with a label that does not fit, or a tutorial's glove on the wrong button, fails the walk.
 namespace morvane::test {
 namespace {
 
@@ -39,11 +44,33 @@ constexpr int kScoresAtLevel = 20;
 constexpr int kBuyAtLevel = 32;
 constexpr int kKitchenAgainAtLevel = 60;
 
+// A returning player's saves later in the journey, each a few levels before the end of a country (levels count from 0),
+// on a day that brings what that point is there to show.
+struct SavePoint {
+  const char* name;
+  int level;
+  int levels;
+  const char* clock;
+};
+// A Saturday, when the weekly event runs, and the Sunday after, when it is over and the visitors come instead.
+constexpr const char* kSaturday = "2026-03-07T12:00:00";
+constexpr const char* kSunday = "2026-03-08T12:00:00";
+// Within the New Year season.
+constexpr const char* kNewYear = "2022-12-20T12:00:00";
+constexpr SavePoint kAlgeria{"algeria", 345, 4, kSaturday};
+constexpr SavePoint kBrazil{"brazil", 751, 4, kSunday};
+constexpr SavePoint kBritain{"britain", 1270, 4, kNewYear};
+// Through the last level into the grand tour.
+constexpr SavePoint kAmerica{"america", 2002, 5, kSunday};
+constexpr double kDaysAway = 3 * 24 * 3600;
+
 constexpr std::string_view kVideoOfferClose = "VideoAdvertisingDialog/Panel/Frame/Close";
 
 // The buttons whose windows the way through the levels does not open by itself, each tapped once it is there.
 constexpr std::string_view kOpeners[] = {"SettingsButton", "BookButton", "City",          "LanguageButton",
                                          "Coins",          "HintButton", "PointerButton", "LightningButton"};
+// Those that a returning player later in the journey opens again.
+constexpr std::string_view kLaterOpeners[] = {"City"};
 // What the settings lead to. The leaderboard's first tap signs in.
 constexpr std::string_view kSettingsOpeners[] = {"Paper/Language", "Rate",        "Authors",     "SocialOut",
                                                  "LeaderBoard",    "LeaderBoard", "Achievements"};
@@ -104,14 +131,18 @@ class Photographer {
     if (!_seen.insert(seen).second) return;
     const std::filesystem::path file = _folder / fmt::format("{:03}-{}.png", _seen.size(), seen);
     _player.Screenshot(file);
+    ExpectTheGloveOnItsButton(seen);
     if (std::optional<Picture> shot = Picture::Decode(files::Read(file).value_or(""))) {
       _shots.push_back(Shrunk(*shot));
     }
   }
 
+  // From here on, every screen is pictured afresh, under this name: the same screen at another point of the journey.
+  void MoveOnTo(std::string_view place) { _place = place; }
+
   std::string Showing(std::string_view aspect = {}) {
     const Json state = _player.State();
-    std::string seen = state["screen"].Text();
+    std::string seen = _place.empty() ? state["screen"].Text() : fmt::format("{}+{}", _place, state["screen"].Text());
     for (const std::string& window : state["windows"].Texts()) seen += "+" + window;
     if (!aspect.empty()) seen += fmt::format("+{}", aspect);
     const std::vector<SeenNode> tree = _player.Tree();
@@ -123,6 +154,8 @@ class Photographer {
     if (shows("Gift/GiftBox")) seen += "+gift";
     if (shows("Advertising/AdCard/Card/")) seen += "+advert";
     if (shows("Advertising/AdCard/Banner/")) seen += "+banner";
+    // A new country's welcome lies over its first level until a tap.
+    if (shows("WelcomeScreen/")) seen += "+welcome";
     // The panels that a level-complete window gains as the levels go by (the piggy bank, the rating, a banner, the
     // advertisement) each give it another face.
     std::set<std::string> panels;
@@ -152,6 +185,37 @@ class Photographer {
     return seen;
   }
 
+  // A tutorial's glove that points into the top bar rests on the button lifted above the dimmer, not on one of its
+  // neighbours there, which sit close together.
+  void ExpectTheGloveOnItsButton(std::string_view seen) {
+    const std::vector<SeenNode> tree = _player.Tree();
+    const auto glove = std::ranges::find_if(tree, [](const SeenNode& node) {
+      return node.path.ends_with("TutorialDialog/Panel/Pointer") && node.width > 0;
+    });
+    if (glove == tree.end()) return;
+    constexpr std::string_view kLifted = "TutorialDialog/Panel/View/";
+    std::set<std::string> lifted;
+    for (const SeenNode& node : tree) {
+      const size_t at = node.path.find(kLifted);
+      if (at == std::string::npos) continue;
+      const size_t from = at + kLifted.size();
+      lifted.insert(node.path.substr(from, node.path.find('/', from) - from));
+    }
+    // Where the fingertip is drawn in the glove's picture.
+    const float tipX = glove->x + glove->width * 0.4f, tipY = glove->y + glove->height * 0.07f;
+    for (const SeenNode& node : tree) {
+      const size_t bar = node.path.find("/TopBar/");
+      if (bar == std::string::npos) continue;
+      const std::string button = node.path.substr(bar + 8);
+      const bool isNeighbour = button.find('/') == std::string::npos && !lifted.contains(button) && node.width > 0;
+      // The buttons are round.
+      if (isNeighbour &&
+          std::hypot(tipX - node.CenterX(), tipY - node.CenterY()) < std::min(node.width, node.height) / 2) {
+        ADD_FAILURE() << "In " << seen << " the tutorial's glove points at " << node.path;
+      }
+    }
+  }
+
   static std::string TutorialText(const std::vector<SeenNode>& tree) {
     for (const SeenNode& node : tree) {
       if (node.path.find("TutorialDialog") != std::string::npos && !node.text.empty()) return node.text;
@@ -166,6 +230,7 @@ class Photographer {
  private:
   std::filesystem::path _folder;
   Player& _player;
+  std::string _place;
   std::set<std::string> _seen;
   std::vector<Picture> _shots;
 };
@@ -177,7 +242,9 @@ std::string MeaningPage(std::string_view locale, std::string_view word) {
       {"de", {"Substantiv", "Ein Wort dieses Rätsels, gefunden durch das Nachziehen seiner Buchstaben."}},
       {"ru", {"Существительное", "Слово из этой головоломки, найденное по буквам на пицце."}},
       {"it", {"Sostantivo", "Una parola di questo rompicapo, trovata tracciando le sue lettere sulla pizza."}},
-      {"fr", {"Nom", "Un mot de ce casse-tête, trouvé en traçant ses lettres sur la pizza."}}};
+      {"fr", {"Nom", "Un mot de ce casse-tête, trouvé en traçant ses lettres sur la pizza."}},
+      {"es", {"Sustantivo", "Una palabra de este pasatiempo, hallada al trazar sus letras sobre la pizza."}},
+      {"pt", {"Substantivo", "Uma palavra deste passatempo, encontrada ao traçar as suas letras na pizza."}}};
   const auto& [kind, sense] = kinds.at(locale);
   return fmt::format(
       "<html><body><div id=\"mw-content-text\"><h2>{}</h2><p><b>{}</b></p><ol><li>{}</li></ol></div>"
@@ -231,6 +298,61 @@ class Walk {
     AskForAMeaning(false);
   }
 
+  // As a returning player from saves later in the journey: a weekly event from its start to its finish, a country
+  // finished and the trip to the next, the visitors and the trains on the board, the kitchen with its order and the
+  // postcards' book, the New Year season, the welcome back after days away, and the grand tour.
+  void RunLater(const char* size) {
+    player.launch = {.size = size, .locale = _locale, .offline = true};
+    player.SetPref("_firstLoading", false);
+
+    ComeBackAt(kAlgeria);
+    PlayLevels(kAlgeria, [&](int) { LookAtTheEvent(); });
+    // The event over, its finish window shows on the next start, with a gift still to take.
+    player.Quit();
+    player.SetPref("_isAnyAvailableGetGiftWeeklyEventsState", true);
+    player.Restart(24 * 3600);
+    Onward("a level after the event", [&] {
+      _photographer.Look("event-over");
+      return IsPlaying();
+    });
+
+    // Visitors that come a second into play, and trains stored for the level's start.
+    player.Quit();
+    player.SetRemote("MvIncreaseSessionMechList", Json::Parse(R"({"mechanic_include_lvl": 1,
+        "mechanic_appear_time_sec": "1", "session_increase_time_sec": "5",
+        "first_session_params": {"first_session_activate_time_sec": 1, "first_session_mechanic_duration_time_sec": 5},
+        "mechanics_list": [{"name": "butterfly", "probability": 1}, {"name": "ladybug", "probability": 1},
+                           {"name": "train", "probability": 1, "train_unlimit_min": 1}]})"));
+    player.SetPref("available_trains", 3);
+    // The town's gift finishes a postcard of Brazil, three of whose four pieces are had.
+    for (const char* picture : {"rio_sugarloaf", "feijoada", "iguazu_falls", "manaus_meeting_waters"}) {
+      for (int piece = 0; piece < 3; ++piece) player.SetPref(fmt::format("travel_brazil_{}_{}", picture, piece), 1);
+    }
+    ComeBackAt(kBrazil);
+    PlayLevels(kBrazil, [&](int level) {
+      if (level == 0) LookAtTheBoard();
+      if (level == 1) {
+        Onward("the level to settle", [&] { return IsPlaying(); });
+        CookAPizzaOfTheOrder();
+      }
+      if (level == 2) OpenTheBook();
+    });
+
+    ComeBackAt(kBritain);
+    PlayLevels(kBritain, [&](int level) {
+      if (level == 0) VisitTheKitchen("new-year");
+    });
+    player.Restart(kDaysAway);
+    _photographer.MoveOnTo("back");
+    Onward("a level after days away", [&] {
+      _photographer.Look();
+      return IsPlaying();
+    });
+
+    ComeBackAt(kAmerica);
+    PlayLevels(kAmerica, [](int) {});
+  }
+
   Player player;
   void WriteSheet(const std::filesystem::path& file) const { _photographer.WriteSheet(file); }
 
@@ -248,6 +370,106 @@ class Walk {
     });
   }
 
+  // Quits, and starts again from the save at `point`, on its day.
+  void ComeBackAt(const SavePoint& point) {
+    player.Quit();
+    player.launch.clock = point.clock;
+    std::string language = _locale;
+    language[0] = static_cast<char>(std::toupper(language[0]));
+    player.SetPref(fmt::format("_currentLevel{}", language), point.level);
+    _photographer.MoveOnTo(point.name);
+    _opened.clear();
+  }
+
+  // Plays the save's levels, picturing all that comes on the way: the country's celebration, the trip, the welcome to
+  // the next country, and in the last country the grand tour's choice of towns. `during(n)` comes in the n-th level.
+  void PlayLevels(const SavePoint& point, const std::function<void(int)>& during) {
+    for (int level = 0; level < point.levels; ++level) {
+      Onward("a level to play", [&] {
+        _photographer.Look();
+        if (player.CanTap("Towns/Town1")) {
+          player.Tap("Towns/Town1");
+          player.Wait(1);
+        }
+        return IsPlaying();
+      });
+      // A new country's welcome comes as its first level is ready, and waits for a tap.
+      player.Wait(1);
+      if (player.CanTap("WelcomeScreen/Tap")) {
+        _photographer.Look();
+        player.Tap("WelcomeScreen/Tap");
+        player.Wait(1);
+      }
+      // The travel plan from here; the other buttons' windows are those of the first levels.
+      OpenWhatIsThere(kLaterOpeners);
+      during(level);
+      player.SolveLevel();
+      player.Wait(1.5f);
+      _photographer.Look();
+    }
+  }
+
+  // The event's progress, from its button in the level.
+  void LookAtTheEvent() {
+    Onward("the level to settle", [&] { return IsPlaying(); });
+    player.Wait(1);
+    if (!player.CanTap("EventButton/EventButton")) return;
+    const std::vector<std::string> words = player.UnsolvedWords();
+    if (words.size() >= 2) player.Trace(words.front());
+    player.Wait(2);
+    _photographer.Look("event-items");
+    player.Tap("EventButton/EventButton");
+    player.Wait(1.5f);
+    _photographer.Look("event-progress");
+    BackToTheLevel();
+  }
+
+  // The visitor and the trains, as they come onto the board.
+  void LookAtTheBoard() {
+    for (const float at : {0.5f, 2.5f}) {
+      player.Wait(at);
+      _photographer.Look(fmt::format("board-{}", at));
+    }
+    BackToTheLevel();
+  }
+
+  // The kitchen of a returning player, under `aspect`, and back to the level.
+  void VisitTheKitchen(std::string_view aspect) {
+    Onward("the level to settle", [&] { return IsPlaying(); });
+    if (!player.CanTap("KitchenButton")) return;
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+    Onward("the kitchen to settle", [&] {
+      _photographer.Look();
+      return player.Windows().empty();
+    });
+    player.Wait(1.5f);
+    _photographer.Look(aspect);
+    BackToTheLevel();
+  }
+
+  // The postcards' book, from the kitchen, with the pieces had and the finished postcard.
+  void OpenTheBook() {
+    Onward("the level to settle", [&] { return IsPlaying(); });
+    if (!player.CanTap("KitchenButton")) return;
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+    Onward("the kitchen to settle", [&] {
+      _photographer.Look();
+      return player.Windows().empty() || player.HasWindow("PostcardsDialog");
+    });
+    if (!player.HasWindow("PostcardsDialog") && player.CanTap("PostcardsButton")) {
+      player.Tap("PostcardsButton");
+      player.Wait(1.5f);
+    }
+    _photographer.Look("book");
+    Onward("the kitchen again", [&] {
+      _photographer.Look("book");
+      return CloseTheTopWindowAbove(0);
+    });
+    BackToTheLevel();
+  }
+
   bool IsPlaying() {
     return player.State()["playing"].Bool() && player.Windows().empty() && !player.UnsolvedWords().empty();
   }
@@ -256,8 +478,8 @@ class Walk {
     Onward("the level again", [&] { return player.Screen() == "Game" && player.Windows().empty(); });
   }
 
-  void OpenWhatIsThere() {
-    for (const std::string_view opener : kOpeners) {
+  void OpenWhatIsThere(std::span<const std::string_view> openers = kOpeners) {
+    for (const std::string_view opener : openers) {
       if (_opened.contains(opener) || !player.CanTap(opener)) continue;
       _opened.insert(opener);
       player.Tap(opener);
@@ -455,9 +677,22 @@ TEST_P(ContactSheet, DISABLED_PicturesEveryScreenAndWindowOfTheFirstHundredLevel
   walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
 }
 
+TEST_P(ContactSheet, DISABLED_PicturesWhatAReturningPlayerMeetsLaterInTheJourney) {
+  const char* root = std::getenv("MORVANE_SHEET");
+  ASSERT_TRUE(root) << "MORVANE_SHEET names the folder for the pictures.";
+  const Sitting sitting = GetParam();
+  const std::string name = fmt::format("{}-{}-later", sitting.locale, sitting.device);
+  const std::filesystem::path folder = std::filesystem::path(root) / name;
+  std::filesystem::create_directories(folder);
+  HttpServer dictionary;
+  Walk walk(sitting.locale, folder, dictionary);
+  walk.RunLater(sitting.size);
+  walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
+}
+
 std::vector<Sitting> Sittings() {
   std::vector<Sitting> sittings;
-  for (const char* locale : {"en", "de", "ru", "it", "fr"}) {
+  for (const char* locale : {"en", "de", "ru", "it", "fr", "es", "pt"}) {
     sittings.push_back({locale, "tall", "480x1120"});
     sittings.push_back({locale, "phone", "640x1136"});
     sittings.push_back({locale, "tablet", "1536x2048"});
