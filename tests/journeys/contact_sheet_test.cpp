@@ -155,7 +155,7 @@ class Photographer {
     if (shows("Advertising/AdCard/Card/")) seen += "+advert";
     if (shows("Advertising/AdCard/Banner/")) seen += "+banner";
     // A new country's welcome lies over its first level until a tap.
-    if (shows("WelcomeScreen/")) seen += "+welcome";
+    if (shows("Panel/Game/Overlay/WelcomeScreen/")) seen += "+welcome";
     // So do a town's postcard, as its pieces fly in, and a country's pictures.
     if (shows("Postcard/Frame/")) seen += "+postcard";
     // The panels that a level-complete window gains as the levels go by (the piggy bank, the rating, a banner, the
