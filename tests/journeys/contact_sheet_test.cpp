@@ -337,7 +337,8 @@ class Walk {
         Onward("the level to settle", [&] { return IsPlaying(); });
         CookAPizzaOfTheOrder();
       }
-      if (level == 2) OpenTheBook();
+      // Once the town's gift has finished a postcard.
+      if (level == 3) OpenTheBook();
     });
 
     ComeBackAt(kBritain);
@@ -462,7 +463,8 @@ class Walk {
     });
     if (!player.HasWindow("PostcardsDialog") && player.CanTap("PostcardsButton")) {
       player.Tap("PostcardsButton");
-      player.Wait(1.5f);
+      player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
+      player.Wait(1);
     }
     _photographer.Look("book");
     Onward("the kitchen again", [&] {
