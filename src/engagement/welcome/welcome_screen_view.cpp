@@ -96,9 +96,11 @@ void WelcomeScreenView::OnCreate() {
   for (size_t i = kTopElements; i < kTopElements + kBottomElements; ++i) {
     _elements[i] = &band.Image({.name = fmt::format("Element{}", i), .at = ui::Top(70, kElementPlaces[i].x)});
   }
-  _bottomText = &band.Label({.name = "Welcome", .style = kWelcomeStyle, .at = ui::Top(210, -20), .size = {520, 160}});
+  // The text keeps left of the glove in the band's corner. The glove's fingertip is its rig's middle and the hand
+  // hangs below and right of it, so the tip stands far enough in for the whole hand to show.
+  _bottomText = &band.Label({.name = "Welcome", .style = kWelcomeStyle, .at = ui::Top(210, -45), .size = {470, 160}});
   Node& finger =
-      view.Rig({.name = "Finger", .rig = "finger", .at = ui::BottomRight(76, 92), .size = {130, 0}}).GetNode();
+      view.Rig({.name = "Finger", .rig = "finger", .at = ui::BottomRight(84, 132), .size = {100, 0}}).GetNode();
   finger.SetTakesInput(false);
   finger.SetAlpha(0);
   _finger = &finger.Add<WelcomeScreenTutorialClickView>();
