@@ -14,6 +14,8 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/resources.h"
 #include "support/http_server.h"
 #include "support/player.h"
 #include "support/profiles.h"
@@ -326,9 +328,14 @@ class Walk {
         "mechanics_list": [{"name": "butterfly", "probability": 1}, {"name": "ladybug", "probability": 1},
                            {"name": "train", "probability": 1, "train_unlimit_min": 1}]})"));
     player.SetPref("available_trains", 3);
-    // The town's gift finishes a postcard of Brazil, three of whose four pieces are had.
-    for (const char* picture : {"rio_sugarloaf", "feijoada", "iguazu_falls", "manaus_meeting_waters"}) {
-      for (int piece = 0; piece < 3; ++piece) player.SetPref(fmt::format("travel_brazil_{}_{}", picture, piece), 1);
+    // Three of the four pieces of every postcard are had, so that the town's gift finishes one.
+    const Json postcards = Json::Parse(resources::Read("config/MvCollections.json").value());
+    for (const Json& package : postcards["collections_list"][0]["collection_elements"]) {
+      for (const std::string& picture : package["package_elements"].Texts()) {
+        for (int piece = 0; piece < 3; ++piece) {
+          player.SetPref(fmt::format("travel_{}_{}_{}", package["package_id"].Text(), picture, piece), 1);
+        }
+      }
     }
     ComeBackAt(kBrazil);
     PlayLevels(kBrazil, [&](int level) {
@@ -461,6 +468,7 @@ class Walk {
       _photographer.Look();
       return player.Windows().empty() || player.HasWindow("PostcardsDialog");
     });
+    player.Wait(2);
     if (!player.HasWindow("PostcardsDialog") && player.CanTap("PostcardsButton")) {
       player.Tap("PostcardsButton");
       player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
