@@ -286,6 +286,13 @@ TEST(WorldMap, TheGrandTourOffersItsTownsAndPlaysOn) {
   player.Tap("Congratulations/Primary");
   player.WaitForWindow("ChoiceTownInGrandTourDialog");
   EXPECT_EQ(player.Text("ChoiceTownInGrandTourDialog/Panel/Frame/Ribbon/Title"), "Congratulations!");
+  // Each town's name keeps clear of its flag.
+  for (const char* town : {"Towns/Primary", "Towns/Town1", "Towns/Town2"}) {
+    player.WaitFor(fmt::format("{}/Face/Flag", town));
+    const SeenNode flag = Seen(player, fmt::format("{}/Face/Flag", town));
+    const SeenNode name = Seen(player, fmt::format("{}/Face/Label", town));
+    EXPECT_FALSE(flag.Overlaps(name)) << town;
+  }
   const std::string chosen = player.Text("Towns/Town1");
   player.Tap("Towns/Town1");
   player.WaitForScreen("Game");

@@ -8,6 +8,10 @@ namespace {
 constexpr float kChoiceHeight = 96;
 constexpr Vec2 kChoiceSize{440, kChoiceHeight};
 constexpr Vec2 kFlagSize{58, 54};
+constexpr float kFlagIn = 52;
+// The town's name starts clear of the flag, and shrinks to the room left, as a long Russian name must.
+constexpr float kNameLeftOfFlag = 8;
+constexpr float kButtonSide = 25;
 
 }  // namespace
 
@@ -26,7 +30,13 @@ void ChoiceTownInGrandTourDialog::Layout(ui::Window& window) {
                                 .size = kChoiceSize,
                                 .onClick = [this, i] { OnClick(i); }});
     view.flagView = &ui::Box(view.button->Face())
-                         .Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(52, 4), .size = kFlagSize}, 2);
+                         .Add<puzzle::FlagView>({.name = "Flag", .at = ui::Left(kFlagIn, 4), .size = kFlagSize}, 2);
+    Node& name = view.button->label->GetNode();
+    Placement place = name.GetPlacement();
+    const float inset = kFlagIn + kFlagSize.x / 2 + kNameLeftOfFlag - kButtonSide;
+    place.position.x += inset / 2;
+    place.sizeDelta.x -= inset;
+    name.SetPlacement(place);
   }
 }
 
