@@ -328,7 +328,8 @@ class Walk {
         "mechanics_list": [{"name": "butterfly", "probability": 1}, {"name": "ladybug", "probability": 1},
                            {"name": "train", "probability": 1, "train_unlimit_min": 1}]})"));
     player.SetPref("available_trains", 3);
-    // Three of the four pieces of every postcard are had, so that the town's gift finishes one.
+    // Venice's postcard is finished, and three of the four pieces of every other are had, so that a town's gift may
+    // finish one more.
     const Json postcards = Json::Parse(resources::Read("config/MvCollections.json").value());
     for (const Json& package : postcards["collections_list"][0]["collection_elements"]) {
       for (const std::string& picture : package["package_elements"].Texts()) {
@@ -337,6 +338,8 @@ class Walk {
         }
       }
     }
+    player.SetPref("travel_italy_venice_grand_canal_3", 1);
+    player.SetPref("ldb_collection_pictures_amount", 1);
     ComeBackAt(kBrazil);
     PlayLevels(kBrazil, [&](int level) {
       if (level == 0) LookAtTheBoard();
@@ -468,8 +471,8 @@ class Walk {
       _photographer.Look();
       return player.Windows().empty() || player.HasWindow("PostcardsDialog");
     });
-    player.Wait(2);
-    if (!player.HasWindow("PostcardsDialog") && player.CanTap("PostcardsButton")) {
+    // The button takes taps once the kitchen has let go of the screen.
+    if (!player.HasWindow("PostcardsDialog") && player.Sees("PostcardsButton")) {
       player.Tap("PostcardsButton");
       player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
       player.Wait(1);
