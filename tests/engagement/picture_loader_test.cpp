@@ -112,6 +112,21 @@ TEST_F(CountryPictures, TheCleanUpKeepsExactlyTheNamedFilesAndMakesNoFolder) {
   EXPECT_THAT(Files(), ElementsAre("inner", "za.png"));
 }
 
+// The grand tour goes from country to country in any order: keeping the country in play lets go of all the others, not
+// only of the one before it.
+TEST_F(CountryPictures, KeepingOneCountryLetsGoOfEveryOther) {
+  const CountryType countries[] = {CountryType::Italy, CountryType::Thailand, CountryType::SouthAfrica};
+  for (const CountryType country : countries) {
+    const std::string name = fmt::format("{}.png", static_cast<int>(country));
+    ASSERT_TRUE(files::Write(loader.ParentFolder() / name, Png(90)));
+    ASSERT_TRUE(loader.GetSprite(country, Named(name)));
+  }
+  loader.UnloadAllBut(CountryType::SouthAfrica);
+  EXPECT_TRUE(loader.IsLoaded(CountryType::SouthAfrica));
+  EXPECT_FALSE(loader.IsLoaded(CountryType::Italy));
+  EXPECT_FALSE(loader.IsLoaded(CountryType::Thailand));
+}
+
 TEST_F(CountryPictures, ACountrysDecorationsComeAsOneListOnlyOnceAllTheirFilesAreThere) {
   std::vector<remote::ElementSetting> elements;
   for (int i = 0; i < 6; ++i) {

@@ -41,7 +41,7 @@ TEST_F(FinalLevel, ShowsTheLevelsOwnCookedPizzaAndGivesItBackToThePlate) {
   player.WaitFor("TownRow/Town");
   const std::optional<SeenNode> dough = player.Find("Salver/Pizza/PizzaView/Dough");
   ASSERT_TRUE(dough.has_value()) << "The level's pizza must be in the window.";
-  EXPECT_EQ(dough->image, "pizza/dough_cooked");
+  EXPECT_EQ(dough->image, "pizza_cooked/dough");
   EXPECT_FALSE(player.Sees("Platter/Pizza/PizzaView/Dough")) << "The pizza must not be on the plate as well.";
 
   player.WaitUntil("the next button answers", [&] { return player.CanTap("Paper/Primary"); });

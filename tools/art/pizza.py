@@ -10,6 +10,8 @@ import os
 import random
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "pizza")
+# The cooked looks, under the same names: a level shows them only at its end.
+OUT_COOKED = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "pizza_cooked")
 SCALE = 2
 
 
@@ -477,6 +479,7 @@ def extras():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(OUT_COOKED, exist_ok=True)
     for name, (size, defs, body) in drawings().items():
         defs_all = defs + shadow_filter()
         body_all = f'<g filter="url(#sh)">{body}</g>'
@@ -484,7 +487,7 @@ def main():
         with open(os.path.join(OUT, f"{name}.svg"), "w") as f:
             f.write(svg(size, size, body_all, defs_all, grow))
         is_cheese = any(name.startswith(k) for k in ("mozzarella", "cheddar", "grated", "blue_cheese"))
-        with open(os.path.join(OUT, f"{name}_cooked.svg"), "w") as f:
+        with open(os.path.join(OUT_COOKED, f"{name}.svg"), "w") as f:
             f.write(cooked_cheese(name) if is_cheese else cooked(name, size, defs_all, body_all))
     for name, text in extras().items():
         with open(os.path.join(OUT, f"{name}.svg"), "w") as f:

@@ -1,6 +1,7 @@
-// Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS [LEVELS]]. The
-// launches and the play each run in a process of their own, on fresh folders, under the driver's stepped clock. The
-// long run plays all the levels and on into the grand tour unless LEVELS says otherwise.
+// Measures the budgets of the design and prints each figure beside its budget: morvane-budgets [RUNS [LEVELS]], or
+// the launches alone with morvane-budgets --launches [RUNS]. The launches and the play each run in a process of their
+// own, on fresh folders, under the driver's stepped clock. The long run plays all the levels and on into the grand tour
+// unless LEVELS says otherwise.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -90,18 +91,70 @@ std::filesystem::path FreshFolder(const std::filesystem::path& root, int index) 
   return folder;
 }
 
+void Line(std::string_view what, const std::string& measured, const std::string& budget, bool met) {
+  fmt::print("{:<44} {:>22}   {:<34} {}\n", what, measured, budget, met ? "met" : "MISSED");
+}
+
 // The median of several runs of one kind.
-Run Median(int runs, const std::function<Run(int)>& once) {
-  std::vector<Run> all;
-  for (int i = 0; i < runs; ++i) all.push_back(once(i));
+Run Median(std::vector<Run> all) {
   std::ranges::sort(all, {}, &Run::seconds);
   Run median = all[all.size() / 2];
   median.ok = std::ranges::all_of(all, &Run::ok);
   return median;
 }
 
-void Line(std::string_view what, const std::string& measured, const std::string& budget, bool met) {
-  fmt::print("{:<44} {:>22}   {:<34} {}\n", what, measured, budget, met ? "met" : "MISSED");
+double Median(std::vector<double> all) {
+  std::ranges::sort(all);
+  return all[all.size() / 2];
+}
+
+// The bare window and the two launches of the game, each the median of its runs, and each launch's time as a multiple
+// of the bare window's.
+struct Launches {
+  Run bare;
+  Run frame;
+  Run level;
+  double frameTimes = 0;
+  double levelTimes = 0;
+};
+
+// Each round times the bare window and then both launches, one after the other, so that a machine that grows busier
+// or quieter during the measure weighs on all three alike; a launch's multiple is the median of its rounds' own. A
+// first round is not counted: it brings the program, its libraries and the game's files into the disk cache, for the
+// bare window as for the game.
+Launches MeasureLaunches(int runs, const std::filesystem::path& root, int& index) {
+  std::vector<Run> bare;
+  std::vector<Run> frame;
+  std::vector<Run> level;
+  std::vector<double> frameTimes;
+  std::vector<double> levelTimes;
+  for (int round = -1; round < runs; ++round) {
+    const Run oneBare = Spawn({"--bare"}, true);
+    const Run oneFrame = Spawn({"--launch", "frame", FreshFolder(root, ++index)}, true);
+    const Run oneLevel = Spawn({"--launch", "level", FreshFolder(root, ++index)}, true);
+    if (round < 0) continue;
+    bare.push_back(oneBare);
+    frame.push_back(oneFrame);
+    level.push_back(oneLevel);
+    frameTimes.push_back(oneFrame.seconds / oneBare.seconds);
+    levelTimes.push_back(oneLevel.seconds / oneBare.seconds);
+  }
+  return {.bare = Median(bare),
+          .frame = Median(frame),
+          .level = Median(level),
+          .frameTimes = Median(frameTimes),
+          .levelTimes = Median(levelTimes)};
+}
+
+void PrintLaunches(const Launches& launches) {
+  Line("Bare: open the window, draw a frame",
+       fmt::format("{:.3f} s, {:.0f} MB", launches.bare.seconds, launches.bare.megabytes), "", launches.bare.ok);
+  Line("Launch to the first drawn frame",
+       fmt::format("{:.3f} s ({:.2f} x)", launches.frame.seconds, launches.frameTimes), "1.5 x bare",
+       launches.frame.ok && launches.frameTimes <= 1.5);
+  Line("Launch to a level on screen (--offline)",
+       fmt::format("{:.3f} s ({:.2f} x)", launches.level.seconds, launches.levelTimes), "2 x bare",
+       launches.level.ok && launches.levelTimes <= 2);
 }
 
 // The owners that hold more at the end than before, most first, to show where a leak is.
@@ -140,9 +193,8 @@ int Orchestrate(int runs, int levels) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
   files::Delete(root);
   int index = 0;
-  const Run bare = Median(runs, [](int) { return Spawn({"--bare"}, true); });
-  const Run frame = Median(runs, [&](int) { return Spawn({"--launch", "frame", FreshFolder(root, ++index)}, true); });
-  const Run level = Median(runs, [&](int) { return Spawn({"--launch", "level", FreshFolder(root, ++index)}, true); });
+  const Launches launches = MeasureLaunches(runs, root, index);
+  const Run& bare = launches.bare;
   const std::filesystem::path playFolder = FreshFolder(root, ++index);
   const std::filesystem::path result = root / "play.json";
   Run play = Spawn({"--play", playFolder, result, std::to_string(kPlayedLevels), "short"});
@@ -171,14 +223,7 @@ int Orchestrate(int runs, int levels) {
   files::Delete(root);
 
   fmt::print("{:<44} {:>22}   {:<34}\n", "What", "Measured", "Budget");
-  Line("Bare: open the window, draw a frame", fmt::format("{:.3f} s, {:.0f} MB", bare.seconds, bare.megabytes), "",
-       bare.ok);
-  Line("Launch to the first drawn frame",
-       fmt::format("{:.3f} s ({:.2f} x)", frame.seconds, frame.seconds / bare.seconds), "1.5 x bare",
-       frame.ok && frame.seconds <= 1.5 * bare.seconds);
-  Line("Launch to a level on screen (--offline)",
-       fmt::format("{:.3f} s ({:.2f} x)", level.seconds, level.seconds / bare.seconds), "2 x bare",
-       level.ok && level.seconds <= 2 * bare.seconds);
+  PrintLaunches(launches);
   const double peak = std::max(play.megabytes, longPlay.megabytes) - bare.megabytes;
   Line("Peak memory, over the long run's screens", fmt::format("+{:.0f} MB", peak), "bare + 150 MB",
        play.ok && peak <= 150);
@@ -244,6 +289,15 @@ int main(int count, char** arguments) {
   if (given.size() == 3 && given[0] == "--launch") return Launch(given[1] == "level", given[2]);
   if (given.size() == 5 && given[0] == "--play") {
     return Play(given[1], given[2], std::stoi(given[3]), given[4] == "long");
+  }
+  // morvane-budgets --launches [RUNS]: the launches alone.
+  if (!given.empty() && given[0] == "--launches") {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "morvane-budgets";
+    int index = 0;
+    const Launches launches = MeasureLaunches(given.size() < 2 ? 5 : std::max(1, std::stoi(given[1])), root, index);
+    morvane::files::Delete(root);
+    PrintLaunches(launches);
+    return 0;
   }
   // morvane-budgets [RUNS [LEVELS]]
   const int runs = given.empty() ? 5 : std::max(1, std::stoi(given[0]));

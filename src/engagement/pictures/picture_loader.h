@@ -33,6 +33,10 @@ class PictureLoader : public Object {
   // is no plain file name gives nothing and fetches nothing; a file that does not decode is deleted.
   std::optional<Sprite> GetSprite(CountryType country, const remote::PictureSetting& picture);
   void Unload(CountryType country) { _sprites.erase(country); }
+  // Lets go of every other country's picture.
+  void UnloadAllBut(CountryType country) {
+    std::erase_if(_sprites, [country](const auto& entry) { return entry.first != country; });
+  }
   void UnloadAll() { _sprites.clear(); }
   bool IsLoaded(CountryType country) const { return _sprites.contains(country); }
   // Writes the built-in picture under this name, PNG-encoded, unless a file of that name is there already.
@@ -73,6 +77,10 @@ class CustomGameLoader : public Object {
   // Keeps in the folder only the files that some country's decoration names.
   static void ClearNotUseCache();
   void Unload(CountryType country) { _cache.erase(country); }
+  // Lets go of every other country's decorations.
+  void UnloadAllBut(CountryType country) {
+    std::erase_if(_cache, [country](const auto& entry) { return entry.first != country; });
+  }
   void UnloadAll() { _cache.clear(); }
 
  private:

@@ -61,11 +61,11 @@ void TableclothLogicMechanic::Apply() {
   const std::optional<Sprite> sprite = TableclothLoader::GetSprite(country);
   if (_background) _background->SetSprite(sprite ? *sprite : _defaultSprite);
 
-  if (country != CountryType::Italy) {
-    const auto previous = static_cast<CountryType>(static_cast<int>(country) - 1);
-    TableclothLoader::Instance().Unload(previous);
-    CustomGameLoader::Instance().Unload(previous);
-  }
+  // Only the country in play keeps its cloth and decorations in memory (and the next one, once they are read ahead for
+  // it below). Letting go of the one before alone would do along the travel, but the grand tour goes from country to
+  // country in any order, and kept every one that it passed through.
+  TableclothLoader::Instance().UnloadAllBut(country);
+  CustomGameLoader::Instance().UnloadAllBut(country);
 
   frame::Town& base = level.BaseCurrentTownGame ? *level.BaseCurrentTownGame : *level.CurrentTownGame;
   if (std::exchange(_isFirstSend, false) || sprite != _lastSprite) {

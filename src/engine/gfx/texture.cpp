@@ -111,8 +111,21 @@ void Upload(const Texture::State& texture, const Picture& picture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  const size_t rowBytes = picture.width * format.bytes;
+  const int rows =
+      rowBytes == 0 ? 0 : static_cast<int>(std::min<size_t>(picture.pixels.size() / rowBytes, picture.height));
+  if (rows == picture.height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, format.stored, picture.width, picture.height, 0, format.channels, format.type,
+                 picture.pixels.data());
+    return;
+  }
+  // A picture that is filled from the top, as a page of letters is, holds only its rows so far: the rest of the
+  // texture waits for theirs.
   glTexImage2D(GL_TEXTURE_2D, 0, format.stored, picture.width, picture.height, 0, format.channels, format.type,
-               picture.pixels.data());
+               nullptr);
+  if (rows > 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, rows, format.channels, format.type, picture.pixels.data());
+  }
 }
 
 void MakeMipmaps(Texture::State& texture) {

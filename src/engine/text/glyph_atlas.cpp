@@ -38,7 +38,10 @@ class Pages {
       _top = _bottom;
     }
     if (!_pages.empty() && _top + field.height <= kPageHeight) return;
-    Picture blank{kPageWidth, kPageHeight, std::vector<uint8_t>(kPageWidth * kPageHeight * kTexelBytes)};
+    // The page's pixels grow with its shelves, into room set aside at once: the rows below the last shelf are neither
+    // cleared nor put on the graphics card, which would cost a new page's first frame more than its letters.
+    Picture blank{kPageWidth, kPageHeight};
+    blank.pixels.reserve(kPageWidth * kPageHeight * kTexelBytes);
     Texture::State& page = _pages.emplace_back(std::move(blank)).GetState();
     page.distanceField = true;
     page.mipmapped = false;
@@ -46,6 +49,8 @@ class Pages {
   }
 
   void Copy(const GlyphField& field, Texture::State& page) const {
+    const size_t rowsBytes = static_cast<size_t>(_top + field.height) * kPageWidth * kTexelBytes;
+    if (page.picture.pixels.size() < rowsBytes) page.picture.pixels.resize(rowsBytes);
     for (int row = 0; row < field.height; ++row) {
       std::memcpy(&page.picture.pixels[((_top + row) * kPageWidth + _left) * kTexelBytes],
                   &field.distances[row * field.width], field.width * kTexelBytes);

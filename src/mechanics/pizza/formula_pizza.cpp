@@ -93,12 +93,14 @@ std::string_view ComponentsPizza::Picture(Components component, int kind) {
   return Pictures(component)[static_cast<size_t>(kind)];
 }
 
-std::string FormulaPizza::Description::Component() const {
-  return fmt::format("pizza/{}{}", kPrefixes[static_cast<int>(ComponentType)],
+std::string FormulaPizza::Description::Component() const { return PictureIn("pizza"); }
+
+std::string FormulaPizza::Description::CookingComponent() const { return PictureIn("pizza_cooked"); }
+
+std::string FormulaPizza::Description::PictureIn(std::string_view folder) const {
+  return fmt::format("{}/{}{}", folder, kPrefixes[static_cast<int>(ComponentType)],
                      ComponentsPizza::Picture(ComponentType, Kind));
 }
-
-std::string FormulaPizza::Description::CookingComponent() const { return Component() + "_cooked"; }
 
 int PizzaFormulaSettings::MaxCountElement(ComponentsPizza::Components component, int kind) const {
   const std::vector<int>& own = counts[static_cast<size_t>(component)];

@@ -91,7 +91,8 @@ struct ComponentsPizza {
   static int CountKinds(Components component);
   // The kind's own name, as its piece is called on the pizza: "Anchovies".
   static std::string_view KindName(Components component, int kind);
-  // The name of its picture, raw; the cooked one adds "_cooked".
+  // The name of its picture, raw under "pizza/" and cooked, of the same name, under "pizza_cooked/": a level shows only
+  // the raw ones until its end, so their page is the smaller one that its first frame reads.
   static std::string_view Picture(Components component, int kind);
 };
 inline constexpr int kPizzaComponents = 6;
@@ -129,6 +130,9 @@ class FormulaPizza {
     std::string Component() const;
     std::string CookingComponent() const;
     bool operator==(const Description&) const = default;
+
+   private:
+    std::string PictureIn(std::string_view folder) const;
   };
 
   explicit FormulaPizza(const PizzaFormulaSettings& settings = PizzaFormulaSettings::Default()) : _settings(settings) {}

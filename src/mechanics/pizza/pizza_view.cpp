@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
 #include "mechanics/pizza/pizza.h"
@@ -144,6 +145,11 @@ void PizzaView::CreatePizza(Pizza& pizza) {
 
 void PizzaView::UpdatePizza(bool isSuccessGame, bool restoration, Action finish) {
   const int countOpen = _pizza ? _pizza->CountOpen() : 0;
+  // From the first word on, the cooked pictures' page is read on a thread of its own, so that the oven at the end does
+  // not wait for it; not sooner, when it would share the processor with the level's first frame.
+  if (countOpen > 0) {
+    if (const Sprite cooked(basic->Description().CookingComponent()); cooked) cooked->texture->ReadSoon();
+  }
   if (countOpen > 1) {
     std::vector<ComponentPizza*> candidates;
     for (ComponentPizza* piece : _toppings) {

@@ -83,6 +83,7 @@ Task<> GameController::StartCall(frame::BreakerHelper& breaker) {
   remote::DynamicLinkManager::Instance().EventDynamicLinkApply.Subscribe(this, [this] { OnDynamicLinkApply(); });
   Services().ScreensController().FirstShow(
       [this](bool isIgnoreWheelFortuneDialog) {
+        GameScreen::ReadAhead();
         StartGame(Countries::Instance().CurrentTown(), true, isIgnoreWheelFortuneDialog);
         AudioManager::PlayGameMusic(Countries::Instance().CurrentTown());
         frame::LoadController::NeedDestroyAfterLoadScene = true;

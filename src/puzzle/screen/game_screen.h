@@ -31,6 +31,10 @@ class GameScreen : public Component {
  public:
   explicit GameScreen(GameStateProcess& play) : _play(play) {}
 
+  // Starts reading the atlas pages that a level's first frame draws, each on a thread of its own, so that the frame
+  // waits for none of them: the pizza's page, the largest, takes longer to read than the level to be set up.
+  static void ReadAhead();
+
   Ref<SalverWords> salverWords;
   Ref<Platter> platter;
   Ref<ComboVfx> comboVfx;

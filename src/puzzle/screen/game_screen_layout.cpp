@@ -1,3 +1,5 @@
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 #include "engine/input/touchable.h"
 #include "engine/scene/world.h"
 #include "presentation/widgets/coins_view.h"
@@ -39,7 +41,18 @@ constexpr float kTopButtonSize = 74;
 
 float SpareTableHeight() { return (world::CanvasSize().y - world::kReferenceSize.y) * kTableShareOfSpareHeight; }
 
+// A sprite on each page that a level shows from its first frame: the table, the buttons, the board, the platter, the
+// pizza and the town's flag.
+constexpr const char* kOnFirstFrame[] = {"table/wood",     "ui/coin",     "game/board",
+                                         "platter/letter", "pizza/dough", "flags/it"};
+
 }  // namespace
+
+void GameScreen::ReadAhead() {
+  for (const char* name : kOnFirstFrame) {
+    if (const Sprite sprite(name); sprite) sprite->texture->ReadSoon();
+  }
+}
 
 void GameScreen::OnCreate() {
   const float tableHeight = kBannerHeight + kPlatterSize + kTracedWordHeight + SpareTableHeight();

@@ -28,7 +28,10 @@ using frame::Language;
 using frame::Localized;
 using frame::Prefs;
 
-void ShareRender::OnCreate() {
+// The card is laid out at the first share rather than with the game: most sessions share nothing, and its letterings
+// in every language would hold up the first level.
+void ShareRender::LayOutOnce() {
+  if (_camera) return;
   Layout();
   // The card is laid out and drawn only into its picture, never onto the screen.
   _camera->SetVisible(false);
@@ -39,6 +42,7 @@ void ShareRender::SetCardProvider(CardProvider provider) { Provider() = std::mov
 
 void ShareRender::Share(const SharedPostcard& postcard) {
   if (_sharing) return;
+  LayOutOnce();
   Fill(postcard);
   _camera->SetActive(true);
   _sharing = true;
@@ -82,7 +86,10 @@ Task<> ShareRender::ShareAtEndOfFrame() {
   _sharing = false;
 }
 
-Picture ShareRender::GetTexture2D() { return TakeScreenshot(kWidth, kHeight, _camera.Get()); }
+Picture ShareRender::GetTexture2D() {
+  LayOutOnce();
+  return TakeScreenshot(kWidth, kHeight, _camera.Get());
+}
 
 Picture ShareRender::TakeScreenshot(int width, int height, Node* camera) {
   if (width <= 0 || height <= 0) return {};

@@ -55,7 +55,7 @@ class ShareRender : public Component {
   static void SetCardProvider(CardProvider provider);
 
  private:
-  void OnCreate() override;
+  void LayOutOnce();
   // Declared in share_layout.cpp.
   void Layout();
   void Fill(const SharedPostcard& postcard);

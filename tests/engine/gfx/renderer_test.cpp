@@ -5,7 +5,9 @@
 #include "engine/host/window.h"
 #include "engine/scene/graphic.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
+#include "engine/text/typeface.h"
 
 namespace morvane {
 namespace {
@@ -306,6 +308,22 @@ TEST_F(Renderer, DrawsTextSharplyWithOutlineAndShadowAtAnyScale) {
     EXPECT_THAT(column, testing::MatchesRegex(R"(\.+\??R+\??W+\??R+\??B+\??\.+)"));
     EXPECT_NEAR(column.find('W'), pixels - 1 - column.rfind('W'), 1 + pixels / 80) << "A capital is centred.";
   }
+}
+
+// A page of letters reaches the graphics card with only the rows of its shelves so far; the rows below are not put on
+// it until letters land there.
+TEST_F(Renderer, DrawsALetterThatLandsBelowWhatItsPageFirstPutOnTheCard) {
+  Label& label = card.Add<Label>(TextStyle{.font = Font::Black, .size = 30, .color = kWhite}, "x");
+  Drawn();
+  // Other letters fill the page's shelves until one stands well below the first.
+  for (uint32_t id = 1; id < 2000; ++id) {
+    if (text::AtlasGlyph::Get(text::Typeface::Fallback(), id).uv.max.y > 0.3f) break;
+  }
+  label.SetText("I");
+  const Picture picture = renderer::DrawToPicture(card, 40, 40);
+  std::string column;
+  for (int y = 0; y < 40; ++y) column += LetterAt(picture, 20, y);
+  EXPECT_THAT(column, testing::MatchesRegex(R"(\.+\??W+\??\.+)"));
 }
 
 }  // namespace
