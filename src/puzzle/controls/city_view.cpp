@@ -12,8 +12,9 @@ void CityView::OnCreate() {
   constexpr int kWaves = 3;
   ui::Box badge = ui::Box(this).Pill({.name = "Plate", .sprite = "game/badge", .at = ui::Fill()});
   flagView = &badge.Add<FlagView>({.name = "Flag", .at = ui::Left(43, 6), .size = {48, 46}}, kWaves);
+  // The grand tour's mark sits on the flag's lower corner, short of the labels beside it.
   grandTour =
-      &badge.Image({.name = "GrandTour", .sprite = "game/grand_tour", .at = ui::Left(60, -10), .size = {26, 26}})
+      &badge.Image({.name = "GrandTour", .sprite = "game/grand_tour", .at = ui::Left(55, -10), .size = {26, 26}})
            .GetNode();
   TextStyle town = ui::Caption.Sized(21);
   town.wrap = false;
