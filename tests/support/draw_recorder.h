@@ -20,13 +20,22 @@ struct DrawRecorder final : DrawList {
     sprites.push_back({sprite, local.Bounds(rect), color});
   }
 
-  void AddTriangles(const Texture*, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                    Blend) override {
+  void AddTriangles(const Texture*, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, Blend,
+                    const Rect*) override {
     for (size_t i = 0; i < indices.size(); i += 3) {
       triangles.push_back({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
     }
   }
 
+  void AddRibbon(const Ribbon& ribbon) override {
+    std::vector<Vertex> vertices;
+    for (size_t i = 0; i < ribbon.points.size(); ++i) {
+      const Vec2 way = ribbon.ways.empty() ? ribbon.way : ribbon.ways[i];
+      vertices.push_back({ribbon.points[i] + way * ribbon.nearReach, {}, ribbon.nearColor});
+      vertices.push_back({ribbon.points[i] + way * ribbon.farReach, {}, ribbon.farColor});
+    }
+    AddTriangles(nullptr, vertices, ribbon.indices, Blend::Normal, nullptr);
+  }
   void AddGlyph(const GlyphQuad&, const Color&, const Transform&) override {}
   float PixelsPerUnit() const override { return 1; }
 

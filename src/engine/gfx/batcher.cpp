@@ -99,16 +99,20 @@ void Batcher::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
 }
 
 void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                           Blend blend) {
+                           Blend blend, const Rect* bounds) {
   if (vertices.empty() || indices.empty()) return;
   Rect local{vertices[0].position, vertices[0].position};
-  for (const Vertex& vertex : vertices) {
-    local = {glm::min(local.min, vertex.position), glm::max(local.max, vertex.position)};
+  if (bounds) {
+    local = *bounds;
+  } else {
+    for (const Vertex& vertex : vertices) {
+      local = {glm::min(local.min, vertex.position), glm::max(local.max, vertex.position)};
+    }
   }
-  const Rect bounds = _transform.Bounds(local);
-  if (IsOutOfSight(bounds)) return;
+  const Rect drawn = _transform.Bounds(local);
+  if (IsOutOfSight(drawn)) return;
 
-  const uint8_t slot = Reserve(texture, bounds, indices.size());
+  const uint8_t slot = Reserve(texture, drawn, indices.size());
   const size_t first = _vertices.size();
   for (const uint16_t index : indices) _indices.push_back(first + index);
   // A mesh such as the map's land holds thousands of vertices of one or two colours, and a band along its shores
@@ -129,6 +133,31 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
       paints[which].slot = slot;
     }
     _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, paints[which]});
+  }
+}
+
+void Batcher::AddRibbon(const Ribbon& ribbon) {
+  if (ribbon.points.empty() || ribbon.indices.empty()) return;
+  const Rect bounds = _transform.Bounds(ribbon.bounds);
+  if (IsOutOfSight(bounds)) return;
+
+  const uint8_t slot = Reserve(nullptr, bounds, ribbon.indices.size());
+  const size_t first = _vertices.size();
+  for (const uint16_t index : ribbon.indices) _indices.push_back(first + index);
+  BatchVertex::Paint near = PaintOf(ribbon.nearColor, Blend::Normal);
+  BatchVertex::Paint far = PaintOf(ribbon.farColor, Blend::Normal);
+  near.slot = far.slot = slot;
+  // Each point is placed once, and its way turned once; both its vertices lie along that.
+  const auto add = [&](Vec2 point, Vec2 way) {
+    const Vec2 at = _transform.Apply(point);
+    _vertices.push_back({at + way * ribbon.nearReach, {}, near});
+    _vertices.push_back({at + way * ribbon.farReach, {}, far});
+  };
+  if (ribbon.ways.empty()) {
+    const Vec2 way = _transform.ApplyToVector(ribbon.way);
+    for (const Vec2 point : ribbon.points) add(point, way);
+  } else {
+    for (size_t i = 0; i < ribbon.points.size(); ++i) add(ribbon.points[i], _transform.ApplyToVector(ribbon.ways[i]));
   }
 }
 

@@ -58,8 +58,9 @@ class Batcher final : public DrawList {
   void AddSprite(const Sprite& sprite, const Rect& rect, const Color& color, const Transform& local,
                  Blend blend) override;
   void AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                    Blend blend) override;
+                    Blend blend, const Rect* bounds) override;
   void AddGlyph(const GlyphQuad& glyph, const Color& color, const Transform& local) override;
+  void AddRibbon(const Ribbon& ribbon) override;
   float PixelsPerUnit() const override { return _pixelsPerUnit; }
 
  private:

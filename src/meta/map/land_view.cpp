@@ -47,7 +47,10 @@ void LandView::OnCreate() {
   for (int level = 0; level < 2; ++level) {
     for (const LandTile& source : data.land[level]) {
       Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
-      _bounds[level].push_back(source.bounds);
+      // Those of its vertices, so that the batcher need not look through them in every frame.
+      Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+      for (Vec2 position : source.vertices) bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+      _bounds[level].push_back(bounds);
       const Color color = source.water ? _water : _land;
       tile.vertices.reserve(source.vertices.size());
       for (Vec2 position : source.vertices) tile.vertices.push_back({position, {}, color});
@@ -69,10 +72,11 @@ void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
   for (size_t i = 0; i < _bounds[level].size(); ++i) {
     if (!Meets(_bounds[level][i], visible)) continue;
     const Tile& tile = _levels[level][i];
+    const Rect& bounds = _bounds[level][i];
     if (patterned && !tile.patterned.empty()) {
-      list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.source->indices);
+      list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.source->indices, Blend::Normal, &bounds);
     } else {
-      list.AddTriangles(nullptr, tile.vertices, tile.source->indices);
+      list.AddTriangles(nullptr, tile.vertices, tile.source->indices, Blend::Normal, &bounds);
     }
   }
 }
@@ -81,14 +85,8 @@ void CoastView::OnCreate() {
   for (int level = 0; level < 2; ++level) {
     for (const CoastTile& source : Coasts()[level]) {
       if (source.lake && !_band.withLakes) continue;
-      Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
+      Tile& tile = _levels[level].emplace_back(Tile{&source, {}});
       _bounds[level].push_back(source.bounds);
-      const size_t points = source.points.size();
-      tile.vertices.resize(2 * points);
-      for (size_t i = 0; i < points; ++i) {
-        tile.vertices[2 * i].color = _band.fromColor;
-        tile.vertices[2 * i + 1].color = _band.toColor;
-      }
       // Two triangles for each edge, from its near side to its far one.
       tile.indices.reserve(source.edges.size() * 3);
       for (size_t e = 0; e + 1 < source.edges.size(); e += 2) {
@@ -102,28 +100,27 @@ void CoastView::OnCreate() {
   }
 }
 
-void CoastView::LayOut(Tile& tile, float scale) const {
-  const CoastTile& source = *tile.source;
-  const bool isShadow = _band.way != Vec2{};
-  for (size_t i = 0; i < source.points.size(); ++i) {
-    const Vec2 way = isShadow ? _band.way : source.seaward[i];
-    tile.vertices[2 * i].position = source.points[i] + way * (_band.from / scale);
-    tile.vertices[2 * i + 1].position = source.points[i] + way * (_band.to / scale);
-  }
-  tile.scale = scale;
-}
-
 void CoastView::Draw(DrawList& list, const Rect& /*rect*/) {
   const float scale = ScaleOf(GetNode());
   if (scale <= 0) return;
   const float reach = std::max(std::abs(_band.from), std::abs(_band.to)) / scale;
   const Rect visible = Visible(GetNode()).Grown(Vec2(reach));
   const int level = LevelAt(scale);
+  const bool isShadow = _band.way != Vec2{};
+  // The band's width is kept on the screen by its reach in map units, so the zoom changes nothing that is kept here.
   for (size_t i = 0; i < _bounds[level].size(); ++i) {
     if (!Meets(_bounds[level][i], visible)) continue;
-    Tile& tile = _levels[level][i];
-    if (tile.scale != scale) LayOut(tile, scale);
-    list.AddTriangles(nullptr, tile.vertices, tile.indices);
+    const Tile& tile = _levels[level][i];
+    const CoastTile& source = *tile.source;
+    list.AddRibbon({.points = source.points,
+                    .ways = isShadow ? std::span<const Vec2>{} : std::span<const Vec2>{source.seaward},
+                    .way = _band.way,
+                    .nearReach = _band.from / scale,
+                    .farReach = _band.to / scale,
+                    .nearColor = _band.fromColor,
+                    .farColor = _band.toColor,
+                    .indices = tile.indices,
+                    .bounds = source.bounds.Grown(Vec2(reach))});
   }
 }
 

@@ -68,14 +68,11 @@ class CoastView : public Graphic {
  private:
   struct Tile {
     const CoastTile* source;
-    std::vector<Vertex> vertices;
+    // Two triangles for each edge, between the near and far vertices of its two points.
     std::vector<std::uint16_t> indices;
-    // The zoom that the vertices were laid out for.
-    float scale = 0;
   };
 
   void OnCreate() override;
-  void LayOut(Tile& tile, float scale) const;
 
   Band _band;
   std::vector<Tile> _levels[2];

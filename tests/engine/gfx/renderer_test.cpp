@@ -165,6 +165,39 @@ class Twice : public Graphic {
   std::shared_ptr<Texture> _texture;
 };
 
+// A band across the node's middle, ten units either way of a line of three points.
+class Band : public Graphic {
+ public:
+  explicit Band(bool oneWay) : _oneWay(oneWay) {}
+  void Draw(DrawList& list, const Rect& /*rect*/) override {
+    static constexpr std::array<Vec2, 3> kPoints{{{-20, 0}, {0, 0}, {20, 0}}};
+    static constexpr std::array<Vec2, 3> kWays{{{0, 1}, {0, 1}, {0, 1}}};
+    // Two triangles between each two points, from their near vertices to their far ones.
+    static constexpr std::array<std::uint16_t, 12> kIndices{0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+    list.AddRibbon({.points = kPoints,
+                    .ways = _oneWay ? std::span<const Vec2>{} : std::span<const Vec2>{kWays},
+                    .way = {0, -1},
+                    .nearReach = _oneWay ? 0.f : -10.f,
+                    .farReach = 10,
+                    .nearColor = kRed,
+                    .farColor = kRed,
+                    .indices = kIndices,
+                    .bounds = {{-20, -10}, {20, 10}}});
+  }
+
+ private:
+  bool _oneWay;
+};
+
+// Each point's vertices lie along its own way, or along the one way of them all, on a node away from the origin.
+TEST_F(Renderer, DrawsABandAlongItsPoints) {
+  Band& band = card.Add<Band>(false);
+  EXPECT_EQ(Drawn(), (Rows{"....", "RRRR", "RRRR", "...."}));
+  band.SetEnabled(false);
+  card.AddChild<Band>("OneWay", Placement::Filling(), true);
+  EXPECT_EQ(Drawn(), (Rows{"....", "....", "RRRR", "...."}));
+}
+
 // A pattern covers a shape past its picture's edges, where a picture of its own stretches its last texels.
 TEST_F(Renderer, RepeatsATextureThatIsAPattern) {
   auto texture = std::make_shared<Texture>(PictureOf({"RG"}));
