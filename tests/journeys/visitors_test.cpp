@@ -89,6 +89,10 @@ TEST_F(Visitors, TheButterflyIsCaughtAndGivesOneGiftBox) {
   player.WaitFor("VisitorButton/Glow");
   player.WaitUntil("the finger tapping at it", [&] { return Seen("VisitorButton/Finger", "tap") > 0; });
   player.Tap("VisitorButton/Button");
+  // The box is no window, yet while it shows over the board the letters are not in play.
+  player.WaitUntil("the box over the board", [&] { return player.Sees("Gift/GiftBox"); });
+  EXPECT_TRUE(player.Windows().empty());
+  EXPECT_FALSE(player.State()["playing"].Bool());
   player.WaitUntil("the gift box", [&] {
     return !player.Reports("butterfly_mechanic").empty() && Reported("butterfly_mechanic", "open");
   });

@@ -1,4 +1,5 @@
 #include "dialogs/host/dialog_controller.h"
+#include "economy/remuneration/remuneration_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
@@ -70,12 +71,19 @@ bool IsWithinReach(const puzzle::LetterSelectView* letter) {
   return hit && hit->GetNode().IsInside(letter->GetNode());
 }
 
+// A gift box is no window, yet while it shows, over the board or with its prizes on their way, the player is taking a
+// gift rather than playing.
+bool IsGiftShown() {
+  const auto* gifts = frame::Services().Find<economy::RemunerationManager>();
+  return gifts && gifts->IsActivity();
+}
+
 // Adds "level" and "letters", and sets "playing" when the letters take input.
 Json WithLevel(const Json& state) {
   puzzle::GameController& game = frame::Services().GameController();
   if (Screen() != "Game" || !game.LevelState().LevelDescription) return state;
   const puzzle::Platter& platter = game.LevelState().Platter;
-  const bool isPlaying = game.GameStateProcess().GameActivity() && !platter.BlockMix &&
+  const bool isPlaying = game.GameStateProcess().GameActivity() && !platter.BlockMix && !IsGiftShown() &&
                          std::ranges::any_of(platter.LettersViews, IsWithinReach);
   return state.With("level", Level(game.LevelState())).With("letters", Letters(platter)).With("playing", isPlaying);
 }
