@@ -114,7 +114,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
 
   const uint8_t slot = Reserve(texture, drawn, indices.size());
   const size_t first = _vertices.size();
-  for (const uint16_t index : indices) _indices.push_back(first + index);
+  AddIndices(first, indices);
   // A mesh such as the map's land holds thousands of vertices of one or two colours, and a band along its shores
   // alternates between two: the last two colours are remembered, so that each is painted once. The vertices are
   // appended rather than made and then overwritten, which would write each twice.
@@ -143,7 +143,7 @@ void Batcher::AddRibbon(const Ribbon& ribbon) {
 
   const uint8_t slot = Reserve(nullptr, bounds, ribbon.indices.size());
   const size_t first = _vertices.size();
-  for (const uint16_t index : ribbon.indices) _indices.push_back(first + index);
+  AddIndices(first, ribbon.indices);
   BatchVertex::Paint near = PaintOf(ribbon.nearColor, Blend::Normal);
   BatchVertex::Paint far = PaintOf(ribbon.farColor, Blend::Normal);
   near.slot = far.slot = slot;
@@ -159,6 +159,16 @@ void Batcher::AddRibbon(const Ribbon& ribbon) {
   } else {
     for (size_t i = 0; i < ribbon.points.size(); ++i) add(ribbon.points[i], _transform.ApplyToVector(ribbon.ways[i]));
   }
+}
+
+void Batcher::AddIndices(size_t first, std::span<const uint16_t> indices) {
+  // Grown at once and written in one plain loop, which the compiler widens and offsets many at a time: a mesh of the
+  // map holds tens of thousands.
+  const size_t at = _indices.size();
+  _indices.resize(at + indices.size());
+  uint32_t* out = _indices.data() + at;
+  const auto offset = static_cast<uint32_t>(first);
+  for (size_t i = 0; i < indices.size(); ++i) out[i] = offset + indices[i];
 }
 
 BatchVertex::Paint Batcher::PaintOf(const Color& color, Blend blend) const {

@@ -68,6 +68,8 @@ class Batcher final : public DrawList {
   void WriteMasks(const DrawOrder& order, int mask);
   void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Transform& local,
                BatchVertex::Paint paint);
+  // The indices of a mesh whose vertices start at `first`.
+  void AddIndices(size_t first, std::span<const uint16_t> indices);
   BatchVertex::Paint PaintOf(const Color& color, Blend blend) const;
   bool IsOutOfSight(const Rect& bounds) const;
   bool Accepts(const Batch& batch, const Texture* texture, bool fillsMuch) const;
