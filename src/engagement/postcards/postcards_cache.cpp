@@ -93,7 +93,9 @@ void PostcardsCacheSprites::UpdateQueueCache(const std::string& name) {
 ElementCache::ElementCache()
     : _texture(std::make_shared<Texture>(
           Picture{kSize, kSize, std::vector<std::uint8_t>(static_cast<size_t>(kSize) * kSize * 4, 0)})),
-      _sprite(Sprite::OverTexture(_texture, "postcard")) {}
+      _sprite(Sprite::OverTexture(_texture, "postcard")) {
+  _texture->LetGoOfPixelsOnceUploaded();
+}
 
 bool ElementCache::LoadImage(const std::string& nameFile, std::string_view bytes) {
   std::optional<Picture> picture = Picture::Decode(bytes);

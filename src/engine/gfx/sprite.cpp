@@ -68,11 +68,11 @@ Sprite::Sprite(std::string_view name) : _data(FindBaked(name)) {
 
 Sprite Sprite::FromPicture(Picture picture, std::string name) {
   const Vec2 size = Vec2(picture.width, picture.height) / kPixelsPerUnit;
+  auto texture = std::make_shared<Texture>(std::move(picture));
+  texture->LetGoOfPixelsOnceUploaded();
   Sprite sprite;
-  sprite._data = std::make_shared<Data>(Data{.name = std::move(name),
-                                             .texture = std::make_shared<Texture>(std::move(picture)),
-                                             .uv = {{0, 1}, {1, 0}},
-                                             .size = size});
+  sprite._data = std::make_shared<Data>(
+      Data{.name = std::move(name), .texture = std::move(texture), .uv = {{0, 1}, {1, 0}}, .size = size});
   return sprite;
 }
 

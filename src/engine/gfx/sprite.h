@@ -36,7 +36,8 @@ class Sprite {
   Sprite(std::string_view name);
   Sprite(const char* name) : Sprite(std::string_view(name)) {}
   Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
-  // A whole picture that was downloaded or drawn, at two pixels to the unit.
+  // A whole picture that was downloaded or drawn, at two pixels to the unit. Its pixels are let go of once it is on
+  // the graphics card, so it reads back only until it is first drawn.
   static Sprite FromPicture(Picture picture, std::string name);
   // A sprite over the whole of a texture that is already made, as a pooled one whose pixels are replaced in place: it
   // shows whatever the texture holds then, at the size that the texture had when the sprite was made. Empty for none.

@@ -136,6 +136,11 @@ void MakeMipmaps(Texture::State& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
+// A texture that is only drawn needs its pixels no more once they are on the card.
+void LetGoOfUploaded(Texture::State& texture) {
+  if (texture.pixelsOnlyOnCard && texture.file.empty()) std::vector<std::uint8_t>().swap(texture.picture.pixels);
+}
+
 void UploadStaleRows(const Texture::State& texture) {
   const Picture& picture = texture.picture;
   const Format format = FormatOf(texture);
@@ -170,6 +175,7 @@ void Texture::State::Bind() {
     if (staleTop < staleBottom) UploadStaleRows(*this);
   }
   staleTop = staleBottom = 0;
+  LetGoOfUploaded(*this);
 }
 
 void Texture::State::Release() {
@@ -240,6 +246,11 @@ void Texture::SetRepeating() {
 }
 
 void Texture::ReadSoon() const { ReadOnItsOwn(*_state); }
+
+void Texture::LetGoOfPixelsOnceUploaded() {
+  _state->pixelsOnlyOnCard = true;
+  if (_state->id != 0 && _state->staleTop == _state->staleBottom) LetGoOfUploaded(*_state);
+}
 
 void Texture::StopReading() {
   for (State* page : std::exchange(Reading(), {})) page->reading = {};

@@ -42,6 +42,10 @@ class Texture {
   // Starts reading an atlas page on a thread of its own, for a picture that is sure to be drawn in a moment, as those
   // of the very first frame are. Only then: the page stays in memory until it is drawn.
   void ReadSoon() const;
+  // Lets go of the pixels in memory each time they reach the graphics card, for a picture that is only ever drawn: a
+  // whole picture would otherwise be held twice, and where the driver draws in software both copies are in memory.
+  // Its size stays; what is read back of it afterwards is empty, and a picture that replaces it is let go of alike.
+  void LetGoOfPixelsOnceUploaded();
 
   // Frees the pages that the latest frames did not draw.
   static void ReleaseUnused();

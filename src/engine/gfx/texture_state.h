@@ -16,6 +16,8 @@ struct Texture::State {
   bool distanceField = false;  // A pixel is one half float instead of four bytes.
   bool mipmapped = true;
   bool repeats = false;
+  // Its pixels are let go of once the graphics card holds them, as nothing reads them back.
+  bool pixelsOnlyOnCard = false;
   // An atlas page is on the card at half its size while the screen shows at most a pixel per canvas unit: pages hold
   // two texels a unit, so the full size would only be sampled at its smaller level anyway.
   bool halved = false;

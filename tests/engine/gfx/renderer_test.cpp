@@ -241,6 +241,27 @@ TEST_F(Renderer, ShowsAChangingPicture) {
   }
 }
 
+// A downloaded or drawn picture is held only on the card once drawn, and a picture that replaces it alike, while a
+// texture whose pixels are written to in place keeps them.
+TEST_F(Renderer, LetsGoOfADrawnPicturesPixelsAndGoesOnShowingIt) {
+  const Sprite sprite = SpriteOf({"RGBW"});
+  card.Add<Image>(sprite);
+  const Texture::State& state = sprite->texture->GetState();
+  EXPECT_EQ(sprite.ReadPixels().pixels, PictureOf({"RGBW"}).pixels) << "Until it is first drawn.";
+  EXPECT_EQ(Drawn()[0], "RGBW");
+  EXPECT_TRUE(state.picture.pixels.empty());
+  EXPECT_EQ(sprite->texture->PixelSize(), Vec2(80, 20));
+  EXPECT_EQ(Drawn()[0], "RGBW") << "Later frames still show it.";
+  sprite->texture->SetPicture(PictureOf({"BBGG"}));
+  EXPECT_EQ(Drawn()[0], "BBGG");
+  EXPECT_TRUE(state.picture.pixels.empty());
+
+  auto written = std::make_shared<Texture>(PictureOf({"GGGG"}));
+  card.AddChild("Written", Placement::Filling()).Add<Image>(Sprite::OverTexture(written, "written"));
+  EXPECT_EQ(Drawn()[0], "GGGG");
+  EXPECT_FALSE(written->GetState().picture.pixels.empty());
+}
+
 TEST_F(Renderer, ReleasesUnusedPagesAndReadsThemAgain) {
   const Sprite sprite("game/check");
   card.Add<Image>(sprite);
