@@ -56,7 +56,12 @@ std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, con
   if (!file) return std::nullopt;
   if (const auto cached = _cache.find(*file); cached != _cache.end()) return cached->second;
   std::optional<Sprite> sprite = frame::pictures::LoadStored(*file, picture.NameFile);
-  if (sprite) _cache.emplace(*file, *sprite);
+  if (!sprite) return sprite;
+  // Only one event is shown at a time: the pictures of one that has ended are let go of once the next is asked for.
+  // What still shows one of them keeps it until it is closed.
+  std::erase_if(_cache,
+                [folder = file->parent_path()](const auto& entry) { return entry.first.parent_path() != folder; });
+  _cache.emplace(*file, *sprite);
   return sprite;
 }
 

@@ -31,7 +31,7 @@ class EventsSpriteCache : public Object {
 
   // Downloads, one after another, the pictures of these events that are not stored yet, each address once.
   void LoadSprite(const std::vector<const remote::WeeklyEventsListItem*>& items);
-  // The picture's sprite once its file is there, kept by the file's whole path.
+  // The picture's sprite once its file is there, kept by the file's whole path while no other event's is asked for.
   std::optional<Sprite> GetSprite(std::string_view eventId, const remote::EventPicture& picture);
 
   // Keeps in the events' folder only the folders of the scheduled events and of the running one, and in each only the
