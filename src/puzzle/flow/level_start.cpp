@@ -4,6 +4,7 @@
 #include "dialogs/start/dialog_helper.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/banner_helper.h"
+#include "engine/host/memory.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
 #include "frame/storage/game_settings.h"
@@ -151,6 +152,8 @@ void GameController::ShowLevelBoard(bool isMoment) {
 }
 
 Task<> GameController::FinishStartGame(bool isGiftGiven, bool isDailyLevel) {
+  // The last level's windows and flights are gone and the new board is made: what they freed goes back now.
+  host::ReturnFreedMemory();
   const auto isNotBlock = [this] { return IsNotBlock(); };
   co_await Until(isNotBlock);
   if (!isGiftGiven && !isDailyLevel) {
