@@ -10,7 +10,9 @@ class PostcardsCacheSprites;
 // as the last level of a country is played.
 class PostcardsLogicMechanic : public puzzle::BaseMechanic {
  public:
-  static constexpr int kMaxCache = 8;
+  // One postcard window shows at a time: the picture shown and the one before stay decoded, so that going back and
+  // forth between two decodes nothing again.
+  static constexpr int kMaxCache = 2;
 
   void Apply() override { PrepareCollections(); }
   // Also once a cloud save was taken back.
