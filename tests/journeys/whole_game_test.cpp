@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/player.h"
@@ -18,6 +19,10 @@ int LevelsToPlay(int shortRun) {
 
 struct WholeGame : testing::TestWithParam<const char*> {};
 
+// The reports' log keeps its last two files of some megabytes, a few hundred levels of play, so a long run looks for
+// errors this often rather than only at its end.
+constexpr int kLevelsBetweenErrorChecks = 50;
+
 // Level after level, until that many are won.
 void PlayOnTo(Player& player, int levels) {
   for (int level = player.LevelNumber(); level < levels;) {
@@ -25,6 +30,9 @@ void PlayOnTo(Player& player, int levels) {
     player.PlayOnward();
     ASSERT_GT(player.LevelNumber(), level) << "The game did not move on from level " << level << ".";
     level = player.LevelNumber();
+    if (level % kLevelsBetweenErrorChecks == 0) {
+      ASSERT_THAT(player.Reports("handled_error_info"), testing::IsEmpty()) << "by level " << level;
+    }
   }
   EXPECT_THAT(player.Reports("handled_error_info"), testing::IsEmpty());
 }
@@ -45,14 +53,18 @@ struct UnderProfile : testing::TestWithParam<Profile> {};
 TEST_P(UnderProfile, ABotPlaysOnFromTheFirstLaunchWithoutAnErrorOrADeadEnd) {
   Player player;
   UseProfile(player, GetParam());
-  PlayOnTo(player, LevelsToPlay(10));
-  if (GetParam().name != "early") return;
-  // The early profile is there to bring every feature within these levels: a feature that stays away is not played.
-  // The visitors are the exception: they keep away while a weekly event runs, as one does on these days.
-  for (const char* met : {"decor_tablecloth_replace_attempt", "trains_mechanic_tutorial_show", "collection_get_puzzle",
-                          "weekly_event_start_attempt"}) {
-    EXPECT_THAT(player.Reports(met), testing::Not(testing::IsEmpty())) << met << " never came under the early profile.";
+  // The first ten levels are judged before a long run plays on, while their reports are still kept.
+  PlayOnTo(player, std::min(10, LevelsToPlay(10)));
+  if (GetParam().name == "early") {
+    // The early profile is there to bring every feature within these levels: a feature that stays away is not
+    // played. The visitors are the exception: they keep away while a weekly event runs, as one does on these days.
+    for (const char* met : {"decor_tablecloth_replace_attempt", "trains_mechanic_tutorial_show",
+                            "collection_get_puzzle", "weekly_event_start_attempt"}) {
+      EXPECT_THAT(player.Reports(met), testing::Not(testing::IsEmpty()))
+          << met << " never came under the early profile.";
+    }
   }
+  PlayOnTo(player, LevelsToPlay(10));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProfile, UnderProfile, testing::ValuesIn(Profiles()),
