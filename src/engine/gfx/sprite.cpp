@@ -38,13 +38,20 @@ class Catalog {
     _folders.emplace(folder);
     const Json index = Json::Parse(resources::Read(fmt::format("art/{}.json", folder)).value_or(""));
     std::vector<std::shared_ptr<Texture>> pages;
-    for (const Json& page : index["pages"]) {
-      const std::vector<int> size = page["size"].Ints();
-      pages.push_back(std::make_shared<Texture>(resources::Root() / page["file"].Text(), size.at(0), size.at(1)));
-    }
+    for (const Json& page : index["pages"]) pages.push_back(PageOf(page));
     for (const auto& [name, entry] : index["sprites"].Members()) {
       AddSprite(fmt::format("{}/{}", folder, name), entry, pages.at(entry["page"].Int()));
     }
+  }
+
+  // Folders that show together share pages, and then a texture, so that their pictures are drawn in one call.
+  std::shared_ptr<Texture> PageOf(const Json& page) {
+    std::shared_ptr<Texture>& texture = _pages[page["file"].Text()];
+    if (!texture) {
+      const std::vector<int> size = page["size"].Ints();
+      texture = std::make_shared<Texture>(resources::Root() / page["file"].Text(), size.at(0), size.at(1));
+    }
+    return texture;
   }
 
   void AddSprite(const std::string& name, const Json& entry, const std::shared_ptr<Texture>& page) {
@@ -61,6 +68,7 @@ class Catalog {
   }
 
   std::set<std::string, std::less<>> _folders;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> _pages;
   std::map<std::string, SharedData, std::less<>> _sprites;
 };
 

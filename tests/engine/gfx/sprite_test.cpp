@@ -41,6 +41,16 @@ TEST(SpriteTest, ABakedFlagIsWhereItsSpriteSays) {
   EXPECT_GT(flag->uv.min.y, flag->uv.max.y);
 }
 
+// The buttons around the pizza show together, so their folders share a page: one texture, read once.
+TEST(SpriteTest, FoldersThatShareAPageShareItsTexture) {
+  const Sprite shuffle("hints/shuffle");
+  const Sprite hint("prizes/hint");
+  ASSERT_TRUE(shuffle && hint);
+  EXPECT_EQ(shuffle->texture, hint->texture);
+  EXPECT_NE(shuffle->uv, hint->uv);
+  EXPECT_NE(Sprite("flags/es")->texture, hint->texture);
+}
+
 // A sprite's own pixels, cut from its page, as a picture of its own.
 TEST(SpriteTest, ReadsItsOwnPixelsFromItsPage) {
   const Sprite flag("flags/es");
