@@ -71,12 +71,12 @@ using Folders = std::map<std::string, std::vector<Sprite>>;
 
 // Packs the folders' sprites together onto pages named `pagesName`, and writes each folder's index: every page of the
 // set, and its own sprites.
-void BakePages(const std::string& pagesName, const Folders& folders, Output& output) {
+void BakePages(const std::string& pagesName, Folders folders, Output& output) {
   std::vector<Sprite> sprites;
   std::vector<std::string> folderOf;
-  for (const auto& [folder, some] : folders) {
-    sprites.insert(sprites.end(), some.begin(), some.end());
+  for (auto& [folder, some] : folders) {
     folderOf.insert(folderOf.end(), some.size(), folder);
+    std::ranges::move(some, std::back_inserter(sprites));
   }
   boost::json::array pages;
   std::map<std::string, boost::json::object> entries;
@@ -132,8 +132,13 @@ void BakeArt(const fs::path& art, Output& output) {
     if (folder.empty()) Fail("{}: a picture belongs in a folder", sprite.file.string());
     folders[folder].push_back(std::move(sprite));
   }
-  for (const auto& [name, shared] : TakeSharedPages(art / kSharedPages, folders)) BakePages(name, shared, output);
-  for (auto& [folder, sprites] : folders) BakePages(folder, {{folder, std::move(sprites)}}, output);
+  for (auto& [name, shared] : TakeSharedPages(art / kSharedPages, folders)) BakePages(name, std::move(shared), output);
+  while (!folders.empty()) {
+    const std::string folder = folders.begin()->first;
+    Folders alone;
+    alone.insert(folders.extract(folders.begin()));
+    BakePages(folder, std::move(alone), output);
+  }
 }
 
 }  // namespace morvane::baker
