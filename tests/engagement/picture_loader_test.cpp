@@ -149,6 +149,9 @@ TEST_F(CountryPictures, ACountrysDecorationsComeAsOneListOnlyOnceAllTheirFilesAr
   const CustomGameLoader::Sprites sprites = CustomGameLoader::LoadSprite(elements);
   ASSERT_THAT(sprites, SizeIs(6));
   EXPECT_EQ(sprites[2]->name, "za_2.png");
+  // They show side by side, so they are drawn from one texture.
+  for (const Sprite& sprite : sprites) EXPECT_EQ(sprite->texture, sprites[0]->texture);
+  EXPECT_EQ(sprites[2].ReadPixels().pixels, Picture::Decode(Png(60))->pixels);
 }
 
 }  // namespace

@@ -4,30 +4,36 @@
 
 #include "engine/util/strings.h"
 #include "support/player.h"
+#include "support/profiles.h"
 
 // The budgets program counts draw calls in every sixth frame; this looks at the moments that cost most, each letter of
 // a trace and the second after a word, when a streak's glow and a reward's flight can show over the board together.
+// Each publisher's values put other things on the game screen beside the board: a banner, the buttons of features
+// that come early, the decorations of an event.
 namespace morvane::test {
 namespace {
 
 constexpr int kMostDrawCallsInPlay = 15;
-constexpr int kLevels = 8;
+constexpr int kLevels = 20;
 constexpr int kLooksAfterAWord = 12;
 constexpr float kBetweenLooksSeconds = 5 / 60.f;
 
-TEST(DrawCalls, PlayKeepsWithinItsBudgetWhileWordsAreTracedAndRewardsFly) {
-  Player player({.offline = true});
+struct DrawCalls : testing::TestWithParam<Profile> {};
+
+TEST_P(DrawCalls, PlayKeepsWithinItsBudgetWhileWordsAreTracedAndRewardsFly) {
+  Player player;
+  UseProfile(player, GetParam());
   player.PlayOnward();
   // The very first frame reads one texture a batch, so it is not judged.
   player.Do("stats");
   int most = 0;
   std::string when;
-  const auto look = [&](int level, std::string_view moment) {
+  const auto look = [&](std::string_view moment) {
     const Json state = player.State();
     if (!state["playing"].Bool() || state["windows"].Size() > 0) return;
     if (const int calls = player.Do("stats")["drawCalls"].Int(); calls > most) {
       most = calls;
-      when = fmt::format("level {}, {}", level, moment);
+      when = fmt::format("level {}, {}", state["level"]["number"].Int(), moment);
     }
   };
   for (int level = 0; level < kLevels; ++level) {
@@ -48,11 +54,11 @@ TEST(DrawCalls, PlayKeepsWithinItsBudgetWhileWordsAreTracedAndRewardsFly) {
         finger = {{"x", (*tile)["x"]}, {"y", (*tile)["y"]}};
         player.Do(command, finger);
         unused.erase(tile);
-        look(level, "tracing");
+        look("tracing");
       }
       player.Do("up", finger);
       for (int i = 0; i < kLooksAfterAWord; ++i) {
-        look(level, "after a word");
+        look("after a word");
         player.Wait(kBetweenLooksSeconds);
       }
       if (player.UnsolvedWords().empty()) break;
@@ -62,9 +68,13 @@ TEST(DrawCalls, PlayKeepsWithinItsBudgetWhileWordsAreTracedAndRewardsFly) {
       });
     }
   }
+  fmt::print("Under the {} profile, play took at most {} draw calls, at {}.\n", GetParam().name, most, when);
   EXPECT_LE(most, kMostDrawCallsInPlay) << "at " << when;
   EXPECT_GT(most, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachProfile, DrawCalls, testing::ValuesIn(Profiles()),
+                         [](const testing::TestParamInfo<Profile>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace morvane::test

@@ -95,6 +95,37 @@ TEST_F(BakerTest, ContentDrawingsBecomePngAndPostcardsJpeg) {
   }
 }
 
+// Folders that show together share their pages, so that their pictures are drawn in one call; the others keep pages
+// of their own, and a set that names no folder of pictures, or a folder's name, stops the build.
+TEST_F(BakerTest, FoldersPutTogetherShareTheirPagesAndKeepTheirOwnNames) {
+  const std::string red = R"(<rect width="2" height="1" fill="red"/>)";
+  PutArt("left/a", red);
+  PutArt("right/b", red);
+  PutArt("right/c", red);
+  PutArt("apart/d", red);
+  Put("art/pages.json", R"({"both": ["left", "right"]})");
+  ASSERT_EQ(Bake(), "");
+  const auto index = [&](std::string_view folder) {
+    return Json::Parse(files::Read(project / fmt::format("out/art/{}.json", folder)).value_or(""));
+  };
+  for (const char* folder : {"left", "right"}) {
+    const Json pages = index(folder)["pages"];
+    ASSERT_EQ(pages.Size(), 1u) << folder;
+    EXPECT_EQ(pages[0]["file"].Text(), "art/both.0.page") << folder;
+  }
+  EXPECT_EQ(index("left")["sprites"].Members().size(), 1u);
+  EXPECT_EQ(index("right")["sprites"].Members().size(), 2u);
+  EXPECT_NE(index("left")["sprites"]["a"]["pixels"].Ints(), index("right")["sprites"]["b"]["pixels"].Ints());
+  EXPECT_EQ(index("apart")["pages"][0]["file"].Text(), "art/apart.0.page");
+  EXPECT_TRUE(ReadAtlasPage(project / "out/art/both.0.page"));
+  EXPECT_FALSE(files::Exists(project / "out/art/left.0.page"));
+
+  Put("art/pages.json", R"({"both": ["left", "nowhere"]})");
+  EXPECT_THAT(Bake(), HasSubstr("no folder nowhere"));
+  Put("art/pages.json", R"({"apart": ["left"]})");
+  EXPECT_THAT(Bake(), HasSubstr("apart is a folder's name"));
+}
+
 TEST_F(BakerTest, TextsAreRegroupedByLanguageAndMustAgree) {
   const auto text = [](std::string_view italian) {
     return fmt::format(R"("hi": {{"En": "{0}", "De": "{0}", "Fr": "{0}", "Es": "{0}", "Pt": "{0}", "Ru": "{0}"{1}}})",

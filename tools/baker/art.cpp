@@ -13,6 +13,10 @@ constexpr double kPixelsPerUnit = 2;
 // two mipmap levels mix in a neighbour.
 constexpr int kMargin = 4;
 
+// Names the sets of folders whose pictures show together, as the buttons around the pizza do, and are packed onto
+// pages that they share, so that drawing them takes fewer calls: {"<the pages' name>": ["<folder>", ...]}.
+const fs::path kSharedPages = "pages.json";
+
 int Padded(int side) { return (side + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
 
 std::vector<Sprite> SpritesOf(const fs::path& file) {
@@ -63,22 +67,52 @@ boost::json::object EntryOf(const Drawing& drawing, const Box& box, size_t page)
   return entry;
 }
 
-void BakeFolder(const std::string& folder, const std::vector<Sprite>& sprites, Output& output) {
+using Folders = std::map<std::string, std::vector<Sprite>>;
+
+// Packs the folders' sprites together onto pages named `pagesName`, and writes each folder's index: every page of the
+// set, and its own sprites.
+void BakePages(const std::string& pagesName, Folders folders, Output& output) {
+  std::vector<Sprite> sprites;
+  std::vector<std::string> folderOf;
+  for (auto& [folder, some] : folders) {
+    folderOf.insert(folderOf.end(), some.size(), folder);
+    std::ranges::move(some, std::back_inserter(sprites));
+  }
   boost::json::array pages;
-  boost::json::object entries;
+  std::map<std::string, boost::json::object> entries;
   for (const Page& page : Pack(BoxesOf(sprites))) {
     for (const Box& box : page.boxes) {
       const Sprite& sprite = sprites[box.index];
-      if (!entries.emplace(sprite.name, EntryOf(sprite.drawing, box, pages.size())).second) {
+      if (!entries[folderOf[box.index]].emplace(sprite.name, EntryOf(sprite.drawing, box, pages.size())).second) {
         Fail("{}: a second sprite named {}", sprite.file.string(), sprite.name);
       }
     }
-    const std::string file = fmt::format("art/{}.{}.page", folder, pages.size());
+    const std::string file = fmt::format("art/{}.{}.page", pagesName, pages.size());
     output.Make(file, RecipeOf(page, sprites), [&] { return Compose(page, sprites); });
     pages.push_back({{"file", file}, {"size", {page.width, page.height}}});
   }
-  output.Write(fmt::format("art/{}.json", folder),
-               boost::json::serialize(boost::json::object{{"pages", pages}, {"sprites", entries}}));
+  for (const auto& [folder, some] : entries) {
+    output.Write(fmt::format("art/{}.json", folder),
+                 boost::json::serialize(boost::json::object{{"pages", pages}, {"sprites", some}}));
+  }
+}
+
+// The sets of folders that share pages, taken out of `folders`; each folder left has pages of its own.
+std::map<std::string, Folders> TakeSharedPages(const fs::path& list, Folders& folders) {
+  std::map<std::string, Folders> sets;
+  if (!fs::exists(list)) return sets;
+  const boost::json::object named = ReadJson(list);
+  for (const auto& [key, members] : named) {
+    const std::string name(key);
+    if (folders.contains(name)) Fail("{}: {} is a folder's name already", list.string(), name);
+    for (const boost::json::value& member : members.as_array()) {
+      const std::string folder(member.as_string());
+      const auto found = folders.find(folder);
+      if (found == folders.end()) Fail("{}: there is no folder {} with pictures to share", list.string(), folder);
+      sets[name].insert(folders.extract(found));
+    }
+  }
+  return sets;
 }
 
 }  // namespace
@@ -92,13 +126,19 @@ std::vector<Sprite> LoadSprites(const std::vector<fs::path>& files) {
 }
 
 void BakeArt(const fs::path& art, Output& output) {
-  std::map<std::string, std::vector<Sprite>> folders;
+  Folders folders;
   for (Sprite& sprite : LoadSprites(FilesUnder(art))) {
     const fs::path folder = sprite.file.lexically_relative(art).parent_path();
     if (folder.empty()) Fail("{}: a picture belongs in a folder", sprite.file.string());
     folders[folder].push_back(std::move(sprite));
   }
-  for (const auto& [folder, sprites] : folders) BakeFolder(folder, sprites, output);
+  for (auto& [name, shared] : TakeSharedPages(art / kSharedPages, folders)) BakePages(name, std::move(shared), output);
+  while (!folders.empty()) {
+    const std::string folder = folders.begin()->first;
+    Folders alone;
+    alone.insert(folders.extract(folders.begin()));
+    BakePages(folder, std::move(alone), output);
+  }
 }
 
 }  // namespace morvane::baker

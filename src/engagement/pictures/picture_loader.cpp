@@ -111,13 +111,18 @@ bool CustomGameLoader::IsExists(const std::vector<remote::ElementSetting>& eleme
 }
 
 CustomGameLoader::Sprites CustomGameLoader::LoadSprite(const std::vector<remote::ElementSetting>& elements) {
-  Sprites sprites;
+  // The decorations show side by side on the game screen, so they share one texture and cost one draw call.
+  std::vector<Picture> pictures;
+  std::vector<std::string> names;
   for (const remote::ElementSetting& element : elements) {
     const std::optional<files::Path> file = frame::pictures::FileIn(ParentFolder(), element.NameFile);
     if (!file) continue;
-    if (std::optional<Sprite> sprite = frame::pictures::LoadStored(*file, element.NameFile)) sprites.push_back(*sprite);
+    if (std::optional<Picture> picture = frame::pictures::LoadStoredPicture(*file)) {
+      pictures.push_back(std::move(*picture));
+      names.push_back(element.NameFile);
+    }
   }
-  return sprites;
+  return Sprite::FromPictures(std::move(pictures), names);
 }
 
 void CustomGameLoader::LoadSpriteFromServer(std::vector<remote::ElementSetting> elements) {

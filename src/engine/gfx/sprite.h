@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -39,6 +40,10 @@ class Sprite {
   // A whole picture that was downloaded or drawn, at two pixels to the unit. Its pixels are let go of once it is on
   // the graphics card, so it reads back only until it is first drawn.
   static Sprite FromPicture(Picture picture, std::string name);
+  // Small pictures that show together, such as the decorations of one screen, side by side on one texture of their
+  // own, so that they cost one draw call rather than one each. A sprite for each picture, in order, as FromPicture
+  // would make it; pictures too large to share a texture get one each.
+  static std::vector<Sprite> FromPictures(std::vector<Picture> pictures, const std::vector<std::string>& names);
   // A sprite over the whole of a texture that is already made, as a pooled one whose pixels are replaced in place: it
   // shows whatever the texture holds then, at the size that the texture had when the sprite was made. Empty for none.
   static Sprite OverTexture(std::shared_ptr<Texture> texture, std::string name);

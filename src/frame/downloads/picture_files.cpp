@@ -44,13 +44,19 @@ std::optional<Sprite> SpriteFromBytes(std::string_view bytes, std::string name) 
 }
 
 std::optional<Sprite> LoadStored(const files::Path& file, std::string name) {
+  std::optional<Picture> picture = LoadStoredPicture(file);
+  if (!picture) return std::nullopt;
+  return Sprite::FromPicture(std::move(*picture), std::move(name));
+}
+
+std::optional<Picture> LoadStoredPicture(const files::Path& file) {
   // A folder under the picture's name is not the picture, and is not for this to delete.
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
   const std::optional<std::string> bytes = files::Read(file);
-  std::optional<Sprite> sprite = bytes ? SpriteFromBytes(*bytes, std::move(name)) : std::nullopt;
-  if (!sprite) files::Delete(file);
-  return sprite;
+  std::optional<Picture> picture = bytes ? Picture::Decode(*bytes) : std::nullopt;
+  if (!picture) files::Delete(file);
+  return picture;
 }
 
 }  // namespace morvane::frame::pictures

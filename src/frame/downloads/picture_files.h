@@ -34,5 +34,7 @@ std::optional<Sprite> SpriteFromBytes(std::string_view bytes, std::string name);
 // The sprite of a stored file, or nothing when there is no file (a folder of that name is none). A file that does not
 // decode is deleted, so that it stands no longer in the way of its download.
 std::optional<Sprite> LoadStored(const files::Path& file, std::string name);
+// The same, as the decoded picture, for sprites that are made of several.
+std::optional<Picture> LoadStoredPicture(const files::Path& file);
 
 }  // namespace morvane::frame::pictures

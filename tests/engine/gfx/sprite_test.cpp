@@ -41,6 +41,16 @@ TEST(SpriteTest, ABakedFlagIsWhereItsSpriteSays) {
   EXPECT_GT(flag->uv.min.y, flag->uv.max.y);
 }
 
+// The buttons around the pizza show together, so their folders share a page: one texture, read once.
+TEST(SpriteTest, FoldersThatShareAPageShareItsTexture) {
+  const Sprite shuffle("hints/shuffle");
+  const Sprite hint("prizes/hint");
+  ASSERT_TRUE(shuffle && hint);
+  EXPECT_EQ(shuffle->texture, hint->texture);
+  EXPECT_NE(shuffle->uv, hint->uv);
+  EXPECT_NE(Sprite("flags/es")->texture, hint->texture);
+}
+
 // A sprite's own pixels, cut from its page, as a picture of its own.
 TEST(SpriteTest, ReadsItsOwnPixelsFromItsPage) {
   const Sprite flag("flags/es");
@@ -56,6 +66,33 @@ TEST(SpriteTest, ReadsItsOwnPixelsFromItsPage) {
   const Picture drawn{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
   EXPECT_EQ(Sprite::FromPicture(drawn, "drawn").ReadPixels().pixels, drawn.pixels);
   EXPECT_TRUE(Sprite().ReadPixels().pixels.empty());
+}
+
+// Pictures that share a texture each read back as themselves, uneven sizes and a row that wraps included; one that
+// is too large for a shared texture gets its own, and so do the rest beside it.
+TEST(SpriteTest, PicturesMadeTogetherShareOneTextureAndEachShowsOnlyItself) {
+  const auto filled = [](int width, int height, std::uint8_t shade) {
+    Picture picture{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = static_cast<std::uint8_t>(shade + i % 7);
+    return picture;
+  };
+  const std::vector<Picture> pictures{filled(160, 160, 10), filled(3, 5, 50), filled(1, 1, 90), filled(1900, 40, 130),
+                                      filled(161, 77, 170)};
+  const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+  const std::vector<Sprite> sprites = Sprite::FromPictures(pictures, names);
+  ASSERT_EQ(sprites.size(), pictures.size());
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    EXPECT_EQ(sprites[i]->texture, sprites[0]->texture);
+    EXPECT_EQ(sprites[i]->name, names[i]);
+    EXPECT_EQ(sprites[i].Size(), Vec2(pictures[i].width, pictures[i].height) / 2.f) << "Two pixels to the unit.";
+    EXPECT_EQ(sprites[i].ReadPixels().pixels, pictures[i].pixels) << names[i];
+  }
+
+  const std::vector<Sprite> apart = Sprite::FromPictures({filled(4096, 2, 1), filled(2, 2, 2)}, {"wide", "small"});
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_NE(apart[0]->texture, apart[1]->texture);
+  EXPECT_EQ(apart[1].ReadPixels().pixels, filled(2, 2, 2).pixels);
+  EXPECT_TRUE(Sprite::FromPictures({}, {}).empty());
 }
 
 // A pooled texture takes one picture after another; a sprite made over it once shows each of them whole.
