@@ -92,10 +92,10 @@ void Batcher::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
 
   paint.slot = Reserve(texture, bounds, kQuadIndices.size());
   for (const uint32_t index : kQuadIndices) _indices.push_back(_vertices.size() + index);
-  _vertices.push_back({transform.Apply(rect.min), uv.min, paint});
-  _vertices.push_back({transform.Apply({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, paint});
-  _vertices.push_back({transform.Apply(rect.max), uv.max, paint});
-  _vertices.push_back({transform.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, paint});
+  _vertices.emplace_back(transform.Apply(rect.min), uv.min, paint);
+  _vertices.emplace_back(transform.Apply({rect.max.x, rect.min.y}), Vec2(uv.max.x, uv.min.y), paint);
+  _vertices.emplace_back(transform.Apply(rect.max), uv.max, paint);
+  _vertices.emplace_back(transform.Apply({rect.min.x, rect.max.y}), Vec2(uv.min.x, uv.max.y), paint);
 }
 
 void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -117,7 +117,8 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
   AddIndices(first, indices);
   // A mesh such as the map's land holds thousands of vertices of one or two colours, and a band along its shores
   // alternates between two: the last two colours are remembered, so that each is painted once. The vertices are
-  // appended rather than made and then overwritten, which would write each twice.
+  // appended rather than made and then overwritten, which would write each twice, and made in place: a copy of one
+  // made first on the stack reads back, in wide loads, what narrow stores have only just written there, and stalls.
   std::array<Color, 2> painted{vertices[0].color, vertices[0].color};
   std::array<BatchVertex::Paint, 2> paints{PaintOf(painted[0], blend)};
   paints[0].slot = slot;
@@ -132,7 +133,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
       paints[which] = PaintOf(vertex.color, blend);
       paints[which].slot = slot;
     }
-    _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, paints[which]});
+    _vertices.emplace_back(_transform.Apply(vertex.position), vertex.uv, paints[which]);
   }
 }
 
@@ -150,8 +151,8 @@ void Batcher::AddRibbon(const Ribbon& ribbon) {
   // Each point is placed once, and its way turned once; both its vertices lie along that.
   const auto add = [&](Vec2 point, Vec2 way) {
     const Vec2 at = _transform.Apply(point);
-    _vertices.push_back({at + way * ribbon.nearReach, {}, near});
-    _vertices.push_back({at + way * ribbon.farReach, {}, far});
+    _vertices.emplace_back(at + way * ribbon.nearReach, Vec2{}, near);
+    _vertices.emplace_back(at + way * ribbon.farReach, Vec2{}, far);
   };
   if (ribbon.ways.empty()) {
     const Vec2 way = _transform.ApplyToVector(ribbon.way);
