@@ -119,6 +119,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
   // alternates between two: the last two colours are remembered, so that each is painted once. The vertices are
   // appended rather than made and then overwritten, which would write each twice, and made in place: a copy of one
   // made first on the stack reads back, in wide loads, what narrow stores have only just written there, and stalls.
+  const Transform transform = _transform;
   std::array<Color, 2> painted{vertices[0].color, vertices[0].color};
   std::array<BatchVertex::Paint, 2> paints{PaintOf(painted[0], blend)};
   paints[0].slot = slot;
@@ -133,7 +134,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
       paints[which] = PaintOf(vertex.color, blend);
       paints[which].slot = slot;
     }
-    _vertices.emplace_back(_transform.Apply(vertex.position), vertex.uv, paints[which]);
+    _vertices.emplace_back(transform.Apply(vertex.position), vertex.uv, paints[which]);
   }
 }
 
@@ -148,17 +149,27 @@ void Batcher::AddRibbon(const Ribbon& ribbon) {
   BatchVertex::Paint near = PaintOf(ribbon.nearColor, Blend::Normal);
   BatchVertex::Paint far = PaintOf(ribbon.farColor, Blend::Normal);
   near.slot = far.slot = slot;
-  // Each point is placed once, and its way turned once; both its vertices lie along that.
-  const auto add = [&](Vec2 point, Vec2 way) {
-    const Vec2 at = _transform.Apply(point);
-    _vertices.emplace_back(at + way * ribbon.nearReach, Vec2{}, near);
-    _vertices.emplace_back(at + way * ribbon.farReach, Vec2{}, far);
-  };
+  // Each point is placed once, and its way turned once; both its vertices lie along that. What the loop reads is
+  // copied first, as the vertices that it writes might otherwise overlap it and have it read again at each.
+  const Transform transform = _transform;
+  const float nearReach = ribbon.nearReach;
+  const float farReach = ribbon.farReach;
+  const std::span<const Vec2> points = ribbon.points;
   if (ribbon.ways.empty()) {
-    const Vec2 way = _transform.ApplyToVector(ribbon.way);
-    for (const Vec2 point : ribbon.points) add(point, way);
-  } else {
-    for (size_t i = 0; i < ribbon.points.size(); ++i) add(ribbon.points[i], _transform.ApplyToVector(ribbon.ways[i]));
+    const Vec2 way = transform.ApplyToVector(ribbon.way);
+    for (const Vec2 point : points) {
+      const Vec2 at = transform.Apply(point);
+      _vertices.emplace_back(at + way * nearReach, Vec2{}, near);
+      _vertices.emplace_back(at + way * farReach, Vec2{}, far);
+    }
+    return;
+  }
+  const std::span<const Vec2> ways = ribbon.ways;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 at = transform.Apply(points[i]);
+    const Vec2 way = transform.ApplyToVector(ways[i]);
+    _vertices.emplace_back(at + way * nearReach, Vec2{}, near);
+    _vertices.emplace_back(at + way * farReach, Vec2{}, far);
   }
 }
 
