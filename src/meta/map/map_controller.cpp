@@ -194,8 +194,10 @@ void MapController::PlaceNames() {
   }
   std::vector<Vec2> pins;
   std::vector<Vec2> names;
+  // The towns share one layer, which is placed on the screen once rather than again for each of them.
+  const Transform layer = shown.empty() ? Transform{} : shown.front()->node->Parent()->WorldTransform();
   for (const TownViewMap* town : shown) {
-    pins.push_back(town->node->WorldPosition());
+    pins.push_back(layer.Apply(town->node->LocalPosition()));
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
   // No name goes under the buttons over the map, the vehicle on its way or the flag.
