@@ -279,11 +279,9 @@ void MapController::ShowSceneryInView(float scale, bool isFar) {
 void MapController::GatherScenery() {
   std::vector<Vec2> places;
   places.reserve(scenery.size());
-  for (uint32_t i = 0; i < scenery.size(); ++i) {
-    Node& node = *scenery[i].node;
-    places.push_back(*(scenery[i].at = node.Parent()->ToLocal(node.WorldPosition())));
-    // Every mark is laid out shown; the first frame hides those out of view.
-    _sceneryShown.push_back(i);
+  for (SceneryNode& mark : scenery) {
+    const Node& node = *mark.node;
+    places.push_back(*(mark.at = node.Parent()->ToLocal(node.WorldPosition())));
   }
   _sceneryGrid = MarkGrid(places, kSceneryCell);
 }
