@@ -92,10 +92,10 @@ void Batcher::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, 
 
   paint.slot = Reserve(texture, bounds, kQuadIndices.size());
   for (const uint32_t index : kQuadIndices) _indices.push_back(_vertices.size() + index);
-  _vertices.push_back({transform.Apply(rect.min), uv.min, paint});
-  _vertices.push_back({transform.Apply({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, paint});
-  _vertices.push_back({transform.Apply(rect.max), uv.max, paint});
-  _vertices.push_back({transform.Apply({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, paint});
+  _vertices.emplace_back(transform.Apply(rect.min), uv.min, paint);
+  _vertices.emplace_back(transform.Apply({rect.max.x, rect.min.y}), Vec2(uv.max.x, uv.min.y), paint);
+  _vertices.emplace_back(transform.Apply(rect.max), uv.max, paint);
+  _vertices.emplace_back(transform.Apply({rect.min.x, rect.max.y}), Vec2(uv.min.x, uv.max.y), paint);
 }
 
 void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -117,7 +117,9 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
   AddIndices(first, indices);
   // A mesh such as the map's land holds thousands of vertices of one or two colours, and a band along its shores
   // alternates between two: the last two colours are remembered, so that each is painted once. The vertices are
-  // appended rather than made and then overwritten, which would write each twice.
+  // appended rather than made and then overwritten, which would write each twice, and made in place: a copy of one
+  // made first on the stack reads back, in wide loads, what narrow stores have only just written there, and stalls.
+  const Transform transform = _transform;
   std::array<Color, 2> painted{vertices[0].color, vertices[0].color};
   std::array<BatchVertex::Paint, 2> paints{PaintOf(painted[0], blend)};
   paints[0].slot = slot;
@@ -132,7 +134,7 @@ void Batcher::AddTriangles(const Texture* texture, std::span<const Vertex> verti
       paints[which] = PaintOf(vertex.color, blend);
       paints[which].slot = slot;
     }
-    _vertices.push_back({_transform.Apply(vertex.position), vertex.uv, paints[which]});
+    _vertices.emplace_back(transform.Apply(vertex.position), vertex.uv, paints[which]);
   }
 }
 
@@ -147,17 +149,27 @@ void Batcher::AddRibbon(const Ribbon& ribbon) {
   BatchVertex::Paint near = PaintOf(ribbon.nearColor, Blend::Normal);
   BatchVertex::Paint far = PaintOf(ribbon.farColor, Blend::Normal);
   near.slot = far.slot = slot;
-  // Each point is placed once, and its way turned once; both its vertices lie along that.
-  const auto add = [&](Vec2 point, Vec2 way) {
-    const Vec2 at = _transform.Apply(point);
-    _vertices.push_back({at + way * ribbon.nearReach, {}, near});
-    _vertices.push_back({at + way * ribbon.farReach, {}, far});
-  };
+  // Each point is placed once, and its way turned once; both its vertices lie along that. What the loop reads is
+  // copied first, as the vertices that it writes might otherwise overlap it and have it read again at each.
+  const Transform transform = _transform;
+  const float nearReach = ribbon.nearReach;
+  const float farReach = ribbon.farReach;
+  const std::span<const Vec2> points = ribbon.points;
   if (ribbon.ways.empty()) {
-    const Vec2 way = _transform.ApplyToVector(ribbon.way);
-    for (const Vec2 point : ribbon.points) add(point, way);
-  } else {
-    for (size_t i = 0; i < ribbon.points.size(); ++i) add(ribbon.points[i], _transform.ApplyToVector(ribbon.ways[i]));
+    const Vec2 way = transform.ApplyToVector(ribbon.way);
+    for (const Vec2 point : points) {
+      const Vec2 at = transform.Apply(point);
+      _vertices.emplace_back(at + way * nearReach, Vec2{}, near);
+      _vertices.emplace_back(at + way * farReach, Vec2{}, far);
+    }
+    return;
+  }
+  const std::span<const Vec2> ways = ribbon.ways;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 at = transform.Apply(points[i]);
+    const Vec2 way = transform.ApplyToVector(ways[i]);
+    _vertices.emplace_back(at + way * nearReach, Vec2{}, near);
+    _vertices.emplace_back(at + way * farReach, Vec2{}, far);
   }
 }
 

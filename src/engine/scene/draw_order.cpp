@@ -25,7 +25,30 @@ void DrawOrder::Collect(Node& root) {
     outside.rect = parent->LocalRect();
   }
   Visit(root, outside);
-  if (!std::ranges::is_sorted(_items, IsBehind)) std::ranges::sort(_items, IsBehind);
+  if (!std::ranges::is_sorted(_items, IsBehind)) Sort();
+}
+
+// The items stand in the tree's order, so those of one sorting need only be kept together, from the lowest sorting
+// up: each large item is moved once, where a sort would move it many times. A frame holds a handful of sortings; one
+// with many is sorted outright.
+void DrawOrder::Sort() {
+  _sortings.clear();
+  for (const DrawItem& item : _items) {
+    if (std::ranges::find(_sortings, item.sorting) != _sortings.end()) continue;
+    if (_sortings.size() == kFewSortings) {
+      std::ranges::sort(_items, IsBehind);
+      return;
+    }
+    _sortings.push_back(item.sorting);
+  }
+  std::ranges::sort(_sortings);
+  _sorted.clear();
+  for (const Sorting& sorting : _sortings) {
+    for (const DrawItem& item : _items) {
+      if (item.sorting == sorting) _sorted.push_back(item);
+    }
+  }
+  std::swap(_items, _sorted);
 }
 
 void DrawOrder::Visit(Node& node, const DrawItem& parent) {

@@ -35,10 +35,16 @@ class DrawOrder {
   const DrawItem& Mask(int index) const { return _masks[index]; }
 
  private:
+  static constexpr size_t kFewSortings = 8;
+
   void Visit(Node& node, const DrawItem& parent);
+  void Sort();
 
   std::vector<DrawItem> _items;
   std::vector<DrawItem> _masks;
+  // Kept from frame to frame for the sorting, as the items are.
+  std::vector<Sorting> _sortings;
+  std::vector<DrawItem> _sorted;
 };
 
 }  // namespace morvane

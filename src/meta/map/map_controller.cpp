@@ -41,6 +41,8 @@ constexpr float kSceneryFullFromScale = 1.6f;
 constexpr float kScenerySmallest = 0.4f;
 // Screen units from a mark's middle to its farthest edge, the largest range's included.
 constexpr float kSceneryReach = 160;
+// The side of a square of the map by which the scenery is gathered, in map units: half the screen zoomed fully in.
+constexpr float kSceneryCell = 120;
 // A town's name below the pin's tip, or above its head or beside it, clear of the screen's edges.
 constexpr LabelSpacing kNameSpacing{.below = 4, .above = 50, .margin = 6, .beside = 4, .pin = {30, 44}};
 // Clouds show over a map that is zoomed out, and clear away as it zooms in.
@@ -192,8 +194,10 @@ void MapController::PlaceNames() {
   }
   std::vector<Vec2> pins;
   std::vector<Vec2> names;
+  // The towns share one layer, which is placed on the screen once rather than again for each of them.
+  const Transform layer = shown.empty() ? Transform{} : shown.front()->node->Parent()->WorldTransform();
   for (const TownViewMap* town : shown) {
-    pins.push_back(town->node->WorldPosition());
+    pins.push_back(layer.Apply(town->node->LocalPosition()));
     names.push_back({town->nameWidth, town->name->GetNode().Height()});
   }
   // No name goes under the buttons over the map, the vehicle on its way or the flag.
@@ -254,13 +258,32 @@ void MapController::ShowSceneryInView(float scale, bool isFar) {
   if (onScreen <= 0) return;
   visible = visible.Grown(Vec2(kSceneryReach / onScreen));
   const float sceneryShare = std::clamp(scale / kSceneryFullFromScale, kScenerySmallest, 1.f);
-  for (SceneryNode& mark : scenery) {
-    Node& node = *mark.node;
-    if (!mark.at) mark.at = node.Parent()->ToLocal(node.WorldPosition());
-    const bool shows = !(isFar && mark.closeOnly) && visible.Contains(*mark.at);
-    node.SetActive(shows);
-    if (shows) node.SetScale(sceneryShare / scale);
+  if (_sceneryGrid.IsEmpty()) GatherScenery();
+  // What was shown goes, unless it is shown again.
+  for (const uint32_t i : _sceneryShown) scenery[i].isShown = false;
+  std::swap(_sceneryShown, _sceneryWasShown);
+  _sceneryShown.clear();
+  _sceneryGrid.ForEachNear(visible, [&](uint32_t i) {
+    SceneryNode& mark = scenery[i];
+    if ((isFar && mark.closeOnly) || !visible.Contains(*mark.at)) return;
+    mark.isShown = true;
+    _sceneryShown.push_back(i);
+    mark.node->SetActive(true);
+    mark.node->SetScale(sceneryShare / scale);
+  });
+  for (const uint32_t i : _sceneryWasShown) {
+    if (!scenery[i].isShown) scenery[i].node->SetActive(false);
   }
+}
+
+void MapController::GatherScenery() {
+  std::vector<Vec2> places;
+  places.reserve(scenery.size());
+  for (SceneryNode& mark : scenery) {
+    const Node& node = *mark.node;
+    places.push_back(*(mark.at = node.Parent()->ToLocal(node.WorldPosition())));
+  }
+  _sceneryGrid = MarkGrid(places, kSceneryCell);
 }
 
 void MapController::OnClickBack() { Services().ScreensController().Back(); }

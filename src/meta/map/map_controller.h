@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "frame/screens/screen_view.h"
+#include "meta/map/mark_grid.h"
 
 namespace morvane {
 class Image;
@@ -84,6 +85,7 @@ class MapController : public Component, public frame::IScreen {
     bool closeOnly = false;
     // Its place in the layers that it shares with the land, found once the map is laid out.
     std::optional<Vec2> at;
+    bool isShown = false;
   };
   std::vector<SceneryNode> scenery;
   // What only a map zoomed in shows: the sandy rim.
@@ -98,6 +100,7 @@ class MapController : public Component, public frame::IScreen {
   void LayOutStamps(Node& parent);
   void LayOutScenery(Node& sea, Node& land);
   void ShowSceneryInView(float scale, bool isFar);
+  void GatherScenery();
   void LayOutClouds(Node& parent);
   void LayOutButtons(Node& screen);
 
@@ -123,6 +126,11 @@ class MapController : public Component, public frame::IScreen {
   bool _isActivityBack = false;
   int _isEmptyLastState = -1;
   int _isFarLastState = -1;
+  // The scenery by where it lies, and what of it is shown, so that a frame looks only at the marks near the screen
+  // and at those that it hides.
+  MarkGrid _sceneryGrid;
+  std::vector<uint32_t> _sceneryShown;
+  std::vector<uint32_t> _sceneryWasShown;
   Tween _clouds;
   Tween _flyBack;
 };

@@ -172,6 +172,9 @@ void MapController::LayOutScenery(Node& sea, Node& land) {
     Node& node =
         layer.Image({.name = "Mark", .sprite = mark.sprite, .at = AtMap(data, mark.position), .size = {size.x, 0}})
             .GetNode();
+    // Hidden until the map finds it in view. A mark that the map hid only once it had started would stay on the
+    // frame's list of late updates, to be looked at in every frame, for as long as the map lives.
+    node.SetActive(false);
     // Zoomed far out, one forest, hill or wave in a few is enough; the ranges stay whole.
     scenery.push_back({.node = node, .closeOnly = mark.sprite != "map/mountain" && growth++ % kFarGrowthShare != 0});
   }

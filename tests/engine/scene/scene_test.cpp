@@ -125,6 +125,42 @@ TEST_F(SceneTree, SortingLiftsANodeOutOfOrderAndClip) {
   EXPECT_EQ(names, "Under Scene Clipper Clipped* Lifted ");
 }
 
+// Few sortings keep each in the tree's order; many are put in order outright. Both draw by layer, then by order,
+// then by place in the tree, and a child draws with its parent's sorting unless it has its own.
+TEST_F(SceneTree, SortingPutsLayersThenOrdersThenTheTreeInOrder) {
+  for (const int sortings : {3, 12}) {
+    Node& root = scene.AddChild("Root");
+    std::string expected;
+    std::vector<std::string> lifted(sortings);
+    for (int i = 0; i < sortings; ++i) {
+      // Orders from the highest down, in two layers, so that the tree's order is the opposite of the drawing's.
+      const int order = sortings - i;
+      Node& group = root.AddChild("G" + std::to_string(i));
+      group.SetSorting(i % 2 ? SortingType::Dialogs : SortingType::Foreground, order);
+      group.AddChild("C" + std::to_string(i));
+      root.AddChild("Plain" + std::to_string(i));
+      expected += "Plain" + std::to_string(i) + " ";
+    }
+    for (const SortingType layer : {SortingType::Foreground, SortingType::Dialogs}) {
+      for (int i = sortings - 1; i >= 0; --i) {
+        if ((i % 2 ? SortingType::Dialogs : SortingType::Foreground) != layer) continue;
+        expected += "G" + std::to_string(i) + " C" + std::to_string(i) + " ";
+      }
+    }
+    DrawOrder order;
+    order.Collect(root);
+    std::string names;
+    for (const DrawItem& item : order.Items()) names += item.node->Name() + " ";
+    EXPECT_EQ(names, "Root " + expected) << sortings << " sortings";
+    // Again, into what the first collection left behind.
+    order.Collect(root);
+    std::string again;
+    for (const DrawItem& item : order.Items()) again += item.node->Name() + " ";
+    EXPECT_EQ(again, names);
+    root.Destroy();
+  }
+}
+
 TEST_F(SceneTree, TheCanvasGrowsOnOneAxisWithinItsLimits) {
   const std::pair<Vec2, Vec2> cases[] = {
       {{540, 1260}, {640, 1493.33f}}, {{768, 1024}, {852, 1136}}, {{2000, 1000}, {852, 1136}}};
