@@ -679,30 +679,25 @@ void PrintTo(const Sitting& sitting, std::ostream* out) { *out << sitting.locale
 
 struct ContactSheet : testing::TestWithParam<Sitting> {};
 
-TEST_P(ContactSheet, DISABLED_PicturesEveryScreenAndWindowOfTheFirstHundredLevels) {
+// Walks one sitting into a folder of the sheet's root, its name the sitting's with `suffix`, and lays the sheet of it.
+void WalkSitting(const Sitting& sitting, std::string_view suffix, void (Walk::*run)(const char*)) {
   const char* root = std::getenv("MORVANE_SHEET");
   ASSERT_TRUE(root) << "MORVANE_SHEET names the folder for the pictures.";
-  const Sitting sitting = GetParam();
-  const std::string name = fmt::format("{}-{}", sitting.locale, sitting.device);
+  const std::string name = fmt::format("{}-{}{}", sitting.locale, sitting.device, suffix);
   const std::filesystem::path folder = std::filesystem::path(root) / name;
   std::filesystem::create_directories(folder);
   HttpServer dictionary;
   Walk walk(sitting.locale, folder, dictionary);
-  walk.Run(sitting.size);
+  (walk.*run)(sitting.size);
   walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
 }
 
+TEST_P(ContactSheet, DISABLED_PicturesEveryScreenAndWindowOfTheFirstHundredLevels) {
+  WalkSitting(GetParam(), "", &Walk::Run);
+}
+
 TEST_P(ContactSheet, DISABLED_PicturesWhatAReturningPlayerMeetsLaterInTheJourney) {
-  const char* root = std::getenv("MORVANE_SHEET");
-  ASSERT_TRUE(root) << "MORVANE_SHEET names the folder for the pictures.";
-  const Sitting sitting = GetParam();
-  const std::string name = fmt::format("{}-{}-later", sitting.locale, sitting.device);
-  const std::filesystem::path folder = std::filesystem::path(root) / name;
-  std::filesystem::create_directories(folder);
-  HttpServer dictionary;
-  Walk walk(sitting.locale, folder, dictionary);
-  walk.RunLater(sitting.size);
-  walk.WriteSheet(std::filesystem::path(root) / fmt::format("sheet-{}.png", name));
+  WalkSitting(GetParam(), "-later", &Walk::RunLater);
 }
 
 std::vector<Sitting> Sittings() {

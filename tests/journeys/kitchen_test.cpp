@@ -373,12 +373,17 @@ TEST(KitchenJourney, AFullOrderPaysItsGiftOnceAndItsVisitorLeaves) {
   EXPECT_THAT(player.Reports("daily_order_finish"), SizeIs(1));
 }
 
-TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
-  Player player{{.offline = true}};
+// Plays on with the daily orders open until their visitor looks out of the kitchen button, for `seconds` at a time.
+void AwaitTheVisitorLookingOut(Player& player, int seconds) {
   OpenOrders(player);
-  player.SetRemote("MvDailyOrderReminderShowSec", 4);
+  player.SetRemote("MvDailyOrderReminderShowSec", seconds);
   player.PlayOnward();
   player.WaitFor("Reminder/Visitors/Face");
+}
+
+TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
+  Player player{{.offline = true}};
+  AwaitTheVisitorLookingOut(player, 4);
   EXPECT_THAT(player.Text("Reminder/Visitors/Countdown/Time"), MatchesRegex("03:5[0-9]:[0-9][0-9]"));
   // It goes after its seconds, and the cooldown keeps it away.
   player.Wait(5);
@@ -391,10 +396,7 @@ TEST(KitchenJourney, TheOrdersVisitorLooksOutOfTheKitchenButtonNowAndThen) {
 // an empty one.
 TEST(KitchenJourney, TheKitchenButtonHasItsIconBackAfterTheVisitorLooksOutOnTheWayToTheKitchen) {
   Player player{{.offline = true}};
-  OpenOrders(player);
-  player.SetRemote("MvDailyOrderReminderShowSec", 60);
-  player.PlayOnward();
-  player.WaitFor("Reminder/Visitors/Face");
+  AwaitTheVisitorLookingOut(player, 60);
   EXPECT_FALSE(player.Sees("KitchenButton/Face/Icon")) << "The visitor takes the icon's place.";
   player.Tap("KitchenButton");
   player.WaitForScreen("Kitchen");
