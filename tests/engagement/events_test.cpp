@@ -6,9 +6,11 @@
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/util/random.h"
 #include "frame/storage/storage.h"
 #include "remote/config/shell_remote_config.h"
+#include "support/frames.h"
 #include "support/fresh_stores.h"
 
 namespace morvane::engagement {
@@ -263,6 +265,20 @@ TEST_F(WeeklyEventsStateTest, StartsOnlyOnceThePicturesAreStoredAndNotAgainWhile
   ASSERT_TRUE(state.UpdateState("a", finish.AddDays(7), again, finish.AddDays(6)));
   EXPECT_FALSE(state.IsGetGiftIndex(0)) << "A new run starts with every step to take.";
   EXPECT_EQ(state.CurrentObjectsFound(), 0);
+}
+
+TEST_F(WeeklyEventsStateTest, TwoEventsThatShowTheSamePicturesEachGetThemInTheirOwnFolder) {
+  const std::string shared = fmt::format(
+      R"(, "event_item_header_image_url": "{0}events/tomato_header.png",
+      "event_item_cell_image_url": ["{0}events/tomato_cell.png"], "event_dialog_image_url": "{0}events/tomato_basket.png",
+      "event_dialog_background_url": "{0}events/tomato_garden.png")",
+      http::kContentHost);
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a", shared)));
+  const WeeklyEventsListItem other = *Parsed(Document("b", Event("b", shared))).Find("b");
+  EventsSpriteCache::Instance().LoadSprite({data.Find("a"), &other});
+  test::RunFramesWithWorkers(30);
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(*data.Find("a")));
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(other));
 }
 
 TEST_F(WeeklyEventsStateTest, ADamagedStoredCopyIsNoEventAndTheCleanUpKeepsOnlyWhatIsUsed) {

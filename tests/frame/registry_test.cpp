@@ -75,6 +75,34 @@ TEST_F(Registry, AWorkerMayBeTheFirstToPostAndTheMainLoopRunsWhatItPosted) {
   EXPECT_EQ(ran, "main");
 }
 
+// In its first update, before the queue's turn in that frame, has another thread post the frame that runs the post,
+// and waits until it has.
+class QuickPoster : public Component {
+ public:
+  QuickPoster(std::int64_t& postedIn, std::int64_t& ranIn) : _postedIn(postedIn), _ranIn(ranIn) {}
+
+ private:
+  void Update() override {
+    if (_postedIn != 0) return;
+    _postedIn = world::FrameCount();
+    std::thread([this] { MainThreadDispatcher::Instance().Enqueue([this] { _ranIn = world::FrameCount(); }); }).join();
+  }
+
+  std::int64_t& _postedIn;
+  std::int64_t& _ranIn;
+};
+
+TEST_F(Registry, APostFromAnotherThreadRunsInTheNextFrameHoweverSoonItCame) {
+  MainThreadDispatcher::Instance().ActivateIfNeed();
+  Frames();
+  std::int64_t postedIn = 0;
+  std::int64_t ranIn = 0;
+  scene.Add<QuickPoster>(postedIn, ranIn);
+  Frames(3);
+  ASSERT_NE(postedIn, 0);
+  EXPECT_EQ(ranIn, postedIn + 1);
+}
+
 TEST_F(Registry, APostForAnOwnerThatIsGoneIsDropped) {
   auto& dispatcher = MainThreadDispatcher::Instance();
   dispatcher.ActivateIfNeed();

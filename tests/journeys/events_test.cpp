@@ -56,7 +56,8 @@ class WeeklyEvents : public testing::Test {
     player.launch.clock = kSaturday;
     player.SetPref("_firstLoading", false);
     player.SetPref("_currentLevelEn", kEventsFirstLevel + 1);
-    player.SetRemote("MvWeeklyEvents", Events());
+    // Kept from an earlier fetch: else the game's own event may start while the first fetch is under way.
+    player.SetRemoteAsKept("MvWeeklyEvents", Events());
     // The visitors would wait for the event, and it for them: these journeys are the event's alone.
     player.SetRemote("MvIncreaseSessionMechList", Visitors(2000));
   }
@@ -91,6 +92,8 @@ TEST_F(WeeklyEvents, AnEventStartsFillsItsStepsPaysEachOnceAndPaysCoinsPastTheGo
   PlayToEventWindow("the start window");
   EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Ribbon/Title"), "Harvest");
   EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Paper/Body"), "Find the tomatoes!");
+  // The reports of the start's first frames may still be on their way.
+  player.WaitUntil("the window's report", [&] { return !player.Reports("weekly_event_dialog_open").empty(); });
   ASSERT_THAT(player.Reports("weekly_event_start_attempt"), Not(IsEmpty()));
   EXPECT_EQ(player.Reports("weekly_event_start_attempt").back()["success"].Bool(), true);
   EXPECT_EQ(player.Reports("weekly_event_dialog_open").back()["event_status"].Text(), "start");
@@ -99,10 +102,11 @@ TEST_F(WeeklyEvents, AnEventStartsFillsItsStepsPaysEachOnceAndPaysCoinsPastTheGo
   player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
   player.Wait(1.5);
   EXPECT_GT(ItemsOnBoard(), 0) << "The items fade in as the window closes.";
+  // The start's other windows may still come.
+  player.PlayOnward();
   EXPECT_TRUE(player.CanTap("EventButton/EventButton")) << "The button comes with them.";
 
   // A restart keeps the items found and those still on the board.
-  player.PlayOnward();
   player.Trace(player.UnsolvedWords().front());
   player.Wait(3);
   const int kept = Found() + ItemsOnBoard();
@@ -111,13 +115,17 @@ TEST_F(WeeklyEvents, AnEventStartsFillsItsStepsPaysEachOnceAndPaysCoinsPastTheGo
   player.Wait(1);
   EXPECT_EQ(Found() + ItemsOnBoard(), kept);
 
+  // A hint of the start's tutorials may have opened items already.
   const int coinsBefore = Pref("_hint");
+  const size_t extrasBefore = player.Reports("weekly_event_get_extra_coins").size();
   player.SolveLevel();
   player.Wait(3);
   EXPECT_GE(Found(), 3);
   EXPECT_EQ(player.Reports("weekly_event_get_object").size(), static_cast<size_t>(Found()));
-  EXPECT_EQ(player.Reports("weekly_event_get_extra_coins").size(), static_cast<size_t>(Found() - 2));
-  EXPECT_GE(Pref("_hint") - coinsBefore, 3 * (Found() - 2)) << "Each item past the goal pays its coins.";
+  const size_t extras = player.Reports("weekly_event_get_extra_coins").size();
+  EXPECT_EQ(extras, static_cast<size_t>(Found() - 2));
+  EXPECT_GE(Pref("_hint") - coinsBefore, 3 * static_cast<int>(extras - extrasBefore))
+      << "Each item past the goal pays its coins.";
 
   // What was not taken on the way is taken from the button.
   TakeWhatIsOffered();
@@ -194,7 +202,7 @@ TEST_F(WeeklyEvents, NoVisitorComesWhileAnEventRuns) {
 // A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
 // nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
 TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {
-  player.SetRemote("MvWeeklyEvents", Events("../x"));
+  player.SetRemoteAsKept("MvWeeklyEvents", Events("../x"));
   PlayToEventWindow("the start window");
   EXPECT_EQ(player.Text("EventsDialog/Panel/Frame/Ribbon/Title"), "Tomato harvest");
   player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
@@ -214,7 +222,7 @@ TEST_F(WeeklyEvents, AStepThatNamesACollectionPaysItsPiecesFromIt) {
               {"random": false, "probability": 1, "collection_ids": ["elsewhere"]},
               {"random": false, "probability": 0, "collection_ids": ["travel"]}]})"))
                        .With("placements_gift_list", gifts["placements_gift_list"].With("event_first_gift", pieces)));
-  player.SetRemote("MvWeeklyEvents", Events("harvest", "travel"));
+  player.SetRemoteAsKept("MvWeeklyEvents", Events("harvest", "travel"));
   PlayToEventWindow("the start window");
   player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
   player.Wait(1.5);

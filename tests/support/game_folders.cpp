@@ -105,6 +105,11 @@ void GameFolders::SetRemote(std::string_view key, Json value) {
   SetMember(_services / "remote-config.json", key, std::move(value));
 }
 
+void GameFolders::SetRemoteAsKept(std::string_view key, const Json& value) {
+  SetRemote(key, value);
+  SetPref(key, value.IsText() ? value : Json(value.Dump()));
+}
+
 void GameFolders::SetSetting(std::string_view key, Json value) {
   SetMember(_services / "settings.json", key, std::move(value));
 }

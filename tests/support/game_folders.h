@@ -28,6 +28,9 @@ class GameFolders {
 
   // What the next fetch of the remote configuration brings.
   void SetRemote(std::string_view key, Json value);
+  // The same, and kept as an earlier fetch would have left it, so that it is in force from the first frame: for what
+  // the game's own values must not get ahead of, as they may while the first fetch is under way.
+  void SetRemoteAsKept(std::string_view key, const Json& value);
   // One of the publisher's settings, for the next start.
   void SetSetting(std::string_view key, Json value);
 

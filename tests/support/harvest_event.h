@@ -11,8 +11,9 @@ namespace morvane::test {
 inline void SetUpTheHarvest(Player& player, int wordsPerDay, int itemsPerDay) {
   player.SetPref("_firstLoading", false);
   player.SetPref("_currentLevelEn", 64);
-  player.SetRemote("MvWeeklyEvents", Json::Parse(fmt::format(
-                                         R"({{"weekly_events_schedule": {{"friday": "harvest", "saturday": "harvest"}},
+  player.SetRemoteAsKept("MvWeeklyEvents",
+                         Json::Parse(fmt::format(
+                             R"({{"weekly_events_schedule": {{"friday": "harvest", "saturday": "harvest"}},
       "weekly_events_list": [{{"event_id": "harvest", "event_type": "CollectCellObjects", "event_repeatable": true,
       "words_per_day": {}, "items_per_day": {}, "extra_coins_for_item": 3,
       "event_progressbar": [{{"percent": 50, "gift_type": "event_first_gift"}},
@@ -23,7 +24,7 @@ inline void SetUpTheHarvest(Player& player, int wordsPerDay, int itemsPerDay) {
       "event_item_cell_image_url": ["https://content.morvane.invalid/events/tomato_cell.png"],
       "event_dialog_image_url": "https://content.morvane.invalid/events/tomato_basket.png",
       "event_dialog_background_url": "https://content.morvane.invalid/events/tomato_garden.png"}}]}})",
-                                         wordsPerDay, itemsPerDay)));
+                             wordsPerDay, itemsPerDay)));
   for (int piece = 0; piece < 3; ++piece) {
     player.SetPref(fmt::format("travel_south_africa_kruger_elephants_{}", piece), 1);
   }

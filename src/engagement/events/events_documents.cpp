@@ -37,8 +37,9 @@ void EventsSpriteCache::LoadSprite(const std::vector<const remote::WeeklyEventsL
     if (!item) continue;
     for (const remote::EventPicture& picture : item->Pictures()) {
       const std::optional<files::Path> file = FileOf(item->EventId, picture);
-      if (!file || files::Exists(*file) || _loading.contains(picture.Url)) continue;
-      _loading.insert(picture.Url);
+      // Two events may show the same picture, each from its own folder: each file is fetched.
+      if (!file || files::Exists(*file) || _loading.contains(*file)) continue;
+      _loading.insert(*file);
       missing.emplace_back(picture.Url, *file);
     }
   }
@@ -46,7 +47,7 @@ void EventsSpriteCache::LoadSprite(const std::vector<const remote::WeeklyEventsL
   Spawn(this, [](EventsSpriteCache* self, std::vector<std::pair<std::string, files::Path>> missing) -> Task<> {
     for (const auto& [url, file] : missing) {
       co_await frame::pictures::DownloadAndSave(url, file);
-      self->_loading.erase(url);
+      self->_loading.erase(file);
     }
   }(this, std::move(missing)));
 }

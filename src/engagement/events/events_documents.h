@@ -41,7 +41,8 @@ class EventsSpriteCache : public Object {
 
  private:
   std::map<files::Path, Sprite> _cache;
-  std::set<std::string> _loading;
+  // The files being fetched.
+  std::set<files::Path> _loading;
 };
 
 }  // namespace morvane::engagement

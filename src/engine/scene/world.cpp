@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
@@ -23,6 +24,9 @@ struct State {
   bool paused = false;
   bool quitRequested = false;
 } state;
+
+// The frame as other threads may read it, while the main loop runs it.
+std::atomic<std::int64_t> sharedFrame = 0;
 
 }  // namespace
 
@@ -57,7 +61,7 @@ Vec2 FromPixels(Vec2 pixels) { return (pixels - state.screen.pixels / 2.f) * Vec
 Vec2 ToPixels(Vec2 world) { return world * PixelsPerUnit() * Vec2(1, -1) + state.screen.pixels / 2.f; }
 
 void Step(float seconds) {
-  ++state.frame;
+  sharedFrame = ++state.frame;
   state.unscaledDelta = seconds;
   state.unscaledTime += seconds;
   state.time += DeltaTime();
@@ -79,6 +83,7 @@ void Step(float seconds) {
 }
 
 std::int64_t FrameCount() { return state.frame; }
+std::int64_t FrameCountOnAnyThread() { return sharedFrame; }
 float DeltaTime() { return state.unscaledDelta * state.timeScale; }
 float UnscaledDeltaTime() { return state.unscaledDelta; }
 double Time() { return state.time; }
@@ -120,6 +125,7 @@ void Shutdown() {
   tasks::Clear();
   tween::Clear();
   state = {};
+  sharedFrame = 0;
   Root().SetSize(kReferenceSize);
 }
 

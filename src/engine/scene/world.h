@@ -41,6 +41,8 @@ T* Find() {
 void Step(float seconds);
 
 std::int64_t FrameCount();
+// The same, for a thread other than the main loop's: the frame under way, or the last one run.
+std::int64_t FrameCountOnAnyThread();
 float DeltaTime();
 float UnscaledDeltaTime();
 // Seconds of frames since the start.

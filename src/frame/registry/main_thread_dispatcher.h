@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -10,7 +11,9 @@
 namespace morvane::frame {
 
 // Takes actions from any thread and runs them on the main loop, once a frame, in the order they came. One that is
-// posted by another waits for the next frame; one that throws is logged, and the rest still run.
+// posted by another thread waits for the frame after the one in which it came, however soon in that frame the thread
+// was done, so that a run whose background work is waited for each frame repeats exactly. One that throws is logged,
+// and the rest still run.
 class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
  public:
   // An unset action is ignored.
@@ -29,7 +32,13 @@ class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
   Task<> Drain();
 
   std::mutex _lock;
-  std::vector<Action> _sharedExecutionQueue;
+  struct Posted {
+    // The frame in which another thread posted it; none for the main loop's own.
+    std::optional<std::int64_t> frame;
+    Action action;
+  };
+
+  std::vector<Posted> _sharedExecutionQueue;
   TaskHandle _drain;
 };
 
