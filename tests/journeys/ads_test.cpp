@@ -76,6 +76,23 @@ TEST(AdsJourney, AnInterstitialAtTheLevelsEndComesBeforeThePizzaIsTaken) {
   EXPECT_EQ(shown[0]["placement"].Text(), "FullscreenCompleteLevel");
 }
 
+// The player leaves and comes back the moment the level's end interstitial is closed, before the game has heard that
+// it was: the return brings no second one over it, and the level still ends.
+TEST(AdsJourney, LeavingAsTheLevelsEndInterstitialClosesNeitherStacksAnotherNorHoldsUpTheLevel) {
+  Player player;
+  AllowInterstitials(player);
+  player.SetRemote("MvFullscreenCompleteLevelPlacement", "FullscreenCompleteLevel");
+  player.SetRemote("MvInterstitialBgDelay", 0);
+  player.SolveLevel();
+  player.WaitFor("AdCard/Card/Panel/Marker");
+  player.Tap("AdCard/Card/Panel/Frame/Close");
+  player.StayAway(1);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AdCard/Card/Panel/Marker"));
+  player.WaitForWindow("FinalLevelDialog");
+  EXPECT_EQ(player.Reports("ad_show_interstitial").size(), 1u);
+}
+
 TEST(AdsJourney, InterstitialsKeepTheirDistanceAndLeaveOutAPlayerWithoutAdvertising) {
   Player player;
   AllowInterstitials(player);

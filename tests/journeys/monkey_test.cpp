@@ -34,19 +34,31 @@ class Monkey {
   void Act() {
     const int roll = Between(0, 99);
     if (roll < 35) {
-      _player.TapAt(X(), Y());
+      const int x = X();
+      const int y = Y();
+      Note("tap at ({}, {})", x, y);
+      _player.TapAt(x, y);
     } else if (roll < 50) {
       Drag();
     } else if (roll < 58) {
+      Note("back");
       _player.Back();
     } else if (roll < 72) {
-      _player.Do("wait", {{"frames", Between(1, 120)}});
+      const int frames = Between(1, 120);
+      Note("wait {} frames", frames);
+      _player.Do("wait", {{"frames", frames}});
     } else if (roll < 76) {
-      _player.StayAway(Between(0, 3 * 24 * 3600));
+      const int seconds = Between(0, 3 * 24 * 3600);
+      Note("away for {} s", seconds);
+      _player.StayAway(seconds);
     } else if (roll < 80) {
-      _player.Do("clock", {{"seconds", Between(-2 * 24 * 3600, 2 * 24 * 3600)}});
+      const int seconds = Between(-2 * 24 * 3600, 2 * 24 * 3600);
+      Note("clock moved by {} s", seconds);
+      _player.Do("clock", {{"seconds", seconds}});
     } else if (roll < 82) {
-      _player.Restart(Between(0, 24 * 3600));
+      const int seconds = Between(0, 24 * 3600);
+      Note("restart after {} s", seconds);
+      _player.Restart(seconds);
     } else if (roll < 84) {
       ChangeLanguage();
     } else {
@@ -54,20 +66,42 @@ class Monkey {
     }
   }
 
+  // The last burst's actions, for a failure to show how the game got where it is.
+  std::string Story() const {
+    std::string story;
+    for (const std::string& line : _story) story += "\n  " + line;
+    return story;
+  }
+  void ForgetStory() { _story.clear(); }
+
  private:
   int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
   int X() { return Between(0, 639); }
   int Y() { return Between(0, 1135); }
 
+  // Noted before it is done, as it may end the game. Noting draws nothing, so a seed plays as it always did.
+  template <class... Args>
+  void Note(fmt::format_string<Args...> format, Args&&... args) {
+    _story.push_back(fmt::format(format, std::forward<Args>(args)...));
+  }
+
   void Drag() {
-    _player.Do("down", {{"x", X()}, {"y", Y()}});
-    for (int step = Between(1, 5); step > 0; --step) _player.Do("move", {{"x", X()}, {"y", Y()}});
-    _player.Do("up", {{"x", X()}, {"y", Y()}});
+    const auto to = [this](const char* command) {
+      const int x = X();
+      const int y = Y();
+      _story.back() += fmt::format(" {} ({}, {})", command, x, y);
+      _player.Do(command, {{"x", x}, {"y", y}});
+    };
+    Note("drag:");
+    to("down");
+    for (int step = Between(1, 5); step > 0; --step) to("move");
+    to("up");
   }
 
   // Through the settings, to one of the six other languages, unless a window or a tutorial keeps them out of reach.
   void ChangeLanguage() {
     const std::string row = fmt::format("Language{}", Between(0, 5));
+    Note("to the language of {}", row);
     for (const char* step : {"SettingsButton|Kitchen/Settings", "Paper/Language", row.c_str()}) {
       if (!TapSoon(step)) return;
     }
@@ -95,7 +129,9 @@ class Monkey {
     for (const Json& word : state["level"]["words"]) words.push_back(word["text"].Text());
     if (words.empty()) return;
     try {
-      _player.Trace(words[Between(0, static_cast<int>(words.size()) - 1)]);
+      const std::string& word = words[Between(0, static_cast<int>(words.size()) - 1)];
+      Note("trace {}", word);
+      _player.Trace(word);
     } catch (const std::runtime_error&) {
       // The letters changed under the finger, as they may after a shuffle.
     }
@@ -103,6 +139,7 @@ class Monkey {
 
   Player& _player;
   std::mt19937 _random;
+  std::vector<std::string> _story;
 };
 
 // Where the monkey starts: a first launch, or a save in the middle or near the end of the journey.
@@ -125,17 +162,23 @@ void PlayTheMonkey(Player& player, uint32_t seed, int bursts) {
   };
   Monkey monkey(player, seed);
   for (int burst = 0; burst < bursts; ++burst) {
-    // A burst starts where the last one's level was won, in the way to the next level, or every other time in play.
-    if (burst % 2 == 1) despiteQuits([&] { player.PlayOnward(); });
-    for (int action = 0; action < kBurst; ++action) {
-      try {
-        monkey.Act();
-      } catch (const GameEnded&) {
-        // The settings' quit button was hit; the game is opened again, as a player would.
+    SCOPED_TRACE(fmt::format("burst {}", burst));
+    monkey.ForgetStory();
+    try {
+      // A burst starts where the last one's level was won, in the way to the next level, or every other time in play.
+      if (burst % 2 == 1) despiteQuits([&] { player.PlayOnward(); });
+      for (int action = 0; action < kBurst; ++action) {
+        try {
+          monkey.Act();
+        } catch (const GameEnded&) {
+          // The settings' quit button was hit; the game is opened again, as a player would.
+        }
       }
+      EXPECT_GE(player.Pref("_hint").Int(), 0);
+      despiteQuits([&] { player.SolveLevel(); });
+    } catch (const std::exception& error) {
+      FAIL() << error.what() << "\nThe burst's actions:" << monkey.Story();
     }
-    EXPECT_GE(player.Pref("_hint").Int(), 0) << "after burst " << burst;
-    despiteQuits([&] { player.SolveLevel(); });
   }
 }
 

@@ -96,6 +96,8 @@ TypePlacement RewardedHelper::RewardedOffer() {
 
 bool RewardedHelper::Show(RewardFinish finish, TypePlacement placement, int value, Action coverClose) {
   _currentECpm = Advertising::GetPredictedEcpm(AdFormat::Rewarded);
+  // As for an interstitial: not while the last advertisement's cover still waits to hear that it closed.
+  if (_adsSplashScreenView && _adsSplashScreenView->IsShown()) return false;
   if (!platform::Ads().Show(AdFormat::Rewarded, PlacementName(placement))) return false;
   _finishRewardVideo = std::move(finish);
   _typePlacement = placement;

@@ -90,6 +90,9 @@ void InterstitialHelper::ShowInterstitialT(TypePlacement placement, Action conti
 }
 
 bool InterstitialHelper::Start(TypePlacement placement, Action coverClose) {
+  // The cover holds what follows the last advertisement until the game hears that it closed: another shown meanwhile
+  // would take the cover's place, and that would never come.
+  if (_adsSplashScreenView && _adsSplashScreenView->IsShown()) return false;
   if (!platform::Ads().Show(AdFormat::Interstitial, PlacementName(placement))) return false;
   frame::Services().CollapseExpandGameAds().SetBlock();
   _adsSplashScreenView->ReInit(std::move(coverClose));
