@@ -335,7 +335,7 @@ ProgressItemView* EventsDialog::GetProgressItemView(size_t index) const {
 }
 
 ShowEventsDialogAnimation* EventsDialog::OpeningAnimation() const {
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   if (_eventsDialogType != EventsDialogType::StartEvent || !item) return nullptr;
   for (const Ref<ShowEventsDialogAnimation>& animation : showEventsDialogAnimations) {
     if (animation && animation->eventId == item->EventId) return animation.Get();
