@@ -16,7 +16,7 @@ constexpr float kShrink = 0.3f;
 constexpr float kDeviation = 0.25f;
 constexpr int kPointsPerSegment = 10;
 // Where the places stand while the document gives no position: a row along the top of the cloth.
-constexpr float kDefaultSpacing = 96;
+constexpr float kDefaultSpacing = 72;
 constexpr float kIconSide = 56;
 
 std::function<bool()>& Hidden() {
