@@ -34,6 +34,12 @@ int Kills() {
   return asked ? std::atoi(asked) : 10;
 }
 
+// The runs that each take a level or a visitor to set up kill fewer times, unless asked for more.
+int RoundsOfSetUp() {
+  const char* asked = std::getenv("MORVANE_KILLS");
+  return asked ? std::atoi(asked) : 3;
+}
+
 // The coins that came in after a restart by the reports from `first` on, each from a prize or a gift that the next run
 // opened afresh: the wheel's spins, each naming its prize as it is paid (coins or a jackpot), a gift that a spin won,
 // the gifts of a weekly event's steps reached before the kill and taken after it, the welcome gift of a player back
@@ -297,7 +303,7 @@ TEST(NothingIsLost, ATownGiftEndedAtAnyFrameIsPaidOnceWithItsPieces) {
   player.SetPref("_firstLoading", false);
   player.SetRemote("MvStartSessionOpenLetters", 0);
   player.SetRemoteAsKept("MvGiftList", OneTownGift());
-  for (int kill = 0; kill < std::max(3, Kills() / 3); ++kill) {
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
     const int frames = static_cast<int>(random() % 600);
     SCOPED_TRACE(fmt::format("end {} at frame {} after the town's last word, seed {}", kill, frames, seed));
     player.SetPref("_currentLevelEn", kLastLevelOfKimberley);
@@ -346,7 +352,7 @@ TEST(NothingIsLost, AGoldenButterflysChestEndedAtAnyFrameLeavesAllItsCoins) {
       "mechanics_list": [{{"name": "golden_butterfly", "probability": 1, "reward_coins_amount": {}}}]}})",
                                            kChestCoins)));
   const auto isGolden = [](const StoredCell& cell) { return cell.value == "GoldenButterflyCoins"; };
-  for (int kill = 0; kill < std::max(3, Kills() / 3); ++kill) {
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
     const int frames = static_cast<int>(random() % 90);
     SCOPED_TRACE(fmt::format("end {} at frame {} of the chest, seed {}", kill, frames, seed));
     player.SetPref("_currentLevelEn", 20);
@@ -407,7 +413,7 @@ TEST(NothingIsLost, ATrainRunEndedAtAnyFrameLeavesItsLetterWithAllItsCoins) {
   player.SetRemote("MvStartSessionOpenLetters", 0);
   player.SetRemoteAsKept("MvTrainSettingsData",
                          Json::Parse(R"({"free_trains_lvl": 46, "max_trains_per_lvl": 1, "coins_per_word": 20})"));
-  for (int kill = 0; kill < std::max(3, Kills() / 3); ++kill) {
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
     const int frames = static_cast<int>(random() % 300);
     SCOPED_TRACE(fmt::format("end {} at frame {} of the level's start, seed {}", kill, frames, seed));
     player.SetPref("_currentLevelEn", 45);
@@ -470,7 +476,7 @@ TEST(NothingIsLost, ADecorationOnAWordJustFoundIsCollectedWhenTheGameEndsAtAnyFr
   });
   player.Quit();
   const auto isDecoration = [](const StoredCell& cell) { return cell.mechanic == kDecorationCell && !cell.open; };
-  for (int kill = 0; kill < std::max(3, Kills() / 3); ++kill) {
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
     const int frames = static_cast<int>(random() % 60);
     SCOPED_TRACE(fmt::format("end {} at frame {} after the word, seed {}", kill, frames, seed));
     // A fresh board of a crossword each time.
