@@ -102,6 +102,11 @@ void CustomGameScreenView::ShowMoment(int index) {
     _customGameViews[static_cast<size_t>(i)]->ShowMoment();
 }
 
+void CustomGameScreenView::Appear(int index) {
+  if (IsCustomViewElementsProhibited() || index < 0 || index >= static_cast<int>(kSlots)) return;
+  _customGameViews[static_cast<size_t>(index)]->Show();
+}
+
 int CustomGameScreenView::ShownCount() const {
   return static_cast<int>(std::ranges::count_if(_customGameViews, [](const auto& view) { return view->IsShown(); }));
 }
