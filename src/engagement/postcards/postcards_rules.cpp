@@ -13,7 +13,7 @@ DateTime NextRewardTime(DateTime lastTake, int changeHour) { return lastTake.Dat
 
 DateTime KnownLastTake(DateTime stored, DateTime now) { return stored - now > TimeSpan::FromDays(1) ? now : stored; }
 
-DailyRewardAmounts RewardFor(int finishedPictures, const remote::MvCollectionsData& document) {
+DailyRewardAmounts RewardFor(int finishedPictures, const MvCollectionsData& document) {
   const int multiplier = document.GetMultiplier(finishedPictures);
   // The document's multiplier may be any number: the coins stop at the most that a count holds.
   const int64_t video = std::clamp<int64_t>(int64_t{multiplier} * finishedPictures, std::numeric_limits<int>::min(),
