@@ -75,9 +75,9 @@ TEST_F(AdTestScreen, ShowsEachUnitWithItsNetworkAndShowsOneWithoutAWordToTheGame
   EXPECT_FALSE(player.Sees("AdCard/Banner"));
   EXPECT_THAT(Results("Banner"), StartsWith("Hidden\nShown"));
 
-  player.Tap("AdsTestScreen/Panel/Frame/Close");
+  player.Back();
   player.Wait(0.3f);
-  EXPECT_FALSE(player.Sees("AdsTestScreen/Panel/Frame/Paper/Units"));
+  EXPECT_FALSE(player.Sees("AdsTestScreen/Panel/Frame/Paper/Units")) << "The back key closes it.";
   EXPECT_TRUE(player.CanTap("TestDialog/Panel/Frame/Close")) << "The panel is there again.";
 }
 

@@ -4,6 +4,8 @@
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "engine/util/strings.h"
+#include "frame/device/hardware_buttons_controller.h"
+#include "frame/registry/manager_singletons.h"
 #include "platform/ads/ads_client.h"
 #include "ui/button.h"
 
@@ -31,6 +33,15 @@ void AdTestScreen::OnCreate() {
 }
 
 void AdTestScreen::Open() {
+  // The back key closes the screen, as it would the client's own, before it reaches the window under it.
+  auto* buttons = frame::Services().Find<frame::HardwareButtonsController>();
+  if (buttons && !std::exchange(_takesBackKey, true)) {
+    buttons->AddHandler(this, frame::HardwareButtonsController::kFullScreenPriority, [this] {
+      if (!GetNode().IsActive()) return false;
+      Close();
+      return true;
+    });
+  }
   GetNode().SetActive(true);
   Refresh();
   _refresh = Spawn(this, KeepFresh());

@@ -44,6 +44,7 @@ class AdTestScreen : public Component {
   std::array<UnitRow, kUnits> rows;
   Ref<Label> networks;
   TaskHandle _refresh;
+  bool _takesBackKey = false;
 };
 
 }  // namespace morvane::economy
