@@ -52,7 +52,24 @@ TEST_F(RemoteDocuments, InvalidOnesAreRefused) {
       {"{}", R"({"refresh_time_marks":[0,1441]})", R"({"refresh_time_marks":[-1]})"});
   ExpectRefused<MvDailyLevelBaseLevelMapping>({R"({"ranges":[]})"});
   ExpectRefused<CountryDecorationData>(
-      {R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})"});
+      {R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})",
+       R"({"countries_params":{"usa":{"decoration_word_interval":-2147483648}}})",
+       R"({"countries_params":{"usa":{"decoration_word_interval":2147483647}}})",
+       R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":1e20,"y":0}}]}}})",
+       R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":0,"y":-1e20}}]}}})"});
+  ExpectRefused<MvIncreaseSessionMechListData>({
+      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":1e30}]})",
+      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":1e12}]})",
+      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":-1}]})",
+  });
+  // The bounds leave room for the game's own values.
+  const auto decoration = Parsed<CountryDecorationData>(
+      R"({"countries_params":{"usa":{"decoration_word_interval":1000,
+          "decoration_elements":[{"name":"a.png","position":{"x":-2000,"y":2000}}]}}})");
+  EXPECT_EQ(decoration.CountrySettings().at(CountryDecorationData::CountryType::Usa).DecorationWordInterval, 1000);
+  const auto visits = Parsed<MvIncreaseSessionMechListData>(
+      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":100}]})");
+  EXPECT_EQ(visits.RetentionMechanics().GetGoldenButterflyMechanic()->MechanicRepeatTimerMultiplier, 100);
 }
 
 TEST_F(RemoteDocuments, LevelRulesPickTheirNumbers) {
