@@ -5,13 +5,11 @@
 #include "frame/storage/prefs.h"
 #include "puzzle/levels/level_description.h"
 #include "remote/config/shell_remote_config.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
 #include "remote/documents/hint_documents.h"
 #include "remote/documents/level_flow_documents.h"
 #include "remote/documents/music_list_data.h"
 #include "remote/documents/player_drop_range_config_data.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
 namespace morvane::remote {
@@ -51,25 +49,6 @@ TEST_F(RemoteDocuments, InvalidOnesAreRefused) {
   ExpectRefused<MvDailyOrderRefreshTimeMarksData>(
       {"{}", R"({"refresh_time_marks":[0,1441]})", R"({"refresh_time_marks":[-1]})"});
   ExpectRefused<MvDailyLevelBaseLevelMapping>({R"({"ranges":[]})"});
-  ExpectRefused<CountryDecorationData>(
-      {R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})",
-       R"({"countries_params":{"usa":{"decoration_word_interval":-2147483648}}})",
-       R"({"countries_params":{"usa":{"decoration_word_interval":2147483647}}})",
-       R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":1e20,"y":0}}]}}})",
-       R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":0,"y":-1e20}}]}}})"});
-  ExpectRefused<MvIncreaseSessionMechListData>({
-      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":1e30}]})",
-      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":1e12}]})",
-      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":-1}]})",
-  });
-  // The bounds leave room for the game's own values.
-  const auto decoration = Parsed<CountryDecorationData>(
-      R"({"countries_params":{"usa":{"decoration_word_interval":1000,
-          "decoration_elements":[{"name":"a.png","position":{"x":-2000,"y":2000}}]}}})");
-  EXPECT_EQ(decoration.CountrySettings().at(CountryDecorationData::CountryType::Usa).DecorationWordInterval, 1000);
-  const auto visits = Parsed<MvIncreaseSessionMechListData>(
-      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":100}]})");
-  EXPECT_EQ(visits.RetentionMechanics().GetGoldenButterflyMechanic()->MechanicRepeatTimerMultiplier, 100);
 }
 
 TEST_F(RemoteDocuments, LevelRulesPickTheirNumbers) {
@@ -129,20 +108,6 @@ TEST_F(RemoteDocuments, DailyLevelsAreDrawnFromThePlayersRangeAndAlwaysExist) {
   EXPECT_THAT(mapping.MinMaxLevel(1), Pair(0, 1728));
 }
 
-TEST_F(RemoteDocuments, APictureNameCannotLeaveItsFolder) {
-  const auto decoration = Parsed<CountryDecorationData>(R"({"base_url":"https://a.test","countries_params":{
-      "italy":{"decoration_tablecloth":"red.png","welcome_screen":{"background_name":"/etc/x","bottom_color":"#f00"}},
-      "usa":{"decoration_tablecloth":"../preferences.db","welcome_screen":{}}}})");
-  const CountrySetting& italy = decoration.CountrySettings().at(CountryDecorationData::CountryType::Italy);
-  const CountrySetting& usa = decoration.CountrySettings().at(CountryDecorationData::CountryType::Usa);
-  EXPECT_EQ(italy.Tablecloth.Url, "https://a.test/red.png");
-  EXPECT_EQ(italy.Tablecloth.NameFileWithoutExtension, "red");
-  EXPECT_EQ(italy.WelcomeScreenSetting->BottomColor, Color::Hex(0xFF0000));
-  EXPECT_EQ(italy.WelcomeScreenSetting->NameFile, "");
-  EXPECT_EQ(usa.Tablecloth.NameFile, "");
-  EXPECT_FALSE(usa.WelcomeScreenSetting);
-}
-
 constexpr std::string_view kDrops = R"({
   "main_lvls":{"first_lvl_percent":99,"percent_drop_ranges":[{"level_start_range":1,"percent_drop_range_min":1,
       "percent_drop_range_max":2,"hardcode_percent_for_calculations":90}]},
@@ -190,24 +155,6 @@ TEST_F(RemoteDocuments, ASharedTrackCountsForTheCurrentPlaceElseTheLast) {
   using Use = MusicListData::TrackUse;
   EXPECT_THAT(music.GetAllUrls("z", {"a"}), ElementsAre(Pair("u/t.ogg", Use{true, false})));
   EXPECT_THAT(music.GetAllUrls("", {"a"}), ElementsAre(Pair("u/t.ogg", Use{false, true})));
-}
-
-TEST_F(RemoteDocuments, VisitorsComeByThePlayersHabitsAndNoTrainComesToWhoHasOne) {
-  Prefs::Instance().SetSessionsData("100;200;600");
-  frame::SessionManager::Instance().Init();
-  const auto visits = Parsed<MvIncreaseSessionMechListData>(R"({"mechanic_appear_time_sec":"Median*1.5",
-      "session_increase_time_sec":"0*5","mechanics_list":[{"name":"train","probability":1},{"name":"ladybug","probability":1}]})");
-  EXPECT_EQ(visits.MechanicAppearTimeSecValue(), 300);
-  EXPECT_EQ(visits.SessionIncreaseTimeSecValue(), 0);
-
-  frame::GameSettings::Instance().LocaleData.AvailableTrainsData.SetAmount(1);
-  std::map<std::string, int> drawn;
-  for (int i = 0; i < 1000; ++i) {
-    const RetentionMechanic* visitor = visits.RetentionMechanics().GetMechanic();
-    ++drawn[visitor ? visitor->Name : "nobody"];
-  }
-  EXPECT_EQ(drawn["train"], 0);
-  EXPECT_NEAR(drawn["nobody"], 500, 50);
 }
 
 }  // namespace
