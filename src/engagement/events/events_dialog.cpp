@@ -166,7 +166,7 @@ void EventsDialog::ReInit(EventsDialogType eventsDialogType, bool isStartSession
   ReInitProgress();
   ReInitTexts();
 
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   iconImage->SetSprite({});
   backgroundImage->SetSprite({});
   if (item) {
@@ -218,7 +218,7 @@ void EventsDialog::UpdateTimer(int64_t seconds) {
 
 void EventsDialog::ReInitTexts() {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
   ui::SetText(*titleText, ui::Literal(item ? item->EventDialogTitle(language) : std::string()));
   const bool r = state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish();
@@ -272,7 +272,7 @@ void EventsDialog::ReInitItems() {
   _progressItemViews.clear();
 
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   // The chest is kept from one opening to the next: without an event it has no step to stand for.
   _chest->GetNode().SetActive(item != nullptr);
   if (!item) return;
@@ -335,7 +335,7 @@ ProgressItemView* EventsDialog::GetProgressItemView(size_t index) const {
 }
 
 ShowEventsDialogAnimation* EventsDialog::OpeningAnimation() const {
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   if (_eventsDialogType != EventsDialogType::StartEvent || !item) return nullptr;
   for (const Ref<ShowEventsDialogAnimation>& animation : showEventsDialogAnimations) {
     if (animation && animation->eventId == item->EventId) return animation.Get();
@@ -353,7 +353,7 @@ void EventsDialog::Show() {
   WeeklyEventsState& state = State();
   if (IsBallsActive()) AudioManager::Play(SoundType::RouletteStopJackpot);
   AudioManager::Play(SoundType::MvPopUpOrderIn);
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (item && state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish() &&
       !state.IsGetGiftIndex(item->ElementEventProgressBars.size() - 1)) {
     PlayFireworks();
@@ -396,7 +396,7 @@ void EventsDialog::ToCurrentPositionProgress() {
           .AppendCallback([this, c] {
             ui::SetText(*progressText, ui::Literal(c));
             if (!State().IsAnyAvailableGetGift()) return;
-            const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+            const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
             if (!item) return;
             for (size_t i = 0; i < item->ElementEventProgressBars.size(); ++i) {
               ProgressItemView* view = GetProgressItemView(i);
@@ -408,7 +408,7 @@ void EventsDialog::ToCurrentPositionProgress() {
 
 void EventsDialog::PlayAnimationFinger(size_t fromStep) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (!item) return;
   const auto& steps = item->ElementEventProgressBars;
   for (size_t i = fromStep; i < steps.size(); ++i) {
@@ -481,7 +481,7 @@ void EventsDialog::Close(bool fromController) {
 
 void EventsDialog::GetGifts(size_t indexProgressItem, Action callbackFinish) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (!item || indexProgressItem >= item->ElementEventProgressBars.size() ||
       item->ElementEventProgressBars[indexProgressItem].CurrentPoint > state.CurrentObjectsFound()) {
     if (callbackFinish) callbackFinish();
@@ -494,14 +494,14 @@ void EventsDialog::GetGifts(size_t indexProgressItem, Action callbackFinish) {
 
 void EventsDialog::GetGift(size_t indexProgressItem, Action callbackFinish) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   ProgressItemView* view = GetProgressItemView(indexProgressItem);
   if (!item || indexProgressItem >= item->ElementEventProgressBars.size() || state.IsGetGiftIndex(indexProgressItem) ||
       !view) {
     if (callbackFinish) callbackFinish();
     return;
   }
-  const remote::ElementEventProgressbar step = item->ElementEventProgressBars[indexProgressItem];
+  const ElementEventProgressbar step = item->ElementEventProgressBars[indexProgressItem];
   const std::string eventId = item->EventId;
   const bool isLast = indexProgressItem + 1 == item->ElementEventProgressBars.size();
   const economy::BoxOrigin origin{.position = view->BoxNode().WorldRect().Center(),
