@@ -14,6 +14,7 @@
 #include "engagement/events/events_feature.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engagement/postcards/postcards_feature.h"
+#include "engagement/trains/trains_feature.h"
 #include "engagement/visitors/visitors_feature.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "testpanel/testpanel_feature.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
   engagement::RegisterCountryPictures();
   engagement::RegisterEvents();
   engagement::postcards::RegisterPostcards();
+  engagement::RegisterTrains();
   testpanel::RegisterTestPanel();
 }
 

@@ -1,15 +1,13 @@
+#include "engagement/visitors/retention_documents.h"
 #include "engine/text/label.h"
-#include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 #include "testpanel/cheat_manager.h"
+#include "testpanel/panel_keys.h"
 #include "testpanel/test_dialog.h"
 #include "ui/window.h"
 
 namespace morvane::testpanel {
 namespace {
-
-using frame::Prefs;
 
 // The rows, by the names under which the tester's switches are stored.
 constexpr std::array<std::pair<const char*, const char*>, 4> kMechanicTypes{
@@ -28,7 +26,7 @@ bool& Switch(RetentionSwitches& switches, int index) {
 
 // The train's minutes of unlimited trains, which the tester does not change, as the remote document gives them.
 int TrainUnlimitMin() {
-  const std::optional<Json> document = Json::TryParse(remote::Config().MvIncreaseSessionMechList.ToString());
+  const std::optional<Json> document = Json::TryParse(engagement::kIncreaseSessionMechList.Shell().ToString());
   if (!document) return 0;
   for (const Json& mechanic : (*document)["mechanics_list"]) {
     if (mechanic["name"].Text() == "train") return mechanic["train_unlimit_min"].Int();
@@ -72,7 +70,7 @@ void TestDialog::LayoutRetention(ui::Box& rows) {
 // The switches are read as they stand, without rebuilding the document.
 void TestDialog::InitRetention() {
   for (int index = 0; index < std::ssize(kMechanicTypes); ++index) {
-    const bool on = Prefs::Instance().GetStateTestRetentionMechanic(kMechanicTypes[index].first);
+    const bool on = Keys().RetentionMechanicOn(kMechanicTypes[index].first);
     Switch(_retentionSwitches, index) = on;
     retentionMechanics[index]->SetOn(on);
     ColourRowLabel(*retentionMechanics[index], on);
@@ -81,7 +79,7 @@ void TestDialog::InitRetention() {
 }
 
 void TestDialog::RefreshRetention() {
-  const auto document = remote::Config().MvIncreaseSessionMechList.Data();
+  const auto document = engagement::kIncreaseSessionMechList.Data();
   RetentionParams& params = _retentionParams;
   params = {};
   params.includeLvl = std::to_string(document->MechanicIncludeLvlValue());
@@ -91,7 +89,7 @@ void TestDialog::RefreshRetention() {
   params.firstSessionMechanicDuration =
       std::to_string(document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec);
   // A document without a golden butterfly gives the neutral values that one switched off has.
-  const remote::RetentionMechanic* golden = document->RetentionMechanics().GetGoldenButterflyMechanic();
+  const engagement::RetentionMechanic* golden = document->RetentionMechanics().GetGoldenButterflyMechanic();
   if (_retentionSwitches.goldenButterfly && golden && golden->IsGoldenButterfly()) {
     params.rewardCoinsAmount = std::to_string(golden->RewardCoinsAmount);
     params.mechanicRepeatNumber = std::to_string(golden->MechanicRepeatNumber);
@@ -105,7 +103,7 @@ void TestDialog::RefreshRetention() {
 }
 
 void TestDialog::ChangeRetentionMechanicState(int index, bool on) {
-  Prefs::Instance().SetStateTestRetentionMechanic(kMechanicTypes[index].first, on);
+  Keys().SetRetentionMechanicOn(kMechanicTypes[index].first, on);
   Switch(_retentionSwitches, index) = on;
   ColourRowLabel(*retentionMechanics[index], on);
   if (index == kGoldenButterfly) goldenParams->SetActive(on);
@@ -122,7 +120,7 @@ void TestDialog::ChangeRetentionField(ui::TextField& field, std::string Retentio
 }
 
 void TestDialog::UpdateMvIncreaseSessionMechList() {
-  CheatManager::Instance().ApplyTestState(remote::Config().MvIncreaseSessionMechList,
+  CheatManager::Instance().ApplyTestState(engagement::kIncreaseSessionMechList.Shell(),
                                           RetentionDocument(_retentionParams, _retentionSwitches));
   RefreshRetention();
 }

@@ -6,9 +6,6 @@
 #include "economy/boxes/box_product.h"
 #include "engine/util/enums.h"
 #include "frame/storage/game_settings.h"
-#include "frame/storage/prefs.h"
-#include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane::economy {
 namespace {
@@ -37,11 +34,9 @@ bool GiftValue::IsValidForGenerate() const {
     case Hint: return IsIntroduced(owned.HintLetterData);
     case Pointer: return IsIntroduced(owned.HintPointerData);
     case Lightning: return IsIntroduced(owned.HintLightningData);
-    case Train:
-      return frame::Prefs::Instance().CurrentLevel() >=
-             remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel;
     case Spin:
-    case Collection: {
+    case Collection:
+    case Train: {
       const auto rule = MetRules().find(GiftValueType);
       return rule != MetRules().end() && rule->second();
     }

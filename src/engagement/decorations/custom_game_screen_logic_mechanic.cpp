@@ -70,7 +70,7 @@ void CustomGameScreenLogicMechanic::Apply() {
     return;
   }
 
-  const remote::CountrySetting* setting = SettingOf(_countryType);
+  const CountrySetting* setting = SettingOf(_countryType);
   const int collected = Stored().DecorationElementIndexActivate.Value();
   frame.ReInitState(*sprites, setting->ElementSettings);
   frame.ShowMoment(collected);
@@ -117,7 +117,7 @@ puzzle::BaseMechanicView* CustomGameScreenLogicMechanic::GetBaseMechanicView(puz
 
 void CustomGameScreenLogicMechanic::ReInitSkin(puzzle::BaseMechanicView& view) const {
   const auto country = static_cast<CountryType>(std::clamp(mechanics::Level().IndexFlag, 0, 14));
-  view.ChangeSkin("flag_" + std::string(remote::CountryDecorationData::ValueCountries().Name(country)));
+  view.ChangeSkin("flag_" + std::string(CountryDecorationData::ValueCountries().Name(country)));
 }
 
 void CustomGameScreenLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMechanicView& view) {
@@ -129,19 +129,34 @@ void CustomGameScreenLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::Ba
   Use(view);
 }
 
+void CustomGameScreenLogicMechanic::UseCellWithoutView(puzzle::LetterView& cell) {
+  cell.ClearMechanic();
+  if (!IsOn()) return;
+  if (const std::optional<int> index = Collect()) _customGameScreenView->Appear(*index);
+}
+
 void CustomGameScreenLogicMechanic::Use(puzzle::BaseMechanicView& view) {
   if (_forMechanicsRectTransform) view.GetNode().SetParent(*_forMechanicsRectTransform, Keep::WorldPlace);
-  frame::ValueData<int>& collected = Stored().DecorationElementIndexActivate;
-  const int index = collected.Value();
-  if (index >= decoration_rules::kElementsPerCountry) {
+  const std::optional<int> index = Collect();
+  if (!index) {
     view.ReturnInPool();
     return;
   }
+  _customGameScreenView->FlyToCustomGameViewAndActivate(view, *index);
+}
+
+std::optional<int> CustomGameScreenLogicMechanic::Collect() {
+  frame::ValueData<int>& collected = Stored().DecorationElementIndexActivate;
+  const int index = collected.Value();
+  if (index >= decoration_rules::kElementsPerCountry) return std::nullopt;
   collected.SetValue(index + 1);
-  _customGameScreenView->FlyToCustomGameViewAndActivate(view, index);
+  // The letter was stored open with its decoration as the word was found; without this, a game that ends before the
+  // next word would win the decoration again at the next start.
+  mechanics::Level().Save();
   analytics::DecorElementsGetFlagReportEvent::Send(
-      std::string(remote::CountryDecorationData::ValueCountries().Name(_countryType)),
-      *mechanics::Level().CurrentTownGame, index);
+      std::string(CountryDecorationData::ValueCountries().Name(_countryType)), *mechanics::Level().CurrentTownGame,
+      index);
+  return index;
 }
 
 }  // namespace morvane::engagement

@@ -2,7 +2,6 @@
 
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
-#include "frame/storage/game_settings.h"
 #include "frame/util/vector3_path.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
@@ -19,6 +18,11 @@ constexpr int kPointsPerSegment = 10;
 // Where the places stand while the document gives no position: a row along the top of the cloth.
 constexpr float kDefaultSpacing = 72;
 constexpr float kIconSide = 56;
+
+std::function<bool()>& Hidden() {
+  static std::function<bool()> isHidden;
+  return isHidden;
+}
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void CustomGameView::ShowMoment() {
   GetNode().SetActive(true);
 }
 
-void CustomGameView::ReInitState(const Sprite& sprite, const remote::ElementSetting& setting) {
+void CustomGameView::ReInitState(const Sprite& sprite, const ElementSetting& setting) {
   _icon->SetSprite(sprite);
   // Small enough that six fit the row, whatever size they were drawn at.
   const Vec2 size = sprite.Size();
@@ -65,9 +69,9 @@ Tween CustomGameView::Show() {
   return _show;
 }
 
-bool CustomGameScreenView::IsCustomViewElementsProhibited() {
-  return !frame::GameSettings::Instance().LocaleDataBase.TestLevelCustomizationElementsVisibility.Value();
-}
+bool CustomGameScreenView::IsCustomViewElementsProhibited() { return Hidden() && Hidden()(); }
+
+void CustomGameScreenView::SetHidden(std::function<bool()> isHidden) { Hidden() = std::move(isHidden); }
 
 void CustomGameScreenView::OnCreate() {
   GetNode().SetTakesInput(false);
@@ -85,7 +89,7 @@ void CustomGameScreenView::ReInit() {
 }
 
 void CustomGameScreenView::ReInitState(const std::vector<Sprite>& sprites,
-                                       const std::vector<remote::ElementSetting>& settings) {
+                                       const std::vector<ElementSetting>& settings) {
   if (IsCustomViewElementsProhibited() || sprites.empty()) return;
   for (size_t i = 0; i < kSlots && i < sprites.size() && i < settings.size(); ++i) {
     _customGameViews[i]->ReInitState(sprites[i], settings[i]);
@@ -96,6 +100,11 @@ void CustomGameScreenView::ShowMoment(int index) {
   if (IsCustomViewElementsProhibited()) return;
   for (int i = 0; i < index && i < static_cast<int>(kSlots); ++i)
     _customGameViews[static_cast<size_t>(i)]->ShowMoment();
+}
+
+void CustomGameScreenView::Appear(int index) {
+  if (IsCustomViewElementsProhibited() || index < 0 || index >= static_cast<int>(kSlots)) return;
+  _customGameViews[static_cast<size_t>(index)]->Show();
 }
 
 int CustomGameScreenView::ShownCount() const {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "remote/documents/country_decoration_data.h"
 
 namespace morvane {
 class Image;
@@ -23,7 +24,7 @@ class CustomGameView : public Component {
  public:
   void Hide();
   void ShowMoment();
-  void ReInitState(const Sprite& sprite, const remote::ElementSetting& setting);
+  void ReInitState(const Sprite& sprite, const engagement::ElementSetting& setting);
   // The decoration appears at its place with a burst, fading in as it grows.
   Tween Show();
   Node& Point() const { return GetNode(); }
@@ -43,13 +44,16 @@ class CustomGameScreenView : public Component {
 
   // Off while the tester's switch hides the decorations.
   static bool IsCustomViewElementsProhibited();
+  static void SetHidden(std::function<bool()> isHidden);
 
   void ReInit();
-  void ReInitState(const std::vector<Sprite>& sprites, const std::vector<remote::ElementSetting>& settings);
+  void ReInitState(const std::vector<Sprite>& sprites, const std::vector<engagement::ElementSetting>& settings);
   // The first `index` places show at once.
   void ShowMoment(int index);
   // Flies the marker into place `index`, where the decoration then appears; the marker goes back to its pool.
   void FlyToCustomGameViewAndActivate(puzzle::BaseMechanicView& marker, int index);
+  // Place `index` takes its decoration without a flight, as a restored level gives it.
+  void Appear(int index);
   int ShownCount() const;
 
   float stepDuration = 0.0012f;

@@ -6,6 +6,7 @@
 #include "economy/gifts/gift.h"
 #include "economy/remuneration/gift_value_handlers.h"
 #include "economy/remuneration/remuneration_view.h"
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engagement/postcards/postcards_button.h"
@@ -23,7 +24,6 @@
 #include "puzzle/controls/flag_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/cloud/game_state.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/links/dynamic_link_manager.h"
 #include "remote/share/share_render.h"
 #include "ui/button.h"
@@ -107,10 +107,14 @@ void RegisterGiftHandler() {
 
 void RegisterKitchen() {
   meta::KitchenHooks& kitchen = meta::Kitchen();
-  kitchen.slots[meta::KitchenSlot::Postcards] = [](meta::KitchenController& home, Node& slot) {
-    home.AddBlockable(*slot.Add<PostcardsButton>().button);
-  };
-  kitchen.released.emplace(meta::ReleasedTurn::Postcards, [](meta::KitchenController&) {
+  kitchen.slots.push_back({.name = "PostcardsSlot",
+                           .column = meta::KitchenColumn::Left,
+                           .row = 0,
+                           .build = [](meta::KitchenController& home, Node& slot) {
+                             home.AddBlockable(*slot.Add<PostcardsButton>().button);
+                           }});
+  // The first turn: the other buttons' tutorials wait while this one shows.
+  kitchen.released.emplace(0, [](meta::KitchenController&) {
     if (PostcardsButton* button = PostcardsButton::Current()) {
       button->PlayTutorialIfNeed();
       button->ReminderAnimation();
@@ -138,7 +142,7 @@ void RegisterTutorials() {
     targets.push_back(&dialog->GetAmountFinishedView());
   });
   // On the game screen, the kitchen's button once the player owns a piece and the tutorials have begun.
-  dialogs::SetFeatureActivity(dialogs::FeatureActivity::PostcardsInKitchenDue, [] {
+  dialogs::AddFeatureActivity(dialogs::FeatureActivity::KitchenButtonTutorialDue, [] {
     const std::shared_ptr<CollectionsModel> model = CollectionsModel::Current();
     return model->IsAvailableTutorial() && model->GetCollections().IsAnyVisible();
   });
@@ -171,13 +175,13 @@ void RegisterLinksAndSharing() {
   remote::ShareRender::SetCardProvider({
       .title =
           [](const remote::SharedPostcard& postcard, Label& title) {
-            const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
-            ui::SetText(title, country ? std::string(remote::CountryDecorationData::TypeDomains().Name(*country))
-                                       : postcard.package);
+            const auto country = CountryDecorationData::ValueCountries().Parse(postcard.package);
+            ui::SetText(title,
+                        country ? std::string(CountryDecorationData::TypeDomains().Name(*country)) : postcard.package);
           },
       .flag =
           [](const remote::SharedPostcard& postcard) {
-            const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
+            const auto country = CountryDecorationData::ValueCountries().Parse(postcard.package);
             return country ? Sprite(puzzle::FlagView::CountrySprite(static_cast<int>(*country))) : Sprite();
           },
       .picture =

@@ -5,9 +5,9 @@
 
 #include "dialogs/tutorials/base_custom_tutorial.h"
 #include "engagement/trains/train_rules.h"
+#include "engagement/trains/train_settings_data.h"
 #include "presentation/audio/sound_handle.h"
 #include "puzzle/mechanics/base_mechanic_with_pool.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane {
 class Image;
@@ -73,8 +73,10 @@ class TrainLogicMechanic : public puzzle::BaseMechanicWithPool {
   void TrainStep(bool isFirst);
   void GoByWord(const std::vector<puzzle::LetterView*>& word, bool isFirst);
   void LaunchTrain(const std::vector<puzzle::LetterView*>& word);
-  void OpenCell(puzzle::LetterView& cell);
-  void CoinStep(puzzle::LetterView& cell);
+  // The train's letter, with the coins that it leaves on `coins`.
+  void OpenCell(const Ref<puzzle::LetterView>& cell, const std::vector<Ref<puzzle::LetterView>>& coins);
+  void OweCoin(puzzle::LetterView& cell);
+  void ShowCoin(puzzle::LetterView& cell);
   void RefreshParams();
   bool IsUnlimited() const;
 
@@ -82,7 +84,7 @@ class TrainLogicMechanic : public puzzle::BaseMechanicWithPool {
   Ref<Node> _trainsLayer;
   Ref<Node> _tutorialLayer;
   Ref<TrainMechanicTutorial> _tutorial;
-  remote::MvTrainSettingsData _params;
+  engagement::MvTrainSettingsData _params;
   std::vector<puzzle::LetterView*> _allLetterViews;
   std::set<puzzle::Mechanic> _mechanicsBlackList;
   presentation::SoundHandle _moveSound;

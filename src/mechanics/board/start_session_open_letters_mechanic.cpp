@@ -10,7 +10,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
 #include "frame/device/hardware_buttons_controller.h"
-#include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/storage/storage.h"
 #include "frame/world/town.h"
@@ -19,11 +18,9 @@
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "puzzle/controls/board_with_rope.h"
 #include "puzzle/flow/game_controller.h"
-#include "puzzle/grid/salver_words.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane::mechanics {
 namespace {
@@ -32,6 +29,11 @@ using frame::Prefs;
 
 constexpr float kFirstLetter = 0.8f;
 constexpr float kBetweenLetters = 0.3f;
+
+std::vector<std::function<bool()>>& GiveWays() {
+  static std::vector<std::function<bool()>> giveWays;
+  return giveWays;
+}
 
 }  // namespace
 
@@ -55,23 +57,19 @@ bool StartSessionOpenLettersMechanic::IsNotBlock() {
          !frame::Services().HardwareButtonsController().Block();
 }
 
-bool StartSessionOpenLettersMechanic::IsUsedEasyStartMechanic() {
-  const auto& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
-  if (trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic()) return true;
-  // The first trains are given, with their tutorial, at the start of a level with nothing open: the letters would
-  // take that level from them, so they give way to the trains as they do once the player owns some.
-  const remote::MvTrainSettingsData& params = *remote::Config().MvTrainSettingsData.Data();
-  const bool freeTrainsDue = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.Value() &&
-                             params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
-                             Prefs::Instance().CurrentLevel() + 1 >= params.FreeTrainsStartLevel;
-  return freeTrainsDue && std::ranges::none_of(Grid().LetterViews(), &puzzle::Cell::IsSuccessLetter);
+void StartSessionOpenLettersMechanic::AddGiveWay(std::function<bool()> takesLevel) {
+  GiveWays().push_back(std::move(takesLevel));
+}
+
+bool StartSessionOpenLettersMechanic::GivesWay() {
+  return std::ranges::any_of(GiveWays(), [](const std::function<bool()>& takesLevel) { return takesLevel(); });
 }
 
 Task<> StartSessionOpenLettersMechanic::ActivateMechanic(int closedAtStart, int level, int count) {
   _isActivityTask = true;
   auto* self = this;
   co_await Until([self] { return IsNotBlock() && Play().GameActivity() && !self->_boardWithRope.IsPlaying(); });
-  if (Prefs::Instance().CurrentLevel() != level || IsUsedEasyStartMechanic()) co_return;
+  if (Prefs::Instance().CurrentLevel() != level || GivesWay()) co_return;
   // Letters that the player opened meanwhile would make the gift a surprise of the wrong kind.
   const int closed = static_cast<int>(ClosedCells().size());
   if (count >= closed || closed < closedAtStart) co_return;

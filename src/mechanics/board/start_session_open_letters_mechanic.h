@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/action.h"
 #include "engine/task/task.h"
 #include "engine/util/date_time.h"
@@ -25,11 +27,14 @@ class StartSessionOpenLettersMechanic : public puzzle::BaseMechanic {
   void OpenLetters(int count, bool onlyEmptyLetters, Action onComplete = {});
 
   static DateTime GetNextEveryDateTime();
+  // The letters give way on a level that a feature takes for itself as it starts (the trains, which run only over a
+  // board with nothing open): while one of these says so, the day's letters wait.
+  static void AddGiveWay(std::function<bool()> takesLevel);
 
  private:
   Task<> ActivateMechanic(int closedAtStart, int level, int count);
   static bool IsNotBlock();
-  static bool IsUsedEasyStartMechanic();
+  static bool GivesWay();
   void GameActivity(bool state);
 
   puzzle::BoardWithRope& _boardWithRope;

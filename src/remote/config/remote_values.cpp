@@ -2,7 +2,6 @@
 
 #include "remote/config/feature_document.h"
 #include "remote/documents/attribution_events_whitelist.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
 #include "remote/documents/daily_order_documents.h"
 #include "remote/documents/gift_documents.h"
@@ -10,7 +9,6 @@
 #include "remote/documents/level_flow_documents.h"
 #include "remote/documents/music_list_data.h"
 #include "remote/documents/player_drop_range_config_data.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/documents/rewarded_ads_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
@@ -34,8 +32,13 @@ struct Registrar {
     shells.push_back(&shell);
   }
 
+  void operator()(FloatShellRemoteConfig& shell, const char* key, float value) const {
+    shell.Define(key, value);
+    shells.push_back(&shell);
+  }
+
   template <class T>
-    requires(!std::same_as<T, int>)
+    requires(!std::same_as<T, int> && !std::same_as<T, float>)
   void operator()(GenericShellRemoteConfig<T>& shell, const char* key, const std::type_identity_t<T>& value) const {
     shell.Define(key, value);
     shells.push_back(&shell);
@@ -184,10 +187,7 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvFlightBetweenCities), true);
   add(KEYED(MvGrandTourChooseCity), true);
   add(KEYED(MvGrandTourCongratulation), true);
-  add(KEYED(MvCountryDecoration));
   add(KEYED(MvMusicList));
-  add(KEYED(MvIncreaseSessionMechList));
-  add(KEYED(MvTrainSettingsData));
 
   // Advertising.
   add(KEYED(MvBannerLevelStart), 40);
