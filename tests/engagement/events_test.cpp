@@ -279,6 +279,37 @@ TEST_F(WeeklyEventsStateTest, StartsOnlyOnceThePicturesAreStoredAndNotAgainWhile
   EXPECT_EQ(state.CurrentObjectsFound(), 0);
 }
 
+// A goal or a count that the game can never have stored reads as one it can: the count as none found, the goal as
+// the largest, so that no gift opens unearned and adding one more runs over nothing. Each key warns once.
+TEST_F(WeeklyEventsStateTest, ADamagedGoalOrCountReadsWithinWhatTheGameStoresAndWarnsOnce) {
+  state.Reload();
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
+  StorePictures(*data.Find("a"));
+  ASSERT_TRUE(state.UpdateState("a", DateTime(2026, 3, 4, 4), data, Monday()));
+  const int largest = 100'000 * 15;
+  for (const int damaged : {std::numeric_limits<int>::min(), -1, 100'000'001, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(damaged);
+    frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", damaged);
+    EXPECT_EQ(state.CurrentObjectsFound(), 0);
+    state.SetCurrentObjectsFound(state.CurrentObjectsFound() + 1);
+    EXPECT_EQ(state.CurrentObjectsFound(), 1);
+  }
+  for (const int damaged : {std::numeric_limits<int>::min(), -1, largest + 1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(damaged);
+    frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", damaged);
+    EXPECT_EQ(state.AmountObjectsForFinish(), largest);
+    EXPECT_FALSE(state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish());
+  }
+  frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", largest);
+  EXPECT_EQ(state.AmountObjectsForFinish(), largest) << "The largest goal is one that a document may set.";
+
+  frame::Storage::DeleteAll();
+  log::Capture capture;
+  frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", -5);
+  for (int read = 0; read < 3; ++read) state.CurrentObjectsFound();
+  EXPECT_THAT(capture.warnings, testing::ElementsAre(testing::HasSubstr("_currentObjectsFoundWeeklyEventsState")));
+}
+
 TEST_F(WeeklyEventsStateTest, AnEventStartedWhileTheClockWasFarAheadEndsOnceItComesBack) {
   state.Reload();
   const MvWeeklyEventsData data = Parsed(
@@ -324,37 +355,6 @@ TEST_F(WeeklyEventsStateTest, LinksPlantedInTheEventsFolderTakeNoCleanUpOutsideI
   EXPECT_THAT(files::List(outside.Path()), ElementsAre(outside / "Old", outside / "stale.png"));
   EXPECT_EQ(files::Read(outside / "Old" / "head.png"), "kept");
   EXPECT_FALSE(std::filesystem::is_symlink(folder));
-}
-
-// A goal or a count that the game can never have stored reads as one it can: the count as none found, the goal as
-// the largest, so that no gift opens unearned and adding one more runs over nothing. Each key warns once.
-TEST_F(WeeklyEventsStateTest, ADamagedGoalOrCountReadsWithinWhatTheGameStoresAndWarnsOnce) {
-  state.Reload();
-  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
-  StorePictures(*data.Find("a"));
-  ASSERT_TRUE(state.UpdateState("a", DateTime(2026, 3, 4, 4), data, Monday()));
-  const int largest = 100'000 * 15;
-  for (const int damaged : {std::numeric_limits<int>::min(), -1, 100'000'001, std::numeric_limits<int>::max()}) {
-    SCOPED_TRACE(damaged);
-    frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", damaged);
-    EXPECT_EQ(state.CurrentObjectsFound(), 0);
-    state.SetCurrentObjectsFound(state.CurrentObjectsFound() + 1);
-    EXPECT_EQ(state.CurrentObjectsFound(), 1);
-  }
-  for (const int damaged : {std::numeric_limits<int>::min(), -1, largest + 1, std::numeric_limits<int>::max()}) {
-    SCOPED_TRACE(damaged);
-    frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", damaged);
-    EXPECT_EQ(state.AmountObjectsForFinish(), largest);
-    EXPECT_FALSE(state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish());
-  }
-  frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", largest);
-  EXPECT_EQ(state.AmountObjectsForFinish(), largest) << "The largest goal is one that a document may set.";
-
-  frame::Storage::DeleteAll();
-  log::Capture capture;
-  frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", -5);
-  for (int read = 0; read < 3; ++read) state.CurrentObjectsFound();
-  EXPECT_THAT(capture.warnings, testing::ElementsAre(testing::HasSubstr("_currentObjectsFoundWeeklyEventsState")));
 }
 
 TEST_F(WeeklyEventsStateTest, TwoEventsThatShowTheSamePicturesEachGetThemInTheirOwnFolder) {
