@@ -136,8 +136,8 @@ void PostcardsDialog::Layout(ui::Window& window) {
   line.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .size = {36, 36}});
   Label& time =
       line.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 26), .size = {0, 40}, .grow = Label::Grow::Width});
-  delay.timerTextView =
-      &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds);
+  delay.timerTextView = &time.GetNode().Add<frame::TimerTextView>(
+      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds, frame::TimerTextView::Days::Shown);
 
   touchBlocker = page.Add<Touchable>({.name = "Blocker", .at = ui::Fill()}).GetNode();
   loadingProgress = page.Group({.name = "Loading", .at = ui::Center(0, 40), .size = {164, 164}}).GetNode();
