@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
@@ -174,6 +175,29 @@ TEST(WelcomeDecorations, TurkeysBalloonsAndSunStandClearOfTheFlagsOnAPhoneAndATa
     }
     player.Quit();
   }
+}
+
+// A damaged count of the words before the next decoration starts afresh, and the new country's level carries them.
+TEST_F(CountryPictures, ADamagedCountOfWordsBeforeADecorationStartsAfresh) {
+  player.SetRemote("MvCountryDecoration", Decoration(kLastLevelOfItaly + 2));
+  player.SetPref("ldb_decoration_word_interval", std::numeric_limits<int>::min());
+  player.PlayOnward();
+  player.Wait(2);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the welcome to South Africa", [&] { return WelcomeShows(); });
+  player.Tap("WelcomeScreen/Tap");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfItaly + 1);
+  const int count = player.Pref("ldb_decoration_word_interval").Int();
+  EXPECT_TRUE(count >= 0 && count <= 2) << count;
+  player.WaitUntil("a decoration's letter", [&] {
+    if (!player.Reports("decor_elements_get_flag").empty()) return true;
+    const std::vector<std::string> words = player.UnsolvedWords();
+    if (words.empty()) throw std::runtime_error("the level ended without a decoration");
+    player.Trace(words.front());
+    player.Wait(0.5f);
+    return false;
+  });
 }
 
 // A document that names a path outside the pictures' folders writes nothing there, and the game plays on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engagement/country_pictures/country_decoration_data.h"
@@ -43,6 +44,7 @@ class CustomGameScreenView : public Component {
 
   // Off while the tester's switch hides the decorations.
   static bool IsCustomViewElementsProhibited();
+  static void SetHidden(std::function<bool()> isHidden);
 
   void ReInit();
   void ReInitState(const std::vector<Sprite>& sprites, const std::vector<engagement::ElementSetting>& settings);
@@ -50,6 +52,8 @@ class CustomGameScreenView : public Component {
   void ShowMoment(int index);
   // Flies the marker into place `index`, where the decoration then appears; the marker goes back to its pool.
   void FlyToCustomGameViewAndActivate(puzzle::BaseMechanicView& marker, int index);
+  // Place `index` takes its decoration without a flight, as a restored level gives it.
+  void Appear(int index);
   int ShownCount() const;
 
   float stepDuration = 0.0012f;
