@@ -1,5 +1,6 @@
 #include "testpanel/cheat_manager.h"
 
+#include "engagement/visitors/retention_documents.h"
 #include "engine/core/log.h"
 #include "frame/storage/storage.h"
 #include "remote/config/remote_configs_manager.h"
@@ -30,7 +31,7 @@ CheatManager::CheatManager() {
                          &config.MvExactWordPosition,
                          &config.MvAlternateLetteringIsActive,
                          &config.MvUsualLvlSortAlphabet,
-                         &config.MvIncreaseSessionMechList,
+                         &engagement::kIncreaseSessionMechList.Shell(),
                          &config.MvBaseHintLogic};
   UpdateCheatActivity();
   config.SubscribeEventUpdateChangeStateValuesEvent(this, [this] { UpdateCheatActivity(); });

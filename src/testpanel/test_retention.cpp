@@ -1,6 +1,6 @@
+#include "engagement/visitors/retention_documents.h"
 #include "engine/text/label.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 #include "testpanel/cheat_manager.h"
 #include "testpanel/panel_keys.h"
 #include "testpanel/test_dialog.h"
@@ -26,7 +26,7 @@ bool& Switch(RetentionSwitches& switches, int index) {
 
 // The train's minutes of unlimited trains, which the tester does not change, as the remote document gives them.
 int TrainUnlimitMin() {
-  const std::optional<Json> document = Json::TryParse(remote::Config().MvIncreaseSessionMechList.ToString());
+  const std::optional<Json> document = Json::TryParse(engagement::kIncreaseSessionMechList.Shell().ToString());
   if (!document) return 0;
   for (const Json& mechanic : (*document)["mechanics_list"]) {
     if (mechanic["name"].Text() == "train") return mechanic["train_unlimit_min"].Int();
@@ -79,7 +79,7 @@ void TestDialog::InitRetention() {
 }
 
 void TestDialog::RefreshRetention() {
-  const auto document = remote::Config().MvIncreaseSessionMechList.Data();
+  const auto document = engagement::kIncreaseSessionMechList.Data();
   RetentionParams& params = _retentionParams;
   params = {};
   params.includeLvl = std::to_string(document->MechanicIncludeLvlValue());
@@ -89,7 +89,7 @@ void TestDialog::RefreshRetention() {
   params.firstSessionMechanicDuration =
       std::to_string(document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec);
   // A document without a golden butterfly gives the neutral values that one switched off has.
-  const remote::RetentionMechanic* golden = document->RetentionMechanics().GetGoldenButterflyMechanic();
+  const engagement::RetentionMechanic* golden = document->RetentionMechanics().GetGoldenButterflyMechanic();
   if (_retentionSwitches.goldenButterfly && golden && golden->IsGoldenButterfly()) {
     params.rewardCoinsAmount = std::to_string(golden->RewardCoinsAmount);
     params.mechanicRepeatNumber = std::to_string(golden->MechanicRepeatNumber);
@@ -120,7 +120,7 @@ void TestDialog::ChangeRetentionField(ui::TextField& field, std::string Retentio
 }
 
 void TestDialog::UpdateMvIncreaseSessionMechList() {
-  CheatManager::Instance().ApplyTestState(remote::Config().MvIncreaseSessionMechList,
+  CheatManager::Instance().ApplyTestState(engagement::kIncreaseSessionMechList.Shell(),
                                           RetentionDocument(_retentionParams, _retentionSwitches));
   RefreshRetention();
 }

@@ -16,8 +16,6 @@
 namespace morvane::engagement {
 namespace {
 
-using remote::MvWeeklyEventsData;
-using remote::WeeklyEventsListItem;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -139,7 +137,7 @@ TEST(WeeklyEventsSchedule, AnEventRunsToTheChangeHourAfterItsLastDayInARow) {
       {"nothing today", {"A", "", "A", "A", "A", "A", "A"}, Monday(), "", Monday()},
   };
   for (const Case& c : cases) {
-    remote::WeeklyEventsSchedule schedule;
+    WeeklyEventsSchedule schedule;
     for (size_t day = 0; day < 7; ++day) schedule.Days[day] = c.days[day];
     const auto run = schedule.GetFinishDateTime(c.now, 4);
     EXPECT_EQ(run.nameEvent, c.name) << c.what;

@@ -22,7 +22,7 @@ std::string Png(std::uint8_t shade) {
 class CountryPictures : public test::FreshStores {
  protected:
   static void Settle() { test::RunFramesWithWorkers(60); }
-  remote::PictureSetting Named(std::string_view name) const { return {server.Url("/pics"), name}; }
+  PictureSetting Named(std::string_view name) const { return {server.Url("/pics"), name}; }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const files::Path& file : files::List(loader.ParentFolder())) names.push_back(file.filename().string());
@@ -128,7 +128,7 @@ TEST_F(CountryPictures, KeepingOneCountryLetsGoOfEveryOther) {
 }
 
 TEST_F(CountryPictures, ACountrysDecorationsComeAsOneListOnlyOnceAllTheirFilesAreThere) {
-  std::vector<remote::ElementSetting> elements;
+  std::vector<ElementSetting> elements;
   for (int i = 0; i < 6; ++i) {
     const std::string name = fmt::format("za_{}.png", i);
     if (i != 5) server.Serve("/pics/" + name, Png(static_cast<std::uint8_t>(i * 30)));

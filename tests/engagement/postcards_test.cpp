@@ -82,7 +82,7 @@ TEST(CollectionsDocument, RefusesWhatItCannotHoldAndKeepsTheRestAsWritten) {
       {R"({"collections_list": [{"collection_id": "a", "collection_elements": [{"package_elements": [1]}]}]})", false},
   };
   for (const Case& entry : cases) {
-    remote::MvCollectionsData data;
+    MvCollectionsData data;
     bool accepted = true;
     try {
       data.Parse(Json::Parse(entry.text));
@@ -92,27 +92,27 @@ TEST(CollectionsDocument, RefusesWhatItCannotHoldAndKeepsTheRestAsWritten) {
     EXPECT_EQ(accepted, entry.accepted) << entry.text;
   }
 
-  remote::MvCollectionsData data;
+  MvCollectionsData data;
   data.Parse(Json::Parse(kDocument));
-  const remote::CollectionPackageData& pasta = data.Collections.at(1).Packages.at(0);
+  const CollectionPackageData& pasta = data.Collections.at(1).Packages.at(0);
   EXPECT_THAT(pasta.Names, ElementsAre("p0", "p1", "p2", "p3")) << "Only the first four names are pictures.";
-  remote::MvCollectionsData few;
+  MvCollectionsData few;
   few.Parse(Json::Parse(R"({"collections_list": [{"collection_id": "a", "collection_elements": [
       {"package_id": "p", "package_elements": ["x"]}]}]})"));
   EXPECT_THAT(few.Collections[0].Packages[0].Names, ElementsAre("x", "", "", ""));
 }
 
 TEST(CollectionsDocument, TheDailyMultiplierIsThatOfTheHighestRowReached) {
-  remote::MvCollectionsData data;
+  MvCollectionsData data;
   data.Parse(Json::Parse(kDocument));
   const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {4, 2}, {5, 3}, {100, 3}};
   for (const auto& [amount, multiplier] : cases) EXPECT_EQ(data.GetMultiplier(amount), multiplier) << amount;
-  remote::MvCollectionsData higher;
+  MvCollectionsData higher;
   higher.Parse(Json::Parse(R"({"collection_daily_multiplier": [{"multiplier": 4, "min_elements_start_range": 1},
                                                                   {"multiplier": 6, "min_elements_start_range": 3}]})"));
   EXPECT_EQ(higher.GetMultiplier(0), 2);
   EXPECT_EQ(higher.GetMultiplier(3), 6);
-  EXPECT_EQ(remote::MvCollectionsData().GetMultiplier(7), 2);
+  EXPECT_EQ(MvCollectionsData().GetMultiplier(7), 2);
 }
 
 TEST_F(Postcards, TheTreeNamesItsKeysAndKindsFromTheDocument) {
@@ -317,7 +317,7 @@ TEST(DailyReward, ComesBackAtTheChangeHourOfTheNextDay) {
       {DateTime(), 0, DateTime().AddDays(1)},
   };
   for (const Case& entry : cases) EXPECT_EQ(NextRewardTime(entry.take, entry.hour), entry.next) << entry.hour;
-  remote::MvCollectionsData data;
+  MvCollectionsData data;
   data.Parse(Json::Parse(R"({"collection_daily_multiplier": [{"multiplier": 2, "min_elements_start_range": 1},
                                                                {"multiplier": 3, "min_elements_start_range": 5}]})"));
   const DailyRewardAmounts three = RewardFor(3, data);

@@ -4,6 +4,7 @@
 
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/gifts/gift.h"
+#include "engagement/trains/train_settings_data.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/util/crypto.h"
@@ -15,7 +16,6 @@
 #include "platform/services.h"
 #include "remote/cloud/game_state.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/links/dynamic_link_manager.h"
 #include "support/fresh_stores.h"
 
@@ -59,7 +59,7 @@ TEST_F(TrainsAsAGood, ItsFeatureGivesItsPriceAndItsPlaceInBoxesGiftsAndTheCloudS
   EXPECT_TRUE(Trains().IsActiveInfinity());
   EXPECT_EQ(Trains().Amount(), 3) << "Minutes are not pieces.";
 
-  const int start = remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel;
+  const int start = kTrainSettings.Data()->FreeTrainsStartLevel;
   const economy::GiftValue train{.GiftValueType = economy::GiftValueType::Train, .Amount = 1};
   frame::Prefs::Instance().SetCurrentLevel(start - 1);
   EXPECT_FALSE(train.IsValidForGenerate());

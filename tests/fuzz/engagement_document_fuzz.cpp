@@ -5,13 +5,14 @@
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_rules.h"
 #include "engagement/trains/train_rules.h"
+#include "engagement/trains/train_settings_data.h"
+#include "engagement/visitors/retention_documents.h"
 #include "engagement/visitors/visitor_rules.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/localization/language.h"
 #include "fuzz/fuzz_target.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 
 // A remote value of the weekly events, the postcards, the visitors or the trains as a fetch brings it, put in force and
 // then played by the rules that read it: the week's schedule and each event's steps, pictures and stored copy, the
@@ -31,17 +32,17 @@ void RunTheWeek() {
   for (int day = 0; day < 8; ++day) {
     const DateTime now = DateTime(2026, 3, 2, 12).AddDays(day);
     for (const int hour : {-1, 0, 4, 23, 99}) {
-      const remote::WeeklyEventsSchedule::Run run = events->Schedule.GetFinishDateTime(now, hour);
+      const engagement::WeeklyEventsSchedule::Run run = events->Schedule.GetFinishDateTime(now, hour);
       events_rules::GetDaysActivity(now, run.finish);
       events->Find(run.nameEvent);
     }
   }
   for (const auto& [id, event] : events->EventsData) {
     for (const int goal : kGoals) {
-      remote::WeeklyEventsListItem item = event;
+      engagement::WeeklyEventsListItem item = event;
       item.UpdateCurrentPoints(goal);
       // What the running event stores of it must read back the same.
-      if (const auto stored = remote::WeeklyEventsListItem::TryParse(item.ToString(), goal);
+      if (const auto stored = engagement::WeeklyEventsListItem::TryParse(item.ToString(), goal);
           !stored || *stored != item) {
         __builtin_trap();
       }
@@ -69,13 +70,14 @@ void OpenTheBook() {
 }
 
 void CallTheVisitors() {
-  const auto visitors = remote::Config().MvIncreaseSessionMechList.Data();
+  const auto visitors = engagement::kIncreaseSessionMechList.Data();
   const int64_t appear = visitors->MechanicAppearTimeSecValue();
   const int64_t increase = visitors->SessionIncreaseTimeSecValue();
   const auto& first = visitors->FirstSessionParamsValue();
-  const remote::RetentionMechanics& mechanics = visitors->RetentionMechanics();
-  for (int draw = 0; draw < 4; ++draw) mechanics.GetMechanic();
-  if (const remote::RetentionMechanic* golden = mechanics.GetGoldenButterflyMechanic()) {
+  const engagement::RetentionMechanics& mechanics = visitors->RetentionMechanics();
+  Random draws(3);
+  for (int draw = 0; draw < 4; ++draw) visitor_rules::DrawVisitor(mechanics.Entries(), draw % 2 == 0, draws);
+  if (const engagement::RetentionMechanic* golden = mechanics.GetGoldenButterflyMechanic()) {
     for (const bool firstLoading : {false, true}) {
       const int64_t seconds = visitor_rules::CountdownSeconds(golden->TrainUnlimitMin, firstLoading,
                                                               first.FirstSessionActivateTimeSec, appear + increase);
@@ -88,7 +90,7 @@ void CallTheVisitors() {
     visitor_rules::CoinCells({0, 1, 2, 3, 4}, golden->RewardCoinsAmount, random);
   }
 
-  const auto trains = remote::Config().MvTrainSettingsData.Data();
+  const auto trains = engagement::kTrainSettings.Data();
   for (const int owned : {-1, 0, 3}) {
     train_rules::IsAvailable({.maxTrainsPerLevel = trains->MaxTrainsPerLevel,
                               .levelNumber = 50,
@@ -108,7 +110,7 @@ void EngagementDocument(std::string_view bytes) {
   const std::string_view text = line == bytes.npos ? std::string_view() : bytes.substr(line + 1);
   // A running event's stored copy of its definition, as the store gives it back.
   if (key == "stored") {
-    for (const int goal : kGoals) remote::WeeklyEventsListItem::TryParse(text, goal);
+    for (const int goal : kGoals) engagement::WeeklyEventsListItem::TryParse(text, goal);
     return;
   }
   remote::ShellRemoteConfig* shell = shells[static_cast<uint8_t>(bytes[0]) % shells.size()];

@@ -5,13 +5,11 @@
 #include "frame/storage/prefs.h"
 #include "puzzle/levels/level_description.h"
 #include "remote/config/shell_remote_config.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
 #include "remote/documents/hint_documents.h"
 #include "remote/documents/level_flow_documents.h"
 #include "remote/documents/music_list_data.h"
 #include "remote/documents/player_drop_range_config_data.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
 namespace morvane::remote {
@@ -51,8 +49,6 @@ TEST_F(RemoteDocuments, InvalidOnesAreRefused) {
   ExpectRefused<MvDailyOrderRefreshTimeMarksData>(
       {"{}", R"({"refresh_time_marks":[0,1441]})", R"({"refresh_time_marks":[-1]})"});
   ExpectRefused<MvDailyLevelBaseLevelMapping>({R"({"ranges":[]})"});
-  ExpectRefused<CountryDecorationData>(
-      {R"({"countries_params":{"usa":{"welcome_screen":{"bottom_color":"#12345"}}}})"});
 }
 
 TEST_F(RemoteDocuments, LevelRulesPickTheirNumbers) {
@@ -112,20 +108,6 @@ TEST_F(RemoteDocuments, DailyLevelsAreDrawnFromThePlayersRangeAndAlwaysExist) {
   EXPECT_THAT(mapping.MinMaxLevel(1), Pair(0, 1728));
 }
 
-TEST_F(RemoteDocuments, APictureNameCannotLeaveItsFolder) {
-  const auto decoration = Parsed<CountryDecorationData>(R"({"base_url":"https://a.test","countries_params":{
-      "italy":{"decoration_tablecloth":"red.png","welcome_screen":{"background_name":"/etc/x","bottom_color":"#f00"}},
-      "usa":{"decoration_tablecloth":"../preferences.db","welcome_screen":{}}}})");
-  const CountrySetting& italy = decoration.CountrySettings().at(CountryDecorationData::CountryType::Italy);
-  const CountrySetting& usa = decoration.CountrySettings().at(CountryDecorationData::CountryType::Usa);
-  EXPECT_EQ(italy.Tablecloth.Url, "https://a.test/red.png");
-  EXPECT_EQ(italy.Tablecloth.NameFileWithoutExtension, "red");
-  EXPECT_EQ(italy.WelcomeScreenSetting->BottomColor, Color::Hex(0xFF0000));
-  EXPECT_EQ(italy.WelcomeScreenSetting->NameFile, "");
-  EXPECT_EQ(usa.Tablecloth.NameFile, "");
-  EXPECT_FALSE(usa.WelcomeScreenSetting);
-}
-
 constexpr std::string_view kDrops = R"({
   "main_lvls":{"first_lvl_percent":99,"percent_drop_ranges":[{"level_start_range":1,"percent_drop_range_min":1,
       "percent_drop_range_max":2,"hardcode_percent_for_calculations":90}]},
@@ -173,24 +155,6 @@ TEST_F(RemoteDocuments, ASharedTrackCountsForTheCurrentPlaceElseTheLast) {
   using Use = MusicListData::TrackUse;
   EXPECT_THAT(music.GetAllUrls("z", {"a"}), ElementsAre(Pair("u/t.ogg", Use{true, false})));
   EXPECT_THAT(music.GetAllUrls("", {"a"}), ElementsAre(Pair("u/t.ogg", Use{false, true})));
-}
-
-TEST_F(RemoteDocuments, VisitorsComeByThePlayersHabitsAndNoTrainComesToWhoHasOne) {
-  Prefs::Instance().SetSessionsData("100;200;600");
-  frame::SessionManager::Instance().Init();
-  const auto visits = Parsed<MvIncreaseSessionMechListData>(R"({"mechanic_appear_time_sec":"Median*1.5",
-      "session_increase_time_sec":"0*5","mechanics_list":[{"name":"train","probability":1},{"name":"ladybug","probability":1}]})");
-  EXPECT_EQ(visits.MechanicAppearTimeSecValue(), 300);
-  EXPECT_EQ(visits.SessionIncreaseTimeSecValue(), 0);
-
-  frame::GameSettings::Instance().LocaleData.AvailableTrainsData.SetAmount(1);
-  std::map<std::string, int> drawn;
-  for (int i = 0; i < 1000; ++i) {
-    const RetentionMechanic* visitor = visits.RetentionMechanics().GetMechanic();
-    ++drawn[visitor ? visitor->Name : "nobody"];
-  }
-  EXPECT_EQ(drawn["train"], 0);
-  EXPECT_NEAR(drawn["nobody"], 500, 50);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include "economy/boxes/purchases_manager.h"
 #include "economy/gifts/gift.h"
+#include "engagement/trains/train_settings_data.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/document_fields.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane::economy {
 
@@ -180,7 +180,7 @@ int Sector::Probability() const {
       if (!IsIntroduced(owned.HintPointerData)) return 0;
       break;
     case SectorType::Train:
-      if (Prefs::Instance().CurrentLevel() < remote::Config().MvTrainSettingsData.Data()->FreeTrainsStartLevel) {
+      if (Prefs::Instance().CurrentLevel() < engagement::kTrainSettings.Data()->FreeTrainsStartLevel) {
         return 0;
       }
       break;

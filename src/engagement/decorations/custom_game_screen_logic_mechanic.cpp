@@ -70,7 +70,7 @@ void CustomGameScreenLogicMechanic::Apply() {
     return;
   }
 
-  const remote::CountrySetting* setting = SettingOf(_countryType);
+  const CountrySetting* setting = SettingOf(_countryType);
   const int collected = Stored().DecorationElementIndexActivate.Value();
   frame.ReInitState(*sprites, setting->ElementSettings);
   frame.ShowMoment(collected);
@@ -117,7 +117,7 @@ puzzle::BaseMechanicView* CustomGameScreenLogicMechanic::GetBaseMechanicView(puz
 
 void CustomGameScreenLogicMechanic::ReInitSkin(puzzle::BaseMechanicView& view) const {
   const auto country = static_cast<CountryType>(std::clamp(mechanics::Level().IndexFlag, 0, 14));
-  view.ChangeSkin("flag_" + std::string(remote::CountryDecorationData::ValueCountries().Name(country)));
+  view.ChangeSkin("flag_" + std::string(CountryDecorationData::ValueCountries().Name(country)));
 }
 
 void CustomGameScreenLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMechanicView& view) {
@@ -140,8 +140,8 @@ void CustomGameScreenLogicMechanic::Use(puzzle::BaseMechanicView& view) {
   collected.SetValue(index + 1);
   _customGameScreenView->FlyToCustomGameViewAndActivate(view, index);
   analytics::DecorElementsGetFlagReportEvent::Send(
-      std::string(remote::CountryDecorationData::ValueCountries().Name(_countryType)),
-      *mechanics::Level().CurrentTownGame, index);
+      std::string(CountryDecorationData::ValueCountries().Name(_countryType)), *mechanics::Level().CurrentTownGame,
+      index);
 }
 
 }  // namespace morvane::engagement

@@ -46,7 +46,7 @@ void CustomGameView::ShowMoment() {
   GetNode().SetActive(true);
 }
 
-void CustomGameView::ReInitState(const Sprite& sprite, const remote::ElementSetting& setting) {
+void CustomGameView::ReInitState(const Sprite& sprite, const ElementSetting& setting) {
   _icon->SetSprite(sprite);
   // Small enough that six fit the row, whatever size they were drawn at.
   const Vec2 size = sprite.Size();
@@ -89,7 +89,7 @@ void CustomGameScreenView::ReInit() {
 }
 
 void CustomGameScreenView::ReInitState(const std::vector<Sprite>& sprites,
-                                       const std::vector<remote::ElementSetting>& settings) {
+                                       const std::vector<ElementSetting>& settings) {
   if (IsCustomViewElementsProhibited() || sprites.empty()) return;
   for (size_t i = 0; i < kSlots && i < sprites.size() && i < settings.size(); ++i) {
     _customGameViews[i]->ReInitState(sprites[i], settings[i]);

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "remote/documents/country_decoration_data.h"
 
 namespace morvane {
 class Image;
@@ -24,7 +24,7 @@ class CustomGameView : public Component {
  public:
   void Hide();
   void ShowMoment();
-  void ReInitState(const Sprite& sprite, const remote::ElementSetting& setting);
+  void ReInitState(const Sprite& sprite, const engagement::ElementSetting& setting);
   // The decoration appears at its place with a burst, fading in as it grows.
   Tween Show();
   Node& Point() const { return GetNode(); }
@@ -47,7 +47,7 @@ class CustomGameScreenView : public Component {
   static void SetHidden(std::function<bool()> isHidden);
 
   void ReInit();
-  void ReInitState(const std::vector<Sprite>& sprites, const std::vector<remote::ElementSetting>& settings);
+  void ReInitState(const std::vector<Sprite>& sprites, const std::vector<engagement::ElementSetting>& settings);
   // The first `index` places show at once.
   void ShowMoment(int index);
   // Flies the marker into place `index`, where the decoration then appears; the marker goes back to its pool.

@@ -165,7 +165,7 @@ void EventsDialog::ReInit(EventsDialogType eventsDialogType, bool isStartSession
   ReInitProgress();
   ReInitTexts();
 
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   iconImage->SetSprite({});
   backgroundImage->SetSprite({});
   if (item) {
@@ -216,7 +216,7 @@ void EventsDialog::UpdateTimer(int64_t seconds) {
 
 void EventsDialog::ReInitTexts() {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
   ui::SetText(*titleText, ui::Literal(item ? item->EventDialogTitle(language) : std::string()));
   const bool r = state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish();
@@ -270,7 +270,7 @@ void EventsDialog::ReInitItems() {
   _progressItemViews.clear();
 
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   // The chest is kept from one opening to the next: without an event it has no step to stand for.
   _chest->GetNode().SetActive(item != nullptr);
   if (!item) return;
@@ -336,7 +336,7 @@ void EventsDialog::Show() {
   WeeklyEventsState& state = State();
   if (IsBallsActive()) AudioManager::Play(SoundType::RouletteStopJackpot);
   AudioManager::Play(SoundType::MvPopUpOrderIn);
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (item && state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish() &&
       !state.IsGetGiftIndex(item->ElementEventProgressBars.size() - 1)) {
     PlayFireworks();
@@ -379,7 +379,7 @@ void EventsDialog::ToCurrentPositionProgress() {
           .AppendCallback([this, c] {
             ui::SetText(*progressText, ui::Literal(c));
             if (!State().IsAnyAvailableGetGift()) return;
-            const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+            const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
             if (!item) return;
             for (size_t i = 0; i < item->ElementEventProgressBars.size(); ++i) {
               ProgressItemView* view = GetProgressItemView(i);
@@ -391,7 +391,7 @@ void EventsDialog::ToCurrentPositionProgress() {
 
 void EventsDialog::PlayAnimationFinger(size_t fromStep) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (!item) return;
   const auto& steps = item->ElementEventProgressBars;
   for (size_t i = fromStep; i < steps.size(); ++i) {
@@ -464,7 +464,7 @@ void EventsDialog::Close(bool fromController) {
 
 void EventsDialog::GetGifts(size_t indexProgressItem, Action callbackFinish) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (!item || indexProgressItem >= item->ElementEventProgressBars.size() ||
       item->ElementEventProgressBars[indexProgressItem].CurrentPoint > state.CurrentObjectsFound()) {
     if (callbackFinish) callbackFinish();
@@ -477,14 +477,14 @@ void EventsDialog::GetGifts(size_t indexProgressItem, Action callbackFinish) {
 
 void EventsDialog::GetGift(size_t indexProgressItem, Action callbackFinish) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   ProgressItemView* view = GetProgressItemView(indexProgressItem);
   if (!item || indexProgressItem >= item->ElementEventProgressBars.size() || state.IsGetGiftIndex(indexProgressItem) ||
       !view) {
     if (callbackFinish) callbackFinish();
     return;
   }
-  const remote::ElementEventProgressbar step = item->ElementEventProgressBars[indexProgressItem];
+  const ElementEventProgressbar step = item->ElementEventProgressBars[indexProgressItem];
   const std::string eventId = item->EventId;
   const bool isLast = indexProgressItem + 1 == item->ElementEventProgressBars.size();
   const economy::BoxOrigin origin{.position = view->BoxNode().WorldRect().Center(),

@@ -6,8 +6,8 @@
 
 namespace morvane::engagement {
 
-const remote::FeatureDocument<remote::MvWeeklyEventsData> kWeeklyEvents("MvWeeklyEvents");
-const remote::FeatureDocument<remote::MvAllEventsGlobalParamsData> kAllEventsGlobalParams("MvAllEventsGlobalParams");
+const remote::FeatureDocument<MvWeeklyEventsData> kWeeklyEvents("MvWeeklyEvents");
+const remote::FeatureDocument<MvAllEventsGlobalParamsData> kAllEventsGlobalParams("MvAllEventsGlobalParams");
 
 EventsSpriteCache& EventsSpriteCache::Instance() {
   static auto* const cache = new EventsSpriteCache;
@@ -16,26 +16,26 @@ EventsSpriteCache& EventsSpriteCache::Instance() {
 
 files::Path EventsSpriteCache::PathFolderParent() { return files::DataFolder() / "Events"; }
 
-std::optional<files::Path> EventsSpriteCache::FileOf(std::string_view eventId, const remote::EventPicture& picture) {
-  if (!remote::IsValidEventId(eventId)) return std::nullopt;
+std::optional<files::Path> EventsSpriteCache::FileOf(std::string_view eventId, const EventPicture& picture) {
+  if (!IsValidEventId(eventId)) return std::nullopt;
   const std::optional<files::Path> folder = files::Child(PathFolderParent(), eventId);
   if (!folder) return std::nullopt;
   return frame::pictures::FileIn(*folder, picture.NameFile);
 }
 
-bool EventsSpriteCache::IsLoadedSprites(const remote::WeeklyEventsListItem& item) {
-  for (const remote::EventPicture& picture : item.Pictures()) {
+bool EventsSpriteCache::IsLoadedSprites(const WeeklyEventsListItem& item) {
+  for (const EventPicture& picture : item.Pictures()) {
     const std::optional<files::Path> file = FileOf(item.EventId, picture);
     if (!file || !files::Exists(*file)) return false;
   }
   return true;
 }
 
-void EventsSpriteCache::LoadSprite(const std::vector<const remote::WeeklyEventsListItem*>& items) {
+void EventsSpriteCache::LoadSprite(const std::vector<const WeeklyEventsListItem*>& items) {
   std::vector<std::pair<std::string, files::Path>> missing;
-  for (const remote::WeeklyEventsListItem* item : items) {
+  for (const WeeklyEventsListItem* item : items) {
     if (!item) continue;
-    for (const remote::EventPicture& picture : item->Pictures()) {
+    for (const EventPicture& picture : item->Pictures()) {
       const std::optional<files::Path> file = FileOf(item->EventId, picture);
       // Two events may show the same picture, each from its own folder: each file is fetched.
       if (!file || files::Exists(*file) || _loading.contains(*file)) continue;
@@ -52,7 +52,7 @@ void EventsSpriteCache::LoadSprite(const std::vector<const remote::WeeklyEventsL
   }(this, std::move(missing)));
 }
 
-std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, const remote::EventPicture& picture) {
+std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, const EventPicture& picture) {
   const std::optional<files::Path> file = FileOf(eventId, picture);
   if (!file) return std::nullopt;
   if (const auto cached = _cache.find(*file); cached != _cache.end()) return cached->second;
@@ -66,22 +66,21 @@ std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, con
   return sprite;
 }
 
-void EventsSpriteCache::ClearNotUseSprites(const remote::MvWeeklyEventsData& document,
-                                           const remote::WeeklyEventsListItem* current) {
+void EventsSpriteCache::ClearNotUseSprites(const MvWeeklyEventsData& document, const WeeklyEventsListItem* current) {
   const files::Path parent = PathFolderParent();
   if (!files::Exists(parent)) return;
   for (const files::Path& folder : files::List(parent)) {
     const std::string name = folder.filename().string();
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder, ignored)) continue;
-    const remote::WeeklyEventsListItem* item = document.Find(name);
+    const WeeklyEventsListItem* item = document.Find(name);
     if (!item && current && current->EventId == name) item = current;
     if (!item) {
       if (!files::Delete(folder)) log::Warning("[Events]: {} stays", name);
       continue;
     }
     std::set<files::Path> keep;
-    for (const remote::EventPicture& picture : item->Pictures()) {
+    for (const EventPicture& picture : item->Pictures()) {
       if (const auto file = FileOf(item->EventId, picture)) keep.insert(*file);
     }
     for (const files::Path& file : files::List(folder)) {

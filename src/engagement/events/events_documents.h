@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engagement/events/weekly_events_documents.h"
 #include "engine/core/object.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/files.h"
 #include "remote/config/feature_document.h"
-#include "remote/documents/weekly_events_documents.h"
 
 namespace morvane::engagement {
 
-extern const remote::FeatureDocument<remote::MvWeeklyEventsData> kWeeklyEvents;
-extern const remote::FeatureDocument<remote::MvAllEventsGlobalParamsData> kAllEventsGlobalParams;
+extern const remote::FeatureDocument<MvWeeklyEventsData> kWeeklyEvents;
+extern const remote::FeatureDocument<MvAllEventsGlobalParamsData> kAllEventsGlobalParams;
 
 // The events' pictures: a folder of the player's data for each event, named by its id, and what is in memory of them.
 class EventsSpriteCache : public Object {
@@ -25,19 +25,18 @@ class EventsSpriteCache : public Object {
 
   static files::Path PathFolderParent();
   // Where the event's picture is stored; nothing when its id or its file name is refused.
-  static std::optional<files::Path> FileOf(std::string_view eventId, const remote::EventPicture& picture);
+  static std::optional<files::Path> FileOf(std::string_view eventId, const EventPicture& picture);
   // Every picture of the event is stored. One that cannot be stored never is.
-  static bool IsLoadedSprites(const remote::WeeklyEventsListItem& item);
+  static bool IsLoadedSprites(const WeeklyEventsListItem& item);
 
   // Downloads, one after another, the pictures of these events that are not stored yet, each address once.
-  void LoadSprite(const std::vector<const remote::WeeklyEventsListItem*>& items);
+  void LoadSprite(const std::vector<const WeeklyEventsListItem*>& items);
   // The picture's sprite once its file is there, kept by the file's whole path while no other event's is asked for.
-  std::optional<Sprite> GetSprite(std::string_view eventId, const remote::EventPicture& picture);
+  std::optional<Sprite> GetSprite(std::string_view eventId, const EventPicture& picture);
 
   // Keeps in the events' folder only the folders of the scheduled events and of the running one, and in each only the
   // files of that event's pictures.
-  static void ClearNotUseSprites(const remote::MvWeeklyEventsData& document,
-                                 const remote::WeeklyEventsListItem* current);
+  static void ClearNotUseSprites(const MvWeeklyEventsData& document, const WeeklyEventsListItem* current);
 
  private:
   std::map<files::Path, Sprite> _cache;

@@ -59,7 +59,7 @@ void RegisterEvents() {
     if (place != economy::GiftsPlace::EventFirstGift && place != economy::GiftsPlace::EventFinalGift) {
       return std::nullopt;
     }
-    const remote::WeeklyEventsListItem* item = WeeklyEventsState::Instance().WeeklyEventsListItem();
+    const WeeklyEventsListItem* item = WeeklyEventsState::Instance().WeeklyEventsListItem();
     return item ? item->EventId : std::string();
   });
 

@@ -120,7 +120,7 @@ void EventsLogicMechanic::LoadSprites() {
     return;
   }
   const auto document = kWeeklyEvents.Data();
-  std::vector<const remote::WeeklyEventsListItem*> items;
+  std::vector<const WeeklyEventsListItem*> items;
   for (const auto& [id, item] : document->EventsData) items.push_back(&item);
   items.push_back(State().WeeklyEventsListItem());
   EventsSpriteCache::Instance().LoadSprite(items);
@@ -130,7 +130,7 @@ std::optional<Sprite> EventsLogicMechanic::GetSprite(const std::string& mechanic
   const std::vector<std::string> parts = strings::Split(mechanicValue, '|');
   if (parts.size() != 2) return std::nullopt;
   const std::optional<int64_t> index = strings::ParseLong(parts[1]);
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   if (!index || !item || item->EventId != parts[0] || item->EventItemCellImages.empty()) {
     return std::nullopt;
   }
@@ -149,11 +149,11 @@ void EventsLogicMechanic::ClearCurrentMechanic(const std::string& exceptNameEven
 
 void EventsLogicMechanic::Apply() {
   LoadSprites();
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   const puzzle::LevelState& level = mechanics::Level();
   const bool isDaily = level.IsDailyLevel();
   const bool off = Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Pending || !item ||
-                   item->EventsType != remote::EventsType::CollectCellObjects || !level.CurrentTownGame ||
+                   item->EventsType != EventsType::CollectCellObjects || !level.CurrentTownGame ||
                    (!isDaily && !level.CurrentTownGame->FirstGame()) ||
                    (isDaily && !kAllEventsGlobalParams.Data()->DailyLevelObjectsBoolean);
   if (off) {
@@ -183,7 +183,7 @@ void EventsLogicMechanic::Apply() {
 
 void EventsLogicMechanic::Generate() {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   if (!item || state.IsShowStartEventDialog()) return;
   const std::vector<puzzle::LetterView*>& views = mechanics::Grid().LetterViews();
   std::vector<events_rules::Cell> cells;
@@ -248,7 +248,7 @@ void EventsLogicMechanic::UpdateAnimationProgress(bool isSound) {
 
 void EventsLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMechanicView& view) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   cell.ClearMechanic();
   if (!item) {
     view.ReturnInPool(true);
@@ -424,7 +424,7 @@ void TrackStateEvents::Pass() {
     } else if (state.IsTutorialActivate()) {
       if (state.IsTutorialAvailableGift() && state.IsAnyAvailableGetGift() && IsGameScreen() && IsNotOpenedDialog()) {
         state.SetIsTutorialAvailableGift(false);
-        const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+        const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
         dialogs::ShowTutorialDialog(dialogs::TutorialTypeDialog::Event, {}, {}, {}, item ? item->EventId : "");
       }
     }
@@ -441,7 +441,7 @@ void TrackStateEvents::Pass() {
   if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() && !isVisitorAbout &&
       frame::Prefs::Instance().CurrentLevel() >= kAllEventsGlobalParams.Data()->MinLevel) {
     const auto document = kWeeklyEvents.Data();
-    const remote::WeeklyEventsSchedule::Run run =
+    const WeeklyEventsSchedule::Run run =
         document->Schedule.GetFinishDateTime(now, remote::Config().MvChangeDayHour.Value());
     if (!run.nameEvent.empty() && now <= run.finish) state.UpdateState(run.nameEvent, run.finish, *document, now);
   }

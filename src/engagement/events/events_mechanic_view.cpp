@@ -100,7 +100,7 @@ void EventsMechanicView::HideStartScreen() {
 
 void EventsMechanicView::ReInit(bool isActivity) {
   std::optional<Sprite> sprite;
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   if (item && EventsLogicMechanic::Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Activity) {
     sprite = EventsSpriteCache::Instance().GetSprite(item->EventId, item->EventItemHeaderImage);
   }
@@ -138,7 +138,7 @@ void EventsMechanicView::ChangeStateLight(bool isActivity) {
 
 void EventsMechanicView::ReInitProgress(bool isAnimation, bool isSound) {
   WeeklyEventsState& state = State();
-  const remote::WeeklyEventsListItem* item = state.WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = state.WeeklyEventsListItem();
   const int g = state.GetCurrentAwaitGiftIndex();
   const bool done = g == -1 && state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish();
   _groups.Kill();
@@ -169,7 +169,7 @@ void EventsMechanicView::ReInitProgress(bool isAnimation, bool isSound) {
 
 void EventsMechanicView::OnClick() {
   _onClickAction.Raise();
-  const remote::WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   EventsLogicMechanic::Tracker().ShowEventsDialog({});
   analytics::WeeklyEventButtonClickReportEvent::Send(_nameReportEventOnClick, item ? item->EventId : "");
 }

@@ -34,16 +34,16 @@ WeeklyEventsState& WeeklyEventsState::Instance() {
   return *state;
 }
 
-const remote::WeeklyEventsListItem* WeeklyEventsState::WeeklyEventsListItem() {
+const engagement::WeeklyEventsListItem* WeeklyEventsState::WeeklyEventsListItem() {
   if (_item) return &*_item;
   std::string text = Storage::Read<std::string>(kListItem, "");
   if (text.empty() || _refused == text) return nullptr;
-  _item = remote::WeeklyEventsListItem::TryParse(text, AmountObjectsForFinish());
+  _item = engagement::WeeklyEventsListItem::TryParse(text, AmountObjectsForFinish());
   if (!_item) _refused = std::move(text);
   return _item ? &*_item : nullptr;
 }
 
-void WeeklyEventsState::SetWeeklyEventsListItem(const remote::WeeklyEventsListItem* item) {
+void WeeklyEventsState::SetWeeklyEventsListItem(const engagement::WeeklyEventsListItem* item) {
   _refused.reset();
   if (item) {
     _item = *item;
@@ -78,12 +78,12 @@ void WeeklyEventsState::SetCurrentObjectsFound(int found) {
 }
 
 bool WeeklyEventsState::IsTutorialAvailableGift() {
-  const remote::WeeklyEventsListItem* item = WeeklyEventsListItem();
+  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
   return Storage::Read<bool>(Indexed(kTutorialAvailable, item ? item->EventId : ""), true);
 }
 
 void WeeklyEventsState::SetIsTutorialAvailableGift(bool available) {
-  const remote::WeeklyEventsListItem* item = WeeklyEventsListItem();
+  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
   Storage::SetBool(Indexed(kTutorialAvailable, item ? item->EventId : ""), available);
 }
 
@@ -104,7 +104,7 @@ void WeeklyEventsState::SetGetGiftIndex(size_t step, bool taken) {
 }
 
 bool WeeklyEventsState::IsAnyAvailableGetGiftState() {
-  const remote::WeeklyEventsListItem* item = WeeklyEventsListItem();
+  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
   if (!item) return false;
   const int found = CurrentObjectsFound();
   for (size_t step = 0; step < item->ElementEventProgressBars.size(); ++step) {
@@ -120,7 +120,7 @@ bool WeeklyEventsState::IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish()
 }
 
 int WeeklyEventsState::GetCurrentAwaitGiftIndex() {
-  const remote::WeeklyEventsListItem* item = WeeklyEventsListItem();
+  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
   if (!item) return -1;
   for (size_t step = 0; step < item->ElementEventProgressBars.size(); ++step) {
     if (!IsGetGiftIndex(step)) return static_cast<int>(step);
@@ -129,16 +129,16 @@ int WeeklyEventsState::GetCurrentAwaitGiftIndex() {
 }
 
 bool WeeklyEventsState::UpdateState(const std::string& nameEvent, DateTime finishDateTime,
-                                    const remote::MvWeeklyEventsData& data, DateTime now) {
-  const remote::WeeklyEventsListItem* candidate = data.Find(nameEvent);
+                                    const MvWeeklyEventsData& data, DateTime now) {
+  const engagement::WeeklyEventsListItem* candidate = data.Find(nameEvent);
   const bool ready = candidate && EventsSpriteCache::IsLoadedSprites(*candidate);
   if (!nameEvent.empty()) analytics::WeeklyEventStartAttemptReportEvent::Send(nameEvent, ready);
   if (!ready) return false;
-  if (const remote::WeeklyEventsListItem* stored = WeeklyEventsListItem()) {
+  if (const engagement::WeeklyEventsListItem* stored = WeeklyEventsListItem()) {
     if (!candidate->EventRepeatable && candidate->EventId == stored->EventId) return false;
     if (now < FinishDateTime()) return false;
   }
-  remote::WeeklyEventsListItem item = *candidate;
+  engagement::WeeklyEventsListItem item = *candidate;
   const int goal = events_rules::GetDaysActivity(now, finishDateTime) * item.ItemsPerDay;
   item.UpdateCurrentPoints(goal);
   SetWeeklyEventsListItem(&item);
@@ -157,7 +157,7 @@ bool WeeklyEventsState::UpdateState(const std::string& nameEvent, DateTime finis
 }
 
 void WeeklyEventsState::UpdatePositionForGenerateItemObject() {
-  const remote::WeeklyEventsListItem* item = WeeklyEventsListItem();
+  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
   if (!item) return;
   SetPositionForGenerateItemObject(
       events_rules::DrawWordsToPass(item->WordsPerDay, item->ItemsPerDay, Random::Shared()));

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engagement/events/weekly_events_documents.h"
 #include "engine/util/date_time.h"
-#include "remote/documents/weekly_events_documents.h"
 
 namespace morvane::engagement {
 
@@ -16,8 +16,8 @@ class WeeklyEventsState {
   static WeeklyEventsState& Instance();
 
   // The definition, read back from its stored copy on first use; null for none.
-  const remote::WeeklyEventsListItem* WeeklyEventsListItem();
-  void SetWeeklyEventsListItem(const remote::WeeklyEventsListItem* item);
+  const engagement::WeeklyEventsListItem* WeeklyEventsListItem();
+  void SetWeeklyEventsListItem(const engagement::WeeklyEventsListItem* item);
 
   DateTime FinishDateTime() const;
   void SetFinishDateTime(DateTime finish) const;
@@ -58,8 +58,7 @@ class WeeklyEventsState {
 
   // Starts the scheduled event when its pictures are stored, unless it may not follow the one before. Reports the
   // attempt. True when it started.
-  bool UpdateState(const std::string& nameEvent, DateTime finishDateTime, const remote::MvWeeklyEventsData& data,
-                   DateTime now);
+  bool UpdateState(const std::string& nameEvent, DateTime finishDateTime, const MvWeeklyEventsData& data, DateTime now);
   // Draws the words to pass before the next item.
   void UpdatePositionForGenerateItemObject();
 
@@ -67,7 +66,7 @@ class WeeklyEventsState {
   void Reload();
 
  private:
-  std::optional<remote::WeeklyEventsListItem> _item;
+  std::optional<engagement::WeeklyEventsListItem> _item;
   // The stored text that last failed to read back, so that it is not read again at every frame.
   std::optional<std::string> _refused;
 };

@@ -21,13 +21,13 @@ void KeepOnly(const files::Path& folder, const std::set<std::string>& keep) {
 
 }  // namespace
 
-std::shared_ptr<const remote::CountryDecorationData> Decoration() {
-  if (auto document = remote::Config().MvCountryDecoration.Data()) return document;
-  static const auto empty = std::make_shared<const remote::CountryDecorationData>();
+std::shared_ptr<const CountryDecorationData> Decoration() {
+  if (auto document = kCountryDecoration.Data()) return document;
+  static const auto empty = std::make_shared<const CountryDecorationData>();
   return empty;
 }
 
-const remote::CountrySetting* SettingOf(CountryType country) {
+const CountrySetting* SettingOf(CountryType country) {
   const auto& settings = Decoration()->CountrySettings();
   const auto found = settings.find(country);
   return found == settings.end() ? nullptr : &found->second;
@@ -37,7 +37,7 @@ files::Path PictureLoader::ParentFolder() const {
   return _parentFolder.is_absolute() ? _parentFolder : files::DataFolder() / _parentFolder;
 }
 
-std::optional<Sprite> PictureLoader::GetSprite(CountryType country, const remote::PictureSetting& picture) {
+std::optional<Sprite> PictureLoader::GetSprite(CountryType country, const PictureSetting& picture) {
   // The document's names are plain file names or empty; an empty one names no picture, and never the folder.
   const std::optional<files::Path> file = frame::pictures::FileIn(ParentFolder(), picture.NameFile);
   if (!file) return std::nullopt;
@@ -71,7 +71,7 @@ PictureLoader& TableclothLoader::Instance() {
 }
 
 std::optional<Sprite> TableclothLoader::GetSprite(CountryType country) {
-  const remote::CountrySetting* setting = SettingOf(country);
+  const CountrySetting* setting = SettingOf(country);
   if (!setting) return std::nullopt;
   return Instance().GetSprite(country, setting->Tablecloth);
 }
@@ -91,7 +91,7 @@ files::Path CustomGameLoader::ParentFolder() { return files::DataFolder() / "Ele
 
 const CustomGameLoader::Sprites* CustomGameLoader::GetElements(CountryType country) {
   if (const auto cached = _cache.find(country); cached != _cache.end()) return &cached->second;
-  const remote::CountrySetting* setting = SettingOf(country);
+  const CountrySetting* setting = SettingOf(country);
   if (!setting || setting->ElementSettings.empty()) return nullptr;
   if (IsExists(setting->ElementSettings)) {
     Sprites sprites = LoadSprite(setting->ElementSettings);
@@ -103,18 +103,18 @@ const CustomGameLoader::Sprites* CustomGameLoader::GetElements(CountryType count
   return nullptr;
 }
 
-bool CustomGameLoader::IsExists(const std::vector<remote::ElementSetting>& elements) {
-  return std::ranges::all_of(elements, [folder = ParentFolder()](const remote::ElementSetting& element) {
+bool CustomGameLoader::IsExists(const std::vector<ElementSetting>& elements) {
+  return std::ranges::all_of(elements, [folder = ParentFolder()](const ElementSetting& element) {
     const std::optional<files::Path> file = frame::pictures::FileIn(folder, element.NameFile);
     return file && files::Exists(*file);
   });
 }
 
-CustomGameLoader::Sprites CustomGameLoader::LoadSprite(const std::vector<remote::ElementSetting>& elements) {
+CustomGameLoader::Sprites CustomGameLoader::LoadSprite(const std::vector<ElementSetting>& elements) {
   // The decorations show side by side on the game screen, so they share one texture and cost one draw call.
   std::vector<Picture> pictures;
   std::vector<std::string> names;
-  for (const remote::ElementSetting& element : elements) {
+  for (const ElementSetting& element : elements) {
     const std::optional<files::Path> file = frame::pictures::FileIn(ParentFolder(), element.NameFile);
     if (!file) continue;
     if (std::optional<Picture> picture = frame::pictures::LoadStoredPicture(*file)) {
@@ -125,9 +125,9 @@ CustomGameLoader::Sprites CustomGameLoader::LoadSprite(const std::vector<remote:
   return Sprite::FromPictures(std::move(pictures), names);
 }
 
-void CustomGameLoader::LoadSpriteFromServer(std::vector<remote::ElementSetting> elements) {
-  Spawn(this, [](std::vector<remote::ElementSetting> elements) -> Task<> {
-    for (const remote::ElementSetting& element : elements) {
+void CustomGameLoader::LoadSpriteFromServer(std::vector<ElementSetting> elements) {
+  Spawn(this, [](std::vector<ElementSetting> elements) -> Task<> {
+    for (const ElementSetting& element : elements) {
       const std::optional<files::Path> file = frame::pictures::FileIn(ParentFolder(), element.NameFile);
       if (file) co_await frame::pictures::DownloadAndSave(element.Url, *file);
     }
@@ -137,7 +137,7 @@ void CustomGameLoader::LoadSpriteFromServer(std::vector<remote::ElementSetting> 
 void CustomGameLoader::ClearNotUseCache() {
   std::set<std::string> keep;
   for (const auto& [country, setting] : Decoration()->CountrySettings()) {
-    for (const remote::ElementSetting& element : setting.ElementSettings) keep.insert(element.NameFile);
+    for (const ElementSetting& element : setting.ElementSettings) keep.insert(element.NameFile);
   }
   KeepOnly(ParentFolder(), keep);
 }
@@ -148,7 +148,7 @@ PictureLoader& WelcomeScreenBackgroundLoader::Instance() {
 }
 
 std::optional<Sprite> WelcomeScreenBackgroundLoader::GetSprite(CountryType country) {
-  const remote::CountrySetting* setting = SettingOf(country);
+  const CountrySetting* setting = SettingOf(country);
   if (!setting || !setting->WelcomeScreenSetting) return std::nullopt;
   return Instance().GetSprite(country, *setting->WelcomeScreenSetting);
 }

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engine/core/object.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/files.h"
-#include "remote/documents/country_decoration_data.h"
 
 namespace morvane::engagement {
 
-using CountryType = remote::CountryDecorationData::CountryType;
+using CountryType = CountryDecorationData::CountryType;
 
 // The country-decoration document now in force; never null.
-std::shared_ptr<const remote::CountryDecorationData> Decoration();
+std::shared_ptr<const CountryDecorationData> Decoration();
 // The settings of a country, or null when the document has none for it.
-const remote::CountrySetting* SettingOf(CountryType country);
+const CountrySetting* SettingOf(CountryType country);
 
 // The pictures of one folder of the player's data, at most one in memory for each country. A picture is downloaded
 // once and kept as a file; it becomes a sprite the first time it is asked for once its file is there.
@@ -31,7 +31,7 @@ class PictureLoader : public Object {
 
   // The stored picture of the country, or nothing: then its download starts, once for every such call. A name that
   // is no plain file name gives nothing and fetches nothing; a file that does not decode is deleted.
-  std::optional<Sprite> GetSprite(CountryType country, const remote::PictureSetting& picture);
+  std::optional<Sprite> GetSprite(CountryType country, const PictureSetting& picture);
   void Unload(CountryType country) { _sprites.erase(country); }
   // Lets go of every other country's picture.
   void UnloadAllBut(CountryType country) {
@@ -69,11 +69,11 @@ class CustomGameLoader : public Object {
   // The country's sprites, or nothing while any of their files is missing; then they are all fetched again.
   const Sprites* GetElements(CountryType country);
   // Every element has a stored file.
-  static bool IsExists(const std::vector<remote::ElementSetting>& elements);
+  static bool IsExists(const std::vector<ElementSetting>& elements);
   // One sprite for each element whose file is there and decodes, in order; empty when none.
-  static Sprites LoadSprite(const std::vector<remote::ElementSetting>& elements);
+  static Sprites LoadSprite(const std::vector<ElementSetting>& elements);
   // Fetches every element, one after another, whether its file is there or not.
-  void LoadSpriteFromServer(std::vector<remote::ElementSetting> elements);
+  void LoadSpriteFromServer(std::vector<ElementSetting> elements);
   // Keeps in the folder only the files that some country's decoration names.
   static void ClearNotUseCache();
   void Unload(CountryType country) { _cache.erase(country); }

@@ -5,6 +5,7 @@
 
 #include "analytics/reports/collection_reports.h"
 #include "analytics/reports/user_properties.h"
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engine/util/strings.h"
 #include "frame/downloads/picture_files.h"
 #include "frame/storage/game_settings.h"
@@ -13,17 +14,15 @@
 #include "frame/util/common_util.h"
 #include "frame/world/countries.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/documents/gift_documents.h"
 
 namespace morvane::engagement::postcards {
 
-const remote::FeatureDocument<remote::MvCollectionsData> kCollections("MvCollections");
+const remote::FeatureDocument<MvCollectionsData> kCollections("MvCollections");
 
 namespace {
 
 using frame::Storage;
-using remote::CountryDecorationData;
 
 constexpr std::string_view kCityFinal = "city_final_dialog";
 constexpr std::string_view kNewSkillStatus = "new_skill_status";
@@ -108,8 +107,7 @@ int Element::GetIndexMaxOpened() const {
 
 // Packages.
 
-Package::Package(Collection& collection, const remote::CollectionPackageData& data, std::string_view baseUrl,
-                 bool isMain)
+Package::Package(Collection& collection, const CollectionPackageData& data, std::string_view baseUrl, bool isMain)
     : _collection(&collection),
       _id(data.Id),
       _keyIndexValue(fmt::format("post_card_collection_{}_package_{}_index", collection.Id(), data.Id)) {
@@ -148,9 +146,9 @@ void Package::SetIndex(int index) {
 
 // Collections.
 
-Collection::Collection(const remote::CollectionData& data, std::string_view baseUrl, bool isMain)
+Collection::Collection(const CollectionData& data, std::string_view baseUrl, bool isMain)
     : _id(data.Id), _keyLastPuzzleOpenedPackage(fmt::format("key_last_puzzle_opened_package_{}", data.Id)) {
-  for (const remote::CollectionPackageData& package : data.Packages) {
+  for (const CollectionPackageData& package : data.Packages) {
     _packagesMap[package.Id] = &_packages.emplace_back(*this, package, baseUrl, isMain);
   }
   int smallest = 0;
@@ -200,8 +198,8 @@ std::string Collection::ToString() const {
   return text + "}";
 }
 
-Collections::Collections(const remote::MvCollectionsData& data, const std::vector<std::string>& mainIds) {
-  for (const remote::CollectionData& collection : data.Collections) {
+Collections::Collections(const MvCollectionsData& data, const std::vector<std::string>& mainIds) {
+  for (const CollectionData& collection : data.Collections) {
     const bool isMain = std::ranges::find(mainIds, collection.Id) != mainIds.end();
     Collection& made = _collections.emplace_back(collection, data.CollectionsUrl, isMain);
     for (Package& package : made.Packages()) {
@@ -298,7 +296,7 @@ void Collections::OpenAllAvailableCollections() {
 
 std::shared_ptr<CollectionsModel> CollectionsModel::Current() {
   static std::shared_ptr<CollectionsModel> current;
-  std::shared_ptr<const remote::MvCollectionsData> data = kCollections.Data();
+  std::shared_ptr<const MvCollectionsData> data = kCollections.Data();
   if (!current || &current->Data() != data.get()) current = std::make_shared<CollectionsModel>(std::move(data));
   return current;
 }
@@ -313,8 +311,8 @@ std::vector<std::string> MainCollectionIds() {
 
 }  // namespace
 
-CollectionsModel::CollectionsModel(std::shared_ptr<const remote::MvCollectionsData> data)
-    : _data(data ? std::move(data) : std::make_shared<const remote::MvCollectionsData>()),
+CollectionsModel::CollectionsModel(std::shared_ptr<const MvCollectionsData> data)
+    : _data(data ? std::move(data) : std::make_shared<const MvCollectionsData>()),
       _collections(*_data, MainCollectionIds()) {}
 
 bool CollectionsModel::IsAvailableTutorial() const {

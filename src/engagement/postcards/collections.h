@@ -9,18 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engagement/postcards/collections_documents.h"
 #include "engine/core/event.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "remote/config/feature_document.h"
-#include "remote/documents/collections_documents.h"
 
 // The postcard collections as the player owns them: collections of packages of four pictures, each cut into four
 // pieces that gifts give and the book shows. The tree is made on the main loop from the document now in force, and the
 // pieces' state lives in the store, so a new document keeps what the player opened.
 namespace morvane::engagement::postcards {
 
-extern const remote::FeatureDocument<remote::MvCollectionsData> kCollections;
+extern const remote::FeatureDocument<MvCollectionsData> kCollections;
 
 // A piece held by a gift that is being shown.
 enum class UsePartElementType { Free, BusyWithoutLock, BusyLock };
@@ -94,7 +94,7 @@ class Element {
 
 class Package {
  public:
-  Package(Collection& collection, const remote::CollectionPackageData& data, std::string_view baseUrl, bool isMain);
+  Package(Collection& collection, const CollectionPackageData& data, std::string_view baseUrl, bool isMain);
 
   const std::string& Id() const { return _id; }
   Collection& GetCollection() const { return *_collection; }
@@ -125,7 +125,7 @@ class Collection {
   static constexpr std::string_view TravelId = "travel";
   static bool IsTravelCollection(std::string_view id) { return id == TravelId; }
 
-  Collection(const remote::CollectionData& data, std::string_view baseUrl, bool isMain);
+  Collection(const CollectionData& data, std::string_view baseUrl, bool isMain);
 
   const std::string& Id() const { return _id; }
   bool IsTravel() const { return IsTravelCollection(_id); }
@@ -152,7 +152,7 @@ class Collection {
 
 class Collections {
  public:
-  Collections(const remote::MvCollectionsData& data, const std::vector<std::string>& mainIds);
+  Collections(const MvCollectionsData& data, const std::vector<std::string>& mainIds);
 
   std::deque<Collection>& All() { return _collections; }
   const std::deque<Collection>& All() const { return _collections; }
@@ -186,9 +186,9 @@ class CollectionsModel {
   // Never null; an empty model when the document lists nothing.
   static std::shared_ptr<CollectionsModel> Current();
 
-  explicit CollectionsModel(std::shared_ptr<const remote::MvCollectionsData> data);
+  explicit CollectionsModel(std::shared_ptr<const MvCollectionsData> data);
 
-  const remote::MvCollectionsData& Data() const { return *_data; }
+  const MvCollectionsData& Data() const { return *_data; }
   Collections& GetCollections() { return _collections; }
   int CollectionMinLvl() const { return _data->CollectionMinLvl; }
   bool IsAvailableTutorial() const;
@@ -207,7 +207,7 @@ class CollectionsModel {
   bool IsUpdateState = true;
 
  private:
-  std::shared_ptr<const remote::MvCollectionsData> _data;
+  std::shared_ptr<const MvCollectionsData> _data;
   Collections _collections;
 };
 

@@ -2,6 +2,7 @@
 
 #include "analytics/reports/collection_reports.h"
 #include "economy/remuneration/remuneration_view.h"
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_cache.h"
 #include "engagement/postcards/postcards_logic_mechanic.h"
@@ -14,7 +15,6 @@
 #include "presentation/vfx/effects.h"
 #include "presentation/widgets/info_header.h"
 #include "puzzle/controls/flag_view.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/share/share_render.h"
 #include "ui/button.h"
 #include "ui/text.h"
@@ -25,7 +25,6 @@ namespace {
 
 using presentation::AudioManager;
 using presentation::SoundType;
-using remote::CountryDecorationData;
 
 constexpr float kFade = 0.3f;
 constexpr float kDefaultRotation = -4;

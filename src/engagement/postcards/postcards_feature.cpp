@@ -6,6 +6,7 @@
 #include "economy/gifts/gift.h"
 #include "economy/remuneration/gift_value_handlers.h"
 #include "economy/remuneration/remuneration_view.h"
+#include "engagement/country_pictures/country_decoration_data.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engagement/postcards/postcards_button.h"
@@ -23,7 +24,6 @@
 #include "puzzle/controls/flag_view.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "remote/cloud/game_state.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/links/dynamic_link_manager.h"
 #include "remote/share/share_render.h"
 #include "ui/button.h"
@@ -175,13 +175,13 @@ void RegisterLinksAndSharing() {
   remote::ShareRender::SetCardProvider({
       .title =
           [](const remote::SharedPostcard& postcard, Label& title) {
-            const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
-            ui::SetText(title, country ? std::string(remote::CountryDecorationData::TypeDomains().Name(*country))
-                                       : postcard.package);
+            const auto country = CountryDecorationData::ValueCountries().Parse(postcard.package);
+            ui::SetText(title,
+                        country ? std::string(CountryDecorationData::TypeDomains().Name(*country)) : postcard.package);
           },
       .flag =
           [](const remote::SharedPostcard& postcard) {
-            const auto country = remote::CountryDecorationData::ValueCountries().Parse(postcard.package);
+            const auto country = CountryDecorationData::ValueCountries().Parse(postcard.package);
             return country ? Sprite(puzzle::FlagView::CountrySprite(static_cast<int>(*country))) : Sprite();
           },
       .picture =

@@ -11,7 +11,7 @@ namespace morvane::engagement::postcards {
 
 DateTime NextRewardTime(DateTime lastTake, int changeHour) { return lastTake.Date().AddDays(1).AddHours(changeHour); }
 
-DailyRewardAmounts RewardFor(int finishedPictures, const remote::MvCollectionsData& document) {
+DailyRewardAmounts RewardFor(int finishedPictures, const MvCollectionsData& document) {
   const int multiplier = document.GetMultiplier(finishedPictures);
   // The document's multiplier may be any number: the coins stop at the most that a count holds.
   const int64_t video = std::clamp<int64_t>(int64_t{multiplier} * finishedPictures, std::numeric_limits<int>::min(),

@@ -5,12 +5,9 @@
 
 #include "engine/util/date_time.h"
 
-namespace morvane::remote {
-class MvCollectionsData;
-}
-
 namespace morvane::engagement::postcards {
 
+class MvCollectionsData;
 class Collection;
 class Package;
 
@@ -24,7 +21,7 @@ struct DailyRewardAmounts {
   int multiplier = 2;
   int video = 0;
 };
-DailyRewardAmounts RewardFor(int finishedPictures, const remote::MvCollectionsData& document);
+DailyRewardAmounts RewardFor(int finishedPictures, const engagement::postcards::MvCollectionsData& document);
 
 // The packages that the book lists for a country (-1: the grand tour, every one): those whose four pictures are
 // stored and that the player has reached, the countries in their order first, then the others as they were begun.

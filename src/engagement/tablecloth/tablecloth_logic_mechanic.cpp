@@ -24,7 +24,7 @@ std::string ShortName(const Sprite& sprite) {
 }
 
 std::string CountryName(CountryType country) {
-  return std::string(remote::CountryDecorationData::ValueCountries().Name(country));
+  return std::string(CountryDecorationData::ValueCountries().Name(country));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Event<const frame::Town&>& TableclothLogicMechanic::LoadNextEvent() {
 
 Task<> TableclothLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
   // Italy's cloth is the built-in one: it is written as the file that the document names, and never downloaded.
-  if (const remote::CountrySetting* italy = SettingOf(CountryType::Italy);
+  if (const CountrySetting* italy = SettingOf(CountryType::Italy);
       italy && !italy->Tablecloth.NameFile.empty() &&
       italy->Tablecloth.NameFileWithoutExtension == ShortName(_defaultSprite)) {
     TableclothLoader::Instance().SaveToDiskDefaultSprite(_defaultSprite, italy->Tablecloth.NameFile);

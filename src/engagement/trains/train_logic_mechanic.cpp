@@ -90,7 +90,7 @@ Task<> TrainLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
 }
 
 void TrainLogicMechanic::RefreshParams() {
-  _params = *remote::Config().MvTrainSettingsData.Data();
+  _params = *kTrainSettings.Data();
   if (_mechanicsBlackList.empty()) _mechanicsBlackList = _params.MechanicsBlackList;
 }
 

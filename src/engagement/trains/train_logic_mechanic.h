@@ -5,9 +5,9 @@
 
 #include "dialogs/tutorials/base_custom_tutorial.h"
 #include "engagement/trains/train_rules.h"
+#include "engagement/trains/train_settings_data.h"
 #include "presentation/audio/sound_handle.h"
 #include "puzzle/mechanics/base_mechanic_with_pool.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane {
 class Image;
@@ -82,7 +82,7 @@ class TrainLogicMechanic : public puzzle::BaseMechanicWithPool {
   Ref<Node> _trainsLayer;
   Ref<Node> _tutorialLayer;
   Ref<TrainMechanicTutorial> _tutorial;
-  remote::MvTrainSettingsData _params;
+  engagement::MvTrainSettingsData _params;
   std::vector<puzzle::LetterView*> _allLetterViews;
   std::set<puzzle::Mechanic> _mechanicsBlackList;
   presentation::SoundHandle _moveSound;

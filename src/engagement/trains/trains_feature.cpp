@@ -6,6 +6,7 @@
 #include "economy/boxes/feature_goods.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/gifts/gift.h"
+#include "engagement/trains/train_settings_data.h"
 #include "engine/io/json.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
@@ -16,7 +17,6 @@
 #include "puzzle/grid/salver_words.h"
 #include "remote/cloud/game_state.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/links/dynamic_link_manager.h"
 
 namespace morvane::engagement {
@@ -27,7 +27,7 @@ constexpr float kTrainShareOfHint = 0.4f;
 constexpr int64_t kSecondsPerMinute = 60;
 
 frame::AvailableTrainsData& Trains() { return frame::GameSettings::Instance().LocaleData.AvailableTrainsData; }
-const remote::MvTrainSettingsData& Settings() { return *remote::Config().MvTrainSettingsData.Data(); }
+const MvTrainSettingsData& Settings() { return *kTrainSettings.Data(); }
 
 void RefreshCounters() {
   if (auto* vfx = frame::Services().Find<presentation::VfxManager>()) vfx->ReceptionsView().RefreshValuesView(false);
@@ -81,7 +81,7 @@ void RegisterCloudAndLinks() {
 bool TakesLevel() {
   const frame::AvailableTrainsData& trains = Trains();
   if (trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic()) return true;
-  const remote::MvTrainSettingsData& params = Settings();
+  const MvTrainSettingsData& params = Settings();
   const bool freeTrainsDue = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.Value() &&
                              params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
                              frame::Prefs::Instance().CurrentLevel() + 1 >= params.FreeTrainsStartLevel;

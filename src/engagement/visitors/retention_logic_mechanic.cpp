@@ -35,7 +35,7 @@ using puzzle::Mechanic;
 constexpr float kHideSeconds = 0.5f;
 
 bool IsVisitorsLevel() {
-  const int includeLevel = remote::Config().MvIncreaseSessionMechList.Data()->MechanicIncludeLvlValue();
+  const int includeLevel = kIncreaseSessionMechList.Data()->MechanicIncludeLvlValue();
   return includeLevel > 0 && frame::Prefs::Instance().CurrentLevel() + 1 >= includeLevel;
 }
 
@@ -66,7 +66,7 @@ std::string RetentionLogicMechanic::InfoOf(const puzzle::Cell& cell) {
 Task<> RetentionLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
   analytics::RetentionMechanicFailRepeatNumberReportEvent::Send();
   _isFirstLoading = frame::Services().ApplicationController().FirstLoading();
-  const auto document = remote::Config().MvIncreaseSessionMechList.Data();
+  const auto document = kIncreaseSessionMechList.Data();
   const int64_t delay = _isFirstLoading ? document->FirstSessionParamsValue().FirstSessionActivateTimeSec
                                         : document->MechanicAppearTimeSecValue();
   Spawn(this, DelayActivateMechanic(static_cast<float>(delay)));
@@ -88,8 +88,10 @@ Task<> RetentionLogicMechanic::DelayActivateMechanic(float delayActivate) {
            EventsLogicMechanic::Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Pending;
   });
   self->_isActivationPending = false;
-  const auto document = remote::Config().MvIncreaseSessionMechList.Data();
-  const remote::RetentionMechanic* drawn = document->RetentionMechanics().GetMechanic();
+  const auto document = kIncreaseSessionMechList.Data();
+  const frame::AvailableTrainsData& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
+  const RetentionMechanic* drawn = visitor_rules::DrawVisitor(
+      document->RetentionMechanics().Entries(), trains.IsActiveInfinity() || trains.Amount() > 0, Random::Shared());
   if (!drawn || !visitor_rules::Find(drawn->Name)) co_return;
   self->_entry = *drawn;
   self->_retentionMechanic = &*self->_entry;
@@ -196,7 +198,7 @@ void RetentionLogicMechanic::Arrive(Action callback) {
   const visitor_rules::Visitor& visitor = *visitor_rules::Find(_retentionMechanic->Name);
   _retentionMechanicView->ReInit(_isFirstLoading, visitor, *_retentionMechanic);
   if (visitor.mechanic == Mechanic::Train) {
-    const auto document = remote::Config().MvIncreaseSessionMechList.Data();
+    const auto document = kIncreaseSessionMechList.Data();
     const int64_t seconds =
         visitor_rules::CountdownSeconds(_retentionMechanic->TrainUnlimitMin, _isFirstLoading,
                                         document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec,

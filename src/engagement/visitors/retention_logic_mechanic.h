@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engagement/visitors/retention_documents.h"
 #include "engagement/visitors/visitor_rules.h"
 #include "engine/tween/tween.h"
 #include "puzzle/mechanics/base_mechanic.h"
-#include "remote/documents/retention_documents.h"
 
 namespace morvane::engagement {
 
@@ -52,8 +52,8 @@ class RetentionLogicMechanic : public puzzle::BaseMechanic {
   Ref<RetentionMechanicView> _retentionMechanicView;
   Ref<Node> _startPositionForMechanic[2];
   // A copy of the document's entry, which the next fetch may replace.
-  std::optional<remote::RetentionMechanic> _entry;
-  const remote::RetentionMechanic* _retentionMechanic = nullptr;
+  std::optional<RetentionMechanic> _entry;
+  const RetentionMechanic* _retentionMechanic = nullptr;
   Ref<puzzle::BaseMechanicView> _baseMechanicView;
   Tween _sequenceFirstFly;
   std::string _generateInfo;

@@ -8,6 +8,7 @@
 #include "economy/remuneration/box_skeleton_type.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engagement/visitors/bug_mechanic.h"
+#include "engagement/visitors/retention_documents.h"
 #include "engagement/visitors/retention_logic_mechanic.h"
 #include "engine/gfx/image.h"
 #include "engine/task/waits.h"
@@ -23,7 +24,6 @@
 #include "puzzle/flow/game_controller.h"
 #include "puzzle/state/game_state_process.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/retention_documents.h"
 #include "ui/button.h"
 
 namespace morvane::engagement {
@@ -74,8 +74,8 @@ void RetentionMechanicView::ShowIcon(bool show) {
 }
 
 void RetentionMechanicView::ReInit(bool firstLoading, const visitor_rules::Visitor& setting,
-                                   const remote::RetentionMechanic& entry) {
-  const auto document = remote::Config().MvIncreaseSessionMechList.Data();
+                                   const RetentionMechanic& entry) {
+  const auto document = kIncreaseSessionMechList.Data();
   _timerDuration = visitor_rules::CountdownSeconds(
       entry.TrainUnlimitMin, firstLoading, document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec,
       document->SessionIncreaseTimeSecValue());

@@ -17,19 +17,17 @@ namespace morvane::presentation {
 class FingerAnimation;
 }
 
-namespace morvane::remote {
+namespace morvane::engagement {
+
 class MvIncreaseSessionMechListData;
 struct RetentionMechanic;
-}  // namespace morvane::remote
-
-namespace morvane::engagement {
 
 // The visitor's side button: its countdown, which runs only while a level is played, the glow of a reward that waits
 // for a tap, and the visitor's leaving after its last countdown.
 class RetentionMechanicView : public Component {
  public:
   // The visitor has landed: sets up and starts its first countdown.
-  void ReInit(bool firstLoading, const visitor_rules::Visitor& setting, const remote::RetentionMechanic& entry);
+  void ReInit(bool firstLoading, const visitor_rules::Visitor& setting, const engagement::RetentionMechanic& entry);
   // A level opens: a waiting reward is pointed out again.
   void OpenLevel();
   void StartTimer();
@@ -67,7 +65,7 @@ class RetentionMechanicView : public Component {
   Ref<presentation::FingerAnimation> fingerAnimation;
 
   const visitor_rules::Visitor* _setting = nullptr;
-  const remote::RetentionMechanic* _retentionMechanic = nullptr;
+  const engagement::RetentionMechanic* _retentionMechanic = nullptr;
   Image* _currentIcon = nullptr;
   int64_t _timerDuration = 0;
   int64_t _leftSeconds = 0;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/util/random.h"
+#include "engine/util/strings.h"
 
 namespace morvane::engagement::visitor_rules {
 namespace {
@@ -61,6 +62,20 @@ const Visitor* Find(Mechanic mechanic) {
 }
 
 bool IsVisitor(Mechanic mechanic) { return Find(mechanic) != nullptr; }
+
+const RetentionMechanic* DrawVisitor(const std::vector<RetentionMechanic>& list, bool holdsTrains, Random& random) {
+  float total = 0;
+  for (const RetentionMechanic& mechanic : list) total += mechanic.Probability;
+
+  const float draw = random.Range(0.0f, total);
+  float sum = 0;
+  for (const RetentionMechanic& mechanic : list) {
+    if (holdsTrains && strings::ToLower(mechanic.Name) == "train") continue;
+    sum += mechanic.Probability;
+    if (draw < sum) return &mechanic;
+  }
+  return nullptr;
+}
 
 std::string PlacementText(int country, int town, int version, puzzle::GridPoint cell) {
   return fmt::format("{}:{}:{}:{}:{}", country, town, version, cell.x, cell.y);

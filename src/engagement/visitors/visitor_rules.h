@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engagement/visitors/retention_documents.h"
 #include "engine/core/geometry.h"
 #include "presentation/audio/sound_type.h"
 #include "puzzle/grid/cell.h"
@@ -48,6 +49,10 @@ const std::array<Visitor, 4>& Visitors();
 const Visitor* Find(std::string_view name);
 const Visitor* Find(puzzle::Mechanic mechanic);
 bool IsVisitor(puzzle::Mechanic mechanic);
+
+// Draws the visitor who comes, by weight. The train does not come to a player who holds trains, yet keeps its share,
+// in which nobody comes.
+const RetentionMechanic* DrawVisitor(const std::vector<RetentionMechanic>& list, bool holdsTrains, Random& random);
 
 // Where a visitor sits: country, town, level version, column and row, joined by ':'. A restored board keeps the
 // visitor only on the very same cell of the very same level.

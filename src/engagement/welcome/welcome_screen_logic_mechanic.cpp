@@ -32,7 +32,7 @@ void WelcomeScreenLogicMechanic::ShowScreenIfNeed(bool isDailyLevel, bool isGran
 
   if (decision.show && _welcomeScreenView) {
     const auto country = static_cast<CountryType>(std::clamp(level.IndexFlag, 0, 14));
-    const remote::CountrySetting* setting = SettingOf(country);
+    const CountrySetting* setting = SettingOf(country);
     if (setting && setting->WelcomeScreenSetting) {
       // A picture still on its way means no welcome for this country: the decision is not taken again.
       if (std::optional<Sprite> background = WelcomeScreenBackgroundLoader::GetSprite(country)) {

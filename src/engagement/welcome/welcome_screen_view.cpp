@@ -70,7 +70,7 @@ void ChefWithFlagAnimation::OnEnable() {
 void ChefWithFlagAnimation::ReInitSkin(int indexFlag) {
   if (_rig) {
     const auto country = static_cast<CountryType>(std::clamp(indexFlag, 0, 14));
-    _rig->SetSkin(remote::CountryDecorationData::ValueCountries().Name(country));
+    _rig->SetSkin(CountryDecorationData::ValueCountries().Name(country));
   }
 }
 
@@ -113,7 +113,7 @@ void WelcomeScreenView::OnCreate() {
 
 bool WelcomeScreenView::IsShown() const { return GetNode().IsActive(); }
 
-void WelcomeScreenView::ReInit(CountryType country, int indexFlag, const remote::WelcomeScreenSetting& setting,
+void WelcomeScreenView::ReInit(CountryType country, int indexFlag, const WelcomeScreenSetting& setting,
                                Sprite background, Action onClickAction) {
   _fade.Kill();
   GetNode().SetActive(true);
@@ -124,7 +124,7 @@ void WelcomeScreenView::ReInit(CountryType country, int indexFlag, const remote:
   style.wrap = frame::Prefs::Instance().CurrentLanguage() != frame::Language::Fr;
   _bottomText->SetStyle(style);
   ui::SetText(*_bottomText,
-              std::string(remote::CountryDecorationData::ValueCountries().Name(country)) + "_body_welcome_screen");
+              std::string(CountryDecorationData::ValueCountries().Name(country)) + "_body_welcome_screen");
   ReInitLayoutView();
 
   GetNode().SetAlpha(1);
@@ -134,8 +134,8 @@ void WelcomeScreenView::ReInit(CountryType country, int indexFlag, const remote:
   _chef->ReInitSkin(indexFlag);
   _bandImage->SetColor(setting.BottomColor);
 
-  const remote::CountrySetting* decoration = SettingOf(country);
-  static const std::vector<remote::ElementSetting> none;
+  const CountrySetting* decoration = SettingOf(country);
+  static const std::vector<ElementSetting> none;
   const auto& elements = decoration ? decoration->ElementSettings : none;
   _spritesElementsTop = ReInitElements(0, kTopElements, elements);
   _spritesElementsBottom = ReInitElements(kTopElements, kBottomElements, elements);
@@ -160,12 +160,12 @@ void WelcomeScreenView::ReInitLayoutView() {
 }
 
 CustomGameLoader::Sprites WelcomeScreenView::ReInitElements(size_t start, size_t count,
-                                                            const std::vector<remote::ElementSetting>& elements) {
+                                                            const std::vector<ElementSetting>& elements) {
   for (size_t i = start; i < start + count; ++i) _elements[i]->GetNode().SetActive(false);
   // A document with fewer decorations than the screen has places hides the whole group.
   if (elements.size() < start + count) return {};
-  const std::vector<remote::ElementSetting> group(elements.begin() + static_cast<std::ptrdiff_t>(start),
-                                                  elements.begin() + static_cast<std::ptrdiff_t>(start + count));
+  const std::vector<ElementSetting> group(elements.begin() + static_cast<std::ptrdiff_t>(start),
+                                          elements.begin() + static_cast<std::ptrdiff_t>(start + count));
   if (!CustomGameLoader::IsExists(group)) return {};
   CustomGameLoader::Sprites sprites = CustomGameLoader::LoadSprite(group);
   if (sprites.size() != count) return {};

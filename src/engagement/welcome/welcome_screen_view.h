@@ -60,7 +60,7 @@ class WelcomeScreenView : public Component {
   static constexpr float kBandHeight = 330;
   static constexpr float kBandSpacing = 36;
 
-  void ReInit(CountryType country, int indexFlag, const remote::WelcomeScreenSetting& setting, Sprite background,
+  void ReInit(CountryType country, int indexFlag, const engagement::WelcomeScreenSetting& setting, Sprite background,
               Action onClickAction);
   void OnClick();
   bool IsShown() const;
@@ -70,7 +70,7 @@ class WelcomeScreenView : public Component {
   void ReInitLayoutView();
   // Shows elements start .. start + count - 1 of the document, or hides them all unless every one of them loads.
   CustomGameLoader::Sprites ReInitElements(size_t start, size_t count,
-                                           const std::vector<remote::ElementSetting>& elements);
+                                           const std::vector<engagement::ElementSetting>& elements);
   void Hide();
 
   Ref<Node> _raycast;

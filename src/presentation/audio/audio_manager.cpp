@@ -6,21 +6,19 @@
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/countries.h"
+#include "frame/world/country_names.h"
 #include "presentation/audio/audio_loader_manager.h"
 #include "presentation/audio/music_player.h"
 #include "presentation/audio/sound.h"
 #include "presentation/audio/sounds_data.h"
 #include "remote/config/remote_configs_manager.h"
-#include "remote/documents/country_decoration_data.h"
 
 namespace morvane::presentation {
 namespace {
 
 constexpr float kPreLoadSeconds = 0.3f;
 
-std::string PlaceOf(const frame::Country& country) {
-  return remote::CountryDecorationData::GetValueCountry(country.Code());
-}
+std::string PlaceOf(const frame::Country& country) { return frame::CountryNameOf(country.Code()); }
 
 void FollowSwitch(Owner owner, frame::SoundData& setting, MixerGroup group) {
   audio::SetGroupOn(group, setting.Value());

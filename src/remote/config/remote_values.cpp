@@ -2,7 +2,6 @@
 
 #include "remote/config/feature_document.h"
 #include "remote/documents/attribution_events_whitelist.h"
-#include "remote/documents/country_decoration_data.h"
 #include "remote/documents/daily_level_documents.h"
 #include "remote/documents/daily_order_documents.h"
 #include "remote/documents/gift_documents.h"
@@ -10,7 +9,6 @@
 #include "remote/documents/level_flow_documents.h"
 #include "remote/documents/music_list_data.h"
 #include "remote/documents/player_drop_range_config_data.h"
-#include "remote/documents/retention_documents.h"
 #include "remote/documents/rewarded_ads_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 
@@ -184,10 +182,7 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvFlightBetweenCities), true);
   add(KEYED(MvGrandTourChooseCity), true);
   add(KEYED(MvGrandTourCongratulation), true);
-  add(KEYED(MvCountryDecoration));
   add(KEYED(MvMusicList));
-  add(KEYED(MvIncreaseSessionMechList));
-  add(KEYED(MvTrainSettingsData));
 
   // Advertising.
   add(KEYED(MvBannerLevelStart), 40);

@@ -145,10 +145,7 @@ class RemoteValues {
   BoolShellRemoteConfig MvFlightBetweenCities;
   BoolShellRemoteConfig MvGrandTourChooseCity;
   BoolShellRemoteConfig MvGrandTourCongratulation;
-  DataShellRemoteConfig<class CountryDecorationData> MvCountryDecoration;
   DataShellRemoteConfig<class MusicListData> MvMusicList;
-  DataShellRemoteConfig<class MvIncreaseSessionMechListData> MvIncreaseSessionMechList;
-  DataShellRemoteConfig<struct MvTrainSettingsData> MvTrainSettingsData;
 
   // Advertising.
   IntShellRemoteConfig MvBannerLevelStart;

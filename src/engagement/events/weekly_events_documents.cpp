@@ -1,4 +1,4 @@
-#include "remote/documents/weekly_events_documents.h"
+#include "engagement/events/weekly_events_documents.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "remote/config/shell_remote_config.h"
 #include "remote/documents/document_fields.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 namespace {
 
 using namespace remote::fields;
@@ -63,9 +63,10 @@ bool IsValidEventId(std::string_view id) {
 }
 
 WeeklyEventsListItem::WeeklyEventsListItem(std::string eventId, const Json& json) : EventId(std::move(eventId)) {
-  if (!IsValidEventId(EventId)) throw ParseRemoteDataException(fmt::format("The event id \"{}\" is refused.", EventId));
+  if (!IsValidEventId(EventId))
+    throw remote::ParseRemoteDataException(fmt::format("The event id \"{}\" is refused.", EventId));
   if (ReadText(json, "event_type") != kTypeName) {
-    throw ParseRemoteDataException(fmt::format("The event \"{}\" is of an unknown type.", EventId));
+    throw remote::ParseRemoteDataException(fmt::format("The event \"{}\" is of an unknown type.", EventId));
   }
   EventRepeatable = ReadBool(json, "event_repeatable");
   WordsPerDay = ReadInt(json, "words_per_day", kCounts);
@@ -75,19 +76,21 @@ WeeklyEventsListItem::WeeklyEventsListItem(std::string eventId, const Json& json
                                         .GiftsPlace = ReadText(step, "gift_type"),
                                         .CollectionId = ReadText(step, "collection_id")});
   }
-  if (ElementEventProgressBars.empty()) throw ParseRemoteDataException("Error! ElementEventProgressBars.Length == 0");
+  if (ElementEventProgressBars.empty())
+    throw remote::ParseRemoteDataException("Error! ElementEventProgressBars.Length == 0");
   std::ranges::stable_sort(ElementEventProgressBars, std::less<>(), &ElementEventProgressbar::Percent);
   ExtraCoinsForItem = ReadInt(json, "extra_coins_for_item", kExtraCoins);
   EventDialogTitles = ReadTexts(json, "event_dialog_title");
   EventDialogTexts = ReadTexts(json, "event_dialog_text");
   EventItemHeaderImage = PictureOf(ReadText(json, "event_item_header_image_url"));
   for (const Json& url : ReadArray(json, "event_item_cell_image_url")) {
-    if (!url.IsText()) throw ParseRemoteDataException("\"event_item_cell_image_url\" holds no text.");
+    if (!url.IsText()) throw remote::ParseRemoteDataException("\"event_item_cell_image_url\" holds no text.");
     EventItemCellImages.push_back(PictureOf(url.Text()));
   }
   EventDialogImage = PictureOf(ReadText(json, "event_dialog_image_url"));
   EventDialogBackground = PictureOf(ReadText(json, "event_dialog_background_url"));
-  if (EventItemCellImages.empty()) throw ParseRemoteDataException("Error! EventItemCellImageUrlsFileInfos.Length == 0");
+  if (EventItemCellImages.empty())
+    throw remote::ParseRemoteDataException("Error! EventItemCellImageUrlsFileInfos.Length == 0");
 }
 
 std::optional<WeeklyEventsListItem> WeeklyEventsListItem::TryParse(std::string_view text, int amountObjectsForFinish) {
@@ -98,7 +101,7 @@ std::optional<WeeklyEventsListItem> WeeklyEventsListItem::TryParse(std::string_v
     WeeklyEventsListItem item(ReadText(*json, "event_id"), *json);
     item.UpdateCurrentPoints(amountObjectsForFinish);
     return item;
-  } catch (const ParseRemoteDataException&) {
+  } catch (const remote::ParseRemoteDataException&) {
     return std::nullopt;
   }
 }
@@ -205,4 +208,4 @@ void MvAllEventsGlobalParamsData::Parse(const Json& json) {
   DailyLevelObjectsBoolean = ReadBool(json, "daily_lvl_objects_boolean");
 }
 
-}  // namespace morvane::remote
+}  // namespace morvane::engagement

@@ -1,19 +1,16 @@
-#include "remote/documents/country_decoration_data.h"
+#include "engagement/country_pictures/country_decoration_data.h"
 
 #include "engine/io/files.h"
 #include "engine/util/html_color.h"
 #include "remote/config/shell_remote_config.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 namespace {
-
-using CountryType = CountryDecorationData::CountryType;
-using enum CountryType;
 
 std::optional<WelcomeScreenSetting> ReadWelcomeScreen(const Json& screen, std::string_view baseUrl) {
   if (screen.Size() == 0) return std::nullopt;
   const std::optional<Color> color = ParseHtmlColor(screen["bottom_color"].Text());
-  if (!color) throw ParseRemoteDataException("A welcome screen's \"bottom_color\" is not a colour.");
+  if (!color) throw remote::ParseRemoteDataException("A welcome screen's \"bottom_color\" is not a colour.");
   return WelcomeScreenSetting{{baseUrl, screen["background_name"].Text()}, *color};
 }
 
@@ -34,47 +31,14 @@ CountrySetting ReadCountry(const Json& country, const Json& document) {
 
 }  // namespace
 
+const remote::FeatureDocument<CountryDecorationData> kCountryDecoration("MvCountryDecoration");
+
 PictureSetting::PictureSetting(std::string_view baseUrl, std::string_view name) {
   if (const auto file = files::Child("pictures", name)) {
     NameFile = name;
     NameFileWithoutExtension = file->stem().string();
   }
   Url = fmt::format("{}/{}", baseUrl, NameFile);
-}
-
-const EnumNames<CountryType>& CountryDecorationData::ValueCountries() {
-  static const EnumNames<CountryType> names{
-      {Italy, "italy"},
-      {SouthAfrica, "south_africa"},
-      {Thailand, "thailand"},
-      {Turkey, "turkey"},
-      {Spain, "spain"},
-      {Algeria, "algeria"},
-      {Australia, "australia"},
-      {India, "india"},
-      {Brazil, "brazil"},
-      {France, "france"},
-      {Germany, "germany"},
-      {GreatBritain, "great_britain"},
-      {China, "china"},
-      {Russia, "russia"},
-      {Usa, "usa"},
-  };
-  return names;
-}
-
-const EnumNames<CountryType>& CountryDecorationData::TypeDomains() {
-  static const EnumNames<CountryType> codes{
-      {Italy, "it"},   {SouthAfrica, "za"},  {Thailand, "th"}, {Turkey, "tr"}, {Spain, "es"},
-      {Algeria, "dz"}, {Australia, "au"},    {India, "in"},    {Brazil, "br"}, {France, "fr"},
-      {Germany, "de"}, {GreatBritain, "uk"}, {China, "cn"},    {Russia, "ru"}, {Usa, "us"},
-  };
-  return codes;
-}
-
-std::string CountryDecorationData::GetValueCountry(std::string_view code) {
-  const std::optional<CountryType> country = TypeDomains().Parse(code);
-  return country ? std::string(ValueCountries().Name(*country)) : std::string();
 }
 
 void CountryDecorationData::Parse(const Json& json) {
@@ -84,4 +48,4 @@ void CountryDecorationData::Parse(const Json& json) {
   }
 }
 
-}  // namespace morvane::remote
+}  // namespace morvane::engagement

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "puzzle/levels/descriptions_helper.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 
 // A creature, or the train, that may visit a level.
 struct RetentionMechanic {
@@ -16,8 +15,6 @@ struct RetentionMechanic {
 
   bool IsGoldenButterfly() const { return Name == "golden_butterfly"; }
   bool IsTrain() const { return Name == "train"; }
-  // The train does not visit a player who has trains already.
-  bool IsUnavailable() const;
 
   std::string Name;
   float Probability = 0;
@@ -33,8 +30,8 @@ class RetentionMechanics {
  public:
   explicit RetentionMechanics(const Json& list = {});
 
-  // Draws one by weight. An unavailable visitor keeps its share, in which nobody comes.
-  const RetentionMechanic* GetMechanic() const;
+  // In the document's order.
+  const std::vector<RetentionMechanic>& Entries() const { return _retentionMechanics; }
   // Else the first of the list, else null.
   const RetentionMechanic* GetGoldenButterflyMechanic() const;
 
@@ -43,7 +40,7 @@ class RetentionMechanics {
 };
 
 // When visitors come to keep a session going, and which.
-class MvIncreaseSessionMechListData : public BaseDataRemoteConfig {
+class MvIncreaseSessionMechListData : public remote::BaseDataRemoteConfig {
  public:
   struct FirstSessionParams {
     int64_t FirstSessionActivateTimeSec = 0;
@@ -58,26 +55,16 @@ class MvIncreaseSessionMechListData : public BaseDataRemoteConfig {
   int64_t MechanicAppearTimeSecValue() const;
   int64_t SessionIncreaseTimeSecValue() const;
   const FirstSessionParams& FirstSessionParamsValue() const { return _firstSessionParams; }
-  const remote::RetentionMechanics& RetentionMechanics() const { return _retentionMechanics; }
+  const engagement::RetentionMechanics& RetentionMechanics() const { return _retentionMechanics; }
 
  private:
   int _mechanicIncludeLvl = 0;
   std::string _mechanicAppearTimeSec;
   std::string _sessionIncreaseTimeSec;
   FirstSessionParams _firstSessionParams;
-  remote::RetentionMechanics _retentionMechanics;
+  engagement::RetentionMechanics _retentionMechanics;
 };
 
-struct MvTrainSettingsData : BaseDataRemoteConfig {
-  void Parse(const Json& json) override;
+extern const remote::FeatureDocument<MvIncreaseSessionMechListData> kIncreaseSessionMechList;
 
-  int FreeTrainsStartLevel = 45;
-  int FreeTrainsAmount = 10;
-  int MaxTrainsPerLevel = 0;
-  int CoinsPerWord = 0;
-  bool IsUseInDailyLevel = false;
-  // The mechanics that the train keeps clear of.
-  std::set<puzzle::Mechanic> MechanicsBlackList;
-};
-
-}  // namespace morvane::remote
+}  // namespace morvane::engagement

@@ -1,11 +1,9 @@
-#include "remote/documents/retention_documents.h"
+#include "engagement/visitors/retention_documents.h"
 
-#include "engine/util/random.h"
 #include "engine/util/strings.h"
 #include "frame/startup/session_manager.h"
-#include "frame/storage/game_settings.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 namespace {
 
 constexpr float kLongestSeconds = 1e9f;
@@ -31,6 +29,8 @@ int64_t SecondsOf(std::string_view expression) {
 
 }  // namespace
 
+const remote::FeatureDocument<MvIncreaseSessionMechListData> kIncreaseSessionMechList("MvIncreaseSessionMechList");
+
 RetentionMechanic::RetentionMechanic(const Json& json)
     : Name(json["name"].Text()), Probability(json["probability"].Float()) {
   if (IsGoldenButterfly()) {
@@ -41,27 +41,8 @@ RetentionMechanic::RetentionMechanic(const Json& json)
   if (IsTrain()) TrainUnlimitMin = json["train_unlimit_min"].Int();
 }
 
-bool RetentionMechanic::IsUnavailable() const {
-  const auto& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
-  return strings::ToLower(Name) == "train" && (trains.IsActiveInfinity() || trains.Amount() > 0);
-}
-
 RetentionMechanics::RetentionMechanics(const Json& list) {
   for (const Json& entry : list) _retentionMechanics.emplace_back(entry);
-}
-
-const RetentionMechanic* RetentionMechanics::GetMechanic() const {
-  float total = 0;
-  for (const RetentionMechanic& mechanic : _retentionMechanics) total += mechanic.Probability;
-
-  const float draw = Random::Shared().Range(0.0f, total);
-  float sum = 0;
-  for (const RetentionMechanic& mechanic : _retentionMechanics) {
-    if (mechanic.IsUnavailable()) continue;
-    sum += mechanic.Probability;
-    if (draw < sum) return &mechanic;
-  }
-  return nullptr;
 }
 
 const RetentionMechanic* RetentionMechanics::GetGoldenButterflyMechanic() const {
@@ -77,7 +58,7 @@ void MvIncreaseSessionMechListData::Parse(const Json& json) {
   const Json first = json["first_session_params"];
   _firstSessionParams = {first["first_session_activate_time_sec"].Int(),
                          first["first_session_mechanic_duration_time_sec"].Int()};
-  _retentionMechanics = remote::RetentionMechanics(json["mechanics_list"]);
+  _retentionMechanics = engagement::RetentionMechanics(json["mechanics_list"]);
 }
 
 int64_t MvIncreaseSessionMechListData::MechanicAppearTimeSecValue() const { return SecondsOf(_mechanicAppearTimeSec); }
@@ -86,15 +67,4 @@ int64_t MvIncreaseSessionMechListData::SessionIncreaseTimeSecValue() const {
   return SecondsOf(_sessionIncreaseTimeSec);
 }
 
-void MvTrainSettingsData::Parse(const Json& json) {
-  if (!json["free_trains_lvl"].Text().empty()) FreeTrainsStartLevel = json["free_trains_lvl"].Int();
-  if (!json["free_trains_amount"].Text().empty()) FreeTrainsAmount = json["free_trains_amount"].Int();
-  MaxTrainsPerLevel = json["max_trains_per_lvl"].Int();
-  CoinsPerWord = json["coins_per_word"].Int();
-  IsUseInDailyLevel = json["use_in_daily_lvl"].Bool();
-
-  using enum puzzle::Mechanic;
-  MechanicsBlackList = {Butterfly, GoldenButterfly, LadyBug, CustomGameScreen, Events, StarWord, StarLetter, Opener};
-}
-
-}  // namespace morvane::remote
+}  // namespace morvane::engagement

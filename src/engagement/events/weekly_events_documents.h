@@ -12,7 +12,7 @@
 #include "frame/localization/language.h"
 #include "remote/documents/base_data_remote_config.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 
 enum class EventsType { CollectCellObjects };
 
@@ -44,7 +44,7 @@ bool IsValidEventId(std::string_view id);
 // The definition of one weekly event, as the document gives it and as the running event keeps its own copy of it.
 class WeeklyEventsListItem {
  public:
-  // Throws ParseRemoteDataException for another event type, no gift step, no cell picture or a refused id.
+  // Throws remote::ParseRemoteDataException for another event type, no gift step, no cell picture or a refused id.
   WeeklyEventsListItem(std::string eventId, const Json& json);
 
   // The stored copy, with its steps' thresholds for the goal; nothing for an empty or damaged text.
@@ -63,7 +63,7 @@ class WeeklyEventsListItem {
   std::vector<EventPicture> Pictures() const;
 
   std::string EventId;
-  remote::EventsType EventsType = remote::EventsType::CollectCellObjects;
+  engagement::EventsType EventsType = engagement::EventsType::CollectCellObjects;
   bool EventRepeatable = false;
   int WordsPerDay = 0;
   int ItemsPerDay = 0;
@@ -104,7 +104,7 @@ class WeeklyEventsSchedule {
 };
 
 // The weekly events: the schedule and the definitions of the events that it names.
-class MvWeeklyEventsData : public BaseDataRemoteConfig {
+class MvWeeklyEventsData : public remote::BaseDataRemoteConfig {
  public:
   void Parse(const Json& json) override;
 
@@ -115,7 +115,7 @@ class MvWeeklyEventsData : public BaseDataRemoteConfig {
 };
 
 // What every event shares: the first level, and whether daily levels carry items too.
-class MvAllEventsGlobalParamsData : public BaseDataRemoteConfig {
+class MvAllEventsGlobalParamsData : public remote::BaseDataRemoteConfig {
  public:
   void Parse(const Json& json) override;
 
@@ -124,4 +124,4 @@ class MvAllEventsGlobalParamsData : public BaseDataRemoteConfig {
   bool DailyLevelObjectsBoolean = false;
 };
 
-}  // namespace morvane::remote
+}  // namespace morvane::engagement

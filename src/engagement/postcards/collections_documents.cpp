@@ -1,4 +1,4 @@
-#include "remote/documents/collections_documents.h"
+#include "engagement/postcards/collections_documents.h"
 
 #include <algorithm>
 #include <set>
@@ -6,7 +6,7 @@
 #include "remote/config/shell_remote_config.h"
 #include "remote/documents/document_fields.h"
 
-namespace morvane::remote {
+namespace morvane::engagement::postcards {
 namespace {
 
 using namespace remote::fields;
@@ -15,11 +15,12 @@ constexpr Bounds kMultipliers{0, 1'000};
 constexpr Bounds kPictureCounts{0, 1'000'000};
 
 CollectionPackageData ReadPackage(const Json& package) {
-  if (!package.IsObject()) throw ParseRemoteDataException("A package of a collection is not an object.");
+  if (!package.IsObject()) throw remote::ParseRemoteDataException("A package of a collection is not an object.");
   CollectionPackageData data{.Id = ReadText(package, "package_id")};
   const Json names = ReadArray(package, "package_elements");
   for (size_t i = 0; i < data.Names.size() && i < names.Size(); ++i) {
-    if (!names[i].IsText() && !names[i].IsNull()) throw ParseRemoteDataException("A picture's name is not a text.");
+    if (!names[i].IsText() && !names[i].IsNull())
+      throw remote::ParseRemoteDataException("A picture's name is not a text.");
     data.Names[i] = names[i].Text();
   }
   return data;
@@ -34,20 +35,20 @@ void MvCollectionsData::Parse(const Json& json) {
   CollectionsUrl = ReadText(json, "collections_url");
   std::set<std::string> ids;
   for (const Json& collection : ReadArray(json, "collections_list")) {
-    if (!collection.IsObject()) throw ParseRemoteDataException("A collection is not an object.");
+    if (!collection.IsObject()) throw remote::ParseRemoteDataException("A collection is not an object.");
     CollectionData data{.Id = ReadText(collection, "collection_id")};
     if (!ids.insert(data.Id).second) {
-      throw ParseRemoteDataException(fmt::format("The collection \"{}\" is listed twice.", data.Id));
+      throw remote::ParseRemoteDataException(fmt::format("The collection \"{}\" is listed twice.", data.Id));
     }
     for (const Json& package : ReadArray(collection, "collection_elements"))
       data.Packages.push_back(ReadPackage(package));
     if (data.Packages.empty()) {
-      throw ParseRemoteDataException(fmt::format("The collection \"{}\" has no packages.", data.Id));
+      throw remote::ParseRemoteDataException(fmt::format("The collection \"{}\" has no packages.", data.Id));
     }
     Collections.push_back(std::move(data));
   }
   for (const Json& row : ReadArray(json, "collection_daily_multiplier")) {
-    if (!row.IsObject()) throw ParseRemoteDataException("A row of the daily multiplier is not an object.");
+    if (!row.IsObject()) throw remote::ParseRemoteDataException("A row of the daily multiplier is not an object.");
     CollectionDailyMultiplier.push_back(
         {.Multiplier = ReadInt(row, "multiplier", kMultipliers),
          .MinElementsStartRange = ReadInt(row, "min_elements_start_range", kPictureCounts)});
@@ -62,4 +63,4 @@ int MvCollectionsData::GetMultiplier(int amount) const {
   return 2;
 }
 
-}  // namespace morvane::remote
+}  // namespace morvane::engagement::postcards

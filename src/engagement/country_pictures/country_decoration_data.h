@@ -9,9 +9,11 @@
 
 #include "engine/core/color.h"
 #include "engine/util/enums.h"
+#include "frame/world/country_names.h"
+#include "remote/config/feature_document.h"
 #include "remote/documents/base_data_remote_config.h"
 
-namespace morvane::remote {
+namespace morvane::engagement {
 
 // A picture to download. Its names are empty unless the document gave a plain file name, so they are safe in a path.
 struct PictureSetting {
@@ -35,35 +37,16 @@ struct CountrySetting {
   PictureSetting Tablecloth;
   std::vector<ElementSetting> ElementSettings;
   int DecorationWordInterval = 0;
-  std::optional<remote::WelcomeScreenSetting> WelcomeScreenSetting;
+  std::optional<engagement::WelcomeScreenSetting> WelcomeScreenSetting;
 };
 
 // The pictures that dress each country.
-class CountryDecorationData : public BaseDataRemoteConfig {
+class CountryDecorationData : public remote::BaseDataRemoteConfig {
  public:
-  enum class CountryType {
-    Italy,
-    SouthAfrica,
-    Thailand,
-    Turkey,
-    Spain,
-    Algeria,
-    Australia,
-    India,
-    Brazil,
-    France,
-    Germany,
-    GreatBritain,
-    China,
-    Russia,
-    Usa,
-  };
+  using CountryType = frame::CountryType;
 
-  // The countries' names in documents ("great_britain"), and their codes ("uk").
-  static const EnumNames<CountryType>& ValueCountries();
-  static const EnumNames<CountryType>& TypeDomains();
-  // The name for a code; empty when no country has it.
-  static std::string GetValueCountry(std::string_view code);
+  static const EnumNames<CountryType>& ValueCountries() { return frame::CountryNames(); }
+  static const EnumNames<CountryType>& TypeDomains() { return frame::CountryCodes(); }
 
   void Parse(const Json& json) override;
 
@@ -76,4 +59,6 @@ class CountryDecorationData : public BaseDataRemoteConfig {
   std::map<CountryType, CountrySetting> _countrySettings;
 };
 
-}  // namespace morvane::remote
+extern const remote::FeatureDocument<CountryDecorationData> kCountryDecoration;
+
+}  // namespace morvane::engagement

@@ -6,7 +6,7 @@
 
 #include "remote/documents/base_data_remote_config.h"
 
-namespace morvane::remote {
+namespace morvane::engagement::postcards {
 
 // One package of a collection: four pictures by name. A missing name is empty.
 struct CollectionPackageData {
@@ -26,7 +26,7 @@ struct CollectionDailyMultiplierElement {
 
 // The postcard collections as the document lists them. The parse keeps the structure alone: the pieces' state, the
 // sort indexes and what the gift list says of each collection are the player's, and are read on the main loop.
-class MvCollectionsData : public BaseDataRemoteConfig {
+class MvCollectionsData : public remote::BaseDataRemoteConfig {
  public:
   // Refuses a text that is no object, a repeated collection id and a collection without packages.
   void Parse(const Json& json) override;
@@ -44,4 +44,4 @@ class MvCollectionsData : public BaseDataRemoteConfig {
   std::vector<CollectionDailyMultiplierElement> CollectionDailyMultiplier;
 };
 
-}  // namespace morvane::remote
+}  // namespace morvane::engagement::postcards
