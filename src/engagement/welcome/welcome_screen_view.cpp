@@ -74,8 +74,6 @@ void ChefWithFlagAnimation::ReInitSkin(int indexFlag) {
   }
 }
 
-std::string_view ChefWithFlagAnimation::PlayingClip() const { return _rig ? _rig->CurrentClip() : std::string_view(); }
-
 void WelcomeScreenView::OnCreate() {
   ui::Box view(this);
   GetNode().SetActive(false);

@@ -38,8 +38,6 @@ class ChefWithFlagAnimation : public Component {
   static constexpr const char* kRig = "chef_flag";
 
   void ReInitSkin(int indexFlag);
-  // Whatever clip the rig names for the time of year.
-  std::string_view PlayingClip() const;
 
   std::array<std::string, 2> animations{"idle_new_year", "idle"};
 

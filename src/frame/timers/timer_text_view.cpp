@@ -46,18 +46,6 @@ void TimerTextView::UpdateTimer(int64_t seconds) { Text().SetText(TransformSecon
 
 void TimerTextView::Clear() { Text().SetText(""); }
 
-float TimerTextView::GetPreferredWidth() const {
-  float width = 0;
-  Label& label = Text();
-  const std::string shown = label.Text();
-  for (const int64_t seconds : {int64_t{0}, kSecondsInHour, kSecondsInDay}) {
-    label.SetText(TransformSecondsToFormat(seconds, _type));
-    width = std::max(width, label.PreferredWidth());
-  }
-  label.SetText(shown);
-  return width;
-}
-
 Label& TimerTextView::Text() const { return *Ref<Label>(GetNode().Get<Label>()); }
 
 }  // namespace morvane::frame
