@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/boxes/feature_goods.h"
+#include "frame/localization/number_format.h"
 #include "frame/storage/easy_start_mechanic_data.h"
 #include "remote/config/remote_configs_manager.h"
 
@@ -35,9 +36,7 @@ int BoxValue::ToCoins() const {
 }
 
 std::string BoxProduct::IntToStringFormat(int value) {
-  std::string text = std::to_string(value);
-  if (value >= 1000) text.insert(text.size() - 3, " ");
-  return text;
+  return value < 0 ? std::to_string(value) : frame::GroupedNumber(value);
 }
 
 bool BoxProduct::HasValue(BoxValueType type) const { return std::ranges::count(Values, type, &BoxValue::Type) > 0; }

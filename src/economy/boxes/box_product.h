@@ -36,7 +36,7 @@ struct BoxValue {
 // Anything that the game grants or offers: goods, at most one entry of each type, and what the reports say of them.
 // A copy is a box of its own.
 struct BoxProduct {
-  // "999", "16 500".
+  // "999", and "16,500" or "16.500" as the language of play writes it; a negative value plainly.
   static std::string IntToStringFormat(int value);
 
   bool HasValue(BoxValueType type) const;

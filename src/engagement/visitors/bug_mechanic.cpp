@@ -21,6 +21,7 @@
 #include "frame/startup/async_steps.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/board/board_access.h"
+#include "mechanics/hints/coin_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/plume_view.h"
 #include "puzzle/flow/game_controller.h"
@@ -242,9 +243,12 @@ void LadyBugLogicMechanic::Restart(bool isRunTask) {
   _sequence = {};
   _hopSound.StopMoment();
   ReturnPlume();
-  if (!_ladyBugView) return;
-  _ladyBugView->ReturnInPool();
+  // A hop that was cut short still counts as hers until the next one starts: the swipe that cut it pauses her, and
+  // its letting go must find her again to let her go on.
+  if (!_ladyBugView && !_isHopStopped) return;
+  if (_ladyBugView) _ladyBugView->ReturnInPool();
   _ladyBugView = nullptr;
+  _isHopStopped = true;
   _isPause = !isRunTask;
 }
 
@@ -290,6 +294,7 @@ void LadyBugLogicMechanic::Hop(puzzle::LetterSelectView& start, puzzle::LetterSe
   start.GetNode().BringToFront();
   puzzle::BaseMechanicView& view = Pool().Pop();
   _ladyBugView = view;
+  _isHopStopped = false;
   Node& node = view.GetNode();
   // Her tutorial lifts the pizza over its dim, and she hops on it there.
   Node& platter = start.GetNode().Parent() ? *start.GetNode().Parent() : *_flightLayer;
@@ -408,8 +413,13 @@ void GoldenButterflyLogicMechanic::Use(Action callback, int maxCoins) {
   const std::vector<puzzle::LetterView*>& views = mechanics::Grid().LetterViews();
   const std::vector<size_t> chosen =
       visitor_rules::CoinCells(visitor_rules::FreeCells({views.begin(), views.end()}), maxCoins, Random::Shared());
+  // The coins are the player's from the tap, stored with the board in this frame; the chest only shows them landing.
+  mechanics::CoinLogicMechanic& coins = frame::Services().Get<mechanics::CoinLogicMechanic>();
   std::vector<Ref<puzzle::LetterView>> cells;
-  for (const size_t index : chosen) cells.emplace_back(*views[index]);
+  for (const size_t index : chosen) {
+    coins.Owe(*views[index], analytics::ResourceType::GoldenButterflyCoins);
+    cells.emplace_back(*views[index]);
+  }
 
   Timeline timeline(this);
   timeline.Insert(0, tween::MoveY(chestNode, y0 + kChestRise, kFade).SetEase(Ease::OutQuad));
@@ -440,9 +450,7 @@ void GoldenButterflyLogicMechanic::Use(Action callback, int maxCoins) {
 void GoldenButterflyLogicMechanic::DropCoin(puzzle::LetterView& cell, bool isLast) {
   const std::vector<puzzle::LetterView*>& board = mechanics::Grid().LetterViews();
   const bool onBoard = std::ranges::find(board, &cell) != board.end();
-  if (onBoard && !cell.IsSuccessLetter && cell.IndexTypeMechanic == Mechanic::None) {
-    cell.IndexTypeMechanic = Mechanic::Coin;
-    cell.MechanicValue = std::string(EnumName(analytics::ResourceType::GoldenButterflyCoins));
+  if (onBoard && frame::Services().Get<mechanics::CoinLogicMechanic>().TakeOwed(cell)) {
     cell.ReInitMechanicView(false);
     if (puzzle::BaseMechanicView* coin = cell.BaseMechanicView.Get()) {
       Node& node = coin->GetNode();
@@ -474,8 +482,6 @@ void GoldenButterflyLogicMechanic::DropCoin(puzzle::LetterView& cell, bool isLas
           });
     }
   }
-  // The board was stored before the first coin: store it with all of them, so that quitting now keeps them.
-  if (isLast) mechanics::Level().Save();
 }
 
 }  // namespace morvane::engagement

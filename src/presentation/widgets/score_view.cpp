@@ -1,10 +1,9 @@
 #include "presentation/widgets/score_view.h"
 
-#include <fmt/format.h>
-
 #include "analytics/reports/presentation_reports.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "frame/localization/number_format.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/player_drop_range_config_data.h"
 #include "ui/text.h"
@@ -24,7 +23,7 @@ std::string ValueText(int level, bool isGrandCruise, const remote::PlayerDropRan
   }
   const float percent = drops.MainLevels().GetPercentageOfGamers(level);
   analytics::DropPercentMainLevelsReportEvent::Send(level, percent);
-  return fmt::format("{:.2f}%", percent);
+  return frame::Percentage(percent);
 }
 
 }  // namespace
@@ -51,14 +50,6 @@ void ScoreView::Hide() {
   sequence = tween::Fade(this, 0, kFadeSeconds).SetEase(Ease::InQuint);
 }
 
-std::string ScoreView::ScoreToString(int score) {
-  std::string digits = fmt::to_string(score);
-  const size_t sign = digits.starts_with('-') ? 1 : 0;
-  for (size_t at = digits.size(); at > sign + 3;) {
-    at -= 3;
-    digits.insert(at, " ");
-  }
-  return digits;
-}
+std::string ScoreView::ScoreToString(int score) { return frame::GroupedNumber(score); }
 
 }  // namespace morvane::presentation

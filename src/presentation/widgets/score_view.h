@@ -23,7 +23,7 @@ class ScoreView : public Component {
   void Hide();
   void UpdateLayout();
 
-  // In groups of three digits with a blank between them: 1 234 567.
+  // In groups of three digits, marked as the language of play marks them: 1,234,567 in English.
   static std::string ScoreToString(int score);
 
   float maxWidth = 600;

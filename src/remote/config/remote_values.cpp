@@ -32,8 +32,13 @@ struct Registrar {
     shells.push_back(&shell);
   }
 
+  void operator()(FloatShellRemoteConfig& shell, const char* key, float value) const {
+    shell.Define(key, value);
+    shells.push_back(&shell);
+  }
+
   template <class T>
-    requires(!std::same_as<T, int>)
+    requires(!std::same_as<T, int> && !std::same_as<T, float>)
   void operator()(GenericShellRemoteConfig<T>& shell, const char* key, const std::type_identity_t<T>& value) const {
     shell.Define(key, value);
     shells.push_back(&shell);

@@ -1,5 +1,7 @@
 #include "remote/config/shell_remote_config.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/util/strings.h"
@@ -85,9 +87,15 @@ template class GenericShellRemoteConfig<int>;
 template class GenericShellRemoteConfig<float>;
 template class GenericShellRemoteConfig<std::string>;
 
-void IntShellRemoteConfig::Define(std::string nameKey, int defaultValue, Range range) {
+void IntShellRemoteConfig::Define(std::string nameKey, int defaultValue, Range range, int bias) {
   GenericShellRemoteConfig::Define(std::move(nameKey), defaultValue);
   _range = range;
+  _bias = bias;
+}
+
+int IntShellRemoteConfig::Value() const {
+  const auto sum = static_cast<uint32_t>(GenericShellRemoteConfig::Value()) + static_cast<uint32_t>(_bias);
+  return static_cast<int>(sum);
 }
 
 std::any IntShellRemoteConfig::Parse(std::string_view text) const {
@@ -97,6 +105,13 @@ std::any IntShellRemoteConfig::Parse(std::string_view text) const {
   }
   return value;
 }
+
+void FloatShellRemoteConfig::Define(std::string nameKey, float defaultValue, float multiply) {
+  GenericShellRemoteConfig::Define(std::move(nameKey), defaultValue);
+  _multiply = multiply;
+}
+
+float FloatShellRemoteConfig::Value() const { return GenericShellRemoteConfig::Value() * _multiply; }
 
 void JsonShellRemoteConfig::Define(const std::string& nameKey, Factory makeDocument) {
   ShellRemoteConfig::Define(nameKey, resources::Read("RemoteConfigs/" + nameKey).value_or(""));

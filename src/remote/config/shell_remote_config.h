@@ -88,10 +88,10 @@ extern template class GenericShellRemoteConfig<float>;
 extern template class GenericShellRemoteConfig<std::string>;
 
 using BoolShellRemoteConfig = GenericShellRemoteConfig<bool>;
-using FloatShellRemoteConfig = GenericShellRemoteConfig<float>;
 using TextShellRemoteConfig = GenericShellRemoteConfig<std::string>;
 
-// A whole number that refuses what lies outside its range.
+// A whole number that refuses what lies outside its range. Readers get it plus the bias, which shifts the default,
+// the remote value and the test value alike; the range applies to the number before the shift.
 class IntShellRemoteConfig : public GenericShellRemoteConfig<int> {
  public:
   struct Range {
@@ -99,12 +99,27 @@ class IntShellRemoteConfig : public GenericShellRemoteConfig<int> {
     int maxValue = std::numeric_limits<int>::max();
   };
 
-  void Define(std::string nameKey, int defaultValue, Range range);
+  void Define(std::string nameKey, int defaultValue, Range range, int bias = 0);
+
+  // Wraps round past the ends of an int, as the sum of two ints does in two's complement.
+  int Value() const;
 
  private:
   std::any Parse(std::string_view text) const override;
 
   Range _range;
+  int _bias = 0;
+};
+
+// A number that readers get times its multiplier, the default, the remote value and the test value alike.
+class FloatShellRemoteConfig : public GenericShellRemoteConfig<float> {
+ public:
+  void Define(std::string nameKey, float defaultValue, float multiply = 1);
+
+  float Value() const;
+
+ private:
+  float _multiply = 1;
 };
 
 // What the shells of all documents share. The default is the packaged resource "RemoteConfigs/<key>".

@@ -59,8 +59,8 @@ TEST(StoreRules, AnOldPriceShowsOnlyForADiscountThatMakesSense) {
 }
 
 TEST(StoreRules, GoodsAreWrittenAsTheViewsShowThem) {
-  EXPECT_EQ(AmountText({BoxValueType::Coins, 16500}, "No ads"), "16 500");
-  EXPECT_EQ(AmountText({BoxValueType::Coins, 1234567}, "No ads"), "1234 567") << "One space only.";
+  EXPECT_EQ(AmountText({BoxValueType::Coins, 16500}, "No ads"), "16,500");
+  EXPECT_EQ(AmountText({BoxValueType::Coins, 1234567}, "No ads"), "1,234,567");
   EXPECT_EQ(AmountText({BoxValueType::NoAds, 7}, "No ads"), "No ads");
   EXPECT_THAT(AmountText({BoxValueType::Train, 120, true}, ""), ::testing::StartsWith("∞<space=-0.2em>"));
   EXPECT_EQ(BundleAmountText({BoxValueType::NoAds, 1}, 3, "No ads"), "No ads");

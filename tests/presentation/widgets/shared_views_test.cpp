@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "frame/localization/localized.h"
+#include "frame/localization/number_format.h"
+#include "frame/storage/prefs.h"
 #include "presentation/widgets/info_header.h"
 #include "presentation/widgets/score_view.h"
 #include "support/fresh_stores.h"
@@ -11,15 +13,42 @@
 namespace morvane::presentation {
 namespace {
 
-TEST(ScoreLine, GroupsDigitsInThreesWithSingleBlanks) {
-  const std::pair<int, const char*> cases[] = {{0, "0"},
-                                               {5, "5"},
-                                               {999, "999"},
-                                               {1000, "1 000"},
-                                               {12345, "12 345"},
-                                               {1234567, "1 234 567"},
-                                               {100000000, "100 000 000"}};
-  for (const auto& [score, shown] : cases) EXPECT_EQ(ScoreView::ScoreToString(score), shown);
+// Each language marks thousands and decimals its own way; the blanks are no-break spaces.
+TEST(Numbers, AreWrittenAsEachLanguageWritesThem) {
+  using frame::Language;
+  struct Case {
+    Language language;
+    int64_t number;
+    const char* grouped;
+    double percent;
+    const char* percentage;
+  };
+  const Case cases[] = {
+      {Language::En, 0, "0", 0, "0.00%"},
+      {Language::En, 999, "999", 5.5, "5.50%"},
+      {Language::En, 1000, "1,000", 77.85, "77.85%"},
+      {Language::En, 1234567, "1,234,567", 100, "100.00%"},
+      {Language::En, -12345, "-12,345", 0.004, "0.00%"},
+      {Language::De, 100000000, "100.000.000", 77.85, "77,85\u00A0%"},
+      {Language::Ru, 12345, "12\u00A0345", 77.85, "77,85\u00A0%"},
+      {Language::Fr, 1000, "1\u00A0000", 3.14159, "3,14\u00A0%"},
+      {Language::Es, 16500, "16.500", 77.85, "77,85\u00A0%"},
+      {Language::Pt, 16500, "16.500", 77.85, "77,85%"},
+      {Language::It, 16500, "16.500", 77.85, "77,85%"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frame::GroupedNumber(c.number, c.language), c.grouped) << frame::ToString(c.language);
+    EXPECT_EQ(frame::Percentage(c.percent, c.language), c.percentage) << frame::ToString(c.language);
+  }
+}
+
+using ScoreLine = test::FreshStores;
+
+// The players' figure under a level follows the language of play.
+TEST_F(ScoreLine, WritesThePlayersAsTheLanguageOfPlayDoes) {
+  EXPECT_EQ(ScoreView::ScoreToString(1234567), "1,234,567");
+  frame::Prefs::Instance().SetCurrentLanguage(frame::Language::Ru);
+  EXPECT_EQ(ScoreView::ScoreToString(1234567), "1\u00A0234\u00A0567");
 }
 
 class Banner : public test::FreshStores {
