@@ -21,9 +21,6 @@ class CheatManager : public frame::Singleton<CheatManager>, public Object {
   // Makes the manager, which puts the stored values in force. The backend's start calls it.
   static void ActivateIfNeed() { Instance(); }
 
-  // The flag as last seen.
-  bool IsCheatActivity() const { return _isCheatActivity; }
-
   // Puts `text` in force as the parameter's value and stores it. A text that the parameter refuses is logged and
   // neither kept nor stored, and false tells the caller so.
   bool ApplyTestState(remote::ShellRemoteConfig& shell, std::string_view text);

@@ -55,8 +55,6 @@ void SocialLoginDialog::Set(ShowSocialType socialType, Action finish) {
   analytics::OpenDialogSocialLoginEvent::Send(static_cast<int>(socialType));
 }
 
-void SocialLoginDialog::SetEventCloseFinish(Action finish) { EventCloseFinish.Subscribe(this, std::move(finish)); }
-
 void SocialLoginDialog::ReInit() {
   const frame::Prefs& prefs = frame::Prefs::Instance();
   const bool social = _socialType == ShowSocialType::SocialNetwork;

@@ -24,8 +24,6 @@ class SocialLoginDialog : public Dialog {
   enum class ShowSocialType { SocialNetwork, SocialCloud };
 
   void Set(ShowSocialType socialType, Action finish);
-  // Runs when the window has closed, whatever became of the offer.
-  void SetEventCloseFinish(Action finish);
 
  private:
   void Layout(ui::Window& window) override;

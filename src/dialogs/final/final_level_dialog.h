@@ -83,8 +83,7 @@ class FinalLevelDialog : public Dialog {
 
   // True from the opening until the next button is pressed.
   bool NextButtonActivity() const { return _nextButtonActivity; }
-  // The layer of flying things over the window.
-  Node& VfxPanelRectTransform() const { return *vfxPanel; }
+  // Hides the layer of flying things over the window.
   void HideVfxPanel();
 
  private:

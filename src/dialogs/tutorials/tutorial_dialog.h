@@ -31,7 +31,6 @@ class TutorialDialog : public FullScreenDialog {
               Action actionShowStart, std::string postfixNameEvent);
 
   void MarkUse() { _isMarkUse = true; }
-  bool IsMarkUse() const { return _isMarkUse; }
   TutorialTypeDialog CurrentTutorialTypeDialog() const { return _type; }
 
   // Writes another text into the open window, and lays it out again. An empty key hides it.

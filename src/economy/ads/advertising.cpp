@@ -68,7 +68,6 @@ AdTesting& Testing() {
 }  // namespace
 
 void SetAdTesting(AdTesting testing) { Testing() = std::move(testing); }
-const AdTesting& CurrentAdTesting() { return Testing(); }
 bool AdKindOn(std::string_view kind) { return !Testing().isKindOn || Testing().isKindOn(kind); }
 bool AdTestingSays(const std::function<bool()> AdTesting::* part) {
   const std::function<bool()>& says = Testing().*part;

@@ -44,7 +44,6 @@ struct AdTesting {
   std::function<bool()> mediationLog;
 };
 void SetAdTesting(AdTesting testing);
-const AdTesting& CurrentAdTesting();
 // The part, or false where it is unset; a kind of advertisement is on where its part is unset.
 bool AdKindOn(std::string_view kind);
 bool AdTestingSays(const std::function<bool()> AdTesting::* part);
@@ -91,7 +90,6 @@ class Advertising : public Component, public frame::IAsyncAwake {
 
   AdsPresenter& GetAdsPresenter() { return *_adsPresenter; }
   BannerHelper& GetBannerHelper() { return *_bannerHelper; }
-  AdsSplashScreenView& SplashScreen() { return *adsSplashScreenView; }
 
  private:
   void OnCreate() override;

@@ -30,7 +30,6 @@ class BannerHelper final : public platform::AdsListener, public Object {
 
   bool IsActivityBannerCurrentPlacement() const { return _isActivityBannerCurrentPlacement; }
   BannerPlacement CurrentTypePlacement() const { return _currentTypePlacement; }
-  Node* BannerRectTransform() const { return _bannerRectTransform.Get(); }
 
   void OnLoaded() override;
   void OnShown() override;

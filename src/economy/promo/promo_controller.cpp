@@ -174,10 +174,4 @@ void PromoController::RemoveTimerView(meta::TimerView& view) {
   std::erase_if(timerViewsList, [&view](const Ref<meta::TimerView>& kept) { return !kept || kept.Get() == &view; });
 }
 
-void PromoController::SetTimersVisible(bool isEnable) {
-  for (const Ref<meta::TimerView>& view : timerViewsList) {
-    if (view) view->SetVisible(isEnable);
-  }
-}
-
 }  // namespace morvane::economy

@@ -47,7 +47,6 @@ class PromoController : public Component, public frame::IAsyncAwake {
   void SetViewMethod(Owner owner, std::function<void(int)> view);
   void SetTimerView(meta::TimerView& view);
   void RemoveTimerView(meta::TimerView& view);
-  void SetTimersVisible(bool isEnable);
 
   int Seconds() const { return _seconds; }
   Event<int> UpdateTime;

@@ -139,8 +139,6 @@ SectorView* SectorsView::ViewAt(int index) const {
   return index >= 0 && index < kSectors ? _views[static_cast<size_t>(index)].Get() : nullptr;
 }
 
-float SectorsView::DiscAngle() const { return _disc->Rotation(); }
-
 void SectorsView::ReInit(const std::vector<const Sector*>& sectors) {
   for (int index = 0; index < kSectors; ++index) {
     const auto found = std::ranges::find_if(sectors, [index](const Sector* s) { return s->Index == index; });

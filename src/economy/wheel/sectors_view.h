@@ -64,8 +64,6 @@ class SectorsView : public Component {
   void ForceSpinAnimation(std::string_view clickType);
 
   SectorView* ViewAt(int index) const;
-  // The disc's angle, which tests read.
-  float DiscAngle() const;
 
   float durationSegment = 0.09f;
   std::array<int, 2> rangeAmountCirclesSpin{4, 6};

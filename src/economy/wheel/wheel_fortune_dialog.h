@@ -54,8 +54,6 @@ class WheelFortuneDialog : public dialogs::Dialog {
 
   void ReInit(ReportType reportType, Finish finish);
   void AddEventCloseFinish(Action callback);
-  // While blocked, from the tap on spin to the end of its presentation.
-  bool IsBlocked() const { return _isBlocked; }
 
  private:
   friend class WheelFortuneBannerHelper;

@@ -107,10 +107,6 @@ void CustomGameScreenView::Appear(int index) {
   _customGameViews[static_cast<size_t>(index)]->Show();
 }
 
-int CustomGameScreenView::ShownCount() const {
-  return static_cast<int>(std::ranges::count_if(_customGameViews, [](const auto& view) { return view->IsShown(); }));
-}
-
 void CustomGameScreenView::FlyToCustomGameViewAndActivate(puzzle::BaseMechanicView& marker, int index) {
   if (IsCustomViewElementsProhibited() || index < 0 || index >= static_cast<int>(kSlots)) {
     marker.ReturnInPool(true);

@@ -54,7 +54,6 @@ class CustomGameScreenView : public Component {
   void FlyToCustomGameViewAndActivate(puzzle::BaseMechanicView& marker, int index);
   // Place `index` takes its decoration without a flight, as a restored level gives it.
   void Appear(int index);
-  int ShownCount() const;
 
   float stepDuration = 0.0012f;
 

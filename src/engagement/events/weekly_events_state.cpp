@@ -176,11 +176,4 @@ bool WeeklyEventsState::UpdateState(const std::string& nameEvent, DateTime finis
   return true;
 }
 
-void WeeklyEventsState::UpdatePositionForGenerateItemObject() {
-  const engagement::WeeklyEventsListItem* item = WeeklyEventsListItem();
-  if (!item) return;
-  SetPositionForGenerateItemObject(
-      events_rules::DrawWordsToPass(item->WordsPerDay, item->ItemsPerDay, Random::Shared()));
-}
-
 }  // namespace morvane::engagement

@@ -61,8 +61,6 @@ class WeeklyEventsState {
   // Starts the scheduled event when its pictures are stored, unless it may not follow the one before. Reports the
   // attempt. True when it started.
   bool UpdateState(const std::string& nameEvent, DateTime finishDateTime, const MvWeeklyEventsData& data, DateTime now);
-  // Draws the words to pass before the next item.
-  void UpdatePositionForGenerateItemObject();
 
   // Forgets the definition in memory, as a new run of the game would.
   void Reload();

@@ -129,10 +129,6 @@ bool Package::IsAllOpened() const {
   return std::ranges::all_of(_elements, [](const Element& element) { return element.IsAllOpened(); });
 }
 
-bool Package::IsAnyOpened() const {
-  return std::ranges::any_of(_elements, [](const Element& element) { return element.IsPartOpened(); });
-}
-
 bool Package::IsAllPictureExists() const {
   return std::ranges::all_of(_elements, [](const Element& element) { return element.PictureExists(); });
 }

@@ -106,7 +106,6 @@ class Package {
   std::vector<PartElement*> PartElements();
 
   bool IsAllOpened() const;
-  bool IsAnyOpened() const;
   bool IsAllPictureExists() const;
   int IndexValue() const;
   void SetIndex(int index);
@@ -158,7 +157,6 @@ class Collections {
   const std::deque<Collection>& All() const { return _collections; }
   Collection* Find(std::string_view id);
   Collection* Travel() { return Find(Collection::TravelId); }
-  std::vector<Element*>& AllElements() { return _elements; }
 
   bool IsAnyVisible() const;
   // The pictures whose four pieces are all open.

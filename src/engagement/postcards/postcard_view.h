@@ -89,7 +89,6 @@ class PostcardView : public Component {
 
   bool IsActivity() const { return _isActivity; }
   bool IsProcessing() const { return _isProcessing; }
-  const Element* ShownElement() const { return _element; }
 
  private:
   void OnCreate() override;

@@ -98,13 +98,6 @@ ElementCache::ElementCache()
   _texture->LetGoOfPixelsOnceUploaded();
 }
 
-bool ElementCache::LoadImage(const std::string& nameFile, std::string_view bytes) {
-  std::optional<Picture> picture = Picture::Decode(bytes);
-  if (!picture) return false;
-  LoadPicture(nameFile, std::move(*picture));
-  return true;
-}
-
 void ElementCache::LoadPicture(const std::string& nameFile, Picture picture) {
   _texture->SetPicture(std::move(picture));
   _sprite = Sprite::OverTexture(_texture, nameFile);

@@ -52,8 +52,6 @@ class ElementCache {
   static constexpr int kSize = 512;
 
   ElementCache();
-  // False when the bytes do not decode; the texture then keeps what it had.
-  bool LoadImage(const std::string& nameFile, std::string_view bytes);
   void LoadPicture(const std::string& nameFile, Picture picture);
 
   const Sprite& GetSprite() const { return _sprite; }
@@ -81,7 +79,6 @@ class PostcardsDialogCacheSprites : public Object {
   // Stops the queue, and lets go of every texture that no cell holds.
   void Destroy();
 
-  bool IsDestroy() const { return _isDestroy; }
   size_t Entries() const { return _order.size(); }
 
  private:

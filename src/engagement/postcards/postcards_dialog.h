@@ -155,7 +155,6 @@ class ButtonsPostCardsView : public Component, public economy::IResultRewardedBu
   void RemoveOnClick(Owner owner) override { OnClickEvent.Unsubscribe(owner); }
 
   int Amount() const { return _amount; }
-  int AmountAfterShowedVideo() const { return _amountAfterShowedVideo; }
 
   Event<> OnClickEvent;
   Ref<Node> buttons;
@@ -185,7 +184,6 @@ class PostcardsDialog : public dialogs::Dialog {
 
   AmountFinishedView& GetAmountFinishedView() const { return *amountFinishedView; }
   ButtonsPostCardsView& GetButtonsPostCardsView() const { return *buttonsPostCardsView; }
-  PackagesPostCardsView& GetPackagesView() const { return *packagesPostCardsView; }
   Node& Panel() const { return *panel; }
   PostcardsDialogCacheSprites& CacheSprites();
 

@@ -25,7 +25,6 @@ class RetentionLogicMechanic : public puzzle::BaseMechanic {
   void StartLevelLastStep() override;
   void CloseLevel(float delay, bool isCompleteGame) override;
 
-  static bool HasMechanic(puzzle::Mechanic mechanic) { return visitor_rules::IsVisitor(mechanic); }
   // Where this run's visitor was placed; empty before that.
   const std::string& GenerateInfo() const { return _generateInfo; }
   // The placement text that a cell of the level in play would have.

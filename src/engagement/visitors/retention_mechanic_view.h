@@ -37,8 +37,6 @@ class RetentionMechanicView : public Component {
 
   Node& PointRectTransform() const { return *pointRectTransform; }
   bool IsRewardWaiting() const;
-  int64_t LeftSeconds() const { return _leftSeconds; }
-  bool HasVisitor() const { return _setting != nullptr; }
 
  private:
   void OnCreate() override;

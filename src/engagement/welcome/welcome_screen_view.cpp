@@ -86,8 +86,6 @@ void ChefWithFlagAnimation::ReInitSkin(int indexFlag) {
   Play();
 }
 
-std::string_view ChefWithFlagAnimation::PlayingClip() const { return _rig ? _rig->CurrentClip() : std::string_view(); }
-
 void WelcomeScreenView::OnCreate() {
   ui::Box view(this);
   GetNode().SetActive(false);

@@ -38,8 +38,6 @@ class ChefWithFlagAnimation : public Component {
   static constexpr const char* kRig = "chef_flag";
 
   void ReInitSkin(int indexFlag);
-  // Whatever clip the rig names for the time of year.
-  std::string_view PlayingClip() const;
 
   // The pose's clips: [0] in the New Year season, [1] otherwise. Each country has its pose, so that the chef does
   // not stand the same way in every welcome.

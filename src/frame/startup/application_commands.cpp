@@ -18,17 +18,10 @@ void ApplicationController::ShowBeggar(analytics::OpenDialogRateUsReportEvent::R
   dialogs::ShowBeggarDialog(rateType, [](int starIndex) { OnRated(starIndex); }, nullptr, std::move(finish));
 }
 
-void ApplicationController::ShowFlyMoneyDialog(int countMoney, Action finish,
-                                               dialogs::UniversalDialogTypesConfig::TypeDialog type) {
-  dialogs::ShowUniversalDialog(type, countMoney, std::move(finish));
-}
-
 void ApplicationController::ShowDialogReward(meta::RewardType rewardType) {
   AudioManager::Play(SoundType::BSettingsOther, true);
   dialogs::ShowDescriptionRewardDialog(rewardType);
 }
-
-void ApplicationController::AboutAuthorsDialog() { AboutAuthorsDialogShow({}); }
 
 void ApplicationController::AboutAuthorsDialogShow(Action finish) {
   analytics::OpenDialogAboutReportEvent::Send();

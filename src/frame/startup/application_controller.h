@@ -27,12 +27,8 @@ class ApplicationController : public Component, public IAsyncAwake {
 
   // Asks for a rating, which opens the store page or a mail to us; after a rating the game asks no more.
   static void ShowBeggar(analytics::OpenDialogRateUsReportEvent::RateType rateType, Action finish);
-  // Tells of coins that were credited, which fly to the counter as the message closes.
-  static void ShowFlyMoneyDialog(int countMoney, Action finish, dialogs::UniversalDialogTypesConfig::TypeDialog type);
   // The story of a country's souvenir.
   static void ShowDialogReward(meta::RewardType rewardType);
-  // Who made the game, opened without a follow-up.
-  static void AboutAuthorsDialog();
   // Who made the game; `finish` runs when the window closes.
   static void AboutAuthorsDialogShow(Action finish);
   // The settings window, from the game screen when `isGameScreen` and from the kitchen otherwise.

@@ -17,8 +17,6 @@ class Prefs : public Singleton<Prefs> {
  public:
   using Language = frame::Language;
 
-  // The device's language is taken at the first start and never again.
-  Language LanguageApplication() const { return _languageApplication; }
   Language CurrentLanguage() const { return _language; }
   void SetCurrentLanguage(Language language);
   std::string CurrentLanguageToString() const { return ToString(_language); }

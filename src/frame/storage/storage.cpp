@@ -61,7 +61,6 @@ T Get(std::string_view key, const T& defaultValue) {
 }  // namespace
 
 int Storage::GetInt(std::string_view key, int defaultValue) { return Get(key, defaultValue); }
-float Storage::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
 int64_t Storage::GetLong(std::string_view key, int64_t defaultValue) { return Get(key, defaultValue); }
 DateTime Storage::GetDateTime(std::string_view key) { return Get(key, DateTime()); }
 
@@ -70,7 +69,6 @@ std::string Storage::GetString(std::string_view key, std::string_view defaultVal
 }
 
 void Storage::SetInt(std::string_view key, int value) { Write(key, value); }
-void Storage::SetFloat(std::string_view key, float value) { Write(key, value); }
 void Storage::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 void Storage::SetLong(std::string_view key, int64_t value) { Write(key, value); }
 

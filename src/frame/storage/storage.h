@@ -20,7 +20,6 @@ class Storage {
   // The first default given for an absent key stands until the key is written or deleted.
   static int GetInt(std::string_view key, int defaultValue);
   static bool GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue) == 1; }
-  static float GetFloat(std::string_view key, float defaultValue);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   // These two throw FormatError over a damaged value.
   static int64_t GetLong(std::string_view key, int64_t defaultValue);
@@ -28,7 +27,6 @@ class Storage {
 
   static void SetInt(std::string_view key, int value);
   static void SetBool(std::string_view key, bool value) { SetInt(key, value); }
-  static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static void SetLong(std::string_view key, int64_t value);
   static void SetDateTime(std::string_view key, DateTime value) { SetLong(key, value.Ticks()); }

@@ -39,10 +39,6 @@ Ref<Timer> TimerController::PlayTimer(Owner owner, std::string_view key, DateTim
   return _timers.try_emplace(timer->Key(), timer).first->second.get();
 }
 
-Ref<Timer> TimerController::PlayCommonTimer(Owner owner, Callback callback) {
-  return PlayTimer(owner, "CommonTimer", DateTime::Max(), std::move(callback));
-}
-
 void TimerController::RemoveTimer(const Timer* timer) {
   if (timer && IsRegistered(*timer)) _timers.erase(_timers.find(timer->Key()));
 }

@@ -46,8 +46,6 @@ class TimerController : public Singleton<TimerController>, public Object {
   // Joins the timer of this key, whose finish then stands, or starts one. The callback is first called before this
   // returns. A finish in the past gives -1 now and once more at the next tick.
   Ref<Timer> PlayTimer(Owner owner, std::string_view key, DateTime finish, Callback callback);
-  // A timer that never ends, for its ticks.
-  Ref<Timer> PlayCommonTimer(Owner owner, Callback callback);
   // Stops the timer for everyone who joined it. An empty Ref is harmless.
   void RemoveTimer(const Timer* timer);
 

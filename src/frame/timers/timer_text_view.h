@@ -33,8 +33,6 @@ class TimerTextView : public Component {
 
   void UpdateTimer(int64_t seconds);
   void Clear();
-  // Wide enough for a count of minutes, of hours and of days.
-  float GetPreferredWidth() const;
 
  private:
   Label& Text() const;

@@ -47,7 +47,6 @@ class BaseHintButtonView : public puzzle::BaseButtonView {
   // -1 while the kind was never given.
   int AmountFree() const;
   int Cost() const { return _kind.cost(); }
-  bool IsHintActivity() const { return _isHintActivity; }
 
   void UpdateState();
   // A free hint when there is one, else the price.

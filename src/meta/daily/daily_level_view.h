@@ -89,7 +89,6 @@ class DailyLevelView : public Component {
   meta::VisitorsView& VisitorsView() const { return *visitors; }
   // The order list, which the first order's tutorial lifts.
   OrderList& DailyLevelTasksView() const { return *orderList; }
-  bool IsProcessingRestartAfterGetReward() const { return _isProcessingRestartAfterGetReward; }
   // Where in the kitchen's content the panel stands.
   float ContentX() const;
   // Closes the window that asks before coins are spent, when it is the one in front.

@@ -62,7 +62,6 @@ class OrderList : public Component, public dialogs::ITutorial {
   void UpdateLanguage();
   OrderView& Row(int index) const { return *_orderViews.at(index); }
   frame::TimerTextView& Timer() const { return *timerTextView; }
-  ui::Button* CookButton() const { return cookButton; }
   Tween Show();
   Tween Hide();
   bool IsActivity() const { return _isActivity; }

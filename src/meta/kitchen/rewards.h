@@ -30,7 +30,6 @@ class Reward : public Component, public dialogs::ITutorial {
  public:
   Reward(KitchenController& kitchen, RewardType rewardType) : _kitchen(kitchen), _rewardType(rewardType) {}
 
-  RewardType GetRewardType() const { return _rewardType; }
   // Where the shelf scrolls to show it, in the kitchen's content.
   float XContentPosition() const;
 

@@ -34,8 +34,6 @@ class ZoomView : public Component {
   ZoomView(Node& zoom, Node& content, Node& border, Vec2 sizeMap, Settings settings)
       : _zoomNode(zoom), _contentNode(content), _borderNode(border), _sizeMap(sizeMap), _settings(settings) {}
 
-  Node& ZoomRectTransform() const { return *_zoomNode; }
-  Node& ContentRectTransform() const { return *_contentNode; }
   float MaxScale() const { return _settings.maxScale; }
   float MinScale() const { return _settings.minScale; }
   // The smallest zoom a pinch may reach while the fingers are down: the whole map inside the frame.

@@ -34,7 +34,6 @@ class TransportsView : public Component {
   void OnClickSkipAnimation();
 
   PathSettingsMap& Paths() { return _paths; }
-  bool IsFlying() const { return _isFlying; }
   // Where the vehicle covers the map now, in world space, with a little room round it; nothing while none is out.
   std::optional<Rect> VehicleRect() const;
   // Keeps the vehicle and the route the same size on the screen at the map's zoom of this frame.

@@ -26,9 +26,6 @@ class CoinsText : public Component {
   // Counts from the number shown now to `finish`. A newer count replaces this one.
   Tween AnimationAccrual(int finish, float duration);
 
-  // -1 until the first update.
-  int CurrentCoins() const { return currentCoins; }
-
  private:
   void OnCreate() override;
   void OnEnable() override;

@@ -113,12 +113,6 @@ void SalverWords::ReInitViews(bool isFirstLoad) {
   for (LetterView* cell : GetLetterViews(unfinished.front())) cell->AddState(State::LastWord, true, isFirstLoad);
 }
 
-std::vector<LetterView*> SalverWords::SuccessLetterViews() const {
-  std::vector<LetterView*> cells;
-  std::ranges::copy_if(_letterViews, std::back_inserter(cells), IsOpen);
-  return cells;
-}
-
 std::vector<LetterView*> SalverWords::GetLetterViews(int indexWord) const {
   std::vector<LetterView*> cells;
   std::ranges::copy_if(_letterViews, std::back_inserter(cells),

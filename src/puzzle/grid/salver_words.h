@@ -37,7 +37,6 @@ class SalverWords : public Component {
 
   // Word by word and letter by letter, each crossing once. They go back to their pool after the level.
   const std::vector<LetterView*>& LetterViews() const { return _letterViews; }
-  std::vector<LetterView*> SuccessLetterViews() const;
   // In reading order.
   std::vector<LetterView*> GetLetterViews(int indexWord) const;
   // What the word's cells spell. In a list that may be a bonus word which took the row.

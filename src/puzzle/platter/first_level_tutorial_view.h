@@ -22,8 +22,6 @@ class FirstLevelTutorialView : public Component, public dialogs::ITutorial {
   bool IsCurrentLetterAvailable(const LetterSelectView& letter, int position) const;
   // The letter after this one in the word; null after the last.
   LetterSelectView* GetNextLetter(const LetterSelectView* letter) const;
-  // The pizza letters that spell the word, in its order.
-  const std::vector<LetterSelectView*>& LettersForChoice() const { return _lettersForChoice; }
   // A word was accepted.
   void SuccessWord();
 

@@ -65,10 +65,6 @@ int LevelState::SecondsSinceStart() const {
   return static_cast<int>(std::clamp<double>((Clock::Now() - _startDateTime).TotalSeconds(), 0, INT32_MAX));
 }
 
-int LevelState::BaseCurrentSelectedLevel() const {
-  return BaseCurrentTownGame ? BaseCurrentTownGame->MinGlobalLevel() + BaseCurrentTownGame->LocalCurrentLevel() : 0;
-}
-
 bool LevelState::IsDailyLevel() const { return CurrentTownGame->TownTypeValue() == frame::Town::TownType::DailyLevel; }
 
 std::string LevelState::StoredBoard() const {

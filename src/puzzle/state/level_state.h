@@ -35,7 +35,6 @@ class LevelState {
 
   // Whole seconds, over all the runs in which the level was open.
   int PlayingTime() const;
-  int BaseCurrentSelectedLevel() const;
   bool IsDailyLevel() const;
 
   // The text that the board was last saved as; empty for a level that was not begun.

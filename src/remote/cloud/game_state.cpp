@@ -159,10 +159,6 @@ GameState::GameState() = default;
 
 GameState::GameState(std::string_view text) { Parse(text); }
 
-GameState GameState::FromBytes(std::span<const uint8_t> bytes) {
-  return GameState(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 int64_t GameState::MinTicks() {
   static const int64_t ticks = DateTime(2017, 10, 31).Ticks();
   return ticks;

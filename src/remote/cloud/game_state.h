@@ -57,10 +57,8 @@ class GameState {
   GameState();
   // A snapshot read from the cloud.
   explicit GameState(std::string_view text);
-  static GameState FromBytes(std::span<const uint8_t> bytes);
 
   bool IsValid() const { return _isValid; }
-  bool IsLocale() const { return _isLocale; }
 
   int64_t Ticks() const;
   int64_t VersionSave() const;

@@ -66,9 +66,6 @@ class StateGameController : public Component, public frame::IAsyncAwake {
   void ShowLeaderBoard() { _stateGame.ShowLeaderBoard(); }
   void ShowAchievementsUI() { _stateGame.ShowAchievementsUI(); }
 
-  // Whether another history waits for the player's choice.
-  bool IsChoiceWaiting() const { return _cloudWaiting.has_value(); }
-
  private:
   void OnPause(bool paused) override;
   static Task<> WaitAndShowChoice(StateGameController* controller);

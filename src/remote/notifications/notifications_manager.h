@@ -66,7 +66,6 @@ class NotificationsManager : public frame::Singleton<NotificationsManager>, publ
   // A push message's gift: a member's name or number. Anything else is ignored.
   void CallbackNotification(std::string_view giftText, std::string_view nameEvent);
 
-  NotificationGift NotificationGiftValue() const { return _notificationGift; }
   const std::vector<NotificationItem>& NotificationItems() const { return _notificationItems; }
 
  private:

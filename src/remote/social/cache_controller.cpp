@@ -86,23 +86,6 @@ void CacheController::LoadIconFriends(const std::vector<PlayerInfo>& players, Fr
       }));
 }
 
-void CacheController::LoadIconUrl(const std::string& key, const std::string& url, IconCallback callback) {
-  if (key.empty() || url.empty()) return;
-  if (const auto cached = _cache.find(key); cached != _cache.end()) {
-    if (callback) callback(cached->second);
-    return;
-  }
-  const bool isDownloading = _waitDownload.contains(key);
-  _waitDownload[key].push_back(std::move(callback));
-  if (!isDownloading) StartDownload(key, url);
-}
-
-void CacheController::LoadIconUpdate(const std::string& key, const std::string& url, IconCallback callback) {
-  if (key.empty() || url.empty()) return;
-  _cache.erase(key);
-  LoadIconUrl(key, url, std::move(callback));
-}
-
 void CacheController::StartDownload(const std::string& key, const std::string& url) {
   http::Get(this, url, [this, key](const http::Response& response) {
     std::vector<IconCallback> waiting = std::move(_waitDownload[key]);

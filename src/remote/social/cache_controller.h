@@ -27,9 +27,6 @@ class CacheController : public Component, public frame::IAsyncAwake {
 
   void LoadIcon(const std::string& id, IconCallback callback);
   void LoadIconFriends(const std::vector<PlayerInfo>& players, FriendIconCallback callback);
-  void LoadIconUrl(const std::string& key, const std::string& url, IconCallback callback);
-  // Downloads the picture again, as when a player has changed it.
-  void LoadIconUpdate(const std::string& key, const std::string& url, IconCallback callback);
 
  private:
   void Loading();

@@ -24,7 +24,6 @@ class SocialUserInfo {
       : _id(std::move(id)), _name(std::move(name)), _profilePictureUrl(std::move(profilePictureUrl)) {}
   const std::string& Id() const { return _id; }
   const std::string& Name() const { return _name; }
-  const std::string& ProfilePictureUrl() const { return _profilePictureUrl; }
   bool operator==(const SocialUserInfo& other) const { return _id == other._id; }
 
  private:
