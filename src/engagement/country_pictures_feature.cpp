@@ -1,5 +1,6 @@
 #include "engagement/country_pictures_feature.h"
 
+#include "engagement/country_pictures/country_pictures_stored.h"
 #include "engagement/decorations/custom_game_screen_logic_mechanic.h"
 #include "engagement/decorations/custom_game_screen_view.h"
 #include "engagement/new_year/christmas_balls_logic_mechanic.h"
@@ -8,10 +9,12 @@
 #include "engagement/welcome/welcome_screen_logic_mechanic.h"
 #include "engagement/welcome/welcome_screen_view.h"
 #include "frame/registry/manager_singletons.h"
+#include "frame/world/countries.h"
 #include "meta/travel/travel_hooks.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/controls/board_with_rope.h"
 #include "puzzle/flow/level_start_steps.h"
+#include "puzzle/grid/salver_words.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "ui/box.h"
@@ -47,6 +50,14 @@ void RegisterCountryPictures() {
     auto* welcome = frame::Services().Find<WelcomeScreenLogicMechanic>();
     if (!welcome) return proceed();
     welcome->ShowScreenIfNeed(level.isDailyLevel, level.isGrandCruise, std::move(proceed));
+  });
+  // A country begins without decorations.
+  puzzle::SalverWords::ChapterStarts().push_back(
+      [] { CountryPicturesStored::Instance().DecorationElementIndexActivate.SetValue(0); });
+  // Levels set from outside make the grand cruise's welcome due again from the level reached.
+  frame::Countries::LevelsReplaced().push_back([](int level) {
+    const int levelInCruise = std::max(-1, level - frame::Countries::kGameLevelCount);
+    CountryPicturesStored::Instance().LastLevelWelcomeScreen.SetValue(levelInCruise - 1);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "economy/ads/advertising.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "frame/registry/manager_singletons.h"
@@ -163,7 +164,7 @@ void TestDialog::SetBankCapacity() {
   if (piggyCapacity->IsRed()) return;
   Prefs& prefs = Prefs::Instance();
   prefs.SetPiggyBankMaxCoinsTest(*capacity);
-  frame::ValueData<int>& coins = Settings().CurrentPiggyBankCoins;
+  frame::ValueData<int>& coins = economy::PiggyBankStored::Instance().CurrentPiggyBankCoins;
   if (coins.Value() > *capacity) coins.SetValue(*capacity);
   if (prefs.PiggyBankOpenCoinsTest() > *capacity) {
     prefs.SetPiggyBankOpenCoinsTest(*capacity);

@@ -1,6 +1,7 @@
 #include "engagement/decorations/custom_game_screen_logic_mechanic.h"
 
-#include "analytics/reports/decor_reports.h"
+#include "engagement/country_pictures/country_pictures_stored.h"
+#include "engagement/country_pictures/decor_reports.h"
 #include "engagement/decorations/custom_game_screen_view.h"
 #include "engagement/decorations/decoration_rules.h"
 #include "engagement/tablecloth/tablecloth_logic_mechanic.h"
@@ -24,7 +25,7 @@ constexpr float kMarkerShowTime = 0.3f;
 // As large as the other marks on cells.
 constexpr float kMarkerScale = 0.62f;
 
-frame::LocaleDataBase& Stored() { return frame::GameSettings::Instance().LocaleDataBase; }
+CountryPicturesStored& Stored() { return CountryPicturesStored::Instance(); }
 
 bool IsOn() { return !CustomGameScreenView::IsCustomViewElementsProhibited(); }
 
@@ -139,9 +140,8 @@ void CustomGameScreenLogicMechanic::Use(puzzle::BaseMechanicView& view) {
   }
   collected.SetValue(index + 1);
   _customGameScreenView->FlyToCustomGameViewAndActivate(view, index);
-  analytics::DecorElementsGetFlagReportEvent::Send(
-      std::string(CountryDecorationData::ValueCountries().Name(_countryType)), *mechanics::Level().CurrentTownGame,
-      index);
+  DecorElementsGetFlagReportEvent::Send(std::string(CountryDecorationData::ValueCountries().Name(_countryType)),
+                                        *mechanics::Level().CurrentTownGame, index);
 }
 
 }  // namespace morvane::engagement

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "analytics/reports/events_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "engagement/events/events_dialog.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_mechanic_view.h"
+#include "engagement/events/events_reports.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
 #include "engagement/visitors/retention_logic_mechanic.h"
@@ -263,11 +263,11 @@ void EventsLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMechanic
     frame::Services().VfxManager().Play(presentation::VfxType::Coins, coins, view.GetNode().WorldPosition(),
                                         presentation::FlySettingType::Mechanic);
     view.ReturnInPool(true);
-    analytics::WeeklyEventGetExtraCoinsReportEvent::Send(eventId);
+    WeeklyEventGetExtraCoinsReportEvent::Send(eventId);
   } else {
     FlyToButton(cell, view);
   }
-  analytics::WeeklyEventGetObjectReportEvent::Send(eventId);
+  WeeklyEventGetObjectReportEvent::Send(eventId);
 }
 
 void EventsLogicMechanic::FlyToButton(puzzle::LetterView& /*cell*/, puzzle::BaseMechanicView& view) {

@@ -30,7 +30,7 @@ bool IsTutorialPending(TutorialTypeDialog type) {
   return frame::Prefs::Instance().IsActivityTutorialDialog(dialogs::ToString(type));
 }
 
-int FinishedPictures() { return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value(); }
+int FinishedPictures() { return postcards::CollectionPicturesAmount().Value(); }
 
 }  // namespace
 

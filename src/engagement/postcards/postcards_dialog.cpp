@@ -1,9 +1,9 @@
 #include "engagement/postcards/postcards_dialog.h"
 
-#include "analytics/reports/collection_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
+#include "engagement/postcards/collection_reports.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engine/gfx/image.h"
@@ -35,7 +35,7 @@ using presentation::SoundType;
 constexpr float kFade = 0.3f;
 constexpr std::string_view kTimerKey = "delay_every_day_reward";
 
-int FinishedPictures() { return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value(); }
+int FinishedPictures() { return postcards::CollectionPicturesAmount().Value(); }
 
 }  // namespace
 
@@ -282,7 +282,7 @@ void ButtonsPostCardsView::TakeOnClick() {
   frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(
       isAd ? analytics::ResourceType::CollectionDailyAdReward : analytics::ResourceType::CollectionDailyUsualReward,
       amount);
-  analytics::CollectionDailyRewardReportEvent::Send(amount, isAd);
+  CollectionDailyRewardReportEvent::Send(amount, isAd);
   if (_dialog) {
     _dialog->ChangeLayoutCurrencyView(true);
     frame::Services().VfxManager().Play(presentation::VfxType::Coins, amount, _dialog->Panel().WorldPosition(),
@@ -345,7 +345,7 @@ void PostcardsDialog::PreShow(bool /*omitDialogue*/) {
 }
 
 void PostcardsDialog::Show() {
-  analytics::CollectionBookOpenReportEvent::Send();
+  CollectionBookOpenReportEvent::Send();
   AudioManager::Play(SoundType::PopUpCollectionBookOpen);
   Dialog::Show();
 }

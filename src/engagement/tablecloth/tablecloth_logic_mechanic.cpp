@@ -1,6 +1,6 @@
 #include "engagement/tablecloth/tablecloth_logic_mechanic.h"
 
-#include "analytics/reports/decor_reports.h"
+#include "engagement/country_pictures/decor_reports.h"
 #include "engine/gfx/image.h"
 #include "engine/util/enums.h"
 #include "frame/registry/manager_singletons.h"
@@ -69,8 +69,8 @@ void TableclothLogicMechanic::Apply() {
 
   frame::Town& base = level.BaseCurrentTownGame ? *level.BaseCurrentTownGame : *level.CurrentTownGame;
   if (std::exchange(_isFirstSend, false) || sprite != _lastSprite) {
-    analytics::DecorTableclothReplaceAttempt::Send(base, ShortName(sprite ? *sprite : _defaultSprite),
-                                                   CountryName(country), base.CurrentGlobalLevel());
+    DecorTableclothReplaceAttempt::Send(base, ShortName(sprite ? *sprite : _defaultSprite), CountryName(country),
+                                        base.CurrentGlobalLevel());
   }
   _lastSprite = sprite;
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "analytics/reports/resource_type.h"
-#include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/banner_helper.h"
 #include "economy/ads/type_placement.h"
+#include "engagement/trains/train_reports.h"
+#include "engagement/trains/train_stored.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/enums.h"
@@ -129,7 +130,7 @@ bool TrainLogicMechanic::UnavailableCurrentLevel() const {
 }
 
 void TrainLogicMechanic::ShowTutorialIfNeed() {
-  frame::ValueData<bool>& tutorialFlag = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial;
+  frame::ValueData<bool>& tutorialFlag = engagement::TrainTutorial();
   const bool first = tutorialFlag.Value();
   const train_rules::Run run =
       train_rules::SizeRun(first, IsUnlimited(), Trains().Amount(), _params.FreeTrainsAmount, _params.MaxTrainsPerLevel,
@@ -162,13 +163,13 @@ void TrainLogicMechanic::ShowTutorialIfNeed() {
     const auto finish = WhileAlive(this, [this, trains] {
       if (TrainMechanicTutorial* shown = _tutorial.Get()) shown->HideAndDestroy();
       _tutorial = {};
-      analytics::TrainsMechanicTutorialReportEvent::Send(false, IsDailyLevel());
+      TrainsMechanicTutorialReportEvent::Send(false, IsDailyLevel());
       Use(trains);
     });
     tap.Click.Subscribe(this, [&tutorial] { tutorial.OnClick(); });
     Spawn(&tutorial, tutorial.Show({boardView->GetNode()}, finish));
-    analytics::TrainsMechanicTutorialReportEvent::Send(true, IsDailyLevel());
-    frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.SetValue(false);
+    TrainsMechanicTutorialReportEvent::Send(true, IsDailyLevel());
+    engagement::TrainTutorial().SetValue(false);
   });
 }
 
@@ -204,7 +205,7 @@ void TrainLogicMechanic::Use(int trains) {
     if (_ran > 0) AudioManager::Play(SoundType::SfxGpTrainFinish);
   });
   sequence.InsertCallback(length, [this] {
-    analytics::TrainMechanicActivateReportEvent::Send(_ran, Trains().GetAvailableMinutesAtMoment(), IsDailyLevel());
+    TrainMechanicActivateReportEvent::Send(_ran, Trains().GetAvailableMinutesAtMoment(), IsDailyLevel());
   });
 }
 

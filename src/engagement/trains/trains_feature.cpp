@@ -4,6 +4,7 @@
 
 #include "economy/gifts/gift.h"
 #include "engagement/trains/train_settings_data.h"
+#include "engagement/trains/train_stored.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/board/board_access.h"
@@ -21,8 +22,8 @@ bool TakesLevel() {
   const frame::AvailableTrainsData& trains = Trains();
   if (trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic()) return true;
   const MvTrainSettingsData& params = *kTrainSettings.Data();
-  const bool freeTrainsDue = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.Value() &&
-                             params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
+  const bool freeTrainsDue = engagement::TrainTutorial().Value() && params.MaxTrainsPerLevel > 0 &&
+                             params.FreeTrainsAmount > 0 &&
                              frame::Prefs::Instance().CurrentLevel() + 1 >= params.FreeTrainsStartLevel;
   return freeTrainsDue && std::ranges::none_of(mechanics::Grid().LetterViews(), &puzzle::Cell::IsSuccessLetter);
 }

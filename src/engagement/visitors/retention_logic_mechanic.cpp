@@ -1,11 +1,11 @@
 #include "engagement/visitors/retention_logic_mechanic.h"
 
-#include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "engagement/events/events_logic_mechanic.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
+#include "engagement/visitors/visitors_reports.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -64,7 +64,7 @@ std::string RetentionLogicMechanic::InfoOf(const puzzle::Cell& cell) {
 }
 
 Task<> RetentionLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
-  analytics::RetentionMechanicFailRepeatNumberReportEvent::Send();
+  RetentionMechanicFailRepeatNumberReportEvent::Send();
   _isFirstLoading = frame::Services().ApplicationController().FirstLoading();
   const auto document = kIncreaseSessionMechList.Data();
   const int64_t delay = _isFirstLoading ? document->FirstSessionParamsValue().FirstSessionActivateTimeSec
@@ -130,7 +130,7 @@ void RetentionLogicMechanic::FirstStepFly() {
   cell.ReInitMechanicView(false);
   cell.GetNode().BringToFront();
   mechanics::Level().Save();
-  analytics::RetentionMechanicShowReportEvent::Send(visitor.mechanic, "show");
+  RetentionMechanicShowReportEvent::Send(visitor.mechanic, "show");
 
   puzzle::BaseMechanicView* view = cell.BaseMechanicView.Get();
   BugMechanic* bug = BugOf(visitor.mechanic);
@@ -189,7 +189,7 @@ void RetentionLogicMechanic::FlyBaseMechanicView(puzzle::BaseMechanicView& view,
   if (!bug) return;
   _baseMechanicView = view;
   bug->Use(view, *_retentionMechanicView, WhileAlive(this, [this, callback] { Arrive(callback); }));
-  analytics::RetentionMechanicActivateReportEvent::Send(mechanic);
+  RetentionMechanicActivateReportEvent::Send(mechanic);
   frame::Prefs::Instance().SetRetentionMechanicFailRepeatNumber(0);
 }
 

@@ -1,5 +1,6 @@
 #include "engagement/welcome/welcome_screen_logic_mechanic.h"
 
+#include "engagement/country_pictures/country_pictures_stored.h"
 #include "engagement/tablecloth/tablecloth_logic_mechanic.h"
 #include "engagement/welcome/welcome_rules.h"
 #include "engagement/welcome/welcome_screen_view.h"
@@ -23,7 +24,7 @@ Task<> WelcomeScreenLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
 void WelcomeScreenLogicMechanic::ShowScreenIfNeed(bool isDailyLevel, bool isGrandCruise, Action callback) {
   const puzzle::LevelState& level = mechanics::Level();
   const frame::Town& town = *level.CurrentTownGame;
-  frame::ValueData<int>& last = frame::GameSettings::Instance().LocaleDataBase.LastLevelWelcomeScreen;
+  frame::ValueData<int>& last = engagement::CountryPicturesStored::Instance().LastLevelWelcomeScreen;
   const int global = town.CurrentGlobalLevel();
   const welcome_rules::Decision decision =
       welcome_rules::Decide(town.Id(), town.LocalCurrentLevel(), isDailyLevel, isGrandCruise,

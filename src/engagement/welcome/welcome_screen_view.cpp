@@ -1,6 +1,6 @@
 #include "engagement/welcome/welcome_screen_view.h"
 
-#include "analytics/reports/decor_reports.h"
+#include "engagement/country_pictures/decor_reports.h"
 #include "engagement/welcome/welcome_rules.h"
 #include "engine/gfx/image.h"
 #include "engine/input/touchable.h"
@@ -45,7 +45,7 @@ Task<> WelcomeScreenTutorialClickView::Loop() {
     co_await Delay(delay);
     if (!isActivity) co_return;
     FingerAnimation::PlayAnimation();
-    analytics::WelcomeCountryDialogShowTutorReportEvent::Send();
+    WelcomeCountryDialogShowTutorReportEvent::Send();
     co_await Delay(DurationAnimation(nameAnimation));
   }
 }
@@ -140,7 +140,7 @@ void WelcomeScreenView::ReInit(CountryType country, int indexFlag, const Welcome
   _spritesElementsTop = ReInitElements(0, kTopElements, elements);
   _spritesElementsBottom = ReInitElements(kTopElements, kBottomElements, elements);
 
-  analytics::WelcomeCountryDialogShowReportEvent::Send();
+  WelcomeCountryDialogShowReportEvent::Send();
   _finger->PlayAnimation();
 }
 
@@ -184,7 +184,7 @@ void WelcomeScreenView::OnClick() {
   _raycast->SetTakesInput(false);
   if (Action action = std::exchange(_onClickAction, nullptr)) action();
   Hide();
-  analytics::WelcomeCountryDialogClickPlayReportEvent::Send();
+  WelcomeCountryDialogClickPlayReportEvent::Send();
   _finger->StopAnimation();
 }
 

@@ -1,4 +1,4 @@
-#include "analytics/reports/store_reports.h"
+#include "economy/store/store_reports.h"
 
 #include "analytics/core/report.h"
 #include "engine/host/device.h"
@@ -9,7 +9,11 @@
 #include "puzzle/levels/level_description.h"
 #include "puzzle/state/level_state.h"
 
-namespace morvane::analytics {
+namespace morvane::economy {
+
+using analytics::AnalyticalData;
+using analytics::Report;
+
 namespace {
 
 using frame::Prefs;
@@ -94,4 +98,4 @@ void GetRewardFinalDialogNativeBannerReportEvent::Send(std::string_view bannerId
   Report(std::move(data));
 }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

@@ -1,11 +1,13 @@
-#include "analytics/reports/visitors_reports.h"
+#include "engagement/visitors/visitors_reports.h"
 
 #include <string>
 
 #include "analytics/core/report.h"
 #include "frame/storage/prefs.h"
 
-namespace morvane::analytics {
+namespace morvane::engagement {
+
+using analytics::Report;
 
 std::string_view VisitorEventName(puzzle::Mechanic mechanic) {
   using enum puzzle::Mechanic;
@@ -49,17 +51,4 @@ void RetentionMechanicFailRepeatNumberReportEvent::Send() {
   Report("golden_butterfly_mechanic", {{"fail_repeat_number", number}});
 }
 
-void TrainMechanicActivateReportEvent::Send(int count, int64_t timerMinutes, bool isDailyLevel) {
-  AnalyticalData data("trains_mechanic_activate", {{"count", count}});
-  if (timerMinutes > 0) data.AddOrChangeValue("timer_min", timerMinutes);
-  data.AddOrChangeValue("level", frame::Prefs::Instance().CurrentLevel());
-  data.AddOrChangeValue("daily_level", isDailyLevel);
-  Report(std::move(data));
-}
-
-void TrainsMechanicTutorialReportEvent::Send(bool show, bool isDailyLevel) {
-  Report(show ? "trains_mechanic_tutorial_show" : "trains_mechanic_tutorial_close",
-         {{"level", frame::Prefs::Instance().CurrentLevel()}, {"daily_level", isDailyLevel}});
-}
-
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement

@@ -1,8 +1,10 @@
-#include "analytics/reports/events_reports.h"
+#include "engagement/events/events_reports.h"
 
 #include "analytics/core/report.h"
 
-namespace morvane::analytics {
+namespace morvane::engagement {
+
+using analytics::Report;
 
 void WeeklyEventButtonClickReportEvent::Send(std::string_view name, std::string_view eventId) {
   Report(std::string(name), {{"event_id", std::string(eventId)}});
@@ -45,4 +47,4 @@ void WeeklyEventStartAttemptReportEvent::Send(std::string_view eventId, bool suc
   Report("weekly_event_start_attempt", {{"event_id", std::string(eventId)}, {"success", success}});
 }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement

@@ -7,7 +7,7 @@ struct Gift;
 }  // namespace morvane::economy
 
 // The reports of the wheel of fortune and of the offers at the bottom of its window.
-namespace morvane::analytics {
+namespace morvane::economy {
 
 struct OpenDialogDailyBonusReportEvent {
   // Why the wheel opened.
@@ -50,4 +50,4 @@ struct DailySpinReportEvent {
   static void Send(int day, std::string_view state, int reward = 0);
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

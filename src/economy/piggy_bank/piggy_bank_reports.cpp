@@ -1,9 +1,14 @@
-#include "analytics/reports/piggy_bank_reports.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 
 #include "analytics/core/report.h"
 #include "economy/ads/ads_presenter.h"
 
-namespace morvane::analytics {
+namespace morvane::economy {
+
+using analytics::AnalyticalData;
+using analytics::Report;
+using analytics::ReportValue;
+
 namespace {
 
 bool IsFull(const PiggyBankReportState& state) { return state.hasStep && state.coins == state.maxCoins; }
@@ -110,4 +115,4 @@ void RefreshPiggyBankReportEvent::Send(bool isIap) {
   Report("refresh_piggy_bank", {{"product_type", isIap ? "iap" : "rewarded"}});
 }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

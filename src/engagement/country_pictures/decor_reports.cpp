@@ -1,11 +1,13 @@
-#include "analytics/reports/decor_reports.h"
+#include "engagement/country_pictures/decor_reports.h"
 
 #include "analytics/core/report.h"
 #include "engine/util/enums.h"
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
 
-namespace morvane::analytics {
+namespace morvane::engagement {
+
+using analytics::Report;
 
 void DecorTableclothReplaceAttempt::Send(const frame::Town& town, const std::string& tablecloth,
                                          const std::string& country, int level) {
@@ -26,4 +28,4 @@ void WelcomeCountryDialogShowReportEvent::Send() { Report("welcome_country_dialo
 void WelcomeCountryDialogShowTutorReportEvent::Send() { Report("welcome_country_dialog_show_tutor"); }
 void WelcomeCountryDialogClickPlayReportEvent::Send() { Report("welcome_country_dialog_click_play"); }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement

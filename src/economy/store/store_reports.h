@@ -8,7 +8,7 @@ class LevelState;
 }
 
 // Reports of the store, and of the strip under the result windows.
-namespace morvane::analytics {
+namespace morvane::economy {
 
 // The store shows, with what the player holds.
 struct OpenDialogStoreReportEvent {
@@ -51,4 +51,4 @@ struct GetRewardFinalDialogNativeBannerReportEvent {
   static void Send(std::string_view bannerId, std::string_view productType, FinalDialogBannerPlace place);
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

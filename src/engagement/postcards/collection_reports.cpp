@@ -1,8 +1,12 @@
-#include "analytics/reports/collection_reports.h"
+#include "engagement/postcards/collection_reports.h"
 
 #include "analytics/core/report.h"
 
-namespace morvane::analytics {
+namespace morvane::engagement::postcards {
+
+using analytics::AnalyticalData;
+using analytics::Report;
+using analytics::SendType;
 
 void ChangeCollectionReportEvent::Send(std::string_view collectionId, std::string_view textForm) {
   if (collectionId.empty()) return;
@@ -36,4 +40,4 @@ void CollectionDailyRewardReportEvent::Send(int amount, bool isAdReward) {
   Report("collection_daily_reward", {{"amount", amount}, {"ad_reward", isAdReward}});
 }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement::postcards

@@ -4,7 +4,7 @@
 
 // The reports of the postcard collections: pieces and pictures won, the book, the descriptions, sharing and the
 // book's daily reward. They take plain values, which the postcards' model gives.
-namespace morvane::analytics {
+namespace morvane::engagement::postcards {
 
 // Pieces of a collection were opened by a gift or granted by a link; `textForm` is the collection's opened pieces as
 // its JSON form. Nothing is sent without a collection id.
@@ -33,4 +33,4 @@ struct CollectionDailyRewardReportEvent {
   static void Send(int amount, bool isAdReward);
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement::postcards

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The reports of the starter pack and of the sale.
-namespace morvane::analytics {
+namespace morvane::economy {
 
 struct OpenDialogStarterPackReportEvent {
   static void Send(std::string_view from);
@@ -17,4 +17,4 @@ struct PromoRefuseButtonClickReportEvent {
   static void Send();
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

@@ -6,7 +6,7 @@
 
 // The reports of the piggy bank: filling, readiness, opening, its window in the kitchen and its free expansion. They
 // take the piggy bank as it stands in plain values, which its mechanic gives.
-namespace morvane::analytics {
+namespace morvane::economy {
 
 // How a piggy bank was opened, and from where; the reports name both.
 enum class OpenPiggyBankReportType { Rewarded, IapSuccess, IapFail };
@@ -88,4 +88,4 @@ struct RefreshPiggyBankReportEvent {
   static void Send(bool isIap);
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

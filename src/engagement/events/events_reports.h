@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The weekly events' reports.
-namespace morvane::analytics {
+namespace morvane::engagement {
 
 // An event button was pressed; each screen's button names its own report.
 struct WeeklyEventButtonClickReportEvent {
@@ -42,4 +42,4 @@ struct WeeklyEventStartAttemptReportEvent {
   static void Send(std::string_view eventId, bool success);
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement

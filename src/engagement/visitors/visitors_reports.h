@@ -5,7 +5,7 @@
 
 #include "puzzle/levels/descriptions_helper.h"
 
-namespace morvane::analytics {
+namespace morvane::engagement {
 
 // The event that a visitor's reports go under: "ladybug_mechanic" and the like; empty for a mechanic that no visitor
 // has, whose reports then send nothing.
@@ -36,14 +36,4 @@ struct RetentionMechanicFailRepeatNumberReportEvent {
   static void Send();
 };
 
-// Trains ran at the start of a level: how many, and the minutes left of unlimited trains.
-struct TrainMechanicActivateReportEvent {
-  static void Send(int count, int64_t timerMinutes, bool isDailyLevel);
-};
-
-// The trains' tutorial shows (true) or is tapped away.
-struct TrainsMechanicTutorialReportEvent {
-  static void Send(bool show, bool isDailyLevel);
-};
-
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement

@@ -1,4 +1,4 @@
-#include "analytics/reports/wheel_reports.h"
+#include "economy/wheel/wheel_reports.h"
 
 #include "analytics/core/report.h"
 #include "economy/gifts/gift.h"
@@ -11,7 +11,12 @@
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
 
-namespace morvane::analytics {
+namespace morvane::economy {
+
+using analytics::AnalyticalData;
+using analytics::Report;
+using analytics::SendType;
+
 namespace {
 
 using frame::Prefs;
@@ -101,4 +106,4 @@ void DailySpinReportEvent::Send(int day, std::string_view state, int reward) {
   Report(std::move(data));
 }
 
-}  // namespace morvane::analytics
+}  // namespace morvane::economy

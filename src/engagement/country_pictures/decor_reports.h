@@ -6,7 +6,7 @@ namespace morvane::frame {
 class Town;
 }
 
-namespace morvane::analytics {
+namespace morvane::engagement {
 
 // A country's tablecloth was put under the board, or changed: `tablecloth` is the picture now shown.
 struct DecorTableclothReplaceAttempt {
@@ -29,4 +29,4 @@ struct WelcomeCountryDialogClickPlayReportEvent {
   static void Send();
 };
 
-}  // namespace morvane::analytics
+}  // namespace morvane::engagement
