@@ -21,7 +21,6 @@ struct LocaleDataBase;
 
 namespace morvane::economy {
 
-
 // What an opening shows: the flight from a piggy on screen and what runs once the coins have gone.
 struct OpenPiggyBankSetting {
   bool isActivityAnimationOpenPiggyBank = true;
