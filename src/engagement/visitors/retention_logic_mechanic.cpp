@@ -1,7 +1,6 @@
 #include "engagement/visitors/retention_logic_mechanic.h"
 
 #include "dialogs/host/dialog_controller.h"
-#include "engagement/events/events_logic_mechanic.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
@@ -22,6 +21,7 @@
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/levels/level_description.h"
 #include "puzzle/mechanics/animation_skeleton_view.h"
+#include "puzzle/mechanics/board_holders.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
@@ -85,7 +85,7 @@ Task<> RetentionLogicMechanic::DelayActivateMechanic(float delayActivate) {
   // board to itself, so the visitor waits until its watch is idle.
   co_await Until([] {
     return IsVisitorsLevel() && PlayActive() && !dialogs::Host().ActivityDialog() &&
-           EventsLogicMechanic::Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Pending;
+           !puzzle::IsBoardHeldByOther(RetentionLogicMechanic::kBoardHolder);
   });
   self->_isActivationPending = false;
   const auto document = kIncreaseSessionMechList.Data();

@@ -1,4 +1,4 @@
-#include "engagement/decorations/custom_game_screen_view.h"
+#include "engagement/country_pictures/custom_game_screen_view.h"
 
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"

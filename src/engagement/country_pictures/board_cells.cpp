@@ -1,4 +1,4 @@
-#include "engagement/board_cells.h"
+#include "engagement/country_pictures/board_cells.h"
 
 #include "engine/util/random.h"
 

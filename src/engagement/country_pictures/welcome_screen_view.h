@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engagement/pictures/picture_loader.h"
+#include "engagement/country_pictures/picture_loader.h"
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"

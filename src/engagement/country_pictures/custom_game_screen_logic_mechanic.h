@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engagement/pictures/picture_loader.h"
+#include "engagement/country_pictures/picture_loader.h"
 #include "puzzle/mechanics/base_mechanic_with_pool.h"
 
 namespace morvane::engagement {

@@ -1,7 +1,7 @@
-#include "engagement/welcome/welcome_screen_view.h"
+#include "engagement/country_pictures/welcome_screen_view.h"
 
 #include "engagement/country_pictures/decor_reports.h"
-#include "engagement/welcome/welcome_rules.h"
+#include "engagement/country_pictures/welcome_rules.h"
 #include "engine/gfx/image.h"
 #include "engine/input/touchable.h"
 #include "engine/io/resources.h"

@@ -1,4 +1,4 @@
-#include "engagement/new_year/christmas_balls_logic_mechanic.h"
+#include "engagement/country_pictures/christmas_balls_logic_mechanic.h"
 
 #include "mechanics/board/board_access.h"
 #include "puzzle/grid/letter_view.h"

@@ -1,4 +1,4 @@
-#include "engagement/welcome/welcome_rules.h"
+#include "engagement/country_pictures/welcome_rules.h"
 
 namespace morvane::engagement::welcome_rules {
 

@@ -1,4 +1,4 @@
-#include "engagement/tablecloth/tablecloth_logic_mechanic.h"
+#include "engagement/country_pictures/tablecloth_logic_mechanic.h"
 
 #include "engagement/country_pictures/decor_reports.h"
 #include "engine/gfx/image.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engagement/pictures/picture_loader.h"
+#include "engagement/country_pictures/picture_loader.h"
 #include "engine/core/event.h"
 #include "engine/gfx/sprite.h"
 #include "puzzle/mechanics/base_mechanic.h"

@@ -1,4 +1,4 @@
-#include "engagement/new_year/new_year_decor.h"
+#include "engagement/country_pictures/new_year_decor.h"
 
 #include "engine/rig/rig.h"
 #include "engine/scene/node.h"

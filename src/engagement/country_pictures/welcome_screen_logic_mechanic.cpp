@@ -1,9 +1,9 @@
-#include "engagement/welcome/welcome_screen_logic_mechanic.h"
+#include "engagement/country_pictures/welcome_screen_logic_mechanic.h"
 
 #include "engagement/country_pictures/country_pictures_stored.h"
-#include "engagement/tablecloth/tablecloth_logic_mechanic.h"
-#include "engagement/welcome/welcome_rules.h"
-#include "engagement/welcome/welcome_screen_view.h"
+#include "engagement/country_pictures/tablecloth_logic_mechanic.h"
+#include "engagement/country_pictures/welcome_rules.h"
+#include "engagement/country_pictures/welcome_screen_view.h"
 #include "frame/startup/async_steps.h"
 #include "frame/storage/game_settings.h"
 #include "frame/world/town.h"

@@ -1,4 +1,4 @@
-#include "engagement/decorations/decoration_rules.h"
+#include "engagement/country_pictures/decoration_rules.h"
 
 #include "engine/util/random.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engagement/board_cells.h"
+#include "engagement/country_pictures/board_cells.h"
 
 namespace morvane {
 class Random;
