@@ -1,17 +1,15 @@
 #include "testpanel/panel_choices.h"
+#include "testpanel/panel_keys.h"
 
 #include <algorithm>
 
 #include "economy/ads/advertising.h"
 #include "frame/storage/game_settings.h"
-#include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/hint_documents.h"
 
 namespace morvane::testpanel {
 namespace {
-
-using frame::Prefs;
 
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
@@ -23,22 +21,22 @@ constexpr std::array kAllNetworks{"admob",     "unity",    "pangle",     "liftof
 
 }  // namespace
 
-void SetTestAdType(std::string_view adType, bool on) { Prefs::Instance().SetStateTestAdType(adType, on); }
-void SetSkippingAds(bool on) { Prefs::Instance().SetSkippingAdsIsOn(on); }
+void SetTestAdType(std::string_view adType, bool on) { Keys().SetAdTypeOn(adType, on); }
+void SetSkippingAds(bool on) { Keys().SetSkippingAdsIsOn(on); }
 
 void SetAdLogging(bool on) {
-  Prefs::Instance().SetTestAdsLogging(on);
+  Keys().SetTestAdsLogging(on);
   using Level = economy::MvAdMediationLogger::LogLevel;
   economy::MvAdMediationLogger::SetLogLevel(on ? Level::Info : Level::None);
 }
 
-void SetTestNetwork(const std::string& id, bool on) { Prefs::Instance().SetStateTestAdsNetwork(id, on); }
-void SetSpinSkip(bool on) { Prefs::Instance().SetIsWheelSkipPermanent(on); }
+void SetTestNetwork(const std::string& id, bool on) { Keys().SetAdsNetworkOn(id, on); }
+void SetSpinSkip(bool on) { Keys().SetIsWheelSkipPermanent(on); }
 void SetEndlessCombo(bool on) { Settings().TestEndlessComboEnabled.SetValue(on); }
 void SetComplicatedLevelHint(bool on) { Settings().TestComplicatedLevelHintEnabled.SetValue(on); }
 void SetDecorations(bool on) { Settings().TestLevelCustomizationElementsVisibility.SetValue(on); }
 void SetLetterHitAreas(bool on) { Settings().VisibleColliderLetterTest.SetValue(on); }
-void SetPiggyButtonType(int index) { Prefs::Instance().SetPiggyBankButtonTypeTest(index); }
+void SetPiggyButtonType(int index) { Keys().SetPiggyBankButtonTypeTest(index); }
 void SetGiftOverride(bool on) { Settings().TestOverrideGiftParamsEnabled.SetValue(on); }
 void ShowAdTestScreen() { economy::Advertising::ShowTestScreen(); }
 
@@ -53,9 +51,9 @@ const std::vector<std::string>& TestNetworkIds() {
 
 std::vector<std::string> NetworksSwitchedOff() {
   std::vector<std::string> off;
-  if (!remote::Config().MvCheatPanel.Value() || !Prefs::Instance().IsTestAdsNetworks()) return off;
+  if (!remote::Config().MvCheatPanel.Value() || !Keys().IsTestAdsNetworks()) return off;
   for (const std::string& id : TestNetworkIds()) {
-    if (!Prefs::Instance().GetStateTestAdsNetwork(id)) off.push_back(id);
+    if (!Keys().AdsNetworkOn(id)) off.push_back(id);
   }
   return off;
 }

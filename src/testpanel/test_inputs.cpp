@@ -16,6 +16,7 @@
 #include "remote/documents/daily_order_documents.h"
 #include "remote/documents/skill_points_ranges_data.h"
 #include "testpanel/cheat_manager.h"
+#include "testpanel/panel_keys.h"
 #include "testpanel/panel_rules.h"
 #include "testpanel/test_dialog.h"
 #include "ui/widgets.h"
@@ -56,7 +57,7 @@ void TestDialog::InitInputs() {
   show(TestInput::HintLetter, Shown(Counters().HintLetterData.Amount()));
   show(TestInput::HintLightning, Shown(Counters().HintLightningData.Amount()));
   show(TestInput::HintLightningCount,
-       Prefs::Instance().HasTestLightningAmount() ? std::to_string(Prefs::Instance().TestLightningAmount()) : "remote");
+       Keys().HasTestLightningAmount() ? std::to_string(Keys().TestLightningAmount()) : "remote");
   RefreshDailyCooldown();
   show(TestInput::LevelRateProbability, Shown(RateWeight().Value()));
   show(TestInput::Spins, Shown(Counters().AvailableFreeSpinsData.Amount()));
@@ -90,7 +91,7 @@ void TestDialog::ApplyInput(TestInput input) {
     case TestInput::HintPointer: Counters().HintPointerData.SetAmount(value); break;
     case TestInput::HintLetter: Counters().HintLetterData.SetAmount(value); break;
     case TestInput::HintLightning: Counters().HintLightningData.SetAmount(value); break;
-    case TestInput::HintLightningCount: Prefs::Instance().SetTestLightningAmount(value); break;
+    case TestInput::HintLightningCount: Keys().SetTestLightningAmount(value); break;
     case TestInput::DailyCooldown: SetDailyCooldown(value); break;
     case TestInput::LevelRateProbability: RateWeight().SetValue(value); break;
     case TestInput::Spins: Counters().AvailableFreeSpinsData.SetAmount(value); break;

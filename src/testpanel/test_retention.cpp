@@ -1,15 +1,13 @@
 #include "engagement/visitors/retention_documents.h"
 #include "engine/text/label.h"
-#include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "testpanel/cheat_manager.h"
+#include "testpanel/panel_keys.h"
 #include "testpanel/test_dialog.h"
 #include "ui/window.h"
 
 namespace morvane::testpanel {
 namespace {
-
-using frame::Prefs;
 
 // The rows, by the names under which the tester's switches are stored.
 constexpr std::array<std::pair<const char*, const char*>, 4> kMechanicTypes{
@@ -72,7 +70,7 @@ void TestDialog::LayoutRetention(ui::Box& rows) {
 // The switches are read as they stand, without rebuilding the document.
 void TestDialog::InitRetention() {
   for (int index = 0; index < std::ssize(kMechanicTypes); ++index) {
-    const bool on = Prefs::Instance().GetStateTestRetentionMechanic(kMechanicTypes[index].first);
+    const bool on = Keys().RetentionMechanicOn(kMechanicTypes[index].first);
     Switch(_retentionSwitches, index) = on;
     retentionMechanics[index]->SetOn(on);
     ColourRowLabel(*retentionMechanics[index], on);
@@ -105,7 +103,7 @@ void TestDialog::RefreshRetention() {
 }
 
 void TestDialog::ChangeRetentionMechanicState(int index, bool on) {
-  Prefs::Instance().SetStateTestRetentionMechanic(kMechanicTypes[index].first, on);
+  Keys().SetRetentionMechanicOn(kMechanicTypes[index].first, on);
   Switch(_retentionSwitches, index) = on;
   ColourRowLabel(*retentionMechanics[index], on);
   if (index == kGoldenButterfly) goldenParams->SetActive(on);

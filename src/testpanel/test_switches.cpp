@@ -6,11 +6,11 @@
 #include "engine/text/label.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
-#include "frame/storage/prefs.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/hint_documents.h"
 #include "testpanel/cheat_manager.h"
 #include "testpanel/panel_choices.h"
+#include "testpanel/panel_keys.h"
 #include "testpanel/panel_rules.h"
 #include "testpanel/test_dialog.h"
 #include "ui/dropdown.h"
@@ -18,8 +18,6 @@
 
 namespace morvane::testpanel {
 namespace {
-
-using frame::Prefs;
 
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
@@ -45,23 +43,23 @@ void ColourRowLabel(const ui::Toggle& toggle, bool on) {
 }
 
 void TestDialog::InitSwitches() {
-  const Prefs& prefs = Prefs::Instance();
-  rewarded->SetOn(prefs.GetStateTestAdType("Rewarded"));
-  interstitial->SetOn(prefs.GetStateTestAdType("Interstitial"));
-  native->SetOn(prefs.GetStateTestAdType("Native"));
-  skipping->SetOn(prefs.SkippingAdsIsOn());
-  testMode->SetOn(prefs.IsAdTesting());
-  logging->SetOn(prefs.TestAdsLogging());
-  testNetworks->SetOn(prefs.IsTestAdsNetworks());
-  networkList->SetActive(prefs.IsTestAdsNetworks());
+  PanelKeys& keys = Keys();
+  rewarded->SetOn(keys.AdTypeOn("Rewarded"));
+  interstitial->SetOn(keys.AdTypeOn("Interstitial"));
+  native->SetOn(keys.AdTypeOn("Native"));
+  skipping->SetOn(keys.SkippingAdsIsOn());
+  testMode->SetOn(keys.IsAdTesting());
+  logging->SetOn(keys.TestAdsLogging());
+  testNetworks->SetOn(keys.IsTestAdsNetworks());
+  networkList->SetActive(keys.IsTestAdsNetworks());
   for (const auto& [id, toggle] : networks) {
-    toggle->SetOn(prefs.GetStateTestAdsNetwork(id));
+    toggle->SetOn(keys.AdsNetworkOn(id));
     ColourRowLabel(*toggle, toggle->IsOn());
   }
 
-  jackpot->SetOn(prefs.PermanentJackpot());
-  wheelGift->SetOn(prefs.PermanentGift());
-  skipSpin->SetOn(prefs.IsWheelSkipPermanent());
+  jackpot->SetOn(keys.PermanentJackpot());
+  wheelGift->SetOn(keys.PermanentGift());
+  skipSpin->SetOn(keys.IsWheelSkipPermanent());
   ShowIn(*promoCoolDown, std::to_string(remote::Config().MvPromoCoolDown.Value()));
   ShowIn(*promoDuration, std::to_string(remote::Config().MvPromoDuration.Value()));
 
@@ -79,29 +77,29 @@ void TestDialog::InitSwitches() {
 }
 
 void TestDialog::ChangeStateTestAd(bool on) {
-  if (on == Prefs::Instance().IsAdTesting()) return;
+  if (on == Keys().IsAdTesting()) return;
   // The advertising client reads it only as it starts.
-  Prefs::Instance().SetIsAdTesting(on);
+  Keys().SetIsAdTesting(on);
   world::RequestQuit();
 }
 
 void TestDialog::ChangeNetworksState(bool on) {
-  Prefs::Instance().SetIsTestAdsNetworks(on);
+  Keys().SetIsTestAdsNetworks(on);
   networkList->SetActive(on);
 }
 
 // Both switches stay stored as shown: turning one on turns the other off in the store as well as on screen.
 void TestDialog::SetJackpotAsPermanent(bool on) {
-  Prefs::Instance().SetPermanentJackpot(on);
+  Keys().SetPermanentJackpot(on);
   if (!on) return;
-  Prefs::Instance().SetPermanentGift(false);
+  Keys().SetPermanentGift(false);
   wheelGift->SetOn(false);
 }
 
 void TestDialog::SetGiftAsPermanent(bool on) {
-  Prefs::Instance().SetPermanentGift(on);
+  Keys().SetPermanentGift(on);
   if (!on) return;
-  Prefs::Instance().SetPermanentJackpot(false);
+  Keys().SetPermanentJackpot(false);
   jackpot->SetOn(false);
 }
 
@@ -131,29 +129,29 @@ void TestDialog::ChangeBaseHintType(int index) {
 }
 
 void TestDialog::InitPiggyBank() {
-  const Prefs& prefs = Prefs::Instance();
-  piggyBankTest->SetOn(prefs.PiggyBankTest());
-  piggyBankParams->SetActive(prefs.PiggyBankTest());
-  piggyButtonType->SetIndex(prefs.PiggyBankButtonTypeTest());
+  PanelKeys& keys = Keys();
+  piggyBankTest->SetOn(keys.PiggyBankTest());
+  piggyBankParams->SetActive(keys.PiggyBankTest());
+  piggyButtonType->SetIndex(keys.PiggyBankButtonTypeTest());
   for (ui::TextField* field : {&*piggyCapacity, &*piggyOpen, &*piggyIncrement}) field->SetRed(false);
-  ShowIn(*piggyCapacity, std::to_string(prefs.PiggyBankMaxCoinsTest()));
-  ShowIn(*piggyOpen, std::to_string(prefs.PiggyBankOpenCoinsTest()));
-  ShowIn(*piggyIncrement, std::to_string(prefs.PiggyBankIncrementGratuityTest()));
+  ShowIn(*piggyCapacity, std::to_string(keys.PiggyBankMaxCoinsTest()));
+  ShowIn(*piggyOpen, std::to_string(keys.PiggyBankOpenCoinsTest()));
+  ShowIn(*piggyIncrement, std::to_string(keys.PiggyBankIncrementGratuityTest()));
 }
 
 void TestDialog::ChangePigTestingState(bool on) {
   piggyBankParams->SetActive(on);
-  Prefs& prefs = Prefs::Instance();
+  PanelKeys& keys = Keys();
   if (on) {
     auto* mechanic = frame::Services().Find<economy::PiggyBankLogicMechanic>();
     if (const economy::PiggyBankProgressElement* step = mechanic ? mechanic->PiggyBankProgressElement() : nullptr) {
-      if (prefs.PiggyBankMaxCoinsTest() == -1) prefs.SetPiggyBankMaxCoinsTest(step->PiggyBankMaxCoins());
-      if (prefs.PiggyBankIncrementGratuityTest() == -1)
-        prefs.SetPiggyBankIncrementGratuityTest(step->PiggyBankIncrementGratuity());
-      if (prefs.PiggyBankOpenCoinsTest() == -1) prefs.SetPiggyBankOpenCoinsTest(step->PiggyBankOpenCoins());
+      if (keys.PiggyBankMaxCoinsTest() == -1) keys.SetPiggyBankMaxCoinsTest(step->PiggyBankMaxCoins());
+      if (keys.PiggyBankIncrementGratuityTest() == -1)
+        keys.SetPiggyBankIncrementGratuityTest(step->PiggyBankIncrementGratuity());
+      if (keys.PiggyBankOpenCoinsTest() == -1) keys.SetPiggyBankOpenCoinsTest(step->PiggyBankOpenCoins());
     }
   }
-  prefs.SetPiggyBankTest(on);
+  keys.SetPiggyBankTest(on);
   InitPiggyBank();
 }
 
@@ -162,12 +160,12 @@ void TestDialog::SetBankCapacity() {
   const std::optional<int> capacity = ParseInteger(piggyCapacity->Value());
   piggyCapacity->SetRed(!capacity || *capacity <= 0);
   if (piggyCapacity->IsRed()) return;
-  Prefs& prefs = Prefs::Instance();
-  prefs.SetPiggyBankMaxCoinsTest(*capacity);
+  PanelKeys& keys = Keys();
+  keys.SetPiggyBankMaxCoinsTest(*capacity);
   frame::ValueData<int>& coins = economy::PiggyBankStored::Instance().CurrentPiggyBankCoins;
   if (coins.Value() > *capacity) coins.SetValue(*capacity);
-  if (prefs.PiggyBankOpenCoinsTest() > *capacity) {
-    prefs.SetPiggyBankOpenCoinsTest(*capacity);
+  if (keys.PiggyBankOpenCoinsTest() > *capacity) {
+    keys.SetPiggyBankOpenCoinsTest(*capacity);
     ShowIn(*piggyOpen, std::to_string(*capacity));
     piggyOpen->SetRed(false);
   }
@@ -176,15 +174,15 @@ void TestDialog::SetBankCapacity() {
 void TestDialog::SetOpenBank() {
   if (!Edited(*piggyOpen)) return;
   const std::optional<int> open = ParseInteger(piggyOpen->Value());
-  piggyOpen->SetRed(!open || *open <= 0 || *open > Prefs::Instance().PiggyBankMaxCoinsTest());
-  if (!piggyOpen->IsRed()) Prefs::Instance().SetPiggyBankOpenCoinsTest(*open);
+  piggyOpen->SetRed(!open || *open <= 0 || *open > Keys().PiggyBankMaxCoinsTest());
+  if (!piggyOpen->IsRed()) Keys().SetPiggyBankOpenCoinsTest(*open);
 }
 
 void TestDialog::SetIncrementGratuity() {
   if (!Edited(*piggyIncrement)) return;
   const std::optional<int> increment = ParseInteger(piggyIncrement->Value());
   piggyIncrement->SetRed(!increment || *increment < 0);
-  if (!piggyIncrement->IsRed()) Prefs::Instance().SetPiggyBankIncrementGratuityTest(*increment);
+  if (!piggyIncrement->IsRed()) Keys().SetPiggyBankIncrementGratuityTest(*increment);
 }
 
 }  // namespace morvane::testpanel

@@ -32,11 +32,11 @@ constexpr int kFirstLevel = 40;
 // [example]
 void RegisterPostcards() {
   meta::KitchenHooks& kitchen = meta::Kitchen();
-  kitchen.slots[meta::KitchenSlot::Postcards] = [](meta::KitchenController&, Node& slot) {
-    slot.Add<PostcardsButton>();
-  };
-  kitchen.released.emplace(meta::ReleasedTurn::Postcards,
-                           [](meta::KitchenController&) { PostcardsButton::StartTutorialIfNeed(); });
+  kitchen.slots.push_back({.name = "PostcardsSlot",
+                           .column = meta::KitchenColumn::Left,
+                           .row = 0,
+                           .build = [](meta::KitchenController&, Node& slot) { slot.Add<PostcardsButton>(); }});
+  kitchen.released.emplace(0, [](meta::KitchenController&) { PostcardsButton::StartTutorialIfNeed(); });
   economy::SetGiftValueMet(economy::GiftValueType::Collection,
                            [] { return frame::Prefs::Instance().CurrentLevel() >= kFirstLevel; });
   remote::DynamicLinkManager::AddGrantHandler("collections", [](const Json& pieces) {
@@ -57,8 +57,9 @@ TEST_F(Example, TheDocumentQuotesTheExampleAndItsRegistrationReachesEachHook) {
   EXPECT_NE(document.find("```cpp\n" + example + "```"), std::string::npos) << "The document's example is stale.";
 
   RegisterPostcards();
-  EXPECT_TRUE(meta::Kitchen().slots.contains(meta::KitchenSlot::Postcards));
-  EXPECT_EQ(meta::Kitchen().released.count(meta::ReleasedTurn::Postcards), 1u);
+  ASSERT_EQ(meta::Kitchen().slots.size(), 1u);
+  EXPECT_EQ(meta::Kitchen().slots.front().name, "PostcardsSlot");
+  EXPECT_EQ(meta::Kitchen().released.count(0), 1u);
   const economy::GiftValue pieces{.GiftValueType = economy::GiftValueType::Collection, .Amount = 1};
   frame::Prefs::Instance().SetCurrentLevel(kFirstLevel - 1);
   EXPECT_FALSE(pieces.IsValidForGenerate());

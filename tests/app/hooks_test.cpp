@@ -158,10 +158,10 @@ TEST_F(Hooks, TheKitchenLeadsItsReleasedStepsByTurnAndTellsOfItsFinishScreenHidi
   const auto note = [this](std::string what) {
     return [this, what](meta::KitchenController&) { story.push_back(what); };
   };
-  meta::Kitchen().released.emplace(meta::ReleasedTurn::Other, note("other"));
-  meta::Kitchen().released.emplace(meta::ReleasedTurn::Wheel, note("wheel"));
-  meta::Kitchen().released.emplace(meta::ReleasedTurn::Postcards, note("postcards"));
-  meta::Kitchen().released.emplace(meta::ReleasedTurn::Wheel, note("second wheel"));
+  meta::Kitchen().released.emplace(2, note("other"));
+  meta::Kitchen().released.emplace(1, note("wheel"));
+  meta::Kitchen().released.emplace(0, note("postcards"));
+  meta::Kitchen().released.emplace(1, note("second wheel"));
   meta::Kitchen().finishHidden.push_back(note("finish hidden"));
   frame::Services().Register(world::Root().AddChild<frame::LanguageController>("Language"));
   frame::Services().Register(world::Root().AddChild<frame::ScreensController>("Screens"));
@@ -338,13 +338,18 @@ TEST_F(Hooks, APuzzleSignalIsHeardUntilItsFollowerGoes) {
 
 TEST_F(Hooks, AStartRuleAsksAnotherFeatureWhetherItIsActive) {
   using dialogs::FeatureActivity;
-  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue)) << "No feature said so.";
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::StartWindowInsteadOfTutorial)) << "No feature said so.";
   bool due = true;
-  dialogs::SetFeatureActivity(FeatureActivity::EventStartWindowDue, [&] { return due; });
-  EXPECT_TRUE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue));
-  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventHoldsDailyOffer));
+  bool other = false;
+  dialogs::AddFeatureActivity(FeatureActivity::StartWindowInsteadOfTutorial, [&] { return due; });
+  dialogs::AddFeatureActivity(FeatureActivity::StartWindowInsteadOfTutorial, [&] { return other; });
+  EXPECT_TRUE(dialogs::IsFeatureActive(FeatureActivity::StartWindowInsteadOfTutorial));
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::HoldsDailyOffer));
   due = false;
-  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::EventStartWindowDue));
+  EXPECT_FALSE(dialogs::IsFeatureActive(FeatureActivity::StartWindowInsteadOfTutorial));
+  other = true;
+  EXPECT_TRUE(dialogs::IsFeatureActive(FeatureActivity::StartWindowInsteadOfTutorial))
+      << "Either feature's word holds.";
 }
 
 TEST_F(Hooks, AFeaturesSectionOfTheCloudSnapshotIsSavedWithItAndTakenBackFromIt) {

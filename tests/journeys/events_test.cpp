@@ -199,6 +199,42 @@ TEST_F(WeeklyEvents, NoVisitorComesWhileAnEventRuns) {
   EXPECT_THAT(player.Reports("butterfly_mechanic"), IsEmpty());
 }
 
+// The game's own event opens its start window with an opening of its own: its basket lands and throws up its
+// tomatoes, and the panel grows out of it; only once the panel is at rest does the window answer. An event without
+// an opening of its own opens plainly, the panel sliding in at once.
+TEST_F(WeeklyEvents, TheStartWindowOpensWithItsEventsOwnOpeningElsePlainly) {
+  for (const bool ownOpening : {true, false}) {
+    SCOPED_TRACE(ownOpening);
+    Player player{{.clock = kSaturday, .offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", kEventsFirstLevel + 1);
+    player.SetRemoteAsKept("MvWeeklyEvents", Events(ownOpening ? "tomato_harvest" : "harvest"));
+    player.SetRemote("MvIncreaseSessionMechList", Visitors(2000));
+    player.PlayOnwardUntil("the start window", [&] { return player.HasWindow("EventsDialog"); });
+    player.Wait(0.6f);
+    const std::optional<SeenNode> opening = player.Find("EventsDialog/Background/Opening/Rig");
+    EXPECT_EQ(opening.has_value(), ownOpening);
+    if (opening) {
+      EXPECT_EQ(opening->rig, "harvest_opening");
+      EXPECT_EQ(opening->clip, "opening");
+      EXPECT_FALSE(player.Sees("EventsDialog/Panel/Frame/Paper/Body")) << "The panel comes once the basket has landed.";
+      player.Wait(0.7f);
+      const std::optional<SeenNode> body = player.Find("EventsDialog/Panel/Frame/Paper/Body");
+      ASSERT_TRUE(body.has_value());
+      EXPECT_NE(body->width, 500) << "The panel grows out of the basket.";
+      EXPECT_FALSE(player.CanTap("EventsDialog/Panel/Frame/Paper/Primary")) << "It takes no touch on its way.";
+      player.Wait(0.8f);
+    }
+    player.WaitUntil("the window answers", [&] { return player.CanTap("EventsDialog/Panel/Frame/Paper/Primary"); });
+    EXPECT_EQ(player.Find("EventsDialog/Panel/Frame/Paper/Body")->width, 500);
+    player.Wait(0.4f);
+    EXPECT_FALSE(player.Sees("EventsDialog/Background/Opening/Rig")) << "It fades once the window is open.";
+    player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+    player.WaitUntil("the window has closed", [&] { return !player.HasWindow("EventsDialog"); });
+    player.Quit();
+  }
+}
+
 // A document whose event id would leave the events' folder is refused as a whole: the game's own event runs, and
 // nothing is written outside its folder. (An id that would cut the saved board is refused the same way.)
 TEST_F(WeeklyEvents, AnEventIdThatIsNoPlainNameIsRefused) {

@@ -7,10 +7,16 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/gfx/texture.h"
+#include "engine/io/files.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace morvane::test {
 namespace {
+
+// The sauce inside the crust, as a share of the whole pizza's radius.
+constexpr float kInsideTheCrust = 0.7f;
 
 class FinalLevel : public testing::Test {
  protected:
@@ -65,6 +71,59 @@ TEST_F(FinalLevel, NeitherTheBackKeyNorASecondTapActsTwice) {
   player.Back();
   player.PlayOnward();
   EXPECT_EQ(player.LevelNumber(), 1) << "Two taps must not skip a level.";
+}
+
+// The shares of the inner pizza, inside its crust, that show red sauce and that show golden yellow.
+struct PizzaColours {
+  float red = 0;
+  float golden = 0;
+};
+
+PizzaColours ColoursIn(const Picture& picture, const SeenNode& dough) {
+  const float radius = dough.width * 0.5f * kInsideTheCrust;
+  int inside = 0;
+  int red = 0;
+  int golden = 0;
+  for (int y = static_cast<int>(dough.CenterY() - radius); y < dough.CenterY() + radius; ++y) {
+    for (int x = static_cast<int>(dough.CenterX() - radius); x < dough.CenterX() + radius; ++x) {
+      if (std::hypot(x - dough.CenterX(), y - dough.CenterY()) > radius) continue;
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4;
+      const int r = picture.pixels[at];
+      const int g = picture.pixels[at + 1];
+      const int b = picture.pixels[at + 2];
+      ++inside;
+      if (r > 150 && g < 110 && b < 110) ++red;
+      if (r > 200 && g > 140 && b < 120 && r - b > 110) ++golden;
+    }
+  }
+  return {static_cast<float>(red) / static_cast<float>(inside),
+          static_cast<float>(golden) / static_cast<float>(inside)};
+}
+
+// The cooked pizza used to melt its cheese into one golden disc over the sauce, and a pale sauce was as yellow as
+// the rays behind it: the window showed a yellow disc on yellow rays. Whatever the recipe, sauce shows red between the
+// melted cheese.
+TEST(FinalLevelPizza, TheCookedPizzaShowsItsSauceBetweenTheCheese) {
+  for (const int level : {0, 4}) {
+    SCOPED_TRACE(level);
+    Player player{{.offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", level);
+    player.SolveLevel();
+    player.WaitForWindow("FinalLevelDialog");
+    player.WaitFor("TownRow/Town");
+    player.Wait(1);
+    const std::optional<SeenNode> dough = player.Find("Salver/Pizza/PizzaView/Dough");
+    ASSERT_TRUE(dough.has_value());
+    const TempFolder folder;
+    player.Screenshot(folder / "final.png");
+    const std::optional<Picture> shot = Picture::Decode(files::Read(folder / "final.png").value_or(""));
+    ASSERT_TRUE(shot);
+    const PizzaColours colours = ColoursIn(*shot, *dough);
+    EXPECT_GT(colours.red, 0.12f);
+    EXPECT_LT(colours.golden, 0.2f);
+    player.Quit();
+  }
 }
 
 // In Naples, the last town of Italy, the bar ends in the country's souvenir, which lights up with the town's last

@@ -145,6 +145,40 @@ TEST_F(Visitors, TheLadybugHopsOnThePizzaWhileHerCountdownRuns) {
   EXPECT_EQ(player.Pref("_retentionMechanicFailRepeatNumber").Int(), -1);
 }
 
+// A swipe hides her hop and holds her hints; once the swiped letters have been checked she hops again, whether the
+// swipe cut a hop short or came in the second after one had faded.
+TEST_F(Visitors, TheLadybugHopsAgainAfterTheLettersAreSwiped) {
+  player.SetRemote("MvIncreaseSessionMechList",
+                   Json::Parse(R"({"mechanic_include_lvl": 1, "mechanic_appear_time_sec": "1",
+                       "session_increase_time_sec": "120",
+                       "first_session_params": {"first_session_activate_time_sec": 1,
+                                                "first_session_mechanic_duration_time_sec": 120},
+                       "mechanics_list": [{"name": "ladybug", "probability": 1}]})"));
+  player.PlayOnward();
+  Catch("ladybug_mechanic");
+  player.WaitForWindow("TutorialDialog");
+  player.PlayOnwardUntil("the tutorial gone", [&] { return player.Windows().empty(); });
+  // One ladybug sits on her button; a second one is hopping.
+  const auto hopping = [&] { return WithRig("ladybug").size() >= 2; };
+  // Two letters that make no word: the swipe goes to the check and changes nothing on the board.
+  const auto swipe = [&] {
+    const Json letters = player.State()["letters"];
+    player.Do("down", {{"x", letters[0]["x"]}, {"y", letters[0]["y"]}});
+    EXPECT_FALSE(hopping()) << "the touch hides her hop";
+    player.Do("move", {{"x", letters[1]["x"]}, {"y", letters[1]["y"]}});
+    player.Do("up", {{"x", letters[1]["x"]}, {"y", letters[1]["y"]}});
+  };
+  // Her first hop comes under her tutorial, whose cover still takes touches as it goes.
+  player.WaitUntil("the hop under the tutorial over", [&] { return !hopping(); });
+
+  player.WaitUntil("a hop", hopping);
+  swipe();
+  player.WaitUntil("a hop after a swipe that cut one short", hopping);
+  player.WaitUntil("the hop faded", [&] { return !hopping(); });
+  swipe();
+  player.WaitUntil("a hop after a swipe just after one faded", hopping);
+}
+
 // While the train sits on its button, trains cost nothing at the start of a level and the board shows infinity.
 TEST_F(Visitors, TheTrainLendsUnlimitedTrainsWhileItStays) {
   player.SetRemote("MvIncreaseSessionMechList",

@@ -165,6 +165,50 @@ TEXTS = {
 }
 
 
+# The pieces of the event's opening in its window: a basket that lands and throws its tomatoes up, over the gift
+# boxes' rays. They go on the gift boxes' page, which the window draws anyway.
+OPENING = os.path.join(ROOT, "assets", "art", "gifts")
+BASKET_DEFS = TOMATO_DEFS + grad("wicker", "#D9A25E", "#8E5527") + grad("rim", "#C98B4E", "#6E3E1A")
+
+
+def opening_basket_back():
+    # The inside of the basket, seen over its front rim: dark wicker in shade.
+    return svg(240, 60, '<ellipse cx="120" cy="34" rx="112" ry="24" fill="#6E3E1A"/>'
+                        '<ellipse cx="120" cy="38" rx="104" ry="18" fill="#4A2511"/>', BASKET_DEFS)
+
+
+def opening_basket_front():
+    weave = "".join(f'<path d="M{22 + i * 20} 24q9 50 0 92" stroke="#6E3E1A" stroke-width="3" fill="none" '
+                    f'opacity=".45"/>' for i in range(10))
+    rows = "".join(f'<path d="M26 {40 + j * 20}q94 18 188 0" stroke="#F2C98A" stroke-width="4" fill="none" '
+                   f'opacity=".55"/>' for j in range(4))
+    body = ('<g filter="url(#sh)"><path d="M12 20h216l-26 100q-4 12-18 12H56q-14 0-18-12z" fill="url(#wicker)"/>'
+            f'{weave}{rows}'
+            '<rect x="4" y="8" width="232" height="24" rx="12" fill="url(#rim)"/>'
+            '<rect x="10" y="11" width="220" height="7" rx="3.5" fill="#FFF" opacity=".22"/></g>')
+    return svg(240, 140, body, BASKET_DEFS)
+
+
+def opening_tomato():
+    return svg(84, 84, tomato(42, 46, 32), TOMATO_DEFS)
+
+
+def opening_basil():
+    body = ('<g filter="url(#sh)"><path d="M8 52q30-44 62-44q-10 40-62 44z" fill="url(#leaf)" stroke="#26741F" '
+            'stroke-width="2.5" stroke-linejoin="round"/><path d="M12 50q26-24 52-38" stroke="#26741F" '
+            'stroke-width="2" fill="none"/><path d="M24 26q14-10 30-12" stroke="#FFF" stroke-opacity=".35" '
+            'stroke-width="3" stroke-linecap="round" fill="none"/></g>')
+    return svg(78, 60, body, TOMATO_DEFS)
+
+
+OPENING_PICTURES = {
+    "harvest_basket_back.svg": opening_basket_back,
+    "harvest_basket_front.svg": opening_basket_front,
+    "harvest_tomato.svg": opening_tomato,
+    "harvest_basil.svg": opening_basil,
+}
+
+
 def documents():
     url = lambda name: f"{BASE_URL}/{name[:-4]}.png"
     event = {
@@ -201,6 +245,9 @@ def documents():
 def main():
     for name, draw in PICTURES.items():
         write(name, draw())
+    for name, draw in OPENING_PICTURES.items():
+        with open(os.path.join(OPENING, name), "w", encoding="utf-8") as out:
+            out.write(draw())
     documents()
 
 

@@ -132,21 +132,32 @@ def drawings():
                        + dots(202, 202, 150, 26, 2.2, "#E0B574", 7, 0.6)
                        + '<path d="M70 120a160 160 0 0 1 120-88" fill="none" stroke="#fff" stroke-opacity=".4" '
                          'stroke-width="9" stroke-linecap="round"/>')
-    sauces = {"mustard": ("#FFD54A", "#E8A81A", "#B8800A"), "creamy": ("#FFF8E6", "#F3E2BC", "#CDB48A"),
-              "barbecue": ("#A8452A", "#6E2414", "#4E180C"), "tomato": ("#F0533B", "#C3281C", "#8E1A12"),
-              "garlic": ("#FFFBEF", "#EFE6CD", "#C9B990")}
-    for name, (light, dark, lip) in sauces.items():
-        specks = ""
-        if name == "tomato":
-            specks = dots(175, 175, 140, 22, 3, "#3F7A22", 11, 0.8) + dots(175, 175, 140, 16, 2, "#F7A08C", 12, 0.8)
-        elif name == "garlic":
-            specks = dots(175, 175, 140, 30, 2.6, "#6E8F36", 13, 0.7) + dots(175, 175, 140, 20, 3, "#FFFFFF", 14, 0.9)
-        elif name == "barbecue":
-            specks = dots(175, 175, 140, 20, 4, "#C4643A", 15, 0.5)
-        elif name == "mustard":
-            specks = dots(175, 175, 140, 30, 1.8, "#9C6A0E", 16, 0.6)
-        else:
-            specks = dots(175, 175, 140, 18, 5, "#FFFFFF", 17, 0.7)
+    # Every sauce but the smoky one is spread on a tomato base, so that the pizza reads as a pizza from any kind; the
+    # sauce of the recipe is drizzled over it in its own colour.
+    tomato = ("#F0533B", "#C3281C", "#8E1A12")
+    sauces = {"mustard": (tomato, "#FFD23A", "#C98A0C"), "creamy": (("#F27A5E", "#CF4A32", "#962A1C"), "#FFF6E2",
+                                                                     "#D8C49C"),
+              "barbecue": (("#B44A2A", "#7A2614", "#4E180C"), "#5A1E0E", "#3A1006"), "tomato": (tomato, None, None),
+              "garlic": (tomato, "#FFFBEF", "#D9CDAE")}
+    for name, ((light, dark, lip), drizzle, drizzle_lip) in sauces.items():
+        specks = dots(175, 175, 140, 22, 3, "#3F7A22", 11, 0.8) + dots(175, 175, 140, 16, 2, "#F7A08C", 12, 0.8)
+        if drizzle:
+            # A loose spiral from the middle out, as a spoon pours it.
+            rnd = random.Random(sum(map(ord, name)))
+            path = ""
+            turns, steps = 3.2, 120
+            for k in range(steps + 1):
+                t = k / steps
+                a = t * turns * 2 * math.pi
+                rr = 12 + t * 118 + 5 * math.sin(a * 3.5 + rnd.uniform(-0.2, 0.2))
+                path += f"{'M' if k == 0 else 'L'}{175 + rr * math.cos(a):.1f} {175 + rr * math.sin(a):.1f}"
+            lines = (f'<path d="{path}" fill="none" stroke="{drizzle_lip}" stroke-width="7" stroke-linecap="round" '
+                     f'stroke-linejoin="round" transform="translate(0 2)" opacity=".8"/>'
+                     f'<path d="{path}" fill="none" stroke="{drizzle}" stroke-width="5" stroke-linecap="round" '
+                     f'stroke-linejoin="round"/>')
+            specks = dots(175, 175, 140, 14, 2.6, "#3F7A22", 11, 0.8) + lines
+            if name == "garlic":
+                specks += dots(175, 175, 130, 18, 2.4, "#6E8F36", 13, 0.8)
         d[f"sauce_{name}"] = piece(350, grad("s", light, dark, True),
                                    f'<path d="{blob(175, 176, 163, 0.025, 28, 3)}" fill="{lip}" opacity=".7"/>'
                                    f'<path d="{blob(175, 174, 162, 0.025, 28, 3)}" fill="url(#s)"/>' + specks
@@ -211,16 +222,22 @@ def drawings():
                       f'<path d="{blob(22, 21, 15, 0.28, 10, 61)}" fill="url(#t)"/>'
                       '<path d="M12 18q8 4 18-2M12 25q9 4 20-1" fill="none" stroke="#F6DCC8" stroke-width="2" '
                       'stroke-linecap="round"/>')
-    d["anchovy"] = piece(56, grad("a", "#B9AFA6", "#6D5A4C"),
-                         '<path d="M4 30q22-20 48-6q-22 6-48 8z" fill="#3F3027"/>'
-                         '<path d="M4 28q22-20 48-6q-22 6-48 8z" fill="url(#a)"/>'
-                         '<path d="M10 26q18-12 36-5" fill="none" stroke="#E7E1DA" stroke-width="2"/>'
-                         '<path d="M50 22l5-4v10z" fill="#5A483C"/>')
-    d["fried_egg"] = piece(62, grad("y", "#FFD24A", "#F2A112", True),
-                           f'<path d="{blob(31, 33, 26, 0.12, 9, 71)}" fill="#D9CFC0"/>'
-                           f'<path d="{blob(31, 31, 26, 0.12, 9, 71)}" fill="#FFFDF7"/>'
-                           '<circle cx="33" cy="30" r="11" fill="#E28A0C"/><circle cx="33" cy="29" r="10" '
-                           'fill="url(#y)"/>' + gloss(29, 25, 4, 2.5, 0.7))
+    # A curled fillet, brown-red with its silver skin along one side.
+    d["anchovy"] = piece(48, grad("a", "#B8654A", "#7A3322"),
+                         '<path d="M8 30q8-14 18-6t16-8" fill="none" stroke="#4A1C10" stroke-width="11" '
+                         'stroke-linecap="round" transform="translate(0 2)"/>'
+                         '<path d="M8 30q8-14 18-6t16-8" fill="none" stroke="url(#a)" stroke-width="9" '
+                         'stroke-linecap="round"/>'
+                         '<path d="M9 27q8-12 17-5t15-8" fill="none" stroke="#D9DDE0" stroke-width="2.2" '
+                         'stroke-linecap="round"/>'
+                         '<path d="M14 30l2 3M20 27l2 3M28 27l2 3M34 22l2 3" stroke="#5E2416" stroke-width="1.3" '
+                         'stroke-linecap="round" opacity=".7"/>')
+    # A small egg, fried until its edge browned.
+    d["fried_egg"] = piece(40, grad("y", "#FFD24A", "#F2A112", True),
+                           f'<path d="{blob(20, 21, 16, 0.16, 9, 71)}" fill="#C98A3C"/>'
+                           f'<path d="{blob(20, 20, 15, 0.16, 9, 71)}" fill="#FFF8E8"/>'
+                           '<circle cx="21" cy="20" r="7.5" fill="#E28A0C"/><circle cx="21" cy="19.4" r="6.8" '
+                           'fill="url(#y)"/>' + gloss(18.5, 16.5, 2.6, 1.6, 0.7))
 
     # Vegetables and fruit.
     d["tomato"] = disc_slice(19, "#A8201A", ("#F8644E", "#D8362A"),
@@ -293,10 +310,14 @@ def drawings():
                      ''.join(f'<circle cx="{x}" cy="{y + 1.5}" r="7" fill="#2E6A1A"/><circle cx="{x}" cy="{y}" r="7" '
                              f'fill="url(#q)"/><circle cx="{x - 2}" cy="{y - 2.5}" r="2" fill="#fff" opacity=".55"/>'
                              for x, y in [(12, 15), (27, 14), (20, 27)]))
-    d["gherkin"] = piece(52, grad("j", "#8DB84A", "#4D7A22"),
-                         '<ellipse cx="26" cy="28" rx="21" ry="10" fill="#2F5212"/>'
-                         '<ellipse cx="26" cy="26" rx="21" ry="10" fill="url(#j)"/>'
-                         + dots(26, 26, 14, 12, 1.3, "#C8DE8A", 92, 0.9) + gloss(20, 21, 9, 2.5, 0.35))
+    # A crinkle-cut slice across the gherkin, its seeds in the middle.
+    crinkle = "".join(f"{'M' if i == 0 else 'L'}{22 + (17 + (1.6 if i % 2 else 0)) * math.cos(i * math.pi / 12):.1f} "
+                      f"{22 + (13 + (1.3 if i % 2 else 0)) * math.sin(i * math.pi / 12):.1f}" for i in range(24)) + "Z"
+    d["gherkin"] = piece(44, grad("j", "#D7E08A", "#A3B44E", True),
+                         f'<path d="{crinkle}" fill="#3E5E14" transform="translate(0 2)"/>'
+                         f'<path d="{crinkle}" fill="#5C8424"/>'
+                         '<ellipse cx="22" cy="22" rx="14" ry="10.5" fill="url(#j)"/>'
+                         + dots(22, 22, 6, 8, 1.3, "#F2F4C6", 92, 0.95) + gloss(17, 16, 5, 2, 0.4))
 
     def fries(count, seed):
         rnd = random.Random(seed)
@@ -370,29 +391,34 @@ def drawings():
 
 
 def cooked_cheese(name):
-    """The cheese melts into an opaque golden layer under the other toppings, browned in spots, leaving a rim of sauce
-    round the crust."""
-    colors = {"mozzarella": ("#FFE07A", "#F5B035", "#C9741C"), "cheddar": ("#FFCB4E", "#F09A1C", "#B8600A"),
-              "grated": ("#FFE070", "#F4B12C", "#BF7412"), "blue_cheese": ("#FFE07A", "#F2B23C", "#3F6A9C")}
+    """The cheese melts into pools that run into each other, with the sauce showing red between them and round the
+    crust, browned where the oven caught their tops. Mozzarella stays milky white; the others keep their own colour."""
+    colors = {"mozzarella": ("#FFFDF3", "#F6E7C4", "#D9A24A"), "cheddar": ("#FFD27A", "#F5A43A", "#B8600A"),
+              "grated": ("#FFF1C4", "#F7D58A", "#C98A2A"), "blue_cheese": ("#FFFCF0", "#EFE4C8", "#3F6A9C")}
     key = next(k for k in colors if name.startswith(k))
     light, dark, spot = colors[key]
     rnd = random.Random(sum(map(ord, name)))
+    # Pools on two rings and one in the middle, so that they cover the pizza evenly and leave gaps of sauce.
+    centres = [(160, 160, 36)]
+    for ring_r, count, size in ((64, 6, 32), (110, 9, 27)):
+        turn = rnd.uniform(0, math.pi)
+        for i in range(count):
+            a = turn + 2 * math.pi * i / count + rnd.uniform(-0.15, 0.15)
+            rr = ring_r + rnd.uniform(-6, 6)
+            centres.append((160 + rr * math.cos(a), 160 + rr * math.sin(a), size * rnd.uniform(0.85, 1.15)))
+    shadows = ""
     pools = ""
-    for _ in range(13):
-        outline = blob(160 + rnd.uniform(-90, 90), 160 + rnd.uniform(-90, 90), rnd.uniform(16, 34), 0.3, 8,
-                       rnd.randint(0, 999))
-        pools += f'<path d="{outline}" fill="url(#pool)"/>'
-    spots = dots(160, 160, 120, 22, 5, spot, 3, 0.5)
+    spots = ""
+    for cx, cy, r in centres:
+        outline = blob(cx, cy, r, 0.22, 9, rnd.randint(0, 999))
+        shadows += f'<path d="{outline}" fill="#7A2A14" opacity=".28" transform="translate(0 2.5)"/>'
+        pools += f'<path d="{outline}" fill="url(#ch)"/>'
+        spots += dots(cx, cy, r * 0.6, 2, r * 0.16, spot, rnd.randint(0, 999), 0.45)
+        spots += gloss(f"{cx - r * 0.3:.1f}", f"{cy - r * 0.4:.1f}", f"{r * 0.3:.1f}", f"{r * 0.14:.1f}", 0.55)
     if key == "blue_cheese":
-        spots = dots(160, 160, 120, 40, 3, spot, 3, 0.8)
-    # Bubbles that caught the heat, and the sheen of the melt under the oven's light.
-    blisters = dots(160, 160, 118, 12, 9, "#E8A040", 4, 0.45) + dots(160, 160, 118, 12, 3, "#FFF6D0", 6, 0.7)
-    body = (f'<path d="{blob(160, 163, 128, 0.08, 18, 5)}" fill="{spot}" opacity=".35"/>'
-            f'<path d="{blob(160, 160, 128, 0.08, 18, 5)}" fill="url(#ch)"/>'
-            f'{pools}{spots}{blisters}'
-            '<path d="M82 104a96 96 0 0 1 70-44" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="10" '
-            'stroke-linecap="round"/>')
-    return svg(320, 320, body, grad("ch", light, dark, True) + grad("pool", "#FFEE9A", light, True))
+        spots += dots(160, 160, 120, 40, 2.6, spot, 3, 0.75)
+    body = shadows + pools + spots
+    return svg(320, 320, body, grad("ch", light, dark, True))
 
 
 def cook_filter(red, green, blue):

@@ -5,7 +5,6 @@
 #include "analytics/reports/lifecycle_reports.h"
 #include "analytics/reports/user_properties.h"
 #include "remote/backend/backend_manager.h"
-#include "remote/config/remote_configs_manager.h"
 
 namespace morvane::analytics {
 namespace {
@@ -14,6 +13,11 @@ using platform::Analytics;
 
 void Enqueue(SendItem item) { AnalyticsHelperManager::Instance().Enqueue(std::move(item)); }
 
+std::function<bool()>& LogsReportsRule() {
+  static std::function<bool()> logs;
+  return logs;
+}
+
 }  // namespace
 
 void AnalyticsManager::SetEvent(AnalyticalData event, bool isSendError) {
@@ -21,7 +25,7 @@ void AnalyticsManager::SetEvent(AnalyticalData event, bool isSendError) {
     log::Warning("AnalyticalData is null! Event dispatch ignored");
     return;
   }
-  if (CheatPanelValue()) log::Info("{}", event.ToString());
+  if (LogsReports()) log::Info("{}", event.ToString());
 
   const auto data = std::make_shared<const AnalyticalData>(std::move(event));
   const auto enqueueFor = [&](SendType type, Action send) {
@@ -61,7 +65,8 @@ bool AnalyticsManager::IsReady(SendType backend) const {
   return true;
 }
 
-bool AnalyticsManager::CheatPanelValue() { return remote::Config().MvCheatPanel.Value(); }
+bool AnalyticsManager::LogsReports() { return LogsReportsRule() && LogsReportsRule()(); }
+void AnalyticsManager::SetLogsReports(std::function<bool()> logs) { LogsReportsRule() = std::move(logs); }
 
 void AnalyticsManager::InitializedUserProfile() {
   RetentionReportEvent::Send();

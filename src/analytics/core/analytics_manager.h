@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "analytics/core/analytical_data.h"
@@ -28,8 +29,9 @@ class AnalyticsManager : public frame::Singleton<AnalyticsManager> {
   void SetAttributionController(AttributionManager& attribution);
   bool IsReady(SendType backend) const;
 
-  // Whether reports are also written to the game's log.
-  static bool CheatPanelValue();
+  // Whether reports are also written to the game's log: while this says so (a tester's switch).
+  static bool LogsReports();
+  static void SetLogsReports(std::function<bool()> logs);
   // Sends the player's whole profile and the reports of a start.
   static void InitializedUserProfile();
 

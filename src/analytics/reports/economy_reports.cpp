@@ -15,7 +15,7 @@ void SendEntry(const ResourceItem& item, int value, std::string_view id) {
   AnalyticsManager::Instance().NewResourceEvent({item.ResourceFlowType, std::string(item.Currency),
                                                  std::abs(static_cast<float>(value)), std::string(item.ItemType),
                                                  std::string(id)});
-  if (AnalyticsManager::CheatPanelValue()) {
+  if (AnalyticsManager::LogsReports()) {
     log::Info("DesignAnalyticsResources\nCurrency:{}\nItemType:{}\nItemId:{}\nValue:{}", item.Currency, item.ItemType,
               id, value);
   }

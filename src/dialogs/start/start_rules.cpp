@@ -47,7 +47,7 @@ class WelcomeGiftHelper : public IShowIfAvailable {
     economy::Remuneration().ApplyGift(economy::GiftsPlace::WelcomeGift, analytics::ResourceType::DefaultDefaultGift);
     ShowGiftDialog(std::string(economy::GiftsPlace::WelcomeGift), GiftDialog::GiftType::WelcomeGift);
     // The event's start window comes in place of the level's tutorial.
-    if (IsFeatureActive(FeatureActivity::EventStartWindowDue)) dialogHelper.SetIgnoreTutorial(true);
+    if (IsFeatureActive(FeatureActivity::StartWindowInsteadOfTutorial)) dialogHelper.SetIgnoreTutorial(true);
     return true;
   }
 };
@@ -137,7 +137,7 @@ class DailyLevelSuggestHelper : public IShowIfAvailable {
         IsUnavailableCurrentDailyOrder() || settings.IsOpenedSuggestInCurrentDailyOrder.Value()) {
       return false;
     }
-    if (IsFeatureActive(FeatureActivity::EventHoldsDailyOffer)) return false;
+    if (IsFeatureActive(FeatureActivity::HoldsDailyOffer)) return false;
     settings.IsOpenedSuggestInCurrentDailyOrder.SetValue(true);
     meta::ShowDailyLevelSuggestDialog();
     return true;
@@ -197,20 +197,20 @@ std::unique_ptr<IShowIfAvailable> MakeStartRule(TypeDialogs type) {
 
 namespace {
 
-std::map<FeatureActivity, std::function<bool()>>& Activities() {
-  static std::map<FeatureActivity, std::function<bool()>> activities;
+std::multimap<FeatureActivity, std::function<bool()>>& Activities() {
+  static std::multimap<FeatureActivity, std::function<bool()>> activities;
   return activities;
 }
 
 }  // namespace
 
-void SetFeatureActivity(FeatureActivity activity, std::function<bool()> isActive) {
-  Activities()[activity] = std::move(isActive);
+void AddFeatureActivity(FeatureActivity activity, std::function<bool()> isActive) {
+  Activities().emplace(activity, std::move(isActive));
 }
 
 bool IsFeatureActive(FeatureActivity activity) {
-  const auto found = Activities().find(activity);
-  return found != Activities().end() && found->second && found->second();
+  const auto [first, last] = Activities().equal_range(activity);
+  return std::any_of(first, last, [](const auto& answer) { return answer.second && answer.second(); });
 }
 
 namespace AvailableNextLevelLogic {

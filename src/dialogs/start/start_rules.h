@@ -16,11 +16,11 @@ void RegisterStartRule(remote::TypeDialogs type, StartRuleFactory make);
 // The rule object of each kind of start-of-level window, or null for a kind without a rule.
 std::unique_ptr<IShowIfAvailable> MakeStartRule(remote::TypeDialogs type);
 
-// What a feature tells the other rules of itself: the weekly event's start window is due, or a running event keeps
-// the daily level's offer away, or the postcards' tutorial of the kitchen's button is due. Without a feature's word
-// none holds.
-enum class FeatureActivity { EventStartWindowDue, EventHoldsDailyOffer, PostcardsInKitchenDue };
-void SetFeatureActivity(FeatureActivity activity, std::function<bool()> isActive);
+// What the start rules and the tutorials ask of the features, which answer for themselves: a feature's start window is
+// due and comes in place of the level's tutorial; a feature keeps the daily level's offer away; the tutorial of a
+// kitchen button is due. Any feature's word holds; without one, none does.
+enum class FeatureActivity { StartWindowInsteadOfTutorial, HoldsDailyOffer, KitchenButtonTutorialDue };
+void AddFeatureActivity(FeatureActivity activity, std::function<bool()> isActive);
 bool IsFeatureActive(FeatureActivity activity);
 
 }  // namespace morvane::dialogs

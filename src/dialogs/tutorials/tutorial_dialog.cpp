@@ -202,11 +202,25 @@ void TutorialDialog::ReInitPosition() {
 }
 
 void TutorialDialog::PlacePointer(Node& first) {
-  const Vec2 offset = _setting->offSetFromElementForPointer;
-  const bool mirrored = offset.x < 0;
+  Vec2 offset = _setting->offSetFromElementForPointer;
   pointer->SetActive(true);
-  pointer->SetScale(Vec2(mirrored ? -_setting->scaleForPointer : _setting->scaleForPointer, _setting->scaleForPointer));
-  pointer->SetWorldPosition(first.WorldRect().Center() + offset);
+  const auto place = [&] {
+    const bool mirrored = offset.x < 0;
+    pointer->SetScale(
+        Vec2(mirrored ? -_setting->scaleForPointer : _setting->scaleForPointer, _setting->scaleForPointer));
+    pointer->SetWorldPosition(first.WorldRect().Center() + offset);
+  };
+  place();
+  // Near the edge of the screen the glove turns round, so that it stands whole on the screen all through its bounce.
+  const Rect screen = GetNode().WorldRect();
+  const Rect glove = pointer->WorldRect();
+  const bool pastRight = offset.x >= 0 && glove.max.x + kBounce > screen.max.x;
+  const bool pastLeft = offset.x < 0 && glove.min.x - kBounce < screen.min.x;
+  if (pastRight || pastLeft) {
+    offset.x = -offset.x;
+    place();
+  }
+  const bool mirrored = offset.x < 0;
   const float endX = pointer->Position().x;
   const float away = endX + (mirrored ? -kBounce : kBounce);
   _pointerBounce.Kill();

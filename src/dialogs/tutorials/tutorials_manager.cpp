@@ -60,7 +60,7 @@ TutorialFacts LevelStartFacts(int level, const frame::Town& town) {
       .isVideoHintLoaded = VideoHintView() && IsRewardedLoaded(),
       .hasKitchenButton = screen.kitchenButtonView && IsShown(&screen.kitchenButtonView->GetNode()),
       .isAdDisableDue = IsAdDisableDue(),
-      .isPostcardsDue = IsFeatureActive(FeatureActivity::PostcardsInKitchenDue),
+      .isPostcardsDue = IsFeatureActive(FeatureActivity::KitchenButtonTutorialDue),
   };
 }
 

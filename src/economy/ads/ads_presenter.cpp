@@ -23,10 +23,6 @@ namespace {
 using platform::AdFormat;
 using AdType = remote::MvRewardedAdsNotAvailableLogicData::AdType;
 
-bool TesterSays(std::string_view adType) {
-  return !remote::Config().MvCheatPanel.Value() || frame::Prefs::Instance().GetStateTestAdType(adType);
-}
-
 // Listeners hear from the client on its own thread, and go on from there on the main loop.
 void Post(Owner owner, Action action) { frame::MainThreadDispatcher::Instance().Enqueue(owner, std::move(action)); }
 
@@ -108,7 +104,7 @@ bool RewardedHelper::Show(RewardFinish finish, TypePlacement placement, int valu
 }
 
 bool RewardedHelper::IsLoaded() {
-  return TesterSays("Rewarded") && RewardedCheckAvailable::Instance().IsLoaded(AdFormat::Rewarded);
+  return AdKindOn("Rewarded") && RewardedCheckAvailable::Instance().IsLoaded(AdFormat::Rewarded);
 }
 
 bool RewardedHelper::CanShow(TypePlacement placement) {
@@ -214,7 +210,7 @@ bool AdsPresenter::Show(RewardFinish finish, TypePlacement placement, int value,
       analytics::AdShowRewardedVideoReportEvent::Send(PlacementName(placement), value, isNative);
     };
   }
-  if (chosen && remote::Config().MvCheatPanel.Value() && frame::Prefs::Instance().SkippingAdsIsOn()) {
+  if (chosen && AdTestingSays(&AdTesting::skipsShows)) {
     Call(finish, true);
     return true;
   }

@@ -57,13 +57,30 @@ void AdMediationInitializer::DisableNetworks() {
   }
 }
 
+namespace {
+
+AdTesting& Testing() {
+  static AdTesting testing;
+  return testing;
+}
+
+}  // namespace
+
+void SetAdTesting(AdTesting testing) { Testing() = std::move(testing); }
+const AdTesting& CurrentAdTesting() { return Testing(); }
+bool AdKindOn(std::string_view kind) { return !Testing().isKindOn || Testing().isKindOn(kind); }
+bool AdTestingSays(const std::function<bool()> AdTesting::* part) {
+  const std::function<bool()>& says = Testing().*part;
+  return says && says();
+}
+
 void AdMediationInitializer::AddDisabledNetworks(std::function<std::vector<std::string>()> networks) {
   DisabledNetworks().push_back(std::move(networks));
 }
 
 void AdMediationInitializer::Initialize() {
   platform::AdsClient& client = platform::Ads();
-  client.SetTestMode(frame::Prefs::Instance().IsAdTesting());
+  client.SetTestMode(AdTestingSays(&AdTesting::testAds));
   client.SetExtraData("attribution_id", analytics::AttributionManager::GetAttributionId());
   DisableNetworks();
   client.Initialize({.applicationKey = std::string(kApplicationKey), .banner = IsActivityAds()});
@@ -113,9 +130,9 @@ void Advertising::OnCreate() {
 
 Task<> Advertising::AwakeCall(frame::BreakerHelper& breakerHelper) {
   remote::RemoteConfigsManager& config = remote::Config();
-  platform::Ads().SetVerboseLog(config.MvCheatPanel.Value());
-  MvAdMediationLogger::SetLogLevel(frame::Prefs::Instance().TestAdsLogging() ? MvAdMediationLogger::LogLevel::Info
-                                                                             : MvAdMediationLogger::LogLevel::None);
+  platform::Ads().SetVerboseLog(AdTestingSays(&AdTesting::verboseLog));
+  MvAdMediationLogger::SetLogLevel(AdTestingSays(&AdTesting::mediationLog) ? MvAdMediationLogger::LogLevel::Info
+                                                                           : MvAdMediationLogger::LogLevel::None);
   _ecpmMultiplier = config.MvEcpmMultiplier.Value();
   config.SubscribeEventUpdateChangeStateValuesEvent(this, [this] {
     UpdateMvAdMediationKeywords();

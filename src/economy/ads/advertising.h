@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -30,6 +31,24 @@ struct MvAdMediationLogger {
 };
 
 // Starts the advertising client, once a process, from the loading screen.
+// What a tester may change in the advertising. Each part left unset keeps the advertising as a player has it.
+struct AdTesting {
+  // Whether an advertisement of this kind ("Rewarded", "Interstitial", "Native") may show.
+  std::function<bool(std::string_view kind)> isKindOn;
+  // A chosen advertisement counts as watched without showing.
+  std::function<bool()> skipsShows;
+  // The networks' test advertisements, the client's verbose log, and the mediation's log of each showing; read as the
+  // advertising starts.
+  std::function<bool()> testAds;
+  std::function<bool()> verboseLog;
+  std::function<bool()> mediationLog;
+};
+void SetAdTesting(AdTesting testing);
+const AdTesting& CurrentAdTesting();
+// The part, or false where it is unset; a kind of advertisement is on where its part is unset.
+bool AdKindOn(std::string_view kind);
+bool AdTestingSays(const std::function<bool()> AdTesting::* part);
+
 struct AdMediationInitializer {
   static void Initialize();
   static bool IsActivityAds();

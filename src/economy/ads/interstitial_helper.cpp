@@ -64,9 +64,7 @@ bool InterstitialHelper::IsAvailableInterstitial() const {
          calm < Clock::Now();
 }
 
-bool InterstitialHelper::IsAvailable() {
-  return !remote::Config().MvCheatPanel.Value() || frame::Prefs::Instance().GetStateTestAdType("Interstitial");
-}
+bool InterstitialHelper::IsAvailable() { return AdKindOn("Interstitial"); }
 
 bool InterstitialHelper::CanShow(TypePlacement placement) {
   const bool can = platform::Ads().CanShow(AdFormat::Interstitial, PlacementName(placement));

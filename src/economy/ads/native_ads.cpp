@@ -187,9 +187,7 @@ bool NativeCheckAvailable::IsVideoAvailable() {
   return remote::Config().MvRewardedAdsNotAvailableLogic.Data()->HasNativeAds() && urls && !urls->empty();
 }
 
-bool NativeCheckAvailable::IsAvailable() {
-  return !remote::Config().MvCheatPanel.Value() || frame::Prefs::Instance().GetStateTestAdType("Native");
-}
+bool NativeCheckAvailable::IsAvailable() { return AdKindOn("Native"); }
 
 bool NativeCheckAvailable::IsAvailableTime() const {
   const int coolDown = remote::Config().MvRewardedAdsNotAvailableLogic.Data()->NativeAdCoolDown();

@@ -4,6 +4,7 @@
 
 #include "analytics/reports/economy_reports.h"
 #include "economy/ads/banner_helper.h"
+#include "economy/boxes/feature_goods.h"
 #include "economy/boxes/purchases_manager.h"
 #include "economy/boxes/receptions_view.h"
 #include "engine/util/strings.h"
@@ -41,13 +42,12 @@ void Credit(const BoxValue& value, analytics::ResourceType resourceType, std::st
     case BoxValueType::Pointer: owned.HintPointerData.AddAmount(value.Amount); break;
     case BoxValueType::Lightning: owned.HintLightningData.AddAmount(value.Amount); break;
     case BoxValueType::Spin: owned.AvailableFreeSpinsData.AddAmount(value.Amount); break;
-    case BoxValueType::Train:
-      if (value.IsTime) {
-        owned.AvailableTrainsData.AddTime(int64_t{value.Amount} * 60);
-      } else {
-        owned.AvailableTrainsData.AddAmount(value.Amount);
-      }
+    case BoxValueType::Train: {
+      const FeatureGood* good = FindGood(value.Type);
+      if (!good || !good->credit) return;
+      good->credit(value);
       break;
+    }
   }
   analytics::ResourceFlowReportEvent::Send(resourceType, value.ToCoins(), itemId);
 }

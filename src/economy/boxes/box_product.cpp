@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "economy/boxes/feature_goods.h"
 #include "frame/storage/easy_start_mechanic_data.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::economy {
 namespace {
-
-constexpr float kTrainShareOfHint = 0.4f;
 
 int PriceOfOne(BoxValueType type) {
   const auto& config = remote::Config();
@@ -19,9 +18,11 @@ int PriceOfOne(BoxValueType type) {
     case BoxValueType::Spin: return config.MvHintCost.Value();
     case BoxValueType::Pointer: return config.MvPointerHintCost.Value();
     case BoxValueType::Lightning: return config.MvLightningHintCost.Value();
-    case BoxValueType::Train:
-      return static_cast<int>(static_cast<float>(config.MvHintCost.Value()) * kTrainShareOfHint);
     case BoxValueType::NoAds: break;
+    case BoxValueType::Train: {
+      const FeatureGood* good = FindGood(type);
+      return good && good->priceOfOne ? good->priceOfOne() : 0;
+    }
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/boxes/feature_goods.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -84,17 +85,16 @@ int ReceptionView::GetCurrentAmount() const {
     case VfxType::Lightning: return data.HintLightningData.Amount();
     case VfxType::Pointer: return data.HintPointerData.Amount();
     case VfxType::Spin: return data.AvailableFreeSpinsData.Amount();
-    case VfxType::Train: return data.AvailableTrainsData.Amount();
-    default: return 0;
+    default: {
+      const FeatureGood* good = FindGoodOfCounter(receptionType);
+      return good && good->amount ? good->amount() : 0;
+    }
   }
 }
 
 void ReceptionView::UpdateAmountView() {
-  // While trains are unlimited, their counter shows the time left of that instead.
-  const frame::AvailableTrainsData& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
-  if (receptionType == VfxType::Train && (trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic())) {
-    valueText->SetText(frame::EasyStartMechanicData::GetConvertedTime(trains.GetAvailableMinutesAtMoment() * 60));
-    return;
+  if (const FeatureGood* good = FindGoodOfCounter(receptionType); good && good->counterText) {
+    if (std::string text = good->counterText(); !text.empty()) return valueText->SetText(std::move(text));
   }
   valueText->SetText(AmountText(GetCurrentAmount()));
 }

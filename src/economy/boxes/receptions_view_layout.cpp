@@ -1,4 +1,9 @@
 #include "economy/boxes/receptions_view.h"
+
+#include <string>
+#include <vector>
+
+#include "economy/boxes/feature_goods.h"
 #include "engine/text/label.h"
 #include "ui/box.h"
 
@@ -16,20 +21,27 @@ constexpr float kTop = 480;
 
 struct Counter {
   VfxType type;
-  const char* icon;
+  std::string icon;
 };
 
-constexpr Counter kCounters[] = {{VfxType::Hint, "prizes/hint"},
-                                 {VfxType::Lightning, "prizes/lightning"},
-                                 {VfxType::Pointer, "prizes/pointer"},
-                                 {VfxType::Spin, "prizes/spin"},
-                                 {VfxType::Train, "prizes/train"}};
+// The game's own counters, then those of the goods that features keep.
+std::vector<Counter> Counters() {
+  std::vector<Counter> counters{{VfxType::Hint, "prizes/hint"},
+                                {VfxType::Lightning, "prizes/lightning"},
+                                {VfxType::Pointer, "prizes/pointer"},
+                                {VfxType::Spin, "prizes/spin"}};
+  ForEachGood([&counters](BoxValueType, const FeatureGood& good) {
+    if (good.counter) counters.push_back({*good.counter, good.icon});
+  });
+  return counters;
+}
 
-const char* IconOf(VfxType type) {
-  for (const Counter& counter : kCounters) {
+std::string IconOf(VfxType type) {
+  const std::vector<Counter> counters = Counters();
+  for (const Counter& counter : counters) {
     if (counter.type == type) return counter.icon;
   }
-  return kCounters[0].icon;
+  return counters.front().icon;
 }
 
 }  // namespace
@@ -46,10 +58,11 @@ void ReceptionView::OnCreate() {
 void ReceptionsView::OnCreate() {
   Node& node = GetNode();
   node.SetSorting(SortingType::VfxOverDialog, 0);
-  const float height = std::size(kCounters) * (kRowHeight + kRowGap);
+  const std::vector<Counter> counters = Counters();
+  const float height = static_cast<float>(counters.size()) * (kRowHeight + kRowGap);
   viewRectTransform = node.AddChild("View", ui::TopLeft(hidePositionX, kTop).Pivoted(0, 1).Sized(kWidth, height));
   float down = 0;
-  for (const Counter& counter : kCounters) {
+  for (const Counter& counter : counters) {
     auto& view = viewRectTransform->AddChild<ReceptionView>(
         fmt::format("Counter{}", static_cast<int>(counter.type)),
         ui::TopLeft(14, down).Pivoted(0, 1).Sized(kWidth - 14, kRowHeight), counter.type);

@@ -30,7 +30,7 @@ struct GiftValue {
 };
 
 // Whether the player has met the values of a type that a feature owns (the spins of the wheel, the collections'
-// pieces); without a rule, a value of such a type is never generated.
+// pieces, the trains); without a rule, a value of such a type is never generated.
 void SetGiftValueMet(GiftValueType type, std::function<bool()> isMet);
 
 enum class GiftProductType { Rewarded, IAP };

@@ -21,10 +21,13 @@ constexpr int kBackKeyPriority = 100;
 
 void RegisterPiggyBank() {
   dialogs::RegisterFinalPanel(dialogs::FinalPanelPlace::AboveNext, MakePiggyBankFinalPanel);
-  meta::Kitchen().slots[meta::KitchenSlot::PiggyBank] = [](meta::KitchenController& kitchen, Node& slot) {
-    PiggyBankViewKitchen& badge = slot.Add<PiggyBankViewKitchen>();
-    kitchen.AddBlockable(*badge.button);
-  };
+  meta::Kitchen().slots.push_back({.name = "PiggyBankSlot",
+                                   .column = meta::KitchenColumn::Right,
+                                   .row = 1,
+                                   .build = [](meta::KitchenController& kitchen, Node& slot) {
+                                     PiggyBankViewKitchen& badge = slot.Add<PiggyBankViewKitchen>();
+                                     kitchen.AddBlockable(*badge.button);
+                                   }});
   RegisterPiggyBankStoreItem();
 }
 

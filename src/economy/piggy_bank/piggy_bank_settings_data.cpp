@@ -34,9 +34,12 @@ constexpr remote::Bounds kIndexes{0, 1'000'000};
 // What the test panel's button type asks of a step's product.
 enum class TestButtonType { Registered = 0, AnyStoreProduct = 2 };
 
-bool IsPiggyBankTestActivity() {
-  return remote::Config().MvCheatPanel.Value() && frame::Prefs::Instance().PiggyBankTest();
+PiggyBankTesting& Testing() {
+  static PiggyBankTesting testing;
+  return testing;
 }
+
+bool IsPiggyBankTestActivity() { return Testing().isOn && Testing().isOn(); }
 
 PiggyType ReadType(const Json& step) {
   if (!step.IsObject()) throw remote::ParseRemoteDataException("A piggy bank step is not an object.");
@@ -47,6 +50,8 @@ PiggyType ReadType(const Json& step) {
 }
 
 }  // namespace
+
+void SetPiggyBankTesting(PiggyBankTesting testing) { Testing() = std::move(testing); }
 
 std::string_view PiggyTypeName(PiggyType type) { return kTypeNames.at(static_cast<size_t>(type)); }
 
@@ -85,7 +90,7 @@ Product::Product(const Json& step) {
 
 const ItemProduct* Product::ItemProduct() const {
   if (!IsPiggyBankTestActivity()) return _itemProduct;
-  switch (static_cast<TestButtonType>(frame::Prefs::Instance().PiggyBankButtonTypeTest())) {
+  switch (static_cast<TestButtonType>(Testing().buttonType())) {
     case TestButtonType::Registered: return _itemProduct;
     case TestButtonType::AnyStoreProduct: {
       if (_itemProduct) return _itemProduct;
@@ -140,23 +145,23 @@ std::optional<PiggyBankProgressElement> PiggyBankProgressElement::FromSaved(std:
 }
 
 int PiggyBankProgressElement::PiggyBankIncrementGratuity() const {
-  return IsPiggyBankTestActivity() ? frame::Prefs::Instance().PiggyBankIncrementGratuityTest() : _incrementGratuity;
+  return IsPiggyBankTestActivity() ? Testing().incrementGratuity() : _incrementGratuity;
 }
 
 int PiggyBankProgressElement::PiggyBankOpenCoins() const {
-  return IsPiggyBankTestActivity() ? frame::Prefs::Instance().PiggyBankOpenCoinsTest() : _openCoins;
+  return IsPiggyBankTestActivity() ? Testing().openCoins() : _openCoins;
 }
 
 int PiggyBankProgressElement::PiggyBankMaxCoins() const {
-  return IsPiggyBankTestActivity() ? frame::Prefs::Instance().PiggyBankMaxCoinsTest() : _maxCoins;
+  return IsPiggyBankTestActivity() ? Testing().maxCoins() : _maxCoins;
 }
 
 void PiggyBankProgressElement::IncreaseCapacity(int coins) {
   if (IsPiggyBankTestActivity()) {
-    frame::Prefs& prefs = frame::Prefs::Instance();
-    const int max = prefs.PiggyBankMaxCoinsTest();
-    prefs.SetPiggyBankMaxCoinsTest(max + coins);
-    if (prefs.PiggyBankOpenCoinsTest() == max) prefs.SetPiggyBankOpenCoinsTest(max + coins);
+    const PiggyBankTesting& testing = Testing();
+    const int max = testing.maxCoins();
+    testing.setMaxCoins(max + coins);
+    if (testing.openCoins() == max) testing.setOpenCoins(max + coins);
     return;
   }
   // Kept within what a saved step may hold, so that the step still reads back.

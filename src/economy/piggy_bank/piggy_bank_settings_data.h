@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,20 @@ class Product {
   mutable const economy::ItemProduct* _testItemProduct = nullptr;
   int _profitPercent = 0;
 };
+
+// A tester's own figures for every step, in force while `isOn` says so: the kind of product its button asks for (0:
+// the step's own, 2: any product of the store), how much the tip grows, at what it opens and what it holds. Raising
+// the capacity raises the tester's figures.
+struct PiggyBankTesting {
+  std::function<bool()> isOn;
+  std::function<int()> buttonType;
+  std::function<int()> incrementGratuity;
+  std::function<int()> openCoins;
+  std::function<int()> maxCoins;
+  std::function<void(int coins)> setOpenCoins;
+  std::function<void(int coins)> setMaxCoins;
+};
+void SetPiggyBankTesting(PiggyBankTesting testing);
 
 // One step of the piggy bank's progression: how much it holds, when it opens and how the daily tip grows.
 class PiggyBankProgressElement {

@@ -42,9 +42,7 @@ const Sector* PickByWeight(const Sectors& sectors, int r) {
 }
 
 const Sector* ChooseSector(const Sectors& sectors, Random& random) {
-  if (remote::Config().MvCheatPanel.Value()) {
-    if (const int forced = GetTestIndex(sectors); forced >= 0) return sectors[static_cast<size_t>(forced)];
-  }
+  if (const int forced = GetTestIndex(sectors); forced >= 0) return sectors[static_cast<size_t>(forced)];
   if (const Sector* drawn = PickByWeight(sectors, random.Range(0, TotalWeight(sectors)))) return drawn;
   Sectors plain;
   for (const Sector* sector : sectors) {
@@ -65,9 +63,25 @@ Sectors ChooseSectors(Sectors sectors, Random& random) {
   return drawn;
 }
 
+namespace {
+
+WheelTesting& Testing() {
+  static WheelTesting testing;
+  return testing;
+}
+
+}  // namespace
+
+void SetWheelTesting(WheelTesting testing) { Testing() = std::move(testing); }
+
+bool WheelTestingSays(const std::function<bool()> WheelTesting::* part) {
+  const std::function<bool()>& says = Testing().*part;
+  return says && says();
+}
+
 int GetTestIndex(const Sectors& sectors) {
   const frame::Prefs& prefs = frame::Prefs::Instance();
-  if (prefs.PermanentGift() && prefs.CurrentStepWheelFortune() < 2) {
+  if (WheelTestingSays(&WheelTesting::permanentGift) && prefs.CurrentStepWheelFortune() < 2) {
     if (prefs.CurrentStepWheelFortune() == 0) {
       const int second = FirstWhere(sectors, [](const Sector& sector) {
         return sector.StepSectors.size() >= 2 && sector.StepSectors[1].SectorType == SectorType::Gift;
@@ -76,7 +90,7 @@ int GetTestIndex(const Sectors& sectors) {
     }
     return FirstWhere(sectors, OffersGift);
   }
-  if (prefs.PermanentJackpot()) {
+  if (WheelTestingSays(&WheelTesting::permanentJackpot)) {
     return FirstWhere(
         sectors, [](const Sector& sector) { return sector.CurrentStepSector().SectorType == SectorType::Jackpot; });
   }

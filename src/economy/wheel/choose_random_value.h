@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace morvane {
@@ -20,8 +21,18 @@ const Sector* PickByWeight(const std::vector<const Sector*>& sectors, int r);
 const Sector* ChooseSector(const std::vector<const Sector*>& sectors, Random& random);
 // Every sector that can be drawn, in the order of draws without putting back. A draw that gives nothing ends it.
 std::vector<const Sector*> ChooseSectors(std::vector<const Sector*> sectors, Random& random);
-// The sector that the developer panel's switches force, or -1.
+// The sector that a tester's switches force, or -1.
 int GetTestIndex(const std::vector<const Sector*>& sectors);
+
+// What a tester may force at the wheel: a gift on each of the first two spins, or else the jackpot; and the prize
+// shown at once, without the wheel turning out its spin. Each part left unset keeps the wheel as a player has it.
+struct WheelTesting {
+  std::function<bool()> permanentGift;
+  std::function<bool()> permanentJackpot;
+  std::function<bool()> skipsSpin;
+};
+void SetWheelTesting(WheelTesting testing);
+bool WheelTestingSays(const std::function<bool()> WheelTesting::* part);
 
 }  // namespace ChooseRandomValue
 }  // namespace morvane::economy

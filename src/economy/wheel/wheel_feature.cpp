@@ -37,10 +37,14 @@ void RegisterWheel() {
   dialogs::RegisterStartRule(remote::TypeDialogs::DailyBonus,
                              [] { return std::make_unique<WheelFortuneDialogHelper>(); });
   meta::KitchenHooks& kitchen = meta::Kitchen();
-  kitchen.slots[meta::KitchenSlot::Wheel] = [](meta::KitchenController& home, Node& slot) {
-    home.AddBlockable(slot.Add<WheelFortuneButton>().GetButton());
-  };
-  kitchen.released.emplace(meta::ReleasedTurn::Wheel, [](meta::KitchenController&) {
+  kitchen.slots.push_back({.name = "WheelSlot",
+                           .column = meta::KitchenColumn::Right,
+                           .row = 0,
+                           .build = [](meta::KitchenController& home, Node& slot) {
+                             home.AddBlockable(slot.Add<WheelFortuneButton>().GetButton());
+                           }});
+  // After the turn of the other buttons' tutorials, since its own opens only when none did.
+  kitchen.released.emplace(1, [](meta::KitchenController&) {
     if (WheelFortuneButton* button = WheelFortuneButton::Current()) button->StartTutorialWhenSettled();
   });
   dialogs::RegisterTutorialTargets(dialogs::TutorialTypeDialog::KitchenWheelFortune, [](auto& targets) {

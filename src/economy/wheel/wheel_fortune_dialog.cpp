@@ -323,7 +323,8 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
   SpinsView::HideAnimation(0.2f, closeButton->GetNode());
   BottomElementsHideAnimation(false);
   const auto& params = _settings->DailyBonusParams;
-  if ((isFree ? params.SkipFreeSpin : params.SkipSpinAfterAds) || prefs.IsWheelSkipPermanent()) {
+  if ((isFree ? params.SkipFreeSpin : params.SkipSpinAfterAds) ||
+      ChooseRandomValue::WheelTestingSays(&ChooseRandomValue::WheelTesting::skipsSpin)) {
     skipView->Show();
     skipView->Play();
   }

@@ -6,8 +6,10 @@
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "engine/util/strings.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/util/animation_of_accrual.h"
 #include "presentation/audio/audio_manager.h"
 #include "ui/box.h"
 
@@ -22,9 +24,8 @@ constexpr float kPartSeconds = 0.3f;
 constexpr float kCheckSeconds = 0.5f;
 constexpr float kRiseSeconds = 3;
 
-std::string JackpotText(int amount) {
-  return fmt::format("{} <sprite name=\"coin\"> {}", ui::Text("wheel_jackpot").Resolve(), amount);
-}
+// The title's text, with "{0}" where the amount goes.
+std::string JackpotFormat() { return ui::Text("wheel_jackpot").Resolve() + " <sprite name=\"coin\"> {0}"; }
 
 }  // namespace
 
@@ -143,7 +144,7 @@ void TitleView::ReInit(const MvDailyBonusSettings& settings) {
   _day = index + 1;
 }
 
-void TitleView::ShowAmount(int amount) { _text->SetText(JackpotText(amount)); }
+void TitleView::ShowAmount(int amount) { _text->SetText(strings::Format(JackpotFormat(), amount)); }
 
 void TitleView::ChangeStateAnimation(const MvDailyBonusSettings& settings) {
   Prefs& prefs = Prefs::Instance();
@@ -151,14 +152,13 @@ void TitleView::ChangeStateAnimation(const MvDailyBonusSettings& settings) {
   if (settings.Sectors.empty() || !settings.Sectors.front().IsJackpot) return;
   prefs.SetWheelFortuneJackpotTitleActivity(true);
   const Sector& jackpot = settings.Sectors.front();
-  const auto from = static_cast<float>(jackpot.LastStepSector().Amount);
-  const auto to = static_cast<float>(jackpot.CurrentStepSector().Amount);
   _shine->SetActive(true);
   _shine->SetAlpha(0);
   tween::Fade(_shine, 1, kPartSeconds);
-  _rise = tween::Value(this, from, to, kRiseSeconds, [this](float value) {
-            ShowAmount(static_cast<int>(std::lround(value)));
-          }).SetEase(Ease::OutCubic);
+  // It counts as every counter of the game does.
+  _rise = frame::AnimationOfAccrual::AnimationAccrual(*_text, jackpot.LastStepSector().Amount,
+                                                      jackpot.CurrentStepSector().Amount, kRiseSeconds,
+                                                      SoundType::Ignore, JackpotFormat());
   AudioManager::Play(SoundType::RouletteJackpotX);
 }
 

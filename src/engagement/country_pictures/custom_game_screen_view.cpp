@@ -2,7 +2,6 @@
 
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
-#include "frame/storage/game_settings.h"
 #include "frame/util/vector3_path.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/effects.h"
@@ -19,6 +18,11 @@ constexpr int kPointsPerSegment = 10;
 // Where the places stand while the document gives no position: a row along the top of the cloth.
 constexpr float kDefaultSpacing = 96;
 constexpr float kIconSide = 56;
+
+std::function<bool()>& Hidden() {
+  static std::function<bool()> isHidden;
+  return isHidden;
+}
 
 }  // namespace
 
@@ -65,9 +69,9 @@ Tween CustomGameView::Show() {
   return _show;
 }
 
-bool CustomGameScreenView::IsCustomViewElementsProhibited() {
-  return !frame::GameSettings::Instance().LocaleDataBase.TestLevelCustomizationElementsVisibility.Value();
-}
+bool CustomGameScreenView::IsCustomViewElementsProhibited() { return Hidden() && Hidden()(); }
+
+void CustomGameScreenView::SetHidden(std::function<bool()> isHidden) { Hidden() = std::move(isHidden); }
 
 void CustomGameScreenView::OnCreate() {
   GetNode().SetTakesInput(false);

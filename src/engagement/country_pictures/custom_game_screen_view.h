@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engagement/country_pictures/country_decoration_data.h"
@@ -43,6 +44,7 @@ class CustomGameScreenView : public Component {
 
   // Off while the tester's switch hides the decorations.
   static bool IsCustomViewElementsProhibited();
+  static void SetHidden(std::function<bool()> isHidden);
 
   void ReInit();
   void ReInitState(const std::vector<Sprite>& sprites, const std::vector<engagement::ElementSetting>& settings);

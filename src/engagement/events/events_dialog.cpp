@@ -9,6 +9,7 @@
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_logic_mechanic.h"
 #include "engagement/events/events_reports.h"
+#include "engagement/events/show_events_dialog_animation.h"
 #include "engagement/events/weekly_events_state.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
@@ -189,6 +190,7 @@ void EventsDialog::ReInit(EventsDialogType eventsDialogType, bool isStartSession
   EventShowFinish.Subscribe(this, [this] { ToCurrentPositionProgress(); });
   // The balloons see the player off: they rise as the window starts to close.
   EventCloseStart.Subscribe(this, [this] {
+    for (const Ref<ShowEventsDialogAnimation>& animation : showEventsDialogAnimations) animation->Stop();
     if (IsBallsActive()) ballsView->Play();
     if (EventsLogicMechanic* mechanic = EventsMechanic()) mechanic->UpdateAnimationProgress(false);
     _fingerTour.Kill();
@@ -332,7 +334,22 @@ ProgressItemView* EventsDialog::GetProgressItemView(size_t index) const {
   return _chest ? &*_chest : nullptr;
 }
 
+ShowEventsDialogAnimation* EventsDialog::OpeningAnimation() const {
+  const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
+  if (_eventsDialogType != EventsDialogType::StartEvent || !item) return nullptr;
+  for (const Ref<ShowEventsDialogAnimation>& animation : showEventsDialogAnimations) {
+    if (animation && animation->eventId == item->EventId) return animation.Get();
+  }
+  return nullptr;
+}
+
 void EventsDialog::Show() {
+  for (const Ref<ShowEventsDialogAnimation>& animation : showEventsDialogAnimations) animation->SetVisible(false);
+  if (ShowEventsDialogAnimation* animation = OpeningAnimation()) {
+    PreShow(false);
+    animation->Play(WhileAlive(this, [this] { FinishShow(); }), *panel, *background);
+    return;
+  }
   WeeklyEventsState& state = State();
   if (IsBallsActive()) AudioManager::Play(SoundType::RouletteStopJackpot);
   AudioManager::Play(SoundType::MvPopUpOrderIn);

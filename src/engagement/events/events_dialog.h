@@ -36,6 +36,7 @@ class WeeklyEventsState;
 enum class EventsDialogType { StartEvent, ProcessEvent, FinishEvent };
 
 class EventsDialog;
+class ShowEventsDialogAnimation;
 
 // A gift step on the window's bar: a box at its threshold, the chest for the last. A reached box takes its gift when
 // pressed. The window keeps them in a pool of its own, so that an opening makes none anew.
@@ -104,6 +105,8 @@ class EventsDialog : public dialogs::Dialog {
   void ReInitTexts();
   void ReInitProgress();
   void ReInitItems();
+  // The running event's own opening of its start window, if it has one.
+  ShowEventsDialogAnimation* OpeningAnimation() const;
   void PlayFireworks();
   // Bursts not yet begun are called off; those under way play out.
   void StopFireworks();
@@ -128,6 +131,7 @@ class EventsDialog : public dialogs::Dialog {
   Ref<Label> progressText;
   Ref<Node> boxesNode;
   Ref<Rig> fingerAnimation;
+  std::vector<Ref<ShowEventsDialogAnimation>> showEventsDialogAnimations;
 
   EventsDialogType _eventsDialogType = EventsDialogType::ProcessEvent;
   Ref<frame::Timer> _timer;

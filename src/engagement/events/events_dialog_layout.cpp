@@ -1,5 +1,6 @@
 #include "dialogs/gifts/balls_view.h"
 #include "engagement/events/events_dialog.h"
+#include "engagement/events/show_events_dialog_animation.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr float kBarLength = 440;
 constexpr Vec2 kBoxSize{84, 120};
+
+// The events that open their start window in a way of their own: the rig that plays it, and where on the screen the
+// panel grows from, which is where the rig's opening ends.
+struct Opening {
+  std::string_view eventId;
+  std::string_view rig;
+  Vec2 size;
+  Vec2 anchoredPanel;
+};
+constexpr Opening kOpenings[] = {
+    {.eventId = "tomato_harvest", .rig = "harvest_opening", .size = {560, 640}, .anchoredPanel = {0, -150}},
+};
 
 }  // namespace
 
@@ -65,6 +78,20 @@ void EventsDialog::Layout(ui::Window& window) {
 
   fingerAnimation = &window.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(), .size = {90, 0}});
   fingerAnimation->GetNode().SetTakesInput(false);
+  // The openings play over the dimmer and under the panel, which grows out of them.
+  for (const Opening& opening : kOpenings) {
+    ui::Box stage(window.Background().GetNode());
+    auto& animation = stage.Add<ShowEventsDialogAnimation>({.name = "Opening", .at = ui::Fill()});
+    animation.eventId = opening.eventId;
+    animation.animations = {"idle", "opening", "after_opening"};
+    animation.anchoredPanel = opening.anchoredPanel;
+    animation.rig =
+        &ui::Box(animation.GetNode())
+             .Rig({.name = "Rig", .rig = std::string(opening.rig), .at = ui::Center(), .size = opening.size});
+    animation.GetNode().SetTakesInput(false);
+    animation.SetVisible(false);
+    showEventsDialogAnimations.push_back(&animation);
+  }
   // The balloons rise behind the panel.
   ballsView = &ui::Box(window.Background().GetNode()).Add<dialogs::BallsView>({.name = "Balls", .at = ui::Fill()});
   fireworkParent = window.Group({.name = "Fireworks", .at = ui::Center(0, 120), .size = {600, 600}}).GetNode();

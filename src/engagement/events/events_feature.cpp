@@ -49,11 +49,11 @@ void RegisterEvents() {
     return EventsLogicMechanic::Tracker().TrackEventStateType() != TrackStateEvents::TrackStateType::Pending;
   });
   dialogs::RegisterStartRule(remote::TypeDialogs::Events, [] { return std::make_unique<EventsDialogHelper>(); });
-  dialogs::SetFeatureActivity(dialogs::FeatureActivity::EventStartWindowDue, [] {
+  dialogs::AddFeatureActivity(dialogs::FeatureActivity::StartWindowInsteadOfTutorial, [] {
     WeeklyEventsState& state = WeeklyEventsState::Instance();
     return state.IsActivityEvent() && state.IsShowStartEventDialog();
   });
-  dialogs::SetFeatureActivity(dialogs::FeatureActivity::EventHoldsDailyOffer, [] {
+  dialogs::AddFeatureActivity(dialogs::FeatureActivity::HoldsDailyOffer, [] {
     return !kAllEventsGlobalParams.Data()->DailyLevelObjectsBoolean && WeeklyEventsState::Instance().IsActivityEvent();
   });
   dialogs::RegisterTutorialTargets(dialogs::TutorialTypeDialog::Event, [](std::vector<dialogs::ITutorial*>& targets) {
@@ -68,16 +68,20 @@ void RegisterEvents() {
   });
 
   meta::KitchenHooks& kitchen = meta::Kitchen();
-  kitchen.slots[meta::KitchenSlot::Event] = [](meta::KitchenController& controller, Node& slot) {
-    auto& button = slot.Add<EventsMechanicView>(false, "kitchen_weekly_event_button_click");
-    // The slot's place is the button's under either kind of rank: the rank's panel keeps its size. The button keeps
-    // it below the safe area itself.
-    button.isUpdateAnchoredPositionOfSkillPoints = true;
-    button.anchoredPositions = {slot.Position(), slot.Position()};
-    controller.AddBlockable(*button.button);
-    button.Initialized();
-  };
-  kitchen.released.emplace(meta::ReleasedTurn::Other, [](meta::KitchenController&) {
+  kitchen.slots.push_back({.name = "EventSlot",
+                           .column = meta::KitchenColumn::Left,
+                           .row = 1,
+                           .build = [](meta::KitchenController& controller, Node& slot) {
+                             auto& button = slot.Add<EventsMechanicView>(false, "kitchen_weekly_event_button_click");
+                             // The slot's place is the button's under either kind of rank: the rank's panel keeps its
+                             // size. The button keeps it below the safe area itself.
+                             button.isUpdateAnchoredPositionOfSkillPoints = true;
+                             button.anchoredPositions = {slot.Position(), slot.Position()};
+                             controller.AddBlockable(*button.button);
+                             button.Initialized();
+                           }});
+  // After the buttons' tutorials.
+  kitchen.released.emplace(2, [](meta::KitchenController&) {
     for (EventsMechanicView* button : EventsMechanicView::Kitchen()) {
       if (button->IsActivityLight()) button->StartAnimation();
     }

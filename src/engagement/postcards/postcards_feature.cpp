@@ -107,10 +107,14 @@ void RegisterGiftHandler() {
 
 void RegisterKitchen() {
   meta::KitchenHooks& kitchen = meta::Kitchen();
-  kitchen.slots[meta::KitchenSlot::Postcards] = [](meta::KitchenController& home, Node& slot) {
-    home.AddBlockable(*slot.Add<PostcardsButton>().button);
-  };
-  kitchen.released.emplace(meta::ReleasedTurn::Postcards, [](meta::KitchenController&) {
+  kitchen.slots.push_back({.name = "PostcardsSlot",
+                           .column = meta::KitchenColumn::Left,
+                           .row = 0,
+                           .build = [](meta::KitchenController& home, Node& slot) {
+                             home.AddBlockable(*slot.Add<PostcardsButton>().button);
+                           }});
+  // The first turn: the other buttons' tutorials wait while this one shows.
+  kitchen.released.emplace(0, [](meta::KitchenController&) {
     if (PostcardsButton* button = PostcardsButton::Current()) {
       button->PlayTutorialIfNeed();
       button->ReminderAnimation();
@@ -138,7 +142,7 @@ void RegisterTutorials() {
     targets.push_back(&dialog->GetAmountFinishedView());
   });
   // On the game screen, the kitchen's button once the player owns a piece and the tutorials have begun.
-  dialogs::SetFeatureActivity(dialogs::FeatureActivity::PostcardsInKitchenDue, [] {
+  dialogs::AddFeatureActivity(dialogs::FeatureActivity::KitchenButtonTutorialDue, [] {
     const std::shared_ptr<CollectionsModel> model = CollectionsModel::Current();
     return model->IsAvailableTutorial() && model->GetCollections().IsAnyVisible();
   });

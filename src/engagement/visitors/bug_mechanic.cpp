@@ -242,9 +242,12 @@ void LadyBugLogicMechanic::Restart(bool isRunTask) {
   _sequence = {};
   _hopSound.StopMoment();
   ReturnPlume();
-  if (!_ladyBugView) return;
-  _ladyBugView->ReturnInPool();
+  // A hop that was cut short still counts as hers until the next one starts: the swipe that cut it pauses her, and
+  // its letting go must find her again to let her go on.
+  if (!_ladyBugView && !_isHopStopped) return;
+  if (_ladyBugView) _ladyBugView->ReturnInPool();
   _ladyBugView = nullptr;
+  _isHopStopped = true;
   _isPause = !isRunTask;
 }
 
@@ -290,6 +293,7 @@ void LadyBugLogicMechanic::Hop(puzzle::LetterSelectView& start, puzzle::LetterSe
   start.GetNode().BringToFront();
   puzzle::BaseMechanicView& view = Pool().Pop();
   _ladyBugView = view;
+  _isHopStopped = false;
   Node& node = view.GetNode();
   // Her tutorial lifts the pizza over its dim, and she hops on it there.
   Node& platter = start.GetNode().Parent() ? *start.GetNode().Parent() : *_flightLayer;

@@ -87,6 +87,8 @@ class LadyBugLogicMechanic : public BugMechanic {
   Tween _sequence;
   presentation::SoundHandle _hopSound;
   bool _isRunTask = false;
+  // The last hop was stopped before its end; the pause follows the swipes until the next hop starts.
+  bool _isHopStopped = false;
   bool _isActivity = false;
   bool _isTutorialDialogOpen = false;
   bool _isPause = true;

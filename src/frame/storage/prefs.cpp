@@ -55,9 +55,6 @@ constexpr Keyed<int> kWheelSector{"_wheelFortuneSector:{}"};
 constexpr Keyed<bool> kRetention{"_retention{}"};
 constexpr Keyed<bool> kAttributionReport{"_reportEventOnlyAttribution_{}"};
 constexpr Keyed<bool> kEventsReport{"_reportEventOnlyEventsAnalytics_{}"};
-constexpr Keyed<bool> kTestAdsNetwork{"_stateTestAdsNetwork{}", true};
-constexpr Keyed<bool> kTestRetentionMechanic{"_stateTestRetentionMechanic{}", true};
-constexpr Keyed<bool> kTestAdType{"_stateTestAdType{}", true};
 
 // Older saves hold this date as text under another key; it moves when it is first read.
 struct MovedDate {
@@ -255,16 +252,5 @@ bool Prefs::HasReportEventOnlyEventsAnalytics(std::string_view eventName) const 
 void Prefs::SetReportEventOnlyEventsAnalytics(std::string_view eventName, bool sent) {
   kEventsReport.Set(sent, eventName);
 }
-
-bool Prefs::GetStateTestAdsNetwork(std::string_view network) const { return kTestAdsNetwork.Get(network); }
-void Prefs::SetStateTestAdsNetwork(std::string_view network, bool enabled) { kTestAdsNetwork.Set(enabled, network); }
-
-bool Prefs::GetStateTestRetentionMechanic(std::string_view name) const { return kTestRetentionMechanic.Get(name); }
-void Prefs::SetStateTestRetentionMechanic(std::string_view name, bool enabled) {
-  kTestRetentionMechanic.Set(enabled, name);
-}
-
-bool Prefs::GetStateTestAdType(std::string_view adType) const { return kTestAdType.Get(adType); }
-void Prefs::SetStateTestAdType(std::string_view adType, bool enabled) { kTestAdType.Set(enabled, adType); }
 
 }  // namespace morvane::frame

@@ -149,33 +149,9 @@ class Prefs : public Singleton<Prefs> {
   void SetReportEventOnlyEventsAnalytics(std::string_view eventName, bool sent = true);
   STORED_PROPERTY(int, RetentionMechanicFailRepeatNumber, "_retentionMechanicFailRepeatNumber", -1)
 
-  // The test panel's switches.
-  bool GetStateTestAdsNetwork(std::string_view network) const;
-  void SetStateTestAdsNetwork(std::string_view network, bool enabled);
-  bool GetStateTestRetentionMechanic(std::string_view name) const;
-  void SetStateTestRetentionMechanic(std::string_view name, bool enabled);
-  bool GetStateTestAdType(std::string_view adType) const;
-  void SetStateTestAdType(std::string_view adType, bool enabled);
-  bool HasTestLightningAmount() const { return Storage::HasKey(kTestLightningKey); }
-  STORED_PROPERTY(int, TestLightningAmount, kTestLightningKey, 0)
-  STORED_PROPERTY(bool, IsTestAdsNetworks, "_isTestAdsNetworks", false)
-  STORED_PROPERTY(bool, SkippingAdsIsOn, "_skippingAdsIsOn:", false)
-  STORED_PROPERTY(bool, TestAdsLogging, "_testAdsLoggingKey:", false)
-  STORED_PROPERTY(bool, PermanentJackpot, "_permanentJackpot:", false)
-  STORED_PROPERTY(bool, PermanentGift, "_permanentGift:", false)
-  STORED_PROPERTY(bool, IsWheelSkipPermanent, "_isWheelSkipPermanent", false)
-  STORED_PROPERTY(bool, IsAdTesting, "_isAdTesting", false)
-  STORED_PROPERTY(bool, PiggyBankTest, "_piggyBankTestKey", false)
-  STORED_PROPERTY(int, PiggyBankButtonTypeTest, "_piggyBankButtonTypeTestKey", 0)
-  STORED_PROPERTY(int, PiggyBankMaxCoinsTest, "_piggyBankMaxCoinsTestKey", -1)
-  STORED_PROPERTY(int, PiggyBankOpenCoinsTest, "_piggyBankOpenCoinsTestKey", -1)
-  STORED_PROPERTY(int, PiggyBankIncrementGratuityTest, "_piggyBankIncrementGratuityTestKey", -1)
-
  private:
   friend Singleton;
   Prefs() { InitializedLanguage(); }
-
-  static constexpr std::string_view kTestLightningKey = "_testLightningCount";
 
   std::string InLanguage(std::string_view key) const { return std::string(key) + CurrentLanguageToString(); }
 

@@ -41,6 +41,11 @@ constexpr int kRepeatsForANote = 2;
 constexpr int kTapsForTheSwipeNote = 4;
 constexpr int kFirstCountry = 0;
 
+std::function<bool()>& WarnsEveryLevel() {
+  static std::function<bool()> warns;
+  return warns;
+}
+
 }  // namespace
 
 void BookLogicMechanic::OnCreate() {
@@ -167,8 +172,12 @@ RopeNotes::Note RopeNotes::UseWrong(std::string_view word, bool isFirstCountry) 
   return length >= 2 ? Note::Length : Note::None;
 }
 
+void BoardWithRopeLogicMechanic::SetWarnsEveryLevel(std::function<bool()> warns) {
+  WarnsEveryLevel() = std::move(warns);
+}
+
 void BoardWithRopeLogicMechanic::UseComplicatedLevelWarning(const puzzle::LevelDescription& level, Action onHide) {
-  const bool isTest = frame::GameSettings::Instance().LocaleDataBase.TestComplicatedLevelHintEnabled.Value();
+  const bool isTest = WarnsEveryLevel() && WarnsEveryLevel()();
   if (!_isHardLevel && !isTest) return;
   const auto& cells = Services().GameController().LevelState().SalverWords.LetterViews();
   // A resumed board on which the player has made a start needs no warning.

@@ -85,6 +85,8 @@ class BoardWithRopeLogicMechanic : public puzzle::BaseMechanic {
   void Use(std::string_view word, StateWord stateWord);
   // At the start of a level of an ordinary town. `onHide` runs when the warning has gone; not at all without one.
   void UseComplicatedLevelWarning(const puzzle::LevelDescription& level, Action onHide);
+  // While this says so, every level warns as a hard one does (a tester's switch).
+  static void SetWarnsEveryLevel(std::function<bool()> warns);
 
   bool IsHardLevel() const { return _isHardLevel; }
 

@@ -8,7 +8,6 @@
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
 #include "frame/storage/game_settings.h"
-#include "frame/storage/prefs.h"
 #include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_button_view.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
@@ -26,7 +25,16 @@ using remote::LightningOpenTypeConfigData;
 constexpr float kLightningSeconds = 0.8f;
 constexpr float kBetweenCells = 0.1f;
 
+std::function<std::optional<int>()>& CountOverride() {
+  static std::function<std::optional<int>()> count;
+  return count;
+}
+
 }  // namespace
+
+void LightningLogicMechanic::SetCountOverride(std::function<std::optional<int>()> count) {
+  CountOverride() = std::move(count);
+}
 
 void LightningLogicMechanic::OpenLevel(frame::Town& town) { _button.ReInit(town); }
 
@@ -45,7 +53,7 @@ void LightningLogicMechanic::Use(Views cells, std::optional<Vec2> from, bool isV
   int count = openType->LightningOpenTypeValue() == LightningOpenTypeConfigData::LightningOpenType::Random
                   ? openType->CountRandom()
                   : -1;
-  if (frame::Prefs::Instance().HasTestLightningAmount()) count = frame::Prefs::Instance().TestLightningAmount();
+  if (const std::optional<int> tested = CountOverride() ? CountOverride()() : std::nullopt) count = *tested;
   UseSpecial(std::move(cells), from, 0, kLightningSeconds, count, isVideo);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/geometry.h"
@@ -16,6 +17,8 @@ class LightningLogicMechanic : public puzzle::BaseMechanic {
   explicit LightningLogicMechanic(HintLightningButtonView& button) : _button(button) {}
 
   void OpenLevel(frame::Town& town) override;
+  // A tester's own count of the cells that a lightning of random cells opens, in place of the document's.
+  static void SetCountOverride(std::function<std::optional<int>()> count);
 
   // From the button or a video; `from` is in world space.
   void Use(Views cells, std::optional<Vec2> from, bool isVideo, bool isDecreaseAmountOrCoins);

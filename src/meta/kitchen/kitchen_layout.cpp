@@ -71,6 +71,7 @@ constexpr Vec2 kSlotSize{88, 88};
 constexpr float kSlotStep = 96;
 // The wheel's button and its badge keep clear of the offer's countdown under the coins.
 constexpr float kRightSlotsDown = kTopBarDown + 158;
+constexpr float kLeftSlotsDown = kTopBarDown + 84 + kSlotStep;
 constexpr float kFireFlicker = 0.9f;
 
 float PageWidth() { return world::CanvasSize().x; }
@@ -276,25 +277,18 @@ void KitchenController::LayOutControls() {
 }
 
 void KitchenController::LayOutFeatureSlots(ui::Box& screen) {
-  // The features' buttons stand in two short columns under the top band: the wheel and the piggy bank under the
-  // coins and the offer's countdown, the postcards and the event under the settings.
-  struct SlotPlace {
-    KitchenSlot slot;
-    std::string_view name;
-    Placement at;
-  };
-  const SlotPlace places[] = {
-      {KitchenSlot::Wheel, "WheelSlot", ui::TopRight(60, kRightSlotsDown)},
-      {KitchenSlot::PiggyBank, "PiggyBankSlot", ui::TopRight(60, kRightSlotsDown + kSlotStep)},
-      {KitchenSlot::Postcards, "PostcardsSlot", ui::TopLeft(52, kTopBarDown + 84 + kSlotStep)},
-      {KitchenSlot::Event, "EventSlot", ui::TopLeft(52, kTopBarDown + 84 + 2 * kSlotStep)},
-  };
-  for (const SlotPlace& place : places) {
-    const auto build = Kitchen().slots.find(place.slot);
-    if (build == Kitchen().slots.end()) continue;
-    Node& slot = screen.Group({.name = std::string(place.name), .at = place.at, .size = kSlotSize}).GetNode();
+  // The features' buttons stand in two short columns under the top band: the right one under the coins and the
+  // offer's countdown, the left one a row below the settings.
+  std::vector<const KitchenSlot*> slots;
+  for (const KitchenSlot& slot : Kitchen().slots) slots.push_back(&slot);
+  std::ranges::stable_sort(slots, {}, [](const KitchenSlot* slot) { return std::pair(slot->column, slot->row); });
+  for (const KitchenSlot* place : slots) {
+    const float down = static_cast<float>(place->row) * kSlotStep;
+    const Placement at = place->column == KitchenColumn::Right ? ui::TopRight(60, kRightSlotsDown + down)
+                                                               : ui::TopLeft(52, kLeftSlotsDown + down);
+    Node& slot = screen.Group({.name = place->name, .at = at, .size = kSlotSize}).GetNode();
     rectTransformsForSafeArea.push_back(slot);
-    build->second(*this, slot);
+    if (place->build) place->build(*this, slot);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "puzzle/controls/board_with_rope.h"
 
+#include <algorithm>
+
 #include "dialogs/host/dialog_controller.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
@@ -63,6 +65,15 @@ void BoardWithRope::ShowComplicatedLevelWarning(Action onHide) {
 void BoardWithRope::ShowStartSessionOpenLetters(int lettersCount, Action onComplete) {
   Show(TextOf(lettersCount > 1 ? "board_gift_letters" : "board_gift_letter"), Type::StartSessionOpenLetters,
        std::move(onComplete));
+}
+
+void BoardWithRope::LateUpdate() {
+  if (!panel->IsActive()) return;
+  const float ceiling = GetNode().LocalRect().max.y - _ceiling;
+  for (const Ref<Node>& rope : ropes) {
+    const float foot = GetNode().ToLocal(rope->WorldPosition()).y;
+    rope->SetHeight(std::clamp(ceiling - foot, 0.f, kRopeSize.y));
+  }
 }
 
 void BoardWithRope::Show(const std::string& text, Type type, Action onComplete) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/action.h"
 #include "engine/scene/node.h"
@@ -28,6 +29,8 @@ class BoardWithRope : public Component {
   };
 
   bool IsPlaying() const { return panel->IsActive(); }
+  // How far below the top of its node the ropes come into sight: the foot of what they hang behind.
+  void SetCeiling(float fromTop) { _ceiling = fromTop; }
 
   // The word is not in the level.
   void ShowWithRope(std::string_view word);
@@ -42,14 +45,20 @@ class BoardWithRope : public Component {
  private:
   // The middle of the sign, from the top of the screen, when it is out of sight.
   static constexpr float kDefaultY = 120;
+  // Above the cells' bursts and the traced letters' trail.
+  static constexpr int kSortingOverBursts = 2;
+  static constexpr Vec2 kRopeSize{24, 400};
 
   void OnCreate() override;
+  void LateUpdate() override;
   void Show(const std::string& text, TypeBoardWithRope type, Action onComplete = {});
 
   Ref<Node> panel;
   Ref<Rig> chef;
   Ref<Node> chilli;
   Ref<Label> bodyText;
+  std::vector<Ref<Node>> ropes;
+  float _ceiling = 0;
 };
 
 }  // namespace morvane::puzzle

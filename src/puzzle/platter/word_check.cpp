@@ -3,7 +3,6 @@
 #include "dialogs/tutorials/tutorials_manager.h"
 
 #include "frame/registry/manager_singletons.h"
-#include "frame/storage/game_settings.h"
 #include "mechanics/book/book_logic_mechanic.h"
 #include "mechanics/book/book_manager.h"
 #include "presentation/audio/audio_manager.h"
@@ -15,6 +14,16 @@
 #include "puzzle/state/level_state.h"
 
 namespace morvane::puzzle {
+namespace {
+
+std::function<bool()>& EndlessCombo() {
+  static std::function<bool()> isEndless;
+  return isEndless;
+}
+
+}  // namespace
+
+void WordCheck::SetEndlessCombo(std::function<bool()> isEndless) { EndlessCombo() = std::move(isEndless); }
 
 using Look = StateViewHelper::State;
 
@@ -66,7 +75,7 @@ void WordCheck::Refuse(int indexWord, Look look) {
   if (look == Look::Duplicate) _grid.Duplicate(indexWord, degrees);
   presentation::AudioManager::Play(presentation::SoundType::SfxLetterEnterBreak);
 
-  const bool isComboEndless = frame::GameSettings::Instance().LocaleDataBase.TestEndlessComboEnabled.Value();
+  const bool isComboEndless = EndlessCombo() && EndlessCombo()();
   if (_state == StateWord::Wrong && strip.Count() > 1 && !isComboEndless) {
     frame::Services().MechanicsManager().GetMechanic<ComboLogicMechanic>().Stop();
   }

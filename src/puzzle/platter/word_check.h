@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "analytics/reports/level_reports.h"
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/platter/rotation_letters_animation.h"
@@ -18,6 +20,8 @@ class WordCheck {
   WordCheck(Platter& platter, bool isExactWordPosition);
 
   void Play();
+  // While this says so, a wrong word leaves the combo running (a tester's switch).
+  static void SetEndlessCombo(std::function<bool()> isEndless);
 
   const std::string& Word() const { return _word; }
   StateWord State() const { return _state; }

@@ -72,6 +72,7 @@ void GameScreen::OnCreate() {
   inscriptionsManager = &screen.Add<InscriptionsManager>({.name = "Praise", .at = ui::Bottom(tableHeight - 44)});
   places.banner = &screen.Group({.name = "Banner", .at = ui::BottomBand(kBannerHeight)}).GetNode();
   boardWithRope = &screen.Add<BoardWithRope>({.name = "BoardWithRope", .at = ui::Fill()});
+  boardWithRope->SetCeiling(kTopBarHeight);
   places.overlay = &screen.Group({.name = "Overlay", .at = ui::Fill()}).GetNode();
 }
 

@@ -193,7 +193,11 @@ int GameState::MinSkillPoints() const {
 int GameState::Spins() const { return _isLocale ? Live().AvailableFreeSpinsData.Amount() : _parsed.spins; }
 int GameState::FoundWords() const { return _isLocale ? LivePrefs().CountFoundWords() : _parsed.foundWords; }
 int GameState::BonusWords() const { return _isLocale ? LivePrefs().CountBonusWords() : _parsed.bonusWords; }
-int GameState::Trains() const { return _isLocale ? Live().AvailableTrainsData.Amount() : _parsed.trains; }
+// The trains' section.
+int GameState::Trains() const {
+  if (!_isLocale) return _parsed.trains;
+  return strings::ParseInt(SectionValue(Type::Trains)).value_or(0);
+}
 // These two are the postcards' section.
 int GameState::AmountPicturesFromCollections() const {
   if (!_isLocale) return _parsed.amountPicturesFromCollections;
@@ -314,7 +318,6 @@ void GameState::UpdateCurrentGame(const GameState& other) {
   prefs.SetCountFoundWords(other.FoundWords());
   if (other.FoundWords() <= 0) frame::FoundWords::Instance().TransformationCurrentLevelToCountFoundWords();
   prefs.SetCountBonusWords(other.BonusWords());
-  live.AvailableTrainsData.SetAmount(other.Trains());
   for (const Section& section : Sections()) section.apply(other);
   for (const Language language : frame::kLanguages) {
     if (other._parsed.states.contains(language)) prefs.SetCurrentLevel(language, other._parsed.states.at(language));

@@ -40,8 +40,9 @@ class GameState {
   // Run when a cloud snapshot turns this device's advertising off, as a purchase would (a running sale ends).
   static void OnAdsTurnedOff(std::function<void()> listener);
 
-  // A feature's part of the snapshot, under values of the layout above that it owns (the postcards' pictures): what
-  // the local snapshot holds of them, as text, and what the feature takes back when a snapshot is applied.
+  // A feature's part of the snapshot, under values of the layout above that it owns (the trains, the postcards'
+  // pictures): what the local snapshot holds of them, as text, and what the feature takes back when a snapshot is
+  // applied. A value that no feature owns reads as empty.
   struct Section {
     std::vector<TypeValue> values;
     std::function<std::string(TypeValue value)> local;

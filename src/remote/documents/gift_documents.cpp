@@ -7,8 +7,8 @@
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
 #include "engine/util/strings.h"
-#include "frame/storage/game_settings.h"
-#include "remote/config/remote_configs_manager.h"
+#include "frame/storage/counters.h"
+#include "remote/config/shell_remote_config.h"
 
 namespace morvane::remote {
 namespace {
@@ -78,15 +78,22 @@ const Item& Draw(const std::vector<Item>& items, auto isAcceptable) {
   return items.back();
 }
 
+std::function<std::optional<std::string>()>& ValuesOverride() {
+  static std::function<std::optional<std::string>()> values;
+  return values;
+}
+
 // A tester may say what every gift holds. This reads the store, so it happens at the draw and not while parsing.
 void ApplyTestValues(Gift& gift) {
-  const frame::LocaleDataBase& settings = frame::GameSettings::Instance().LocaleDataBase;
-  if (!Config().MvCheatPanel.Value() || !settings.TestOverrideGiftParamsEnabled.Value()) return;
-  auto values = ReadValues(Json::Parse(settings.TestGiftBoxValues.Value()));
+  const std::optional<std::string> text = ValuesOverride() ? ValuesOverride()() : std::nullopt;
+  if (!text) return;
+  auto values = ReadValues(Json::Parse(*text));
   if (!values.empty()) gift.GiftValues = std::move(values);
 }
 
 }  // namespace
+
+void SetGiftValuesOverride(std::function<std::optional<std::string>()> values) { ValuesOverride() = std::move(values); }
 
 Gifts::Gifts(const Json& list, const GiftPayments& payments) {
   for (const Json& item : list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,9 @@ namespace morvane::remote {
 
 // The store products that a gift list names, by id.
 using GiftPayments = std::map<std::string, const economy::ItemProduct*>;
+
+// A tester's own list of what every gift holds, as the documents write a gift's values; none while it gives nothing.
+void SetGiftValuesOverride(std::function<std::optional<std::string>()> values);
 
 // The gifts of one place. One faulty gift spoils the list.
 class Gifts {

@@ -27,7 +27,6 @@ namespace {
 
 // "?link=" comes before the grant.
 constexpr size_t kQueryPrefix = 6;
-constexpr int64_t kSecondsPerMinute = 60;
 
 std::vector<std::pair<std::string, std::function<void(const Json&)>>>& GrantHandlers() {
   static std::vector<std::pair<std::string, std::function<void(const Json&)>>> handlers;
@@ -97,11 +96,6 @@ void AddGoods(const Json& grant) {
     frame::Prefs& prefs = frame::Prefs::Instance();
     prefs.SetCountBonusWords(std::max(0, prefs.CountBonusWords()) + words);
     mechanics::BookManager::Instance().UpdateChangeCountBonusWords(false);
-  }
-  add(live.AvailableTrainsData, grant["trains"].Int());
-  if (const int minutes = grant["trains_unlimit_min"].Int(); minutes > 0) {
-    live.AvailableTrainsData.AddTime(minutes * kSecondsPerMinute);
-    boosters = true;
   }
   if (auto* vfx = frame::Services().Find<presentation::VfxManager>(); vfx && boosters) {
     vfx->ReceptionsView().RefreshValuesView(false);

@@ -210,9 +210,7 @@ TEST_F(Advertisements, AShowThatFailsAfterItWasAcceptedFinishesOnceWithNothing) 
 TEST_F(Advertisements, AnInterstitialStandingInPaysOnceAndAFailedOneLeavesNoRewardForTheNext) {
   remote::Config().MvRewardedAdsNotAvailableLogic.SetTestValue(
       R"({"rewarded_ad_not_available_logic": "interstitial"})");
-  remote::Config().MvCheatPanel.SetTestValue("true");
-  frame::Prefs::Instance().SetStateTestAdType("Rewarded", false);
-  frame::Prefs::Instance().SetStateTestAdType("Interstitial", true);
+  SetAdTesting({.isKindOn = [](std::string_view kind) { return kind != "Rewarded"; }});
   Open(1, 1);
   ASSERT_TRUE(Show());
   RunFor(2);
@@ -256,9 +254,7 @@ TEST_F(Advertisements, WithNoFillTheOwnVideoStandsInAndOnlyATapAfterItsEndEarnsT
 }
 
 TEST_F(Advertisements, WithoutARewardedVideoTheOwnOneAndThenAnInterstitialStandInInTheDocumentsOrder) {
-  remote::Config().MvCheatPanel.SetTestValue("true");
-  for (const char* kind : {"Native", "Interstitial"}) frame::Prefs::Instance().SetStateTestAdType(kind, true);
-  frame::Prefs::Instance().SetStateTestAdType("Rewarded", false);
+  SetAdTesting({.isKindOn = [](std::string_view kind) { return kind != "Rewarded"; }});
   Open();
   ASSERT_TRUE(Show());
   RunFor(0.5f);

@@ -70,14 +70,12 @@ TEST_F(Saved, KeysAreComposedAsOlderSavesHaveThem) {
   prefs.SetPizza(3, 2, 17, "ham");
   prefs.SetCountSecondsGame("3-2-5", 17, 40);
   prefs.SetIndexDailyLevel(8);
-  prefs.SetSkippingAdsIsOn(true);
   prefs.SetWheelFortuneDateTimeStart(DateTime(1970, 1, 1, 17, 45));
 
   const std::map<std::string, int> numbers{{"_currentLevelDe", 12},
                                            {"3_currentLevelCountry2De", 5},
                                            {"_playingLevelTime3-2-517", 40},
-                                           {"_indexDailyLevel:De", 8},
-                                           {"_skippingAdsIsOn:", 1}};
+                                           {"_indexDailyLevel:De", 8}};
   for (const auto& [key, number] : numbers) EXPECT_EQ(Storage::GetInt(key, 0), number) << key;
   EXPECT_EQ(Storage::GetString("3_pizza2De17", ""), "ham");
   EXPECT_EQ(Storage::GetString("_wheelFortuneDateTimeStart", ""), "621355968000000000");

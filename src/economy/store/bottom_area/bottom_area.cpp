@@ -49,6 +49,11 @@ int StartLevel(const MvFinalDialogBannerSettingsData& document, BottomAreaEntity
   return found == document.StartLevels().end() ? 0 : found->second;
 }
 
+std::function<std::optional<int>()>& RateWeight() {
+  static std::function<std::optional<int>()> weight;
+  return weight;
+}
+
 }  // namespace
 
 // Reports.
@@ -289,18 +294,18 @@ bool BottomAreaManager::Prepare(const dialogs::FinalPanelContext& context) {
   return Show();
 }
 
+void BottomAreaManager::SetRateWeight(std::function<std::optional<int>()> weight) { RateWeight() = std::move(weight); }
+
 bool BottomAreaManager::Show() {
   _isShownBanner = false;
   const std::shared_ptr<const MvFinalDialogBannerSettingsData> document = kFinalDialogBannerSettings.Data();
   if (!document) return false;
   LoadBannersIfAvailable(document);
-  const frame::ValueData<int>& testedRate = frame::GameSettings::Instance().LocaleDataBase.TestLevelRateProbability;
-  const store_rules::BannerDraw draw{
-      .allowed = &_availableEntities,
-      .currentLevel = frame::Prefs::Instance().CurrentLevel(),
-      .isAdsOff = IsAdsDisabled(),
-      .isInterstitialShown = _isInterstitialShown,
-      .rateLvlWeight = testedRate.HasKey() ? std::optional<int>(testedRate.Value()) : std::nullopt};
+  const store_rules::BannerDraw draw{.allowed = &_availableEntities,
+                                     .currentLevel = frame::Prefs::Instance().CurrentLevel(),
+                                     .isAdsOff = IsAdsDisabled(),
+                                     .isInterstitialShown = _isInterstitialShown,
+                                     .rateLvlWeight = RateWeight() ? RateWeight()() : std::nullopt};
   const auto* picked = store_rules::PickVariant(*document, draw, [] { return Random::Shared().Value(); });
   if (!picked) return false;
   return ShowBottomAreaEntity(*document, picked->second, picked->first);

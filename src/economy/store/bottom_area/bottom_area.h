@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -139,6 +140,8 @@ class BottomAreaManager : public Component, public dialogs::IFinalPanel {
                   bool isCheckLevel);
 
   bool Prepare(const dialogs::FinalPanelContext& context) override;
+  // A tester's own weight of the rate-us entry, in place of the document's.
+  static void SetRateWeight(std::function<std::optional<int>()> weight);
   // The advertising banner stands at the screen's foot, not in the strip.
   bool TakesRoom() const override { return !_isShownBanner; }
   void OnShowFinish() override;
