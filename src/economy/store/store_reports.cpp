@@ -1,6 +1,7 @@
 #include "economy/store/store_reports.h"
 
 #include "analytics/core/report.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engine/host/device.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
@@ -47,7 +48,7 @@ void OpenDialogStoreReportEvent::Send() {
                               {"free_pointer", owned.HintPointerData.Amount()},
                               {"free_lightning", owned.HintLightningData.Amount()},
                               {"free_spin", owned.AvailableFreeSpinsData.Amount()},
-                              {"free_trains", owned.AvailableTrainsData.Amount()},
+                              {"free_trains", engagement::AvailableTrains().Amount()},
                               {"no_ads", !owned.ActivityAdsData.IsActivityAds()}});
 }
 

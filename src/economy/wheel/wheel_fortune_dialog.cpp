@@ -16,6 +16,7 @@
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "economy/wheel/wheel_panels.h"
 #include "economy/wheel/wheel_rules.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -105,9 +106,9 @@ void Credit(const StepSector& step, bool isFree) {
     case SectorType::Pointer: owned.HintPointerData.AddAmount(step.Amount); break;
     case SectorType::Train:
       if (step.IsUnlimitTimeSector) {
-        owned.AvailableTrainsData.AddTime(static_cast<int64_t>(step.Amount) * 60);
+        engagement::AvailableTrains().AddTime(static_cast<int64_t>(step.Amount) * 60);
       } else {
-        owned.AvailableTrainsData.AddAmount(step.Amount);
+        engagement::AvailableTrains().AddAmount(step.Amount);
       }
       break;
     default: return;

@@ -6,6 +6,7 @@
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/banner_helper.h"
 #include "economy/ads/type_placement.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engagement/trains/train_reports.h"
 #include "engagement/trains/train_stored.h"
 #include "engine/task/waits.h"
@@ -49,7 +50,7 @@ constexpr float kVerticalRotation = -90;
 constexpr Vec2 kTrainOffsetAcross{0, 6};
 constexpr Vec2 kTrainOffsetDown{6, 0};
 
-frame::AvailableTrainsData& Trains() { return frame::GameSettings::Instance().LocaleData.AvailableTrainsData; }
+AvailableTrainsData& Trains() { return AvailableTrains(); }
 
 bool IsDailyLevel() {
   auto* game = frame::Services().Find<puzzle::GameController>();
@@ -96,7 +97,7 @@ void TrainLogicMechanic::RefreshParams() {
 }
 
 bool TrainLogicMechanic::IsUnlimited() const {
-  const frame::AvailableTrainsData& trains = Trains();
+  const AvailableTrainsData& trains = Trains();
   return trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic();
 }
 

@@ -1,6 +1,8 @@
 #include "engagement/trains/train_reports.h"
 
+#include "analytics/core/analytics_manager.h"
 #include "analytics/core/report.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "frame/storage/prefs.h"
 
 namespace morvane::engagement {
@@ -19,6 +21,10 @@ void TrainMechanicActivateReportEvent::Send(int count, int64_t timerMinutes, boo
 void TrainsMechanicTutorialReportEvent::Send(bool show, bool isDailyLevel) {
   Report(show ? "trains_mechanic_tutorial_show" : "trains_mechanic_tutorial_close",
          {{"level", frame::Prefs::Instance().CurrentLevel()}, {"daily_level", isDailyLevel}});
+}
+
+void TrainsUserProperty::Send() {
+  analytics::AnalyticsManager::Instance().SetUserProperty("trains", AvailableTrains().Amount());
 }
 
 }  // namespace morvane::engagement

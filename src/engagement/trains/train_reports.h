@@ -14,4 +14,9 @@ struct TrainsMechanicTutorialReportEvent {
   static void Send(bool show, bool isDailyLevel);
 };
 
+// The trains that the player holds, in the profile.
+struct TrainsUserProperty {
+  static void Send();
+};
+
 }  // namespace morvane::engagement

@@ -1,6 +1,7 @@
 #include "engagement/visitors/retention_logic_mechanic.h"
 
 #include "dialogs/host/dialog_controller.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
@@ -89,7 +90,7 @@ Task<> RetentionLogicMechanic::DelayActivateMechanic(float delayActivate) {
   });
   self->_isActivationPending = false;
   const auto document = kIncreaseSessionMechList.Data();
-  const frame::AvailableTrainsData& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
+  const AvailableTrainsData& trains = AvailableTrains();
   const RetentionMechanic* drawn = visitor_rules::DrawVisitor(
       document->RetentionMechanics().Entries(), trains.IsActiveInfinity() || trains.Amount() > 0, Random::Shared());
   if (!drawn || !visitor_rules::Find(drawn->Name)) co_return;
@@ -203,7 +204,7 @@ void RetentionLogicMechanic::Arrive(Action callback) {
         visitor_rules::CountdownSeconds(_retentionMechanic->TrainUnlimitMin, _isFirstLoading,
                                         document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec,
                                         document->SessionIncreaseTimeSecValue());
-    frame::GameSettings::Instance().LocaleData.AvailableTrainsData.ActivateRetentionMechanic(seconds);
+    AvailableTrains().ActivateRetentionMechanic(seconds);
   }
   _isFirstLoading = false;
   Call(callback);
@@ -267,7 +268,7 @@ void RetentionLogicMechanic::FlyAway(Action callback, Mechanic mechanic) {
   }
   const Ref<puzzle::BaseMechanicView> ref = *view;
   if (mechanic == Mechanic::Train) {
-    frame::GameSettings::Instance().LocaleData.AvailableTrainsData.DisableRetentionMechanic();
+    AvailableTrains().DisableRetentionMechanic();
     _retentionMechanic = nullptr;
     view->GetNode().SetParent(bug->FlightLayer(), Keep::WorldPlace);
     tween::Fade(view->GetNode(), 0, kHideSeconds).OnComplete(this, [ref] {

@@ -3,23 +3,25 @@
 #include "frame/storage/counters.h"
 
 namespace morvane::frame {
-
 class Timer;
+}
+
+namespace morvane::engagement {
 
 enum class EasyStartMechanicType { Train };
 
 // A booster that is counted, but may also be unlimited for a time or be lent by a visitor.
-class EasyStartMechanicData : public AmountData, public Object {
+class EasyStartMechanicData : public frame::AmountData, public Object {
  public:
   EasyStartMechanicData(std::string_view key, std::string_view spriteText, EasyStartMechanicType type)
-      : AmountData(key, spriteText), _type(type) {}
+      : frame::AmountData(key, spriteText), _type(type) {}
 
   EasyStartMechanicType MechanicType() const { return _type; }
 
   // The unlimited period. Without one, its finish is the time of asking.
-  bool IsActiveInfinity() const { return Storage::HasKey(FinishKey()); }
+  bool IsActiveInfinity() const { return frame::Storage::HasKey(FinishKey()); }
   DateTime FinishTimerDateTime() const;
-  void SetFinishTimerDateTime(DateTime finish) { Storage::SetDateTime(FinishKey(), finish); }
+  void SetFinishTimerDateTime(DateTime finish) { frame::Storage::SetDateTime(FinishKey(), finish); }
   // Starts a period, or lengthens the one that runs.
   void AddTime(int64_t seconds);
   // Counts down to the stored finish, which is deleted when it has passed.
@@ -33,8 +35,6 @@ class EasyStartMechanicData : public AmountData, public Object {
 
   // The whole minutes left of the period or the loan.
   int64_t GetAvailableMinutesAtMoment() const;
-  // In the largest whole unit that fits: "2 h", "59 min".
-  static std::string GetConvertedTime(int64_t seconds);
 
   // The seconds left of the period, and -1 when it has ended.
   Event<int64_t> UpdateTimerEvent;
@@ -44,7 +44,7 @@ class EasyStartMechanicData : public AmountData, public Object {
   void OnTimer(int64_t secondsLeft);
 
   EasyStartMechanicType _type;
-  Ref<Timer> _timer;
+  Ref<frame::Timer> _timer;
   int64_t _secondsLeft = 0;
   bool _lent = false;
 };
@@ -57,4 +57,7 @@ struct AvailableTrainsData : EasyStartMechanicData {
             EasyStartMechanicType::Train) {}
 };
 
-}  // namespace morvane::frame
+// The player's trains, first reached on the main loop, which starts the countdown of their unlimited period.
+AvailableTrainsData& AvailableTrains();
+
+}  // namespace morvane::engagement
