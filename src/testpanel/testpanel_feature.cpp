@@ -30,7 +30,7 @@ namespace {
 
 constexpr Color kHitAreaColor = Color::Hex(0x2A8FD4, 0.35f);
 
-bool IsCheatPanel() { return remote::Config().MvCheatPanel.Value(); }
+bool IsCheatPanel() { return kCheatPanel.Value(); }
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
 // Opens the panel once the settings window has gone, from whichever screen it was opened on.
