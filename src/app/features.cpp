@@ -10,7 +10,7 @@
 #include "economy/store/store_feature.h"
 #include "economy/wheel/wheel_feature.h"
 #include "economy/wheel/wheel_fortune_manager.h"
-#include "engagement/country_pictures_feature.h"
+#include "engagement/country_pictures/country_pictures_feature.h"
 #include "engagement/events/events_feature.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engagement/postcards/postcards_feature.h"
@@ -30,6 +30,7 @@ void RegisterFeatures() {
   engagement::RegisterEvents();
   engagement::postcards::RegisterPostcards();
   engagement::RegisterTrains();
+  engagement::RegisterVisitors();
   testpanel::RegisterTestPanel();
 }
 

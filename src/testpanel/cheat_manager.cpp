@@ -6,6 +6,9 @@
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::testpanel {
+
+const remote::FeatureSwitch kCheatPanel("MvCheatPanel", false);
+
 namespace {
 
 constexpr std::string_view kKeyPrefix = "cheat_manager_";
@@ -42,7 +45,7 @@ std::string CheatManager::GetKey(const remote::ShellRemoteConfig& shell) {
 }
 
 void CheatManager::UpdateCheatActivity() {
-  const bool active = remote::Config().MvCheatPanel.Value();
+  const bool active = kCheatPanel.Value();
   if (_isInit && active == _isCheatActivity) return;
   _isInit = true;
   _isCheatActivity = active;

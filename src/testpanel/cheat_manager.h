@@ -6,12 +6,12 @@
 
 #include "engine/core/object.h"
 #include "frame/registry/singleton.h"
-
-namespace morvane::remote {
-class ShellRemoteConfig;
-}
+#include "remote/config/feature_document.h"
 
 namespace morvane::testpanel {
+
+// The remote switch that puts the test panel, and what it forces, in force.
+extern const remote::FeatureSwitch kCheatPanel;
 
 // A tester's own values for a few remote parameters. They are stored, so they hold after a restart, and they are in
 // force exactly while the remote flag MvCheatPanel is on: switching it off takes them out of the parameters but keeps

@@ -1,4 +1,5 @@
 #include "testpanel/panel_choices.h"
+#include "testpanel/cheat_manager.h"
 #include "testpanel/panel_keys.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ const std::vector<std::string>& TestNetworkIds() {
 
 std::vector<std::string> NetworksSwitchedOff() {
   std::vector<std::string> off;
-  if (!remote::Config().MvCheatPanel.Value() || !Keys().IsTestAdsNetworks()) return off;
+  if (!kCheatPanel.Value() || !Keys().IsTestAdsNetworks()) return off;
   for (const std::string& id : TestNetworkIds()) {
     if (!Keys().AdsNetworkOn(id)) off.push_back(id);
   }

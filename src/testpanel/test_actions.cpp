@@ -1,6 +1,8 @@
 #include "dialogs/tutorials/tutorial_type.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "economy/promo/promo_controller.h"
 #include "engagement/postcards/collections.h"
+#include "engagement/trains/train_stored.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/io/files.h"
@@ -104,8 +106,8 @@ void TestDialog::ClearTutorials() {
       frame::GameSettings::Instance().LocaleDataBase.FirstStepShowVisitorDailyLevelData.SetValue(true);
     prefs.SetActivityTutorialDialog(dialogs::ToString(type), true);
   }
-  frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.SetValue(true);
-  frame::GameSettings::Instance().LocaleDataBase.PiggyBankFinalTutorial.SetValue(true);
+  engagement::TrainTutorial().SetValue(true);
+  economy::PiggyBankStored::Instance().PiggyBankFinalTutorial.SetValue(true);
 }
 
 }  // namespace morvane::testpanel

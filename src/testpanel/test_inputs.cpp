@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/scene_controller.h"
@@ -61,7 +62,7 @@ void TestDialog::InitInputs() {
   RefreshDailyCooldown();
   show(TestInput::LevelRateProbability, Shown(RateWeight().Value()));
   show(TestInput::Spins, Shown(Counters().AvailableFreeSpinsData.Amount()));
-  show(TestInput::Trains, Shown(Counters().AvailableTrainsData.Amount()));
+  show(TestInput::Trains, Shown(engagement::AvailableTrains().Amount()));
 }
 
 void TestDialog::ShowIn(ui::TextField& field, std::string text) {
@@ -95,7 +96,7 @@ void TestDialog::ApplyInput(TestInput input) {
     case TestInput::DailyCooldown: SetDailyCooldown(value); break;
     case TestInput::LevelRateProbability: RateWeight().SetValue(value); break;
     case TestInput::Spins: Counters().AvailableFreeSpinsData.SetAmount(value); break;
-    case TestInput::Trains: Counters().AvailableTrainsData.SetAmount(value); break;
+    case TestInput::Trains: engagement::AvailableTrains().SetAmount(value); break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "economy/ads/advertising.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "engine/scene/world.h"
 #include "engine/text/label.h"
 #include "frame/registry/manager_singletons.h"
@@ -161,7 +162,7 @@ void TestDialog::SetBankCapacity() {
   if (piggyCapacity->IsRed()) return;
   PanelKeys& keys = Keys();
   keys.SetPiggyBankMaxCoinsTest(*capacity);
-  frame::ValueData<int>& coins = Settings().CurrentPiggyBankCoins;
+  frame::ValueData<int>& coins = economy::PiggyBankStored::Instance().CurrentPiggyBankCoins;
   if (coins.Value() > *capacity) coins.SetValue(*capacity);
   if (keys.PiggyBankOpenCoinsTest() > *capacity) {
     keys.SetPiggyBankOpenCoinsTest(*capacity);

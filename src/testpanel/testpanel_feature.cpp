@@ -7,7 +7,7 @@
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/store/bottom_area/bottom_area.h"
 #include "economy/wheel/choose_random_value.h"
-#include "engagement/decorations/custom_game_screen_view.h"
+#include "engagement/country_pictures/custom_game_screen_view.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
 #include "frame/storage/game_settings.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr Color kHitAreaColor = Color::Hex(0x2A8FD4, 0.35f);
 
-bool IsCheatPanel() { return remote::Config().MvCheatPanel.Value(); }
+bool IsCheatPanel() { return kCheatPanel.Value(); }
 frame::LocaleDataBase& Settings() { return frame::GameSettings::Instance().LocaleDataBase; }
 
 // Opens the panel once the settings window has gone, from whichever screen it was opened on.

@@ -4,8 +4,8 @@
 #include "analytics/core/report.h"
 #include "analytics/reports/economy_reports.h"
 #include "analytics/reports/lifecycle_reports.h"
-#include "analytics/reports/piggy_bank_reports.h"
 #include "analytics/reports/resource_items.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "engine/io/json.h"
 #include "engine/util/enums.h"
 #include "engine/util/strings.h"
@@ -157,21 +157,23 @@ TEST_F(Analytics, TheSourceOfTheInstallIsTakenFromTheFirstUsableAnswer) {
 
 // The piggy bank's reports know the piggy bank only by the plain values that they are given.
 TEST_F(Analytics, ThePiggyBanksReportsTellItsReadinessFromItsStep) {
-  const PiggyBankReportState filling{.hasStep = true,
-                                     .progressType = "Gold",
-                                     .isIap = true,
-                                     .coins = 50,
-                                     .openCoins = 100,
-                                     .maxCoins = 300,
-                                     .secondsToRefresh = 7300};
-  PiggyBankReportState ready = filling, full = filling;
+  const economy::PiggyBankReportState filling{.hasStep = true,
+                                              .progressType = "Gold",
+                                              .isIap = true,
+                                              .coins = 50,
+                                              .openCoins = 100,
+                                              .maxCoins = 300,
+                                              .secondsToRefresh = 7300};
+  economy::PiggyBankReportState ready = filling, full = filling;
   ready.coins = 150;
   full.coins = 300;
-  for (const PiggyBankReportState& state : {filling, ready, full, PiggyBankReportState{.isIap = true}}) {
-    PiggyBankKitchenDialogShowReportEvent::Send(state);
+  for (const economy::PiggyBankReportState& state :
+       {filling, ready, full, economy::PiggyBankReportState{.isIap = true}}) {
+    economy::PiggyBankKitchenDialogShowReportEvent::Send(state);
   }
-  OpenPiggyBankReportEvent::Send(OpenPiggyBankReportType::IapSuccess, OpenPiggyBankPlacement::Shop, full);
-  PiggyBankIsOverfilledReportEvent::Send("Gold", "piggy.gold");
+  economy::OpenPiggyBankReportEvent::Send(economy::OpenPiggyBankReportType::IapSuccess,
+                                          economy::OpenPiggyBankPlacement::Shop, full);
+  economy::PiggyBankIsOverfilledReportEvent::Send("Gold", "piggy.gold");
   Drain();
   EXPECT_THAT(Sent("profile"),
               ElementsAre("piggy_bank_kitchen_dialog_show not_enough_to_buy IAP",

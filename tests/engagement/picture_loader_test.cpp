@@ -1,4 +1,4 @@
-#include "engagement/pictures/picture_loader.h"
+#include "engagement/country_pictures/picture_loader.h"
 
 #include <gmock/gmock.h>
 

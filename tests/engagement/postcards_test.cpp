@@ -65,7 +65,7 @@ class Postcards : public test::FreshStores {
       ASSERT_TRUE(files::Write(PostcardsFolder() / (element.Name() + ".jpg"), Png()));
     }
   }
-  static int Finished() { return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value(); }
+  static int Finished() { return postcards::CollectionPicturesAmount().Value(); }
   static void Open(PartElement& piece) { All().SetOpened(piece, true); }
 };
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engagement/decorations/decoration_rules.h"
-#include "engagement/welcome/welcome_rules.h"
+#include "engagement/country_pictures/decoration_rules.h"
+#include "engagement/country_pictures/welcome_rules.h"
 #include "engine/util/random.h"
 
 namespace morvane::engagement {

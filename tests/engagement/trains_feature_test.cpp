@@ -4,9 +4,11 @@
 
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/gifts/gift.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engagement/trains/train_settings_data.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/util/clock.h"
 #include "engine/util/crypto.h"
 #include "engine/util/strings.h"
 #include "frame/storage/data_encrypt.h"
@@ -32,11 +34,24 @@ class TrainsAsAGood : public test::FreshStores {
  protected:
   TrainsAsAGood() { Trains().SetAmount(0); }
 
-  static frame::AvailableTrainsData& Trains() { return frame::GameSettings::Instance().LocaleData.AvailableTrainsData; }
+  static AvailableTrainsData& Trains() { return AvailableTrains(); }
   static economy::BoxProduct Box(int amount, bool isTime = false) {
     return {.Values = {{.Type = BoxValueType::Train, .Amount = amount, .IsTime = isTime}}};
   }
 };
+
+TEST_F(TrainsAsAGood, UnlimitedTrainsAddUpAndRunOut) {
+  AvailableTrainsData& trains = Trains();
+  trains.SetFinishTimerDateTime(Clock::Now().AddHours(-5));
+  trains.AddTime(120);
+  trains.AddTime(60);
+  EXPECT_EQ(trains.GetAvailableMinutesAtMoment(), 3);
+  Clock::Advance(TimeSpan::FromSeconds(179));
+  RunFor(0.5f);
+  EXPECT_TRUE(trains.IsActiveInfinity());
+  RunFor(2);
+  EXPECT_FALSE(trains.IsActiveInfinity());
+}
 
 TEST_F(TrainsAsAGood, WithoutTheFeatureATrainIsWorthNothingAndNeverCreditedNorGiven) {
   economy::BoxProduct box = Box(3);

@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "analytics/reports/wheel_reports.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/piggy_bank/piggy_bank_store_item.h"
 #include "economy/store/final_dialog_banner_settings.h"
@@ -9,6 +8,7 @@
 #include "economy/wheel/choose_random_value.h"
 #include "economy/wheel/daily_bonus_settings.h"
 #include "economy/wheel/wheel_banner.h"
+#include "economy/wheel/wheel_reports.h"
 #include "economy/wheel/wheel_rules.h"
 #include "engine/util/clock.h"
 #include "engine/util/enums.h"
@@ -43,7 +43,7 @@ void PlayTheWheel() {
   if (const Sector* won = ChooseRandomValue::ChooseSector(sectors, random)) {
     won->Increment();
     Sector::GetPriceStepSector(won->LastStepSector());
-    analytics::DailySpinReportEvent::Send(0, "Spinned", WheelRules::SpinReward(*won, nullptr));
+    economy::DailySpinReportEvent::Send(0, "Spinned", WheelRules::SpinReward(*won, nullptr));
   }
   ChooseRandomValue::ChooseSectors(sectors, random);
   for (const bool isAdsDisabled : {false, true}) {

@@ -2,12 +2,12 @@
 #include <limits>
 
 #include "economy/gifts/gifts_place.h"
-#include "engagement/decorations/custom_game_screen_logic_mechanic.h"
-#include "engagement/decorations/decoration_rules.h"
+#include "engagement/country_pictures/custom_game_screen_logic_mechanic.h"
+#include "engagement/country_pictures/decoration_rules.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
-#include "engagement/pictures/picture_loader.h"
+#include "engagement/country_pictures/picture_loader.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_gift.h"
 #include "engagement/postcards/postcards_rules.h"

@@ -78,7 +78,7 @@ TEST_F(RemoteConfigs, AValueIsSeenOnlyOnceCommittedAndATestValueComesFirst) {
 TEST_F(RemoteConfigs, GoodValuesAreKeptAcrossARestartAndABadOneChangesNothing) {
   const auto oldDocument = config->MvDailyOrderPizzaCount.Data();
   Fetch({{"MvHintCost", 37},
-         {"MvCheatPanel", "TRUE"},
+         {"MvChurnPrediction", "TRUE"},
          {"MvEcpmMultiplier", 0.5},
          {"MvDailyOrderPizzaCount", "{\"min\":"}});
   EXPECT_EQ(changes, 1);
@@ -87,7 +87,7 @@ TEST_F(RemoteConfigs, GoodValuesAreKeptAcrossARestartAndABadOneChangesNothing) {
 
   Restart();
   EXPECT_EQ(config->MvHintCost.Value(), 37);
-  EXPECT_TRUE(config->MvCheatPanel.Value());
+  EXPECT_TRUE(config->MvChurnPrediction.Value());
   EXPECT_EQ(config->MvEcpmMultiplier.Value(), 0.5f);
   EXPECT_FALSE(frame::Storage::HasKey("MvMaxCombo")) << "A stored default would outlive the next release's tuning.";
 }

@@ -17,8 +17,8 @@ class Cheats : public test::FreshStores {};
 
 TEST_F(Cheats, AStoredOverrideIsInForceOnlyWhileTheFlagIsOnAndAStaleOneIsSkipped) {
   remote::RemoteConfigsManager& config = remote::Config();
-  ASSERT_TRUE(config.MvCheatPanel.TryParse("true"));
-  config.MvCheatPanel.UpdateState();
+  ASSERT_TRUE(kCheatPanel.Shell().TryParse("true"));
+  kCheatPanel.Shell().UpdateState();
   Storage::SetString("cheat_manager_MvPromoCoolDown", "-40");  // out of the value's range
   Storage::SetString("cheat_manager_MvUsualLvlSortAlphabet", "True");
   const bool sorted = config.MvUsualLvlSortAlphabet.Value();
@@ -36,8 +36,8 @@ TEST_F(Cheats, AStoredOverrideIsInForceOnlyWhileTheFlagIsOnAndAStaleOneIsSkipped
   EXPECT_EQ(config.MvPromoDuration.Value(), 7);
   EXPECT_EQ(Storage::GetString("cheat_manager_MvPromoDuration", ""), "7");
 
-  ASSERT_TRUE(config.MvCheatPanel.TryParse("false"));
-  config.MvCheatPanel.UpdateState();
+  ASSERT_TRUE(kCheatPanel.Shell().TryParse("false"));
+  kCheatPanel.Shell().UpdateState();
   config.UpdateChangeStateValuesEvent.Raise();
   EXPECT_EQ(config.MvUsualLvlSortAlphabet.Value(), sorted);
   EXPECT_NE(config.MvPromoDuration.Value(), 7);

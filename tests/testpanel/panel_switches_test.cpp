@@ -6,6 +6,7 @@
 #include "frame/storage/storage.h"
 #include "remote/config/remote_configs_manager.h"
 #include "support/fresh_stores.h"
+#include "testpanel/cheat_manager.h"
 #include "testpanel/testpanel_feature.h"
 
 namespace morvane::testpanel {
@@ -18,9 +19,8 @@ using frame::Storage;
 class Switches : public test::FreshStores {
  protected:
   static void SetPanel(bool on) {
-    remote::RemoteConfigsManager& config = remote::Config();
-    ASSERT_TRUE(config.MvCheatPanel.TryParse(on ? "true" : "false"));
-    config.MvCheatPanel.UpdateState();
+    ASSERT_TRUE(kCheatPanel.Shell().TryParse(on ? "true" : "false"));
+    kCheatPanel.Shell().UpdateState();
   }
 };
 

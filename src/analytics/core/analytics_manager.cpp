@@ -88,7 +88,12 @@ void AnalyticsManager::InitializedUserProfile() {
   SpinsUserProperty::Send();
   ExtraWordsUserProperty::Send();
   SessionUserProperties::Send();
-  TrainsUserProperty::Send();
+  for (const Action& step : UserProfileSteps()) step();
+}
+
+std::vector<Action>& AnalyticsManager::UserProfileSteps() {
+  static std::vector<Action> steps;
+  return steps;
 }
 
 }  // namespace morvane::analytics

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analytics/core/analytical_data.h"
+#include "engine/core/action.h"
 #include "engine/core/object.h"
 #include "frame/registry/singleton.h"
 
@@ -34,6 +36,8 @@ class AnalyticsManager : public frame::Singleton<AnalyticsManager> {
   static void SetLogsReports(std::function<bool()> logs);
   // Sends the player's whole profile and the reports of a start.
   static void InitializedUserProfile();
+  // What the features send of the player's profile after the game's own properties. Filled at start-up.
+  static std::vector<Action>& UserProfileSteps();
 
  private:
   friend Singleton;

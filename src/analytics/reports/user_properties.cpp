@@ -43,7 +43,6 @@ void HintUserProperty::Send() { Set("hint", Counters().HintLetterData.Amount());
 void HintLightningUserProperty::Send() { Set("hint_lightning", Counters().HintLightningData.Amount()); }
 void HintPointerUserProperty::Send() { Set("hint_pointer", Counters().HintPointerData.Amount()); }
 void SpinsUserProperty::Send() { Set("spins", Counters().AvailableFreeSpinsData.Amount()); }
-void TrainsUserProperty::Send() { Set("trains", Counters().AvailableTrainsData.Amount()); }
 void ExtraWordsUserProperty::Send() { Set("extra_words", Prefs::Instance().CountBonusWords()); }
 void SkillPointsTotalAmountUserProperty::Send(int amount) { Set("skill_points_total_amount", amount); }
 void CollectionPicturesUserProperty::Send(int amount) { Set("collection_pictures", amount); }

@@ -19,7 +19,6 @@ struct HintUserProperty { static void Send(); };
 struct HintLightningUserProperty { static void Send(); };
 struct HintPointerUserProperty { static void Send(); };
 struct SpinsUserProperty { static void Send(); };
-struct TrainsUserProperty { static void Send(); };
 struct ExtraWordsUserProperty { static void Send(); };
 struct SkillPointsTotalAmountUserProperty { static void Send(int amount); };
 struct CollectionPicturesUserProperty { static void Send(int amount); };

@@ -5,7 +5,8 @@
 
 #include "economy/boxes/feature_goods.h"
 #include "frame/localization/number_format.h"
-#include "frame/storage/easy_start_mechanic_data.h"
+#include "frame/storage/counters.h"
+#include "frame/timers/timer_text_view.h"
 #include "remote/config/remote_configs_manager.h"
 
 namespace morvane::economy {
@@ -48,8 +49,7 @@ BoxValue BoxProduct::GetValue(BoxValueType type) const {
 
 std::string BoxProduct::GetValueToString(BoxValueType type) const {
   const BoxValue value = GetValue(type);
-  return value.IsTime ? frame::EasyStartMechanicData::GetConvertedTime(int64_t{value.Amount} * 60)
-                      : IntToStringFormat(value.Amount);
+  return value.IsTime ? frame::LargestUnitTime(int64_t{value.Amount} * 60) : IntToStringFormat(value.Amount);
 }
 
 std::string BoxProduct::GetAdditionalValue(AdditionalValueType type) const {

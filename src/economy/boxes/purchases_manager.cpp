@@ -1,7 +1,6 @@
 #include "economy/boxes/purchases_manager.h"
 
-#include "analytics/reports/store_reports.h"
-#include "analytics/reports/wheel_reports.h"
+#include "analytics/reports/purchase_reports.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "frame/storage/game_settings.h"
 #include "presentation/audio/audio_manager.h"
@@ -10,6 +9,11 @@ namespace morvane::economy {
 namespace {
 
 constexpr std::string_view kUsedOneTimeKey = "_key_used_one_time_product_id_";
+
+std::vector<std::function<void(const BoxProduct&)>>& BoughtListeners() {
+  static std::vector<std::function<void(const BoxProduct&)>> listeners;
+  return listeners;
+}
 
 int Balance() { return frame::GameSettings::Instance().LocaleData.CoinsData.Amount(); }
 
@@ -25,17 +29,14 @@ void StartBuySendEvent(const BoxProduct& box) {
 void FinishBuySendEvent(const BoxProduct& box, int coinsBefore) {
   analytics::PurchaseFinishReportEvent::Send(box.ItemProduct->Id, Balance());
   analytics::CoinsBuyReportEvent::SendFinish(Reported(box), coinsBefore);
-  const std::string bannerId = box.GetAdditionalValue(AdditionalValueType::BannerId);
-  if (!bannerId.empty() && box.TypeCoinsBuyStart == analytics::TypeCoinsBuyStart::FinalDialogBanner) {
-    analytics::GetRewardFinalDialogNativeBannerReportEvent::Send(bannerId, "IAP",
-                                                                 analytics::FinalDialogBannerPlace::Current());
-  }
-  if (!bannerId.empty() && box.TypeCoinsBuyStart == analytics::TypeCoinsBuyStart::DailyBonusBanner) {
-    analytics::GetRewardDailyBonusBannerReportEvent::Send(bannerId);
-  }
+  for (const auto& listener : BoughtListeners()) listener(box);
 }
 
 }  // namespace
+
+void PurchasesManager::AddBoughtListener(std::function<void(const BoxProduct&)> listener) {
+  BoughtListeners().push_back(std::move(listener));
+}
 
 ItemProducts& PurchasesManager::ItemProducts() {
   // Never destroyed: a worker may still be parsing when the process ends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "economy/boxes/box_products.h"
@@ -28,6 +29,8 @@ class PurchasesManager {
   static void BuyBoxProduct(BoxProduct box, IBuyFinish& buyer, std::string_view oneTimeId = {});
   // Remembers that a one-time offer was taken; an empty id is none.
   static void SetUsedOneTimeItemIfNeed(std::string_view oneTimeId);
+  // Hears of every box taken, after it was credited and reported, as a feature that offered it reports its own part.
+  static void AddBoughtListener(std::function<void(const BoxProduct&)> listener);
 };
 
 }  // namespace morvane::economy

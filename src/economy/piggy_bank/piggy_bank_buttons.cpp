@@ -1,9 +1,9 @@
 #include "economy/piggy_bank/piggy_bank_buttons.h"
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "mechanics/hints/video_view.h"
@@ -126,8 +126,7 @@ void StoreFinalButton::BuyOnClick() {
 
 void StoreFinalButton::BuySuccess(const BoxProduct& box) {
   if (_openPiggyBankPlacement == OpenPiggyBankPlacement::PiggyBankDialog) {
-    analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::IapSuccess,
-                                                                PiggyBank().ReportState());
+    PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::IapSuccess, PiggyBank().ReportState());
   }
   if (_successAction) _successAction(box);
 }

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/ads/type_placement.h"
 #include "economy/boxes/purchases_manager.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/task/task.h"
@@ -20,7 +20,6 @@ class VideoAnimationView;
 
 namespace morvane::economy {
 
-using analytics::OpenPiggyBankPlacement;
 class PiggyBankLogicMechanic;
 
 // The button that opens the piggy bank for a video. It follows whether one can be had, grey while none can.

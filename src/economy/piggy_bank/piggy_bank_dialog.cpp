@@ -1,10 +1,10 @@
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_buttons.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -93,8 +93,8 @@ void PiggyBankDialog::Initialized() {
   SetVideoClickEvent(*videoButtonView,
                      WhileAlive(this,
                                 [this] {
-                                  analytics::PiggyBankKitchenDialogClickOpenReportEvent::Send(
-                                      OpenPiggyBankReportType::Rewarded, PiggyBank().ReportState());
+                                  PiggyBankKitchenDialogClickOpenReportEvent::Send(OpenPiggyBankReportType::Rewarded,
+                                                                                   PiggyBank().ReportState());
                                   OpenPiggyBank(static_cast<int>(OpenPiggyBankReportType::Rewarded), "");
                                 }),
                      {});

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "dialogs/final/final_level_dialog.h"
 #include "dialogs/tutorials/base_custom_tutorial.h"
 #include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_buttons.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -43,7 +44,7 @@ constexpr float kPiggyButtonWidth = 200;
 constexpr float kPairGap = 12;
 constexpr float kLetterState = 1.f;
 
-frame::LocaleDataBase& Stored() { return frame::GameSettings::Instance().LocaleDataBase; }
+PiggyBankStored& Stored() { return PiggyBankStored::Instance(); }
 
 presentation::VfxManager* Vfx() { return frame::Services().Find<presentation::VfxManager>(); }
 
@@ -128,7 +129,7 @@ void PiggyCoinsView::SetTextAnimation(Timeline& sequence, float atPosition, floa
 void PiggyCoinsView::PlayAnimation(Action done) {
   PiggyBankLogicMechanic& mechanic = PiggyBank();
   if (_isRebound && mechanic.IsIgnoreReboundPiggyBankHideGratuityLvl()) {
-    analytics::PiggyBankHideTipsAnimReportEvent::Send();
+    PiggyBankHideTipsAnimReportEvent::Send();
     _isRebound = false;
     return done();
   }
@@ -415,7 +416,7 @@ void PiggyBankViewFinalDialog::ShowTutorial(Action callback) {
     tap.Click.Subscribe(this, [this] { HideTutorial(); });
     Spawn(&tutorial, tutorial.Show({GetNode(), piggyButton}, WhileAlive(this, [this] { HideTutorial(); })));
     flag.SetValue(false);
-    analytics::PiggyBankTutorialShowReportEvent::Send();
+    PiggyBankTutorialShowReportEvent::Send();
   }
   callback();
 }
@@ -426,7 +427,7 @@ void PiggyBankViewFinalDialog::HideTutorial() {
 }
 
 void PiggyBankViewFinalDialog::ClickPiggyBank() {
-  analytics::ClickPiggyBankReportEvent::Send();
+  ClickPiggyBankReportEvent::Send();
   HideTutorial();
   const PiggyBankLogicMechanic& mechanic = PiggyBank();
   const PiggyBankProgressElement* step = mechanic.PiggyBankProgressElement();

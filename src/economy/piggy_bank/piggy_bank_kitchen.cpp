@@ -1,8 +1,8 @@
 #include "economy/piggy_bank/piggy_bank_kitchen.h"
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_dialog.h"
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_views.h"
 #include "engine/tween/tweens.h"
 #include "frame/timers/timer_text_view.h"
@@ -68,10 +68,10 @@ void PiggyBankViewKitchen::UpdateTimer(int64_t seconds) {
 
 void PiggyBankViewKitchen::OnClick() {
   PiggyBank().SetBlockCheckState(true);
-  analytics::PiggyBankKitchenDialogShowReportEvent::Send(PiggyBank().ReportState());
+  PiggyBankKitchenDialogShowReportEvent::Send(PiggyBank().ReportState());
   // The check is released even when the kitchen has gone by then.
   ShowPiggyBankDialog([] {
-    analytics::PiggyBankKitchenDialogCloseReportEvent::Send();
+    PiggyBankKitchenDialogCloseReportEvent::Send();
     PiggyBank().SetBlockCheckState(false);
   });
 }

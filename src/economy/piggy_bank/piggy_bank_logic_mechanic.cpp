@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/item_products.h"
 #include "economy/piggy_bank/piggy_bank_dialog.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "economy/piggy_bank/piggy_bank_view.h"
 #include "economy/store/store_dialog.h"
 #include "engine/util/clock.h"
@@ -35,7 +36,7 @@ constexpr std::array<std::string_view, 5> kLetterSkins = {"pink", "bronze", "sil
 constexpr float kLetterScale = 0.62f;
 constexpr float kLetterShowTime = 0.3f;
 
-frame::LocaleDataBase& Stored() { return frame::GameSettings::Instance().LocaleDataBase; }
+PiggyBankStored& Stored() { return PiggyBankStored::Instance(); }
 
 template <class T>
 void SetIfChanged(frame::ValueData<T>& value, const T& to) {
@@ -72,7 +73,7 @@ void PiggyBankLogicMechanic::SetPiggyProgressElement(const std::string& text) {
   if (!text.empty()) _step = economy::PiggyBankProgressElement::FromSaved(text);
 }
 
-analytics::PiggyBankReportState PiggyBankLogicMechanic::ReportState() const {
+PiggyBankReportState PiggyBankLogicMechanic::ReportState() const {
   if (!_step) return {.coins = Coins()};
   const TimeSpan left = RefreshTimePiggyBankDateTime() - Clock::Now();
   return {.hasStep = true,
@@ -109,12 +110,12 @@ void PiggyBankLogicMechanic::ReGenerateIfNeed(bool isUsed) {
   if (isUsed) return ReGenerate(true);
   if (!_step) return ReGenerate(false);
   if (!IsExpired(Clock::Now())) return;
-  analytics::RefreshPiggyBankReportEvent::Send(_step->Product.ItemProduct() != nullptr);
+  RefreshPiggyBankReportEvent::Send(_step->Product.ItemProduct() != nullptr);
   ReGenerate(false);
 }
 
 void PiggyBankLogicMechanic::ReGenerate(bool isUsed) {
-  frame::LocaleDataBase& stored = Stored();
+  PiggyBankStored& stored = Stored();
   const int lastCoins = stored.LastPiggyBankCoins.Value();
   const auto settings = Settings();
   const economy::PiggyBankProgressElement* chosen =
@@ -165,23 +166,23 @@ void PiggyBankLogicMechanic::CheckActivatePiggyBank(int currentGlobalLevel) {
 
 void PiggyBankLogicMechanic::AddCoins(int tipCoins) {
   if (!_step) return;
-  frame::LocaleDataBase& stored = Stored();
+  PiggyBankStored& stored = Stored();
   const int max = _step->PiggyBankMaxCoins();
   const int before = Coins();
   const int after = std::min(frame::AddWithoutOverflow(before, tipCoins), max);
   if (before < max && after >= max) {
     UpdateTimer();
-    analytics::PiggyBankIsReadyReportEvent::Send(PiggyTypeName(_step->PiggyType));
+    PiggyBankIsReadyReportEvent::Send(PiggyTypeName(_step->PiggyType));
   } else if (before == max) {
     const ItemProduct* product = _step->Product.ItemProduct();
-    analytics::PiggyBankIsOverfilledReportEvent::Send(PiggyTypeName(_step->PiggyType), product ? product->Id : "");
+    PiggyBankIsOverfilledReportEvent::Send(PiggyTypeName(_step->PiggyType), product ? product->Id : "");
   }
   stored.CurrentPiggyBankCoins.SetValue(after);
   if (stored.PiggyBankMechanicActivationVia.Value() == kExpansionNormal && after >= max && _step->PiggyBankFreeExpand &&
       _step->PiggyBankFreeExpand->FreeExpandFinishLevel >= 0) {
     stored.PiggyBankMechanicActivationVia.SetValue(_step->PiggyBankFreeExpand->FreeExpandFinishLevel);
   }
-  analytics::TipsCountReportEvent::Send(tipCoins);
+  TipsCountReportEvent::Send(tipCoins);
 }
 
 void PiggyBankLogicMechanic::CloseLevel(float /*delay*/, bool isCompleteGame) {
@@ -235,7 +236,7 @@ void PiggyBankLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMecha
 }
 
 void PiggyBankLogicMechanic::OpenExpansion(puzzle::BaseMechanicView& view) {
-  frame::LocaleDataBase& stored = Stored();
+  PiggyBankStored& stored = Stored();
   _isBlock = true;
   _step->IncreaseCapacity(_step->PiggyBankFreeExpand->FreeExpandCoins);
   _step->Product.ChangeProfitPercent(_step->PiggyBankFreeExpand->FreeExpandProfitPercent);
@@ -245,7 +246,7 @@ void PiggyBankLogicMechanic::OpenExpansion(puzzle::BaseMechanicView& view) {
   stored.PiggyBankMechanicActivationVia.SetValue(kExpansionDone);
   stored.PiggyBankActivityTimer.SetValue(false);
   stored.PiggyBankHideGratuityLvl.SetValue(-1);
-  analytics::PiggyBankFreeExpandReportEvent::Send(PiggyTypeName(_step->PiggyType), _step->Product.ItemProduct());
+  PiggyBankFreeExpandReportEvent::Send(PiggyTypeName(_step->PiggyType), _step->Product.ItemProduct());
 
   if (!mechanics::Grid().IsSuccessGame()) {
     ShowPiggyBankDialog(WhileAlive(this,
@@ -281,10 +282,10 @@ void PiggyBankLogicMechanic::OpenPiggyBank(OpenPiggyBankSetting setting, OpenPig
     if (setting.after) setting.after();
     return;
   }
-  const analytics::PiggyBankReportState before = ReportState();
-  analytics::OpenPiggyBankReportEvent::Send(type, placement, before);
+  const PiggyBankReportState before = ReportState();
+  OpenPiggyBankReportEvent::Send(type, placement, before);
   if (Stored().PiggyBankMechanicActivationVia.Value() == kExpansionDone) {
-    analytics::PiggyBankFreeExpandOpenReportEvent::Send(type, before);
+    PiggyBankFreeExpandOpenReportEvent::Send(type, before);
   }
   const economy::PiggyBankProgressElement oldStep = *_step;
   const int coins = Coins();
@@ -295,7 +296,7 @@ void PiggyBankLogicMechanic::OpenPiggyBank(OpenPiggyBankSetting setting, OpenPig
   }
   ReGenerateIfNeed(true);
   if (_step && _step->PiggyType != oldStep.PiggyType) {
-    analytics::PiggyBankChangeProgressTypeReportEvent::Send(PiggyTypeName(_step->PiggyType));
+    PiggyBankChangeProgressTypeReportEvent::Send(PiggyTypeName(_step->PiggyType));
   }
   if (PiggyBankView* view = frame::Services().Find<PiggyBankView>()) {
     view->OpenPiggyBank({.oldStep = oldStep, .newStep = _step, .coins = coins}, std::move(setting));

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/reports/piggy_bank_reports.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "engine/core/action.h"
 #include "engine/core/event.h"
@@ -20,9 +20,6 @@ struct LocaleDataBase;
 }
 
 namespace morvane::economy {
-
-using analytics::OpenPiggyBankPlacement;
-using analytics::OpenPiggyBankReportType;
 
 // What an opening shows: the flight from a piggy on screen and what runs once the coins have gone.
 struct OpenPiggyBankSetting {
@@ -66,7 +63,7 @@ class PiggyBankLogicMechanic : public puzzle::BaseMechanicWithPool {
   // Null when there is no step.
   const economy::PiggyBankProgressElement* PiggyBankProgressElement() const;
   // The current step, as the reports tell of it.
-  analytics::PiggyBankReportState ReportState() const;
+  PiggyBankReportState ReportState() const;
   // The expansion letter was opened by the level's last word: the level-complete window shows the increase.
   bool IsIncreaseCapacityInFinalDialog() const { return _isIncreaseCapacityInFinalDialog; }
   // The countdown as it stood before that expansion stopped it.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "analytics/reports/promo_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/messages/universal_dialog.h"
 #include "economy/boxes/item_products.h"
 #include "economy/promo/promo_controller.h"
+#include "economy/promo/promo_reports.h"
 #include "economy/promo/promo_store_entry.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
@@ -108,7 +108,7 @@ void PromotionalDialog::SetPromoFirstActionDialog(Finish finish, std::string fro
 
   Prefs& prefs = Prefs::Instance();
   prefs.SetCountShowStarterPack(prefs.CountShowStarterPack() + 1);
-  analytics::OpenDialogStarterPackReportEvent::Send(_from);
+  OpenDialogStarterPackReportEvent::Send(_from);
   ReInit();
 }
 
@@ -133,7 +133,7 @@ void PromotionalDialog::SetPromoOthersActionDialog(Finish finish, std::string fr
   ui::SetText(*moneyTextOthers, ui::Text("dialog_action_count_moneys", coins));
   ui::SetText(*titleText, "dialog_action_title");
   ui::SetText(*priceTextOtherAction, ui::Text("dialog_action_price", PriceText(_box)));
-  analytics::OpenDialogSaleReportEvent::Send(_box.ItemProduct ? _box.ItemProduct->PriceInt : 0, _from);
+  OpenDialogSaleReportEvent::Send(_box.ItemProduct ? _box.ItemProduct->PriceInt : 0, _from);
   ReInit();
 }
 
@@ -160,7 +160,7 @@ void PromotionalDialog::ShowNotThanks() {
 }
 
 void PromotionalDialog::OnClickNotThanks() {
-  analytics::PromoRefuseButtonClickReportEvent::Send();
+  PromoRefuseButtonClickReportEvent::Send();
   Close(false);
 }
 

@@ -18,8 +18,8 @@
 #include "frame/pools/pool_manager.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/screens/screens_controller.h"
-#include "frame/storage/easy_start_mechanic_data.h"
 #include "frame/storage/prefs.h"
+#include "frame/timers/timer_text_view.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "mechanics/hints/hint_pointer_logic_mechanic.h"
 #include "mechanics/hints/lightning_logic_mechanic.h"
@@ -78,8 +78,7 @@ void RemunerationElement::ReInit(const BoxValue& value, Vec2 startPosition) {
   node.SetScale(0);
   icon->SetSprite(Sprite(LocalStoreConfig::GetGoodsIcon(value.Type)));
   icon->GetNode().SetActive(true);
-  amountText->SetText(value.IsTime ? "∞<space=-0.2em>" + frame::EasyStartMechanicData::GetConvertedTime(
-                                                             static_cast<int64_t>(value.Amount) * 60)
+  amountText->SetText(value.IsTime ? "∞<space=-0.2em>" + frame::LargestUnitTime(static_cast<int64_t>(value.Amount) * 60)
                                    : "x" + std::to_string(value.Amount));
 }
 

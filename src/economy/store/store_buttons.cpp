@@ -1,11 +1,11 @@
 #include "economy/store/store_buttons.h"
 
-#include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/item_products.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_dialog.h"
 #include "economy/store/store_hooks.h"
+#include "economy/store/store_reports.h"
 #include "economy/store/store_rules.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -192,7 +192,7 @@ void StoreRewardedButton::Success() {
   Storage::Write(_keyRewardedButtonProgress, _currentProgress);
   UpdateProgressView();
   if (_countToReward > 0 && _currentProgress < _countToReward) progressView->PlayEffect();
-  analytics::ShopWatchRewardedReportEvent::Send(_currentProgress, _countToReward, _progressValues.Key);
+  ShopWatchRewardedReportEvent::Send(_currentProgress, _countToReward, _progressValues.Key);
   if (_currentProgress < _countToReward) return rewardedButtonView->RefreshViewAfterSuccess();
   // Once credited, a further video credits nothing until the store is laid out again.
   const Action success = std::exchange(_onSuccess, {});

@@ -1,9 +1,9 @@
 #include "economy/store/store_dialog.h"
 
-#include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/store/store_hooks.h"
+#include "economy/store/store_reports.h"
 #include "economy/store/store_rules.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tweens.h"
@@ -108,7 +108,7 @@ void StoreDialog::GenerateItems() {
   if (!_moreItemsButton) return more.ReturnInPool();
   _moreItemsButton->ReInit(StoreItemValues{.Type = StoreItemType::MoreOffers});
   _moreItemsButton->SetOnClickAction([this] {
-    analytics::ShopClickMoreReportEvent::Send();
+    ShopClickMoreReportEvent::Send();
     AudioManager::Play(SoundType::BClose, true);
     ShowExpandedSection();
   });
@@ -134,7 +134,7 @@ void StoreDialog::Show() {
   AudioManager::Play(SoundType::PopUpStore);
   ShowHeader();
   Dialog::Show();
-  analytics::OpenDialogStoreReportEvent::Send();
+  OpenDialogStoreReportEvent::Send();
   ShowDefaultSections();
   Timeline extras(this);
   extras.InsertCallback(kReceptionsAt, [this] {

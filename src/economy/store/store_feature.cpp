@@ -3,8 +3,10 @@
 #include "dialogs/final/final_panels.h"
 #include "dialogs/tutorials/i_tutorial.h"
 #include "dialogs/tutorials/tutorial_targets.h"
+#include "economy/boxes/purchases_manager.h"
 #include "economy/store/bottom_area/bottom_area.h"
 #include "economy/store/store_dialog.h"
+#include "economy/store/store_reports.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/startup/store_entry.h"
 #include "presentation/widgets/coins_view.h"
@@ -62,6 +64,12 @@ void RegisterStore() {
                                      target.emplace(*game->Screen().coinsView);
                                      targets.push_back(&*target);
                                    });
+
+  PurchasesManager::AddBoughtListener([](const BoxProduct& box) {
+    const std::string bannerId = box.GetAdditionalValue(AdditionalValueType::BannerId);
+    if (bannerId.empty() || box.TypeCoinsBuyStart != analytics::TypeCoinsBuyStart::FinalDialogBanner) return;
+    GetRewardFinalDialogNativeBannerReportEvent::Send(bannerId, "IAP", FinalDialogBannerPlace::Current());
+  });
 }
 
 }  // namespace morvane::economy

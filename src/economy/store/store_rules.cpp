@@ -8,7 +8,7 @@
 #include "economy/boxes/item_products.h"
 #include "engine/io/files.h"
 #include "engine/util/strings.h"
-#include "frame/storage/easy_start_mechanic_data.h"
+#include "frame/timers/timer_text_view.h"
 #include "frame/util/currency_converter.h"
 
 namespace morvane::economy::store_rules {
@@ -19,9 +19,7 @@ constexpr int kLongText = 5;
 constexpr int kShortText = 2;
 constexpr int kSecondsInMinute = 60;
 
-std::string TimeText(int minutes) {
-  return frame::EasyStartMechanicData::GetConvertedTime(static_cast<int64_t>(minutes) * kSecondsInMinute);
-}
+std::string TimeText(int minutes) { return frame::LargestUnitTime(static_cast<int64_t>(minutes) * kSecondsInMinute); }
 
 // Ties go to the even neighbour, as money is rounded.
 float RoundToTenth(float value) {

@@ -1,7 +1,7 @@
 #include "economy/wheel/sectors_view.h"
 
-#include "analytics/reports/wheel_reports.h"
 #include "economy/wheel/daily_bonus_settings.h"
+#include "economy/wheel/wheel_reports.h"
 #include "economy/wheel/wheel_rules.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
@@ -210,7 +210,7 @@ void SectorsView::PlaySounds(float value) {
 void SectorsView::ForceSpinAnimation(std::string_view clickType) {
   if (!_spinSequence.IsActive()) return;
   _spinSequence.SetTimeScale(forcedSpinScale);
-  analytics::DailyBonusReportEvent::Send(clickType);
+  DailyBonusReportEvent::Send(clickType);
   SetSkipActive(false);
 }
 

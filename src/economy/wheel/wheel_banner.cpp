@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <limits>
 
-#include "analytics/reports/wheel_reports.h"
 #include "economy/ads/ads_presenter.h"
 #include "economy/ads/banner_helper.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/item_products.h"
 #include "economy/store/bottom_area/banner_pictures.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "economy/wheel/wheel_reports.h"
 #include "engine/gfx/image.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -180,7 +180,7 @@ void WheelFortuneBannerHelper::ShowIfAvailable() {
   GetNode().SetScale(0);
   _sequence.Kill();
   _sequence = tween::Scale(GetNode(), 1, 0.3f).SetEase(Ease::OutBack);
-  analytics::DailyBonusBannerShowReportEvent::Send(id);
+  DailyBonusBannerShowReportEvent::Send(id);
 }
 
 BoxProduct WheelFortuneBannerHelper::OfferedBox() const {
@@ -196,14 +196,14 @@ void WheelFortuneBannerHelper::Take() {
   if (!_isLocaleBanner || _shown < 0 || !_settings) return;
   const BoxProduct box = OfferedBox();
   const std::string id = box.GetAdditionalValue(AdditionalValueType::BannerId);
-  analytics::DailyBonusBannerClickReportEvent::Send(id);
+  DailyBonusBannerClickReportEvent::Send(id);
   if (box.ItemProduct) return PurchasesManager::BuyBoxProduct(box, *this);
   Presenter()->Show(WhileAlive(this,
                                [this, box](bool rewarded) {
                                  if (!rewarded || !_isLocaleBanner) return;
                                  BoxProduct granted = box;
                                  ApplyValuesHelper::ApplyBoxProduct(granted, false, true);
-                                 analytics::GetRewardDailyBonusBannerReportEvent::Send(
+                                 GetRewardDailyBonusBannerReportEvent::Send(
                                      granted.GetAdditionalValue(AdditionalValueType::BannerId));
                                  Granted(granted);
                                }),

@@ -2,11 +2,13 @@
 
 #include "dialogs/start/start_rules.h"
 #include "dialogs/tutorials/tutorial_targets.h"
+#include "economy/boxes/purchases_manager.h"
 #include "economy/gifts/gift.h"
 #include "economy/wheel/daily_bonus_settings.h"
 #include "economy/wheel/wheel_fortune_button.h"
 #include "economy/wheel/wheel_fortune_dialog_helper.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "economy/wheel/wheel_reports.h"
 #include "frame/startup/application_controller.h"
 #include "frame/storage/counters.h"
 #include "frame/storage/prefs.h"
@@ -21,9 +23,17 @@ namespace {
 
 int StartLevel() { return kDailyBonusSettings.Data()->DailyBonusParams.StartLevel; }
 
+// A box bought from the banner under the wheel is reported as the banner's.
+void ReportBannerPurchase(const BoxProduct& box) {
+  const std::string bannerId = box.GetAdditionalValue(AdditionalValueType::BannerId);
+  if (bannerId.empty() || box.TypeCoinsBuyStart != analytics::TypeCoinsBuyStart::DailyBonusBanner) return;
+  GetRewardDailyBonusBannerReportEvent::Send(bannerId);
+}
+
 }  // namespace
 
 void RegisterWheel() {
+  PurchasesManager::AddBoughtListener(ReportBannerPurchase);
   dialogs::RegisterStartRule(remote::TypeDialogs::DailyBonus,
                              [] { return std::make_unique<WheelFortuneDialogHelper>(); });
   meta::KitchenHooks& kitchen = meta::Kitchen();

@@ -1,12 +1,12 @@
 #include "economy/wheel/wheel_fortune_button.h"
 
-#include "analytics/reports/wheel_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "economy/wheel/daily_bonus_settings.h"
 #include "economy/wheel/wheel_fortune_dialog.h"
 #include "economy/wheel/wheel_fortune_dialog_helper.h"
 #include "economy/wheel/wheel_fortune_manager.h"
+#include "economy/wheel/wheel_reports.h"
 #include "economy/wheel/wheel_rules.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
@@ -119,7 +119,7 @@ void WheelFortuneButton::OnClick() {
   _onClickAction.Raise();
   Prefs::Instance().SetActivityTutorialDialog(kTutorial, false);
   ShowWheelFortuneDialog(WheelFortuneDialog::ReportType::Button, {});
-  analytics::DailyBonusKitchenClickReportEvent::Send();
+  DailyBonusKitchenClickReportEvent::Send();
 }
 
 Node& WheelFortuneButton::GetRectTransform() { return _button->GetNode(); }

@@ -16,6 +16,7 @@
 #include "economy/wheel/wheel_fortune_manager.h"
 #include "economy/wheel/wheel_panels.h"
 #include "economy/wheel/wheel_rules.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
@@ -105,9 +106,9 @@ void Credit(const StepSector& step, bool isFree) {
     case SectorType::Pointer: owned.HintPointerData.AddAmount(step.Amount); break;
     case SectorType::Train:
       if (step.IsUnlimitTimeSector) {
-        owned.AvailableTrainsData.AddTime(static_cast<int64_t>(step.Amount) * 60);
+        engagement::AvailableTrains().AddTime(static_cast<int64_t>(step.Amount) * 60);
       } else {
-        owned.AvailableTrainsData.AddAmount(step.Amount);
+        engagement::AvailableTrains().AddAmount(step.Amount);
       }
       break;
     default: return;
@@ -184,7 +185,7 @@ void WheelFortuneDialog::ReInit(ReportType reportType, Finish finish) {
   EventCloseStart.Subscribe(this, [this] {
     if (BannerHelper* banner = Banner()) banner->HideBanner(true);
     frame::TimerController::Instance().RemoveTimer(_timer.Get());
-    analytics::CloseDailyBonusDialogReportEvent::Send();
+    CloseDailyBonusDialogReportEvent::Send();
     SetBlocks(true);
   });
   EventCloseFinish.Subscribe(this, [this] {
@@ -196,8 +197,8 @@ void WheelFortuneDialog::ReInit(ReportType reportType, Finish finish) {
     if (Finish finish = std::exchange(_finish, {})) finish(_isRestart);
   });
 
-  analytics::OpenDialogDailyBonusReportEvent::Send(reportType);
-  analytics::DailySpinReportEvent::Send(titleView->Day(), "Shown");
+  OpenDialogDailyBonusReportEvent::Send(reportType);
+  DailySpinReportEvent::Send(titleView->Day(), "Shown");
 }
 
 void WheelFortuneDialog::PlayDayTimer() {
@@ -294,13 +295,12 @@ void WheelFortuneDialog::Spin(const Sector& sector, std::optional<Gift> gift, bo
   }
   if (presentation::VfxManager* vfx = Vfx()) vfx->ReceptionsView().RefreshValuesView(false);
   const Gift* shownGift = gift ? &*gift : nullptr;
-  analytics::DailySpinReportEvent::Send(titleView->Day(), "Spinned", WheelRules::SpinReward(sector, shownGift));
+  DailySpinReportEvent::Send(titleView->Day(), "Spinned", WheelRules::SpinReward(sector, shownGift));
   Prefs& prefs = Prefs::Instance();
   prefs.SetCurrentStepWheelFortune(prefs.CurrentStepWheelFortune() + 1);
   _isSpinClick = true;
   const StepSector& prize = sector.CurrentStepSector();
-  analytics::DailyBonusClickSpinReportEvent::Send(strings::ToLower(EnumName(prize.SectorType)), prize.Amount,
-                                                  shownGift);
+  DailyBonusClickSpinReportEvent::Send(strings::ToLower(EnumName(prize.SectorType)), prize.Amount, shownGift);
 
   std::vector<const Sector*> upgraded;
   if (sector.CurrentStepSector().SectorType == SectorType::Roulette) {
@@ -489,10 +489,9 @@ void WheelFortuneDialog::OnHideBannerRemuneration() {
 void WheelFortuneDialog::SendClosingReport() {
   const int day = titleView->Day();
   if (WheelRules::IsSpinsOver()) {
-    analytics::DailySpinReportEvent::Send(day, "Finished");
+    DailySpinReportEvent::Send(day, "Finished");
   } else if (!_isSpinClick) {
-    analytics::DailySpinReportEvent::Send(day,
-                                          SpinsView::IsAvailableSpin() ? "ClosedSpinAvailable" : "ClosedSpinDisabled");
+    DailySpinReportEvent::Send(day, SpinsView::IsAvailableSpin() ? "ClosedSpinAvailable" : "ClosedSpinDisabled");
   }
 }
 

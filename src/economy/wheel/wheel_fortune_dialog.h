@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "analytics/reports/wheel_reports.h"
 #include "dialogs/host/dialog.h"
 #include "economy/gifts/gift.h"
+#include "economy/wheel/wheel_reports.h"
 
 namespace morvane {
 class Label;
@@ -46,7 +46,7 @@ class WheelFortuneBannerHelper;
 // nothing: each spin draws and pays once.
 class WheelFortuneDialog : public dialogs::Dialog {
  public:
-  using ReportType = analytics::OpenDialogDailyBonusReportEvent::ReportType;
+  using ReportType = OpenDialogDailyBonusReportEvent::ReportType;
   // Told whether the window closed itself because the wheel day ended.
   using Finish = std::function<void(bool isRestart)>;
 

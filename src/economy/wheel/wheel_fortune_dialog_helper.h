@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analytics/reports/wheel_reports.h"
 #include "dialogs/start/dialog_helper.h"
+#include "economy/wheel/wheel_reports.h"
 #include "engine/util/date_time.h"
 
 namespace morvane::economy {
@@ -10,7 +10,7 @@ namespace morvane::economy {
 // to the one helper of the game's run.
 class WheelFortuneDialogHelper : public dialogs::IShowIfAvailable {
  public:
-  using ReportType = analytics::OpenDialogDailyBonusReportEvent::ReportType;
+  using ReportType = OpenDialogDailyBonusReportEvent::ReportType;
 
   WheelFortuneDialogHelper();
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "analytics/reports/events_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/gifts/balls_view.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/remuneration/remuneration_manager.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_logic_mechanic.h"
+#include "engagement/events/events_reports.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/show_events_dialog_animation.h"
 #include "engagement/events/weekly_events_state.h"
@@ -69,13 +69,13 @@ std::string_view GiftSkin(BoxSkeletonType kind) {
   return "yellow";
 }
 
-analytics::WeeklyEventDialogKind ReportKind(EventsDialogType kind) {
+WeeklyEventDialogKind ReportKind(EventsDialogType kind) {
   switch (kind) {
-    case EventsDialogType::StartEvent: return analytics::WeeklyEventDialogKind::StartEvent;
-    case EventsDialogType::ProcessEvent: return analytics::WeeklyEventDialogKind::ProcessEvent;
-    case EventsDialogType::FinishEvent: return analytics::WeeklyEventDialogKind::FinishEvent;
+    case EventsDialogType::StartEvent: return WeeklyEventDialogKind::StartEvent;
+    case EventsDialogType::ProcessEvent: return WeeklyEventDialogKind::ProcessEvent;
+    case EventsDialogType::FinishEvent: return WeeklyEventDialogKind::FinishEvent;
   }
-  return analytics::WeeklyEventDialogKind::ProcessEvent;
+  return WeeklyEventDialogKind::ProcessEvent;
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void EventsDialog::ReInit(EventsDialogType eventsDialogType, bool isStartSession
     ClearProgress();
   });
 
-  analytics::WeeklyEventDialogOpenReportEvent::Send(
+  WeeklyEventDialogOpenReportEvent::Send(
       {.eventId = item ? item->EventId : "",
        .isGoalReached = state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish(),
        .isAnyAvailableGetGift = state.IsAnyAvailableGetGift()},
@@ -521,7 +521,7 @@ void EventsDialog::GetGift(size_t indexProgressItem, Action callbackFinish) {
   _presentationSeen = false;
   economy::Remuneration().Show(kind, step.GiftsPlace, WhileAlive(this, [this] { FinishPresentation(); }), origin,
                                step.CollectionId);
-  analytics::WeeklyEventGetGiftReportEvent::Send(eventId, static_cast<int>(indexProgressItem));
+  WeeklyEventGetGiftReportEvent::Send(eventId, static_cast<int>(indexProgressItem));
 }
 
 void EventsDialog::FinishPresentation() {

@@ -10,6 +10,7 @@
 #include "engagement/events/weekly_events_state.h"
 #include "meta/kitchen/kitchen_controller.h"
 #include "meta/kitchen/kitchen_hooks.h"
+#include "puzzle/mechanics/board_holders.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "remote/config/remote_values.h"
@@ -44,6 +45,9 @@ Ref<EventsMechanicView>& GameScreenButton() {
 }  // namespace
 
 void RegisterEvents() {
+  puzzle::AddBoardHolder(std::string(EventsLogicMechanic::kBoardHolder), [] {
+    return EventsLogicMechanic::Tracker().TrackEventStateType() != TrackStateEvents::TrackStateType::Pending;
+  });
   dialogs::RegisterStartRule(remote::TypeDialogs::Events, [] { return std::make_unique<EventsDialogHelper>(); });
   dialogs::AddFeatureActivity(dialogs::FeatureActivity::StartWindowInsteadOfTutorial, [] {
     WeeklyEventsState& state = WeeklyEventsState::Instance();

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "analytics/reports/events_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "engagement/events/events_dialog.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_mechanic_view.h"
+#include "engagement/events/events_reports.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
-#include "engagement/visitors/retention_logic_mechanic.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -32,6 +31,7 @@
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/levels/level_description.h"
 #include "puzzle/mechanics/base_mechanic_view.h"
+#include "puzzle/mechanics/board_holders.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
 #include "remote/config/remote_configs_manager.h"
@@ -263,11 +263,11 @@ void EventsLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::BaseMechanic
     frame::Services().VfxManager().Play(presentation::VfxType::Coins, coins, view.GetNode().WorldPosition(),
                                         presentation::FlySettingType::Mechanic);
     view.ReturnInPool(true);
-    analytics::WeeklyEventGetExtraCoinsReportEvent::Send(eventId);
+    WeeklyEventGetExtraCoinsReportEvent::Send(eventId);
   } else {
     FlyToButton(cell, view);
   }
-  analytics::WeeklyEventGetObjectReportEvent::Send(eventId);
+  WeeklyEventGetObjectReportEvent::Send(eventId);
 }
 
 void EventsLogicMechanic::FlyToButton(puzzle::LetterView& /*cell*/, puzzle::BaseMechanicView& view) {
@@ -436,9 +436,8 @@ void TrackStateEvents::Pass() {
     return;
   }
   // No event starts while a visitor has been drawn and is still about.
-  const auto* visitors = frame::Services().Find<RetentionLogicMechanic>();
-  const bool isVisitorAbout = visitors && visitors->IsActivityRetentionMechanic();
-  if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() && !isVisitorAbout &&
+  if (IsNotBlock() && IsNotOpenedDialog() && IsGameScreen() &&
+      !puzzle::IsBoardHeldByOther(EventsLogicMechanic::kBoardHolder) &&
       frame::Prefs::Instance().CurrentLevel() >= kAllEventsGlobalParams.Data()->MinLevel) {
     const auto document = kWeeklyEvents.Data();
     const WeeklyEventsSchedule::Run run =

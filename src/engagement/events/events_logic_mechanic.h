@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +57,9 @@ class TrackStateEvents {
 // letter opens: it flies to the event's button, or, past the goal, pays coins.
 class EventsLogicMechanic : public puzzle::BaseMechanicWithPool {
  public:
+  // The name under which a running event holds the board.
+  static constexpr std::string_view kBoardHolder = "weekly_events";
+
   // Found items fly over everything in `flightLayer`, to `button`.
   EventsLogicMechanic(EventsMechanicView& button, Node& flightLayer);
 

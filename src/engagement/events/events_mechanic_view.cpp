@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "analytics/reports/events_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_logic_mechanic.h"
+#include "engagement/events/events_reports.h"
 #include "engagement/events/weekly_events_state.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
@@ -171,7 +171,7 @@ void EventsMechanicView::OnClick() {
   _onClickAction.Raise();
   const WeeklyEventsListItem* item = State().WeeklyEventsListItem();
   EventsLogicMechanic::Tracker().ShowEventsDialog({});
-  analytics::WeeklyEventButtonClickReportEvent::Send(_nameReportEventOnClick, item ? item->EventId : "");
+  WeeklyEventButtonClickReportEvent::Send(_nameReportEventOnClick, item ? item->EventId : "");
 }
 
 Vec2 EventsMechanicView::IconWorldPosition() const { return iconNode->WorldRect().Center(); }

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engagement/board_cells.h"
+#include "engagement/country_pictures/board_cells.h"
 #include "engine/util/date_time.h"
 
 namespace morvane {

@@ -1,7 +1,7 @@
 #include "engagement/events/weekly_events_state.h"
 
-#include "analytics/reports/events_reports.h"
 #include "engagement/events/events_documents.h"
+#include "engagement/events/events_reports.h"
 #include "engagement/events/events_rules.h"
 #include "engine/core/log.h"
 #include "engine/util/clock.h"
@@ -152,7 +152,7 @@ bool WeeklyEventsState::UpdateState(const std::string& nameEvent, DateTime finis
                                     const MvWeeklyEventsData& data, DateTime now) {
   const engagement::WeeklyEventsListItem* candidate = data.Find(nameEvent);
   const bool ready = candidate && EventsSpriteCache::IsLoadedSprites(*candidate);
-  if (!nameEvent.empty()) analytics::WeeklyEventStartAttemptReportEvent::Send(nameEvent, ready);
+  if (!nameEvent.empty()) WeeklyEventStartAttemptReportEvent::Send(nameEvent, ready);
   if (!ready) return false;
   if (const engagement::WeeklyEventsListItem* stored = WeeklyEventsListItem()) {
     if (!candidate->EventRepeatable && candidate->EventId == stored->EventId) return false;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "analytics/reports/collection_reports.h"
 #include "analytics/reports/user_properties.h"
 #include "engagement/country_pictures/country_decoration_data.h"
+#include "engagement/postcards/collection_reports.h"
 #include "engine/util/strings.h"
 #include "frame/downloads/picture_files.h"
 #include "frame/storage/game_settings.h"
@@ -20,6 +20,11 @@ namespace morvane::engagement::postcards {
 
 const remote::FeatureDocument<MvCollectionsData> kCollections("MvCollections");
 
+frame::ValueData<int>& CollectionPicturesAmount() {
+  static frame::ValueData<int> amount{"ldb_collection_pictures_amount"};
+  return amount;
+}
+
 namespace {
 
 using frame::Storage;
@@ -27,9 +32,7 @@ using frame::Storage;
 constexpr std::string_view kCityFinal = "city_final_dialog";
 constexpr std::string_view kNewSkillStatus = "new_skill_status";
 
-frame::ValueData<int>& PicturesAmount() {
-  return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount;
-}
+frame::ValueData<int>& PicturesAmount() { return CollectionPicturesAmount(); }
 
 // The next piece of a picture already begun goes before the first piece of a new one; 0 when neither does.
 int StartedFirst(const PartElement& p, const PartElement& q) {
@@ -66,13 +69,13 @@ void PartElement::SetOpened(bool value) {
   Collection& collection = package.GetCollection();
   collection.SetIndexForSort(package);
   if (wasOpened) return;
-  analytics::CollectionGetPuzzleReportEvent::Send(collection.Id(), package.Id(), _index, package.IsAllOpened());
+  CollectionGetPuzzleReportEvent::Send(collection.Id(), package.Id(), _index, package.IsAllOpened());
   OpenedEvent().Raise();
   if (!IsLastElement()) return;
   const int amount = frame::AddWithoutOverflow(std::max(PicturesAmount().Value(), 0), 1);
   PicturesAmount().SetValue(amount);
   analytics::CollectionPicturesUserProperty::Send(amount);
-  analytics::CollectionPictureCompleteReportEvent::Send(amount, collection.Id());
+  CollectionPictureCompleteReportEvent::Send(amount, collection.Id());
 }
 
 // Pictures.
@@ -279,7 +282,7 @@ void Collections::SetDynamicLinkCollection(const Json& node) {
       if (n >= 1 && n <= 16) SetOpened(*pieces[n - 1], true);
     }
   }
-  analytics::ChangeCollectionReportEvent::Send(collection->Id(), collection->ToString());
+  ChangeCollectionReportEvent::Send(collection->Id(), collection->ToString());
 }
 
 void Collections::OpenAllAvailableCollections() {

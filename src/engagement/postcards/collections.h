@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "frame/storage/locale_data_base.h"
 #include "remote/config/feature_document.h"
 
 // The postcard collections as the player owns them: collections of packages of four pictures, each cut into four
@@ -21,6 +22,9 @@
 namespace morvane::engagement::postcards {
 
 extern const remote::FeatureDocument<MvCollectionsData> kCollections;
+
+// The pictures that the player has finished, under the key that saved files already hold.
+frame::ValueData<int>& CollectionPicturesAmount();
 
 // A piece held by a gift that is being shown.
 enum class UsePartElementType { Free, BusyWithoutLock, BusyLock };

@@ -1,8 +1,8 @@
 #include "engagement/postcards/postcard_view.h"
 
-#include "analytics/reports/collection_reports.h"
 #include "economy/remuneration/remuneration_view.h"
 #include "engagement/country_pictures/country_decoration_data.h"
+#include "engagement/postcards/collection_reports.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_cache.h"
 #include "engagement/postcards/postcards_logic_mechanic.h"
@@ -168,7 +168,7 @@ void PostcardView::Show(Action finishCallback, std::vector<Ref<economy::remunera
     }
     SetInfoText(*_element);
     AudioManager::Play(SoundType::SfxPuzzleComplete);
-    analytics::CollectionPicDescriptionReportEvent::Send();
+    CollectionPicDescriptionReportEvent::Send();
     info->SetActive(true);
     _sequence = FinishedLook();
   });
@@ -282,7 +282,7 @@ void PostcardView::Show(Element& element, std::shared_ptr<CollectionsModel> mode
         _isProcessing = false;
         SetButtons(true);
       });
-  if (finished) analytics::CollectionPicDescriptionReportEvent::Send();
+  if (finished) CollectionPicDescriptionReportEvent::Send();
 }
 
 void PostcardView::Close() {
@@ -317,12 +317,12 @@ void PostcardView::ShareOnClick() {
                   .keyInfoTitle = _element->KeyInfoTitle(),
                   .keyInfoBody = _element->KeyInfoBody()});
   }
-  analytics::CollectionShareClickReportEvent::Send();
+  CollectionShareClickReportEvent::Send();
 }
 
 void PostcardView::BookOnClick() {
   frame::Services().InfoHeader().Show(presentation::InfoHeader::InfoType::InfoCollections, "Collections");
-  analytics::CollectionPicDescriptionClickBookReportEvent::Send();
+  CollectionPicDescriptionClickBookReportEvent::Send();
 }
 
 }  // namespace morvane::engagement::postcards

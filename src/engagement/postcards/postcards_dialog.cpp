@@ -1,9 +1,9 @@
 #include "engagement/postcards/postcards_dialog.h"
 
-#include "analytics/reports/collection_reports.h"
 #include "analytics/reports/resource_type.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_dialog.h"
+#include "engagement/postcards/collection_reports.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcard_view.h"
 #include "engine/core/log.h"
@@ -287,7 +287,7 @@ void ButtonsPostCardsView::TakeOnClick() {
   frame::GameSettings::Instance().LocaleData.CoinsData.ChangeValue(
       isAd ? analytics::ResourceType::CollectionDailyAdReward : analytics::ResourceType::CollectionDailyUsualReward,
       amount);
-  analytics::CollectionDailyRewardReportEvent::Send(amount, isAd);
+  CollectionDailyRewardReportEvent::Send(amount, isAd);
   if (_dialog) {
     _dialog->ChangeLayoutCurrencyView(true);
     frame::Services().VfxManager().Play(presentation::VfxType::Coins, amount, _dialog->Panel().WorldPosition(),
@@ -350,7 +350,7 @@ void PostcardsDialog::PreShow(bool /*omitDialogue*/) {
 }
 
 void PostcardsDialog::Show() {
-  analytics::CollectionBookOpenReportEvent::Send();
+  CollectionBookOpenReportEvent::Send();
   AudioManager::Play(SoundType::PopUpCollectionBookOpen);
   Dialog::Show();
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analytics/reports/collection_reports.h"
 #include "economy/boxes/apply_values_helper.h"
+#include "engagement/postcards/collection_reports.h"
 #include "engagement/postcards/collections.h"
 #include "remote/config/remote_configs_manager.h"
 #include "remote/documents/gift_documents.h"
@@ -28,7 +28,7 @@ void Mark(GiftPieces& gift, UsePartElementType use) {
     if (std::ranges::find(changed, collection) == changed.end()) changed.push_back(collection);
   }
   for (const Collection* collection : changed) {
-    analytics::ChangeCollectionReportEvent::Send(collection->Id(), collection->ToString());
+    ChangeCollectionReportEvent::Send(collection->Id(), collection->ToString());
   }
 }
 

@@ -1,7 +1,7 @@
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "frame/storage/easy_start_mechanic_data.h"
 #include "frame/timers/timer_text_view.h"
 #include "mechanics/board/board_access.h"
 #include "presentation/audio/audio_manager.h"
@@ -31,7 +31,7 @@ void EasyStartMechanicsBoardView::OnCreate() {
   GetNode().SetX(hidePositionX);
 }
 
-void EasyStartMechanicsBoardView::ReInitView(frame::AvailableTrainsData& trains) {
+void EasyStartMechanicsBoardView::ReInitView(AvailableTrainsData& trains) {
   trains.UpdateTimerEvent.Unsubscribe(this);
   trains.ChangeAmountEvent.Unsubscribe(this);
   infinityIconRectTransform->SetPosition(kInfinityPlace);

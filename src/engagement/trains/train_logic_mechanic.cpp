@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "analytics/reports/resource_type.h"
-#include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/banner_helper.h"
 #include "economy/ads/type_placement.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
+#include "engagement/trains/train_reports.h"
+#include "engagement/trains/train_stored.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/enums.h"
@@ -49,7 +51,7 @@ constexpr float kVerticalRotation = -90;
 constexpr Vec2 kTrainOffsetAcross{0, 6};
 constexpr Vec2 kTrainOffsetDown{6, 0};
 
-frame::AvailableTrainsData& Trains() { return frame::GameSettings::Instance().LocaleData.AvailableTrainsData; }
+AvailableTrainsData& Trains() { return AvailableTrains(); }
 
 bool IsDailyLevel() {
   auto* game = frame::Services().Find<puzzle::GameController>();
@@ -96,7 +98,7 @@ void TrainLogicMechanic::RefreshParams() {
 }
 
 bool TrainLogicMechanic::IsUnlimited() const {
-  const frame::AvailableTrainsData& trains = Trains();
+  const AvailableTrainsData& trains = Trains();
   return trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic();
 }
 
@@ -130,7 +132,7 @@ bool TrainLogicMechanic::UnavailableCurrentLevel() const {
 }
 
 void TrainLogicMechanic::ShowTutorialIfNeed() {
-  frame::ValueData<bool>& tutorialFlag = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial;
+  frame::ValueData<bool>& tutorialFlag = engagement::TrainTutorial();
   const bool first = tutorialFlag.Value();
   const train_rules::Run run =
       train_rules::SizeRun(first, IsUnlimited(), Trains().Amount(), _params.FreeTrainsAmount, _params.MaxTrainsPerLevel,
@@ -163,13 +165,13 @@ void TrainLogicMechanic::ShowTutorialIfNeed() {
     const auto finish = WhileAlive(this, [this, trains] {
       if (TrainMechanicTutorial* shown = _tutorial.Get()) shown->HideAndDestroy();
       _tutorial = {};
-      analytics::TrainsMechanicTutorialReportEvent::Send(false, IsDailyLevel());
+      TrainsMechanicTutorialReportEvent::Send(false, IsDailyLevel());
       Use(trains);
     });
     tap.Click.Subscribe(this, [&tutorial] { tutorial.OnClick(); });
     Spawn(&tutorial, tutorial.Show({boardView->GetNode()}, finish));
-    analytics::TrainsMechanicTutorialReportEvent::Send(true, IsDailyLevel());
-    frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.SetValue(false);
+    TrainsMechanicTutorialReportEvent::Send(true, IsDailyLevel());
+    engagement::TrainTutorial().SetValue(false);
   });
 }
 
@@ -205,7 +207,7 @@ void TrainLogicMechanic::Use(int trains) {
     if (_ran > 0) AudioManager::Play(SoundType::SfxGpTrainFinish);
   });
   sequence.InsertCallback(length, [this] {
-    analytics::TrainMechanicActivateReportEvent::Send(_ran, Trains().GetAvailableMinutesAtMoment(), IsDailyLevel());
+    TrainMechanicActivateReportEvent::Send(_ran, Trains().GetAvailableMinutesAtMoment(), IsDailyLevel());
   });
 }
 

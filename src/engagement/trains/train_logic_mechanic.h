@@ -14,16 +14,14 @@ class Image;
 class Label;
 }  // namespace morvane
 
-namespace morvane::frame {
-struct AvailableTrainsData;
-}
-
 namespace morvane::engagement {
+
+struct AvailableTrainsData;
 
 // The board that slides in from the side of the cloth as trains run: the trains left, or unlimited ones.
 class EasyStartMechanicsBoardView : public Component {
  public:
-  void ReInitView(frame::AvailableTrainsData& trains);
+  void ReInitView(AvailableTrainsData& trains);
   Tween Show();
   Tween Hide();
   void OpenLevel();

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "analytics/core/analytics_manager.h"
 #include "economy/boxes/feature_goods.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/gifts/gift.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
+#include "engagement/trains/train_reports.h"
 #include "engagement/trains/train_settings_data.h"
+#include "engagement/trains/train_stored.h"
 #include "engine/io/json.h"
 #include "frame/registry/manager_singletons.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/prefs.h"
+#include "frame/timers/timer_text_view.h"
 #include "mechanics/board/board_access.h"
 #include "mechanics/board/start_session_open_letters_mechanic.h"
 #include "presentation/vfx/vfx_manager.h"
@@ -26,7 +31,7 @@ namespace {
 constexpr float kTrainShareOfHint = 0.4f;
 constexpr int64_t kSecondsPerMinute = 60;
 
-frame::AvailableTrainsData& Trains() { return frame::GameSettings::Instance().LocaleData.AvailableTrainsData; }
+AvailableTrainsData& Trains() { return AvailableTrains(); }
 const MvTrainSettingsData& Settings() { return *kTrainSettings.Data(); }
 
 void RefreshCounters() {
@@ -49,10 +54,9 @@ void RegisterGood() {
        // While trains are unlimited, their counter shows the time left of that.
        .counterText =
            [] {
-             const frame::AvailableTrainsData& trains = Trains();
+             const AvailableTrainsData& trains = Trains();
              if (!trains.IsActiveInfinity() && !trains.IsActiveRetentionMechanic()) return std::string();
-             return frame::EasyStartMechanicData::GetConvertedTime(trains.GetAvailableMinutesAtMoment() *
-                                                                   kSecondsPerMinute);
+             return frame::LargestUnitTime(trains.GetAvailableMinutesAtMoment() * kSecondsPerMinute);
            }});
   economy::SetGiftValueMet(economy::GiftValueType::Train,
                            [] { return frame::Prefs::Instance().CurrentLevel() >= Settings().FreeTrainsStartLevel; });
@@ -79,11 +83,10 @@ void RegisterCloudAndLinks() {
 // The trains run at the start of a level with nothing open: a player who owns some, or whose first free ones are
 // due with their tutorial, keeps that level for them.
 bool TakesLevel() {
-  const frame::AvailableTrainsData& trains = Trains();
+  const AvailableTrainsData& trains = Trains();
   if (trains.Amount() > 0 || trains.IsActiveInfinity() || trains.IsActiveRetentionMechanic()) return true;
   const MvTrainSettingsData& params = Settings();
-  const bool freeTrainsDue = frame::GameSettings::Instance().LocaleDataBase.TrainTutorial.Value() &&
-                             params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
+  const bool freeTrainsDue = TrainTutorial().Value() && params.MaxTrainsPerLevel > 0 && params.FreeTrainsAmount > 0 &&
                              frame::Prefs::Instance().CurrentLevel() + 1 >= params.FreeTrainsStartLevel;
   return freeTrainsDue && std::ranges::none_of(mechanics::Grid().LetterViews(), &puzzle::Cell::IsSuccessLetter);
 }
@@ -91,6 +94,7 @@ bool TakesLevel() {
 }  // namespace
 
 void RegisterTrains() {
+  analytics::AnalyticsManager::UserProfileSteps().push_back(TrainsUserProperty::Send);
   RegisterGood();
   RegisterCloudAndLinks();
   mechanics::StartSessionOpenLettersMechanic::AddGiveWay(TakesLevel);

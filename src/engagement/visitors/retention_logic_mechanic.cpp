@@ -1,11 +1,11 @@
 #include "engagement/visitors/retention_logic_mechanic.h"
 
-#include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
-#include "engagement/events/events_logic_mechanic.h"
+#include "engagement/trains/easy_start_mechanic_data.h"
 #include "engagement/trains/train_logic_mechanic.h"
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
+#include "engagement/visitors/visitors_reports.h"
 #include "engine/task/waits.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -22,6 +22,7 @@
 #include "puzzle/grid/salver_words.h"
 #include "puzzle/levels/level_description.h"
 #include "puzzle/mechanics/animation_skeleton_view.h"
+#include "puzzle/mechanics/board_holders.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/state/game_state_process.h"
 #include "puzzle/state/level_state.h"
@@ -64,7 +65,7 @@ std::string RetentionLogicMechanic::InfoOf(const puzzle::Cell& cell) {
 }
 
 Task<> RetentionLogicMechanic::AwakeCall(frame::BreakerHelper& breaker) {
-  analytics::RetentionMechanicFailRepeatNumberReportEvent::Send();
+  RetentionMechanicFailRepeatNumberReportEvent::Send();
   _isFirstLoading = frame::Services().ApplicationController().FirstLoading();
   const auto document = kIncreaseSessionMechList.Data();
   const int64_t delay = _isFirstLoading ? document->FirstSessionParamsValue().FirstSessionActivateTimeSec
@@ -85,11 +86,11 @@ Task<> RetentionLogicMechanic::DelayActivateMechanic(float delayActivate) {
   // board to itself, so the visitor waits until its watch is idle.
   co_await Until([] {
     return IsVisitorsLevel() && PlayActive() && !dialogs::Host().ActivityDialog() &&
-           EventsLogicMechanic::Tracker().TrackEventStateType() == TrackStateEvents::TrackStateType::Pending;
+           !puzzle::IsBoardHeldByOther(RetentionLogicMechanic::kBoardHolder);
   });
   self->_isActivationPending = false;
   const auto document = kIncreaseSessionMechList.Data();
-  const frame::AvailableTrainsData& trains = frame::GameSettings::Instance().LocaleData.AvailableTrainsData;
+  const AvailableTrainsData& trains = AvailableTrains();
   const RetentionMechanic* drawn = visitor_rules::DrawVisitor(
       document->RetentionMechanics().Entries(), trains.IsActiveInfinity() || trains.Amount() > 0, Random::Shared());
   if (!drawn || !visitor_rules::Find(drawn->Name)) co_return;
@@ -130,7 +131,7 @@ void RetentionLogicMechanic::FirstStepFly() {
   cell.ReInitMechanicView(false);
   cell.GetNode().BringToFront();
   mechanics::Level().Save();
-  analytics::RetentionMechanicShowReportEvent::Send(visitor.mechanic, "show");
+  RetentionMechanicShowReportEvent::Send(visitor.mechanic, "show");
 
   puzzle::BaseMechanicView* view = cell.BaseMechanicView.Get();
   BugMechanic* bug = BugOf(visitor.mechanic);
@@ -189,7 +190,7 @@ void RetentionLogicMechanic::FlyBaseMechanicView(puzzle::BaseMechanicView& view,
   if (!bug) return;
   _baseMechanicView = view;
   bug->Use(view, *_retentionMechanicView, WhileAlive(this, [this, callback] { Arrive(callback); }));
-  analytics::RetentionMechanicActivateReportEvent::Send(mechanic);
+  RetentionMechanicActivateReportEvent::Send(mechanic);
   frame::Prefs::Instance().SetRetentionMechanicFailRepeatNumber(0);
 }
 
@@ -203,7 +204,7 @@ void RetentionLogicMechanic::Arrive(Action callback) {
         visitor_rules::CountdownSeconds(_retentionMechanic->TrainUnlimitMin, _isFirstLoading,
                                         document->FirstSessionParamsValue().FirstSessionMechanicDurationTimeSec,
                                         document->SessionIncreaseTimeSecValue());
-    frame::GameSettings::Instance().LocaleData.AvailableTrainsData.ActivateRetentionMechanic(seconds);
+    AvailableTrains().ActivateRetentionMechanic(seconds);
   }
   _isFirstLoading = false;
   Call(callback);
@@ -267,7 +268,7 @@ void RetentionLogicMechanic::FlyAway(Action callback, Mechanic mechanic) {
   }
   const Ref<puzzle::BaseMechanicView> ref = *view;
   if (mechanic == Mechanic::Train) {
-    frame::GameSettings::Instance().LocaleData.AvailableTrainsData.DisableRetentionMechanic();
+    AvailableTrains().DisableRetentionMechanic();
     _retentionMechanic = nullptr;
     view->GetNode().SetParent(bug->FlightLayer(), Keep::WorldPlace);
     tween::Fade(view->GetNode(), 0, kHideSeconds).OnComplete(this, [ref] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <optional>
 #include <string>
 
@@ -17,6 +19,9 @@ class RetentionMechanicView;
 // onto a free cell; opening that cell sends it to its side button, which keeps it until its countdowns are over.
 class RetentionLogicMechanic : public puzzle::BaseMechanic {
  public:
+  // The name under which a visitor that is about holds the board.
+  static constexpr std::string_view kBoardHolder = "visitors";
+
   // The visitors come in from `startRight` or `startLeft`, over everything in `flightLayer`.
   RetentionLogicMechanic(RetentionMechanicView& button, Node& startRight, Node& startLeft);
 

@@ -1,7 +1,6 @@
 #include "engagement/visitors/retention_mechanic_view.h"
 
 #include "analytics/reports/resource_type.h"
-#include "analytics/reports/visitors_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorial_type.h"
 #include "economy/gifts/gifts_place.h"
@@ -10,6 +9,7 @@
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_documents.h"
 #include "engagement/visitors/retention_logic_mechanic.h"
+#include "engagement/visitors/visitors_reports.h"
 #include "engine/gfx/image.h"
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
@@ -129,7 +129,7 @@ Task<> RetentionMechanicView::RunTimer(int generation) {
       if (auto* ladyBug = frame::Services().Find<LadyBugLogicMechanic>()) ladyBug->Run(self->_leftSeconds >= 0);
     }
     if (self->_leftSeconds < 0) {
-      analytics::RetentionMechanicReadyForUse::Send(mechanic);
+      RetentionMechanicReadyForUse::Send(mechanic);
       self->FinishTimer();
       co_return;
     }
@@ -216,7 +216,7 @@ void RetentionMechanicView::OnClick() {
   const Mechanic mechanic = _setting->mechanic;
   if (mechanic == Mechanic::Butterfly) {
     _isPunch = false;
-    analytics::RetentionMechanicOpenReportEvent::Send(mechanic, 1);
+    RetentionMechanicOpenReportEvent::Send(mechanic, 1);
     economy::RemunerationManager& remuneration = economy::Remuneration();
     remuneration.ApplyGift(economy::GiftsPlace::Butterfly, analytics::ResourceType::ButterflyGift);
     CallbackOnClick();
@@ -241,7 +241,7 @@ void RetentionMechanicView::OnClick() {
     auto& prefs = frame::Prefs::Instance();
     const int opened = prefs.RetentionMechanicFailRepeatNumber() + 1;
     prefs.SetRetentionMechanicFailRepeatNumber(opened);
-    analytics::RetentionMechanicOpenReportEvent::Send(mechanic, opened);
+    RetentionMechanicOpenReportEvent::Send(mechanic, opened);
     SetClickable(false);
     lightCanvasGroup->SetActive(false);
     frame::Services().Get<GoldenButterflyLogicMechanic>().Use(WhileAlive(this,

@@ -4,6 +4,8 @@
 #include "engagement/visitors/bug_mechanic.h"
 #include "engagement/visitors/retention_logic_mechanic.h"
 #include "engagement/visitors/retention_mechanic_view.h"
+#include "frame/registry/manager_singletons.h"
+#include "puzzle/mechanics/board_holders.h"
 #include "puzzle/mechanics/mechanics_manager.h"
 #include "puzzle/screen/game_screen.h"
 #include "ui/box.h"
@@ -15,6 +17,13 @@ constexpr Vec2 kButtonSize{80, 80};
 constexpr Vec2 kBoardSize{190, 76};
 
 }  // namespace
+
+void RegisterVisitors() {
+  puzzle::AddBoardHolder(std::string(RetentionLogicMechanic::kBoardHolder), [] {
+    const auto* visitors = frame::Services().Find<RetentionLogicMechanic>();
+    return visitors && visitors->IsActivityRetentionMechanic();
+  });
+}
 
 void AddVisitorsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   using puzzle::Mechanic;

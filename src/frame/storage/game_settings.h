@@ -3,7 +3,6 @@
 #include "frame/registry/singleton.h"
 #include "frame/storage/coins_data.h"
 #include "frame/storage/counters.h"
-#include "frame/storage/easy_start_mechanic_data.h"
 #include "frame/storage/gratuity_data.h"
 #include "frame/storage/locale_data_base.h"
 #include "frame/storage/skill_points_data.h"
@@ -26,7 +25,6 @@ struct LocaleData {
   frame::SkillPointsData SkillPointsData;
   frame::AvailableFreeSpinsData AvailableFreeSpinsData;
   frame::AvailableAdsSpinsData AvailableAdsSpinsData;
-  frame::AvailableTrainsData AvailableTrainsData;
 };
 
 // The way to the counters and the settings: `GameSettings::Instance().LocaleData.CoinsData.Amount()`.
@@ -37,7 +35,7 @@ class GameSettings : public Singleton<GameSettings> {
 
  private:
   friend Singleton;
-  GameSettings() { LocaleData.AvailableTrainsData.PlayTimer(); }
+  GameSettings() = default;
 };
 
 }  // namespace morvane::frame

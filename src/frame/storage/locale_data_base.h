@@ -36,7 +36,8 @@ class ValueData {
   T _defaultValue;
 };
 
-// The features' settings, with their keys and defaults. The keys are the saved format and stay as they are.
+// The game's settings, with their keys and defaults; a feature keeps its own in its folder. The keys are the saved
+// format and stay as they are.
 struct LocaleDataBase {
   // Reports that are sent once.
   ValueData<bool> SevenPassedLevels{"ldb_seven_passed_levels"};
@@ -67,25 +68,9 @@ struct LocaleDataBase {
   ValueData<int64_t> DateTimeLastShowGamersGrandTourLevels{"ldb_date_time_last_show_gamers_grand_tour_levels"};
   ValueData<bool> IsActivateGeneratePlayersGrandTourLevels{"is_activate_generate_players_grand_tour_Levels"};
 
-  // The piggy bank.
-  ValueData<std::string> PiggyBankProgressElement{"ldb_piggy_bank_progress_element"};
-  ValueData<int> LastPiggyBankCoins{"PiggyBankData"};
-  ValueData<int> CurrentPiggyBankCoins{"ldb_current_piggy_bank_coins"};
-  ValueData<DateTime> RefreshTimePiggyBank{"ldb_refresh_time_piggy_bank"};
-  ValueData<bool> PiggyBankActivityTimer{"ldb_piggy_bank_activity_timer"};
-  ValueData<int> PiggyBankMechanicActivationVia{"ldb_piggy_bank_mechanic_activation_via", -1};
-  ValueData<bool> PiggyBankActivity{"ldb_piggy_bank_activity"};
-  ValueData<int> PiggyBankHideGratuityLvl{"ldb_piggy_bank_hide_gratuity_lvl", -1};
-  ValueData<bool> PiggyBankFinalTutorial{"ldb_piggy_bank_final_tutorial", true};
-
-  // Gifts, notifications, decorations and the rest.
+  // Gifts, notifications and the rest.
   ValueData<std::string> LocaleNotifications{"ldb_locale_notifications"};
   ValueData<bool> ReceivedWelcomeGift{"ldb_received_welcome_gift"};
-  ValueData<int> DecorationWordInterval{"ldb_decoration_word_interval"};
-  ValueData<int> DecorationElementIndexActivate{"ldb_decoration_element_index_activate"};
-  ValueData<int> CollectionPicturesAmount{"ldb_collection_pictures_amount"};
-  ValueData<bool> TrainTutorial{"ldb_train_tutorial", true};
-  ValueData<int> LastLevelWelcomeScreen{"ldb_last_level_welcome_screen"};
 
   // The test panel's switches.
   ValueData<bool> TestLevelCustomizationElementsVisibility{"ldb_test_level_customization_elements_visibility", true};

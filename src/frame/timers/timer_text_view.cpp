@@ -20,6 +20,14 @@ std::string WithUnits(std::string_view key, int64_t larger, int64_t smaller) {
 
 }  // namespace
 
+std::string LargestUnitTime(int64_t seconds) {
+  const auto in = [&](std::string_view key, int64_t unit) {
+    return strings::Format(Localized::Instance().GetLanguageText(key), std::max<int64_t>(0, seconds) / unit);
+  };
+  if (seconds >= kSecondsInHour) return in("timer_hour", kSecondsInHour);
+  return seconds >= kSecondsInMinute ? in("timer_minutes", kSecondsInMinute) : in("timer_seconds", 1);
+}
+
 std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewType type, Days shownDays) {
   const int64_t total = std::max<int64_t>(0, seconds);
   const int64_t days = total / kSecondsInDay;

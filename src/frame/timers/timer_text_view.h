@@ -11,6 +11,9 @@ class Label;
 
 namespace morvane::frame {
 
+// In the largest whole unit that fits: "2 h", "59 min".
+std::string LargestUnitTime(int64_t seconds);
+
 // Shows the seconds left of a countdown in the Label of its own node.
 class TimerTextView : public Component {
  public:

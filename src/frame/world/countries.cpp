@@ -118,8 +118,12 @@ void Countries::UpdateLevels(bool updateLocalLevelActivity) {
   ReportPassedCountries(finishedCountries);
   if (!updateLocalLevelActivity) return;
   Prefs::Instance().SetAdwardsLastId(finishedCountries - 1);
-  const int levelInCruise = std::max(-1, level - kGameLevelCount);
-  GameSettings::Instance().LocaleDataBase.LastLevelWelcomeScreen.SetValue(levelInCruise - 1);
+  for (const auto& replaced : LevelsReplaced()) replaced(level);
+}
+
+std::vector<std::function<void(int level)>>& Countries::LevelsReplaced() {
+  static std::vector<std::function<void(int level)>> listeners;
+  return listeners;
 }
 
 int Countries::GetIndexGrandCruise(int level) const {

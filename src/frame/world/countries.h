@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "frame/registry/singleton.h"
@@ -41,6 +42,9 @@ class Countries : public Singleton<Countries> {
   // Works every town out anew from the global level. Pass true when that was replaced from outside: the towns' levels
   // in progress and their places for playing again are then dropped.
   void UpdateLevels(bool updateLocalLevelActivity);
+  // What the features drop when the global level was replaced from outside; each hears the level reached. Filled at
+  // start-up.
+  static std::vector<std::function<void(int level)>>& LevelsReplaced();
 
   // The index in Towns() of the town where the grand cruise stands at this level, or at the current one.
   int GetIndexGrandCruise(int level) const;

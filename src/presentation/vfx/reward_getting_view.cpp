@@ -8,7 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
 #include "frame/pools/pool_manager.h"
-#include "frame/storage/easy_start_mechanic_data.h"
+#include "frame/timers/timer_text_view.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/vfx_manager.h"
 #include "ui/theme.h"
@@ -40,9 +40,8 @@ Sprite IconOf(VfxType type, int amount) {
 
 std::string AmountOf(const RewardGettingData& data) {
   if (data.amount <= 0) return fmt::to_string(data.amount);
-  const std::string amount = data.amountIsTime
-                                 ? frame::EasyStartMechanicData::GetConvertedTime(int64_t{data.amount} * 60)
-                                 : fmt::to_string(data.amount);
+  const std::string amount =
+      data.amountIsTime ? frame::LargestUnitTime(int64_t{data.amount} * 60) : fmt::to_string(data.amount);
   return "+" + amount;
 }
 

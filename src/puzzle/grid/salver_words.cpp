@@ -43,7 +43,7 @@ bool IsOpen(const LetterView* cell) { return cell->IsSuccessLetter; }
 void ChapterStart(const LevelState& levelState) {
   const frame::Town& town = *levelState.CurrentTownGame;
   if (levelState.IsDailyLevel() || !town.CurrentCountry().IsFirstTown(town) || !town.IsFirstLevel()) return;
-  frame::GameSettings::Instance().LocaleDataBase.DecorationElementIndexActivate.SetValue(0);
+  for (const Action& step : SalverWords::ChapterStarts()) step();
   analytics::ChapterStartReportEvent::Send(town);
 }
 
@@ -72,6 +72,11 @@ void SalverWords::ReInit(bool isFirstLoad) {
   Mechanics().GetMechanic<ComboLogicMechanic>().ReInit();
   levelState.Save();
   _isActivityGame = true;
+}
+
+std::vector<Action>& SalverWords::ChapterStarts() {
+  static std::vector<Action> steps;
+  return steps;
 }
 
 std::vector<Cell> SalverWords::RestoreState(LevelState& levelState) const {

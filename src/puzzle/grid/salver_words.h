@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/action.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "puzzle/grid/letter_view.h"
@@ -19,6 +20,10 @@ class TablePanels;
 // and decides when the level is won. Words are named by their index among the level's words.
 class SalverWords : public Component {
  public:
+  // What the features do as a country's first level begins on an empty board, before it is reported. Filled at
+  // start-up.
+  static std::vector<Action>& ChapterStarts();
+
   // Which word a text spells, or -1; and whether that word still has a cell to open.
   struct Match {
     int indexWord = -1;

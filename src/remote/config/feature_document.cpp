@@ -17,11 +17,24 @@ std::vector<FeatureDocumentEntry>& Entries() {
 const std::vector<FeatureDocumentEntry>& FeatureDocumentEntries() { return Entries(); }
 
 size_t RegisterFeatureDocument(std::string key, JsonShellRemoteConfig::Factory makeDocument) {
-  Entries().push_back({std::move(key), makeDocument});
+  Entries().push_back({std::move(key), [makeDocument](const std::string& name) -> std::unique_ptr<ShellRemoteConfig> {
+                         auto shell = std::make_unique<DataShellRemoteConfig<BaseDataRemoteConfig>>();
+                         shell->Define(name, makeDocument);
+                         return shell;
+                       }});
   return Entries().size() - 1;
 }
 
-DataShellRemoteConfig<BaseDataRemoteConfig>& FeatureShell(const RemoteValues* values, size_t index) {
+size_t RegisterFeatureSwitch(std::string key, bool defaultValue) {
+  Entries().push_back({std::move(key), [defaultValue](const std::string& name) -> std::unique_ptr<ShellRemoteConfig> {
+                         auto shell = std::make_unique<BoolShellRemoteConfig>();
+                         shell->Define(name, defaultValue);
+                         return shell;
+                       }});
+  return Entries().size() - 1;
+}
+
+ShellRemoteConfig& FeatureShell(const RemoteValues* values, size_t index) {
   const RemoteValues& in = values ? *values : Config();
   // Only a set of remote values made while the constants are still being made could lack a document.
   if (index >= in.FeatureShells().size()) throw std::logic_error("A feature's document was registered too late.");

@@ -221,12 +221,9 @@ RemoteValues::RemoteValues() {
   add(KEYED(MvChurnPrediction), false);
   add(KEYED(MvSpendPrediction), false);
   add(KEYED(MvAttributionEventsWhitelist));
-  add(KEYED(MvCheatPanel), false);
 
   for (const detail::FeatureDocumentEntry& entry : detail::FeatureDocumentEntries()) {
-    auto& shell = *_features.emplace_back(std::make_unique<DataShellRemoteConfig<BaseDataRemoteConfig>>());
-    shell.Define(entry.key, entry.makeDocument);
-    _shells.push_back(&shell);
+    _shells.push_back(_features.emplace_back(entry.makeShell(entry.key)).get());
   }
 }
 

@@ -16,10 +16,8 @@ class RemoteValues {
 
   // All of them, in the order in which they are parsed and committed.
   const std::vector<ShellRemoteConfig*>& ShellRemoteConfigs() const { return _shells; }
-  // The features' documents, in the order of their registration; they come last in the list above.
-  const std::vector<std::unique_ptr<DataShellRemoteConfig<BaseDataRemoteConfig>>>& FeatureShells() const {
-    return _features;
-  }
+  // The features' documents and switches, in the order of their registration; they come last in the list above.
+  const std::vector<std::unique_ptr<ShellRemoteConfig>>& FeatureShells() const { return _features; }
 
   // Hints.
   IntShellRemoteConfig MvHintCost;
@@ -179,11 +177,10 @@ class RemoteValues {
   BoolShellRemoteConfig MvChurnPrediction;
   BoolShellRemoteConfig MvSpendPrediction;
   DataShellRemoteConfig<class MvAttributionEventsWhitelist> MvAttributionEventsWhitelist;
-  BoolShellRemoteConfig MvCheatPanel;
 
  private:
   std::vector<ShellRemoteConfig*> _shells;
-  std::vector<std::unique_ptr<DataShellRemoteConfig<BaseDataRemoteConfig>>> _features;
+  std::vector<std::unique_ptr<ShellRemoteConfig>> _features;
 };
 
 }  // namespace morvane::remote

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/piggy_bank/piggy_bank_logic_mechanic.h"
+#include "economy/piggy_bank/piggy_bank_stored.h"
 #include "engine/scene/world.h"
 #include "engine/util/clock.h"
 #include "frame/registry/manager_singletons.h"
@@ -40,7 +41,7 @@ class PiggyBankMechanic : public test::FreshStores {
     return mechanic;
   }
 
-  static frame::LocaleDataBase& Stored() { return frame::GameSettings::Instance().LocaleDataBase; }
+  static PiggyBankStored& Stored() { return PiggyBankStored::Instance(); }
   static int Wallet() { return frame::GameSettings::Instance().LocaleData.CoinsData.Amount(); }
   static void Fill(PiggyBankLogicMechanic& piggy) { piggy.AddCoins(300 - piggy.Coins()); }
 

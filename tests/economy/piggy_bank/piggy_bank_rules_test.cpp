@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "analytics/reports/piggy_bank_reports.h"
 #include "economy/boxes/item_products.h"
+#include "economy/piggy_bank/piggy_bank_reports.h"
 #include "economy/piggy_bank/piggy_bank_settings_data.h"
 #include "economy/piggy_bank/piggy_bank_views.h"
 #include "remote/config/shell_remote_config.h"
@@ -184,7 +184,7 @@ TEST(PiggyBankProgress, FillsEvenlyBetweenTheFirstCoinAndTheCapacity) {
 TEST(PiggyBankReports, TheTimeLeftIsSaidInItsLargestWholeUnit) {
   const std::pair<int64_t, std::string> cases[] = {
       {59 * 60 + 30, "59m"}, {40, "40 sec"}, {3 * 3600 + 10 * 60, "3h"}, {3600, "1h"}, {0, "0 sec"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(analytics::OpenPiggyBankReportEvent::LeftTime(seconds), text);
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(OpenPiggyBankReportEvent::LeftTime(seconds), text);
 }
 
 TEST(PiggyBankLooks, BasicShowsAsPinkAndBrilliantAsCrystal) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "analytics/reports/wheel_reports.h"
+#include "economy/wheel/wheel_reports.h"
 
 #include "economy/wheel/choose_random_value.h"
 #include "economy/wheel/daily_bonus_settings.h"

@@ -53,19 +53,6 @@ TEST_F(Counters, TheDaysFirstSpinCostsNoVideoSpin) {
   }
 }
 
-TEST_F(Counters, UnlimitedTrainsAddUpAndRunOut) {
-  AvailableTrainsData& trains = data.AvailableTrainsData;
-  trains.SetFinishTimerDateTime(Clock::Now().AddHours(-5));
-  trains.AddTime(120);
-  trains.AddTime(60);
-  EXPECT_EQ(trains.GetAvailableMinutesAtMoment(), 3);
-  Clock::Advance(TimeSpan::FromSeconds(179));
-  RunFor(0.5f);
-  EXPECT_TRUE(trains.IsActiveInfinity());
-  RunFor(2);
-  EXPECT_FALSE(trains.IsActiveInfinity());
-}
-
 TEST_F(Counters, TheTipGrowsToItsLimitAndStartsOverNextDay) {
   GratuityData& tip = data.GratuityData;
   const auto refresh = [&](std::string firstLevelCoins) {

@@ -1,5 +1,4 @@
 #include "engine/util/clock.h"
-#include "frame/storage/easy_start_mechanic_data.h"
 #include "frame/timers/timer_controller.h"
 #include "frame/timers/timer_text_view.h"
 #include "support/fresh_stores.h"
@@ -79,7 +78,7 @@ TEST_F(Timers, ShowTheirSecondsInEveryLayout) {
     EXPECT_EQ(TimerTextView::TransformSecondsToFormat(seconds, type, TimerTextView::Days::Shown), text) << seconds;
   }
   for (const auto& [seconds, text] : {std::pair(7200, "2h"), {60, "1m"}, {59, "59s"}, {-5, "0s"}}) {
-    EXPECT_EQ(EasyStartMechanicData::GetConvertedTime(seconds), text);
+    EXPECT_EQ(frame::LargestUnitTime(seconds), text);
   }
 }
 

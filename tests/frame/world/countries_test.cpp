@@ -61,10 +61,12 @@ TEST_F(WorldModel, ATownPlayedAgainAndDailyLevelsLeaveTheGlobalLevelAlone) {
 }
 
 TEST_F(WorldModel, ProgressFromOutsideDropsWhatTheTownsHadSaved) {
-  const auto& welcome = GameSettings::Instance().LocaleDataBase.LastLevelWelcomeScreen;
+  std::vector<int> heard;
+  Countries::LevelsReplaced().push_back([&heard](int level) { heard.push_back(level); });
   JumpTo(2010);
   EXPECT_EQ(prefs.AdwardsLastId(), std::ssize(world.CountriesGame()) - 1);
-  EXPECT_EQ(welcome.Value(), 4);
+  // Only a level replaced from outside is told to the features.
+  EXPECT_EQ(heard, std::vector<int>{2010});
 
   second.SetLocalCurrentLevel(3);
   prefs.SetMvLvlBuildVersion(0, 1, 17);
@@ -78,7 +80,8 @@ TEST_F(WorldModel, ProgressFromOutsideDropsWhatTheTownsHadSaved) {
   EXPECT_EQ(prefs.GetLevelState(0, 1, 17), "");
   EXPECT_EQ(prefs.GetMvLvlBuildVersion(0, 1), -1);
   EXPECT_EQ(prefs.AdwardsLastId(), -1);
-  EXPECT_EQ(welcome.Value(), -2);
+  EXPECT_EQ(heard.size(), 2);
+  Countries::LevelsReplaced().clear();
 }
 
 TEST_F(WorldModel, AWorldThatCannotBePlayedIsRefused) {

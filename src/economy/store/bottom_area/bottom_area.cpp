@@ -1,12 +1,12 @@
 #include "economy/store/bottom_area/bottom_area.h"
 
-#include "analytics/reports/store_reports.h"
 #include "dialogs/host/dialog_controller.h"
 #include "economy/ads/banner_helper.h"
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/store/bottom_area/banner_pictures.h"
 #include "economy/store/box_remuneration.h"
 #include "economy/store/store_item_views.h"
+#include "economy/store/store_reports.h"
 #include "economy/store/store_rules.h"
 #include "engine/gfx/image.h"
 #include "engine/text/label.h"
@@ -59,18 +59,15 @@ std::function<std::optional<int>()>& RateWeight() {
 // Reports.
 
 void NativeBannerAnalyticsProvider::SendOnShowEvent() const {
-  analytics::ShowFinalDialogBannerReportEvent::Send(BannerId, EnumName(productType),
-                                                    analytics::FinalDialogBannerPlace::Current());
+  ShowFinalDialogBannerReportEvent::Send(BannerId, EnumName(productType), FinalDialogBannerPlace::Current());
 }
 
 void NativeBannerAnalyticsProvider::SendOnClickEvent() const {
-  analytics::ClickFinalDialogBannerReportEvent::Send(BannerId, EnumName(productType),
-                                                     analytics::FinalDialogBannerPlace::Current());
+  ClickFinalDialogBannerReportEvent::Send(BannerId, EnumName(productType), FinalDialogBannerPlace::Current());
 }
 
 void NativeBannerAnalyticsProvider::SendGetRewardEvent() const {
-  analytics::GetRewardFinalDialogNativeBannerReportEvent::Send(BannerId, EnumName(productType),
-                                                               analytics::FinalDialogBannerPlace::Current());
+  GetRewardFinalDialogNativeBannerReportEvent::Send(BannerId, EnumName(productType), FinalDialogBannerPlace::Current());
 }
 
 analytics::ResourceType NativeBannerAnalyticsProvider::GetResourceType() const {
@@ -228,7 +225,7 @@ bool LevelRateViewFinalDialog::Show() {
   ReInit();
   GetNode().SetActive(true);
   GetNode().SetAlpha(0);
-  analytics::LevelRateReportEvent::Send();
+  LevelRateReportEvent::Send();
   return true;
 }
 
@@ -275,7 +272,7 @@ void LevelRateViewFinalDialog::Hide() {
   }
   if (_index < 0) return;
   auto* game = frame::Services().Find<puzzle::GameController>();
-  analytics::LevelRateReportEvent::Send(_index == 0, game ? &game->LevelState() : nullptr);
+  LevelRateReportEvent::Send(_index == 0, game ? &game->LevelState() : nullptr);
   _index = -1;
 }
 

@@ -1,0 +1,10 @@
+#include "engagement/country_pictures/country_pictures_stored.h"
+
+namespace morvane::engagement {
+
+CountryPicturesStored& CountryPicturesStored::Instance() {
+  static CountryPicturesStored stored;
+  return stored;
+}
+
+}  // namespace morvane::engagement
