@@ -159,9 +159,8 @@ std::optional<int> CustomGameScreenLogicMechanic::Collect() {
   // The letter was stored open with its decoration as the word was found; without this, a game that ends before the
   // next word would win the decoration again at the next start.
   mechanics::Level().Save();
-  DecorElementsGetFlagReportEvent::Send(
-      std::string(CountryDecorationData::ValueCountries().Name(_countryType)), *mechanics::Level().CurrentTownGame,
-      index);
+  DecorElementsGetFlagReportEvent::Send(std::string(CountryDecorationData::ValueCountries().Name(_countryType)),
+                                        *mechanics::Level().CurrentTownGame, index);
   return index;
 }
 
