@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 #include "engine/gfx/texture.h"
 
@@ -47,6 +48,13 @@ bool IsSaneJpeg(std::string_view bytes) {
 
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+// SDL shares one pixel format among the surfaces of that format, counted by reference without a lock that holds
+// between threads, and the downloads decode on several workers at once: one surface at a time.
+std::mutex& SurfacesLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 std::vector<uint8_t> Unpremultiplied(std::vector<uint8_t> pixels) {
   for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel < end; pixel += kChannels) {
     const int alpha = pixel[3];
@@ -60,6 +68,7 @@ std::vector<uint8_t> Unpremultiplied(std::vector<uint8_t> pixels) {
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
   if (bytes.size() > INT_MAX || !(IsSanePng(bytes) || IsSaneJpeg(bytes))) return std::nullopt;
+  const std::scoped_lock surfaces(SurfacesLock());
   StartCodecs();
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1),
                   SDL_FreeSurface);
@@ -83,6 +92,7 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 
 std::string Picture::EncodePng() const {
   if (pixels.empty()) return {};
+  const std::scoped_lock surfaces(SurfacesLock());
   StartCodecs();
   std::vector<uint8_t> straight = Unpremultiplied(pixels);
   const Surface surface(
