@@ -39,11 +39,14 @@ class ChefWithFlagAnimation : public Component {
 
   void ReInitSkin(int indexFlag);
 
+  // The pose's clips: [0] in the New Year season, [1] otherwise. Each country has its pose, so that the chef does
+  // not stand the same way in every welcome.
   std::array<std::string, 2> animations{"idle_new_year", "idle"};
 
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void Play();
 
   Ref<Rig> _rig;
 };
