@@ -26,6 +26,9 @@ struct ScreenFit : testing::TestWithParam<const char*> {
     return screen;
   }
 
+  // Canvas units in the tree's pixels: the canvas is 1136 units tall, but for a screen wider than 9:16.
+  float Unit() const { return std::min(Screen().width / 640, Screen().height / 1136); }
+
   // The topmost node of that name, which must be in sight.
   SeenNode Seen(std::string_view name) {
     const std::optional<SeenNode> node = player.Find(name);
@@ -201,6 +204,23 @@ TEST_P(ScreenFit, TheVisitorsButtonLeavesTheShuffleUncovered) {
     player.Wait(0.2f);
     EXPECT_FALSE(Seen("VisitorButton/Finger").Overlaps(shuffle));
     EXPECT_FALSE(Seen("VisitorButton/Button").Overlaps(shuffle));
+  }
+}
+
+// The test panel's button in the settings is as large as the settings' other buttons, in a row of its own.
+TEST_P(ScreenFit, TheSettingsTestPanelButtonIsAWholeTarget) {
+  player.SetPref("_firstLoading", false);
+  player.SetRemote("MvCheatPanel", true);
+  player.PlayOnward();
+  player.Tap("SettingsButton");
+  player.WaitForWindow("SettingsDialog");
+  player.Wait(1);
+  const SeenNode button = Seen("SettingsDialog/Panel/Frame/Paper/FeatureButton/TestPanel");
+  constexpr float kSmallestTarget = 64;
+  EXPECT_GE(button.height, kSmallestTarget * Unit());
+  EXPECT_TRUE(button.Within(Seen("SettingsDialog/Panel/Frame/Paper")));
+  for (const std::string_view other : {"Paper/Version", "Paper/Buttons/Authors", "Paper/Buttons/Rate"}) {
+    EXPECT_FALSE(button.Overlaps(Seen(other))) << other;
   }
 }
 

@@ -98,9 +98,14 @@ void CustomGameScreenLogicMechanic::Apply() {
   frame::ValueData<int>& counter = Stored().DecorationWordInterval;
   const decoration_rules::Placement placement =
       decoration_rules::Place(board, level.LevelDescription->CountWords(), collected,
-                              setting->DecorationWordInterval - 1, counter.Value(), Random::Shared());
+                              setting->DecorationWordInterval - 1, StoredWordsToPass(), Random::Shared());
   for (const size_t index : placement.cells) cells[index]->IndexTypeMechanic = Mechanic::CustomGameScreen;
   if (counter.Value() != placement.counter) counter.SetValue(placement.counter);
+}
+
+int CustomGameScreenLogicMechanic::StoredWordsToPass() {
+  return Stored().DecorationWordInterval.ValueWithin(-decoration_rules::kMostCounter, decoration_rules::kMostCounter,
+                                                     0);
 }
 
 void CustomGameScreenLogicMechanic::ShowStartLevelAnimation() {

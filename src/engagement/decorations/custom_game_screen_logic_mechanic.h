@@ -29,6 +29,8 @@ class CustomGameScreenLogicMechanic : public puzzle::BaseMechanicWithPool {
   void ReInitSkin(puzzle::BaseMechanicView& view) const;
   // The document's first level of the decorations (counted from 1), and whether they are on at all.
   static bool IsActivityMechanic(int& startLevel);
+  // The words still to pass before the next decoration, as stored; a damaged count reads as none, with a warning.
+  static int StoredWordsToPass();
 
   CustomGameScreenView& View() const { return *_customGameScreenView; }
 
