@@ -87,6 +87,32 @@ TEST_F(PictureFiles, ADownloadIsSavedAsItCameAndAFailureWritesNothing) {
   EXPECT_EQ(sprite->Size(), Vec2(1, 1)) << "two pixels to the unit";
 }
 
+// What a server sends in place of a picture is not stored, so that the feature goes on waiting for the picture
+// rather than showing nothing, and fetches it again.
+TEST_F(PictureFiles, ADownloadThatIsNoPictureIsNotStored) {
+  const log::Capture log;
+  const std::string png = SmallPng();
+  std::string huge = png;
+  // The header claims 20000 by 20000 pixels: the width and height that follow "IHDR".
+  for (const size_t at : {16u, 20u}) huge.replace(at, 4, std::string("\x00\x00\x4E\x20", 4));
+  const std::pair<std::string_view, std::string> bodies[] = {
+      {"/page.png", "<!DOCTYPE html><html><body>Not here</body></html>"},
+      {"/half.png", png.substr(0, png.size() / 2)},
+      {"/huge.png", huge},
+      {"/empty.png", ""},
+  };
+  Node& owner = world::Root().AddChild("Owner");
+  int refused = 0;
+  for (const auto& [path, body] : bodies) {
+    frame::pictures::DownloadAndSave(owner, server.Serve(std::string(path), body), folder / path.substr(1),
+                                     [&](bool ok) { refused += ok ? 0 : 1; });
+  }
+  Settle();
+  EXPECT_EQ(refused, std::ssize(bodies));
+  for (const auto& [path, body] : bodies) EXPECT_FALSE(files::Exists(folder / path.substr(1))) << path;
+  EXPECT_THAT(log.warnings, testing::Each(testing::HasSubstr("not a picture")));
+}
+
 TEST_F(PictureFiles, AStoredFileThatDoesNotDecodeIsDeletedAndAFolderIsLeftAlone) {
   ASSERT_TRUE(files::Write(folder / "broken.png", "not a picture"));
   EXPECT_FALSE(frame::pictures::LoadStored(folder / "broken.png", "broken"));

@@ -92,7 +92,7 @@ TEST_F(DialogHost, AWindowOpensInTheLanguageChosenWhileItWasClosed) {
   EXPECT_EQ(notice.titleInPreparation, "Du hast 3 verdient!") << "A window measures its texts as it is prepared.";
   EXPECT_EQ(notice.late->Text(), "Einsammeln");
   Speak(frame::Language::Ru);
-  EXPECT_EQ(notice.title->Text(), "Вы заработали 3!") << "An open window follows the language again.";
+  EXPECT_EQ(notice.title->Text(), "Твоя награда: 3!") << "An open window follows the language again.";
   EXPECT_EQ(notice.late->Text(), "Забрать");
   Host().CloseAllMoment();
 }

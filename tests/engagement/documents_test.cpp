@@ -26,6 +26,25 @@ TEST(CountryDecoration, ARefusedColourRefusesTheDocument) {
       remote::ParseRemoteDataException);
 }
 
+// Intervals and places beyond what a board and a screen can hold refuse the document; the bounds leave room for the
+// game's own values.
+TEST(CountryDecoration, AnIntervalOrAPlaceBeyondItsBoundsRefusesTheDocument) {
+  for (const std::string_view text : {
+           R"({"countries_params":{"usa":{"decoration_word_interval":-2147483648}}})",
+           R"({"countries_params":{"usa":{"decoration_word_interval":2147483647}}})",
+           R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":1e20,"y":0}}]}}})",
+           R"({"countries_params":{"usa":{"decoration_elements":[{"name":"a.png","position":{"x":0,"y":-1e20}}]}}})",
+       }) {
+    EXPECT_THROW(Parsed<CountryDecorationData>(text), remote::ParseRemoteDataException) << text;
+  }
+  const auto decoration = Parsed<CountryDecorationData>(
+      R"({"countries_params":{"usa":{"decoration_word_interval":1000,
+          "decoration_elements":[{"name":"a.png","position":{"x":-2000,"y":2000}}]}}})");
+  const CountrySetting& usa = decoration.CountrySettings().at(CountryDecorationData::CountryType::Usa);
+  EXPECT_EQ(usa.DecorationWordInterval, 1000);
+  EXPECT_EQ(usa.ElementSettings.at(0).Position, glm::vec2(-2000, 2000));
+}
+
 TEST(CountryDecoration, APictureNameCannotLeaveItsFolder) {
   const auto decoration = Parsed<CountryDecorationData>(R"({"base_url":"https://a.test","countries_params":{
       "italy":{"decoration_tablecloth":"red.png","welcome_screen":{"background_name":"/etc/x","bottom_color":"#f00"}},
@@ -61,6 +80,19 @@ TEST(VisitorsDocument, ComeByThePlayersHabitsAndNoTrainComesToWhoHasOne) {
     EXPECT_NEAR(drawn["ladybug"], 500, 50) << holdsTrains;
     EXPECT_NEAR(drawn[holdsTrains ? "nobody" : "train"], 500, 50) << holdsTrains;
   }
+}
+
+// A golden butterfly that would come back after ever longer waits, beyond any count of seconds, refuses the
+// document.
+TEST(VisitorsDocument, ARepeatMultiplierBeyondItsBoundsRefusesTheDocument) {
+  for (const std::string_view multiplier : {"1e30", "1e12", "101", "-1"}) {
+    const std::string text = fmt::format(
+        R"({{"mechanics_list":[{{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":{}}}]}})", multiplier);
+    EXPECT_THROW(Parsed<MvIncreaseSessionMechListData>(text), remote::ParseRemoteDataException) << multiplier;
+  }
+  const auto visits = Parsed<MvIncreaseSessionMechListData>(
+      R"({"mechanics_list":[{"name":"golden_butterfly","mechanic_repeat_timer_multiplier":100}]})");
+  EXPECT_EQ(visits.RetentionMechanics().GetGoldenButterflyMechanic()->MechanicRepeatTimerMultiplier, 100);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_rules.h"
 #include "engagement/events/weekly_events_state.h"
+#include "engine/core/log.h"
+#include "engine/gfx/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "engine/util/random.h"
@@ -12,6 +14,7 @@
 #include "remote/config/shell_remote_config.h"
 #include "support/frames.h"
 #include "support/fresh_stores.h"
+#include "support/http_server.h"
 
 namespace morvane::engagement {
 namespace {
@@ -265,6 +268,37 @@ TEST_F(WeeklyEventsStateTest, StartsOnlyOnceThePicturesAreStoredAndNotAgainWhile
   EXPECT_EQ(state.CurrentObjectsFound(), 0);
 }
 
+// A goal or a count that the game can never have stored reads as one it can: the count as none found, the goal as
+// the largest, so that no gift opens unearned and adding one more runs over nothing. Each key warns once.
+TEST_F(WeeklyEventsStateTest, ADamagedGoalOrCountReadsWithinWhatTheGameStoresAndWarnsOnce) {
+  state.Reload();
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
+  StorePictures(*data.Find("a"));
+  ASSERT_TRUE(state.UpdateState("a", DateTime(2026, 3, 4, 4), data, Monday()));
+  const int largest = 100'000 * 15;
+  for (const int damaged : {std::numeric_limits<int>::min(), -1, 100'000'001, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(damaged);
+    frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", damaged);
+    EXPECT_EQ(state.CurrentObjectsFound(), 0);
+    state.SetCurrentObjectsFound(state.CurrentObjectsFound() + 1);
+    EXPECT_EQ(state.CurrentObjectsFound(), 1);
+  }
+  for (const int damaged : {std::numeric_limits<int>::min(), -1, largest + 1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(damaged);
+    frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", damaged);
+    EXPECT_EQ(state.AmountObjectsForFinish(), largest);
+    EXPECT_FALSE(state.IsCurrentObjectsFoundMoreOrEqualAmountObjectsForFinish());
+  }
+  frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", largest);
+  EXPECT_EQ(state.AmountObjectsForFinish(), largest) << "The largest goal is one that a document may set.";
+
+  frame::Storage::DeleteAll();
+  log::Capture capture;
+  frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", -5);
+  for (int read = 0; read < 3; ++read) state.CurrentObjectsFound();
+  EXPECT_THAT(capture.warnings, testing::ElementsAre(testing::HasSubstr("_currentObjectsFoundWeeklyEventsState")));
+}
+
 TEST_F(WeeklyEventsStateTest, TwoEventsThatShowTheSamePicturesEachGetThemInTheirOwnFolder) {
   const std::string shared = fmt::format(
       R"(, "event_item_header_image_url": "{0}events/tomato_header.png",
@@ -277,6 +311,33 @@ TEST_F(WeeklyEventsStateTest, TwoEventsThatShowTheSamePicturesEachGetThemInTheir
   test::RunFramesWithWorkers(30);
   EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(*data.Find("a")));
   EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(other));
+}
+
+// A server that answers with a page, or a picture cut short, gives the event no picture: it does not start with
+// items that cannot be seen, and the pictures are fetched again.
+TEST_F(WeeklyEventsStateTest, PicturesThatDoNotDecodeAreNotStoredAndTheEventWaitsForThem) {
+  state.Reload();
+  test::HttpServer server;
+  const std::string png = Picture{.width = 2, .height = 2, .pixels = std::vector<std::uint8_t>(16, 200)}.EncodePng();
+  const std::string pictures = fmt::format(
+      R"(, "event_item_header_image_url": "{}", "event_item_cell_image_url": ["{}"],
+      "event_dialog_image_url": "{}", "event_dialog_background_url": "{}")",
+      server.Serve("/head.png", "<html><body>Moved</body></html>"), server.Serve("/cell.png", png.substr(0, 30)),
+      server.Serve("/pic.png", png), server.Serve("/bg.png", png));
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a", pictures)));
+  const WeeklyEventsListItem& item = *data.Find("a");
+  EventsSpriteCache::Instance().LoadSprite({&item});
+  test::RunFramesWithWorkers(30);
+  EXPECT_FALSE(EventsSpriteCache::IsLoadedSprites(item));
+  EXPECT_FALSE(state.UpdateState("a", DateTime(2026, 3, 4, 4), data, Monday()));
+  EXPECT_TRUE(files::Exists(*EventsSpriteCache::FileOf("a", item.EventDialogImage))) << "A picture is kept.";
+
+  server.Serve("/head.png", png);
+  server.Serve("/cell.png", png);
+  EventsSpriteCache::Instance().LoadSprite({&item});
+  test::RunFramesWithWorkers(30);
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(item));
+  EXPECT_TRUE(state.UpdateState("a", DateTime(2026, 3, 4, 4), data, Monday()));
 }
 
 TEST_F(WeeklyEventsStateTest, ADamagedStoredCopyIsNoEventAndTheCleanUpKeepsOnlyWhatIsUsed) {

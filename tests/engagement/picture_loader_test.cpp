@@ -70,9 +70,11 @@ TEST_F(CountryPictures, AFailureWritesNothingAndAStoredFileThatDoesNotDecodeIsDe
   server.Serve("/pics/th.png", "<html>not a picture</html>");
   EXPECT_FALSE(loader.GetSprite(CountryType::Thailand, Named("th.png")));
   Settle();
-  EXPECT_THAT(Files(), ElementsAre("th.png")) << "a success is stored as it came";
+  EXPECT_THAT(Files(), IsEmpty()) << "a page in place of the picture is not stored";
+
+  ASSERT_TRUE(files::Write(loader.ParentFolder() / "th.png", "<html>stored before</html>"));
   EXPECT_FALSE(loader.GetSprite(CountryType::Thailand, Named("th.png")));
-  EXPECT_THAT(Files(), IsEmpty()) << "and deleted once it does not decode, to be fetched again";
+  EXPECT_THAT(Files(), IsEmpty()) << "and one stored is deleted once it does not decode, to be fetched again";
   EXPECT_FALSE(loader.IsLoaded(CountryType::Thailand));
 }
 

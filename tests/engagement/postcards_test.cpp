@@ -291,6 +291,41 @@ TEST_F(Postcards, PiecesAGiftCannotFindArePaidInCoinsOfTheirLock) {
   for (PartElement* piece : all) EXPECT_EQ(piece->Use, UsePartElementType::Free);
 }
 
+// A gift list whose coins in place of a piece, or whose amounts, lie beyond what the game can pay is refused
+// whole, and the one before it pays on: the wallet never goes below nothing, and no count runs over.
+TEST_F(Postcards, AGiftListThatWouldPayBelowNothingOrBeyondAnyCountIsRefusedAndTheLastOnePays) {
+  const auto list = [](std::string_view extra, std::string_view values) {
+    return fmt::format(R"({{"collection_gift": {{"extra_coins_instead_collection": {},
+      "variants": [{{"random": false, "probability": 1, "collection_ids": ["travel"]}}]}},
+      "placements_gift_list": {{"standard": [{{"probability": 1, "values": [{}]}}]}}}})",
+                       extra, values);
+  };
+  const std::string_view coins = R"({"type": "Coins", "amount": 5})";
+  const std::string refused[] = {
+      list("-1000", coins),
+      list("2147483647", coins),
+      list("10", R"({"type": "Collection", "amount": 300000000})"),
+      list("10", R"({"type": "Collection", "amount": 2147483647})"),
+      list("10", R"({"type": "Collection", "amount": 600}, {"type": "Collection", "amount": 600})"),
+      list("10", R"({"type": "Coins", "amount": 2147483647})"),
+      list("10", R"({"type": "Hint", "unlimit_min": 2147483647})"),
+  };
+  for (const std::string& text : refused) {
+    EXPECT_THROW(remote::Config().MvGiftList.SetTestValue(text), remote::ParseRemoteDataException) << text;
+  }
+  EXPECT_NO_THROW(remote::Config().MvGiftList.SetTestValue(list("1000", R"({"type": "Collection", "amount": 1000})")));
+  remote::Config().MvGiftList.SetTestValue(kGifts);
+
+  // Nothing is stored, so all three pieces are missing and are paid at the standing list's 10 coins each.
+  economy::Gift gift{.GiftValues = {{.GiftValueType = economy::GiftValueType::Collection, .Amount = 3}}};
+  economy::BoxProduct freeBox;
+  economy::BoxProduct lockedBox;
+  const int wallet = frame::GameSettings::Instance().LocaleData.CoinsData.Amount();
+  GiftPieces pieces = PreparePieces("standard", gift, freeBox, lockedBox);
+  EXPECT_THAT(pieces.pieces, IsEmpty());
+  EXPECT_EQ(frame::GameSettings::Instance().LocaleData.CoinsData.Amount(), wallet + 30);
+}
+
 TEST_F(Postcards, LockedPiecesOpenOnlyOnceTheGiftIsPaidFor) {
   Store(PackageOf("travel", "italy"));
   economy::Gift gift{

@@ -97,6 +97,11 @@ TEST(Countdown, ComesBackLongerByItsMultiplierOfTheLengthAsked) {
   EXPECT_THAT(lengths, testing::ElementsAre(100, 200, 400));
   EXPECT_EQ(NextCountdown(5, 1.5f), 7);
   EXPECT_EQ(NextCountdown(40, 0), 0);
+  // However far a multiplier would take it, a visitor comes back within the day.
+  EXPECT_EQ(NextCountdown(60, 1e12f), 86400);
+  EXPECT_EQ(NextCountdown(60, 1e30f), 86400);
+  EXPECT_EQ(NextCountdown(86400, 100), 86400);
+  EXPECT_EQ(NextCountdown(60, -2), 0);
 }
 
 TEST(Flight, LastsWholeRoundsOfItsClip) {

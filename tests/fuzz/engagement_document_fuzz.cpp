@@ -1,8 +1,15 @@
+#include <cmath>
 #include <limits>
 
+#include "economy/gifts/gifts_place.h"
+#include "engagement/decorations/custom_game_screen_logic_mechanic.h"
+#include "engagement/decorations/decoration_rules.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_rules.h"
+#include "engagement/events/weekly_events_state.h"
+#include "engagement/pictures/picture_loader.h"
 #include "engagement/postcards/collections.h"
+#include "engagement/postcards/postcards_gift.h"
 #include "engagement/postcards/postcards_rules.h"
 #include "engagement/trains/train_rules.h"
 #include "engagement/trains/train_settings_data.h"
@@ -10,14 +17,23 @@
 #include "engagement/visitors/visitor_rules.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
+#include "engine/util/strings.h"
 #include "frame/localization/language.h"
+#include "frame/storage/game_settings.h"
+#include "frame/storage/storage.h"
+#include "frame/util/vector3_path.h"
 #include "fuzz/fuzz_target.h"
+#include "presentation/vfx/fly_settings.h"
 #include "remote/config/remote_configs_manager.h"
+#include "remote/documents/gift_documents.h"
 
-// A remote value of the weekly events, the postcards, the visitors or the trains as a fetch brings it, put in force and
-// then played by the rules that read it: the week's schedule and each event's steps, pictures and stored copy, the
-// book's rewards and the pictures it keeps, the visitors' countdowns and draw, and the train's runs. The first line
-// names the parameter (any other line picks one by its first byte), and the rest is its text.
+// A remote value of the weekly events, the postcards, the gifts, the countries' decorations, the visitors or the trains
+// as a fetch brings it, put in force and then played by the rules that read it: the week's schedule and each event's
+// steps, pictures and stored copy, the book's rewards and the pictures it keeps, the gifts' pieces and the coins paid
+// for those missing, the decorations' placing and flights, the visitors' countdowns and draw, and the train's runs. The
+// first line names the parameter (any other line picks one by its first byte), and the rest is its text. The first line
+// "saved" takes the rest as whole numbers that a damaged store may hold, and plays them instead: the event's count and
+// goal, the book's finished pictures and the decorations' count of words.
 namespace morvane::fuzz {
 namespace {
 
@@ -69,6 +85,80 @@ void OpenTheBook() {
   for (postcards::Collection& collection : model.GetCollections().All()) postcards::ListedPackages(collection, -1);
 }
 
+// The most icons that a reward in a window flies: the most, and as many again for a large amount, and one.
+constexpr int kMostIcons = 21;
+
+void PayTheGifts() {
+  const auto gifts = remote::Config().MvGiftList.Data();
+  const frame::CoinsData& wallet = frame::GameSettings::Instance().LocaleData.CoinsData;
+  for (const std::string_view place :
+       {economy::GiftsPlace::Standard, economy::GiftsPlace::CityFinalDialog, economy::GiftsPlace::EventFinalGift}) {
+    std::optional<economy::Gift> gift = gifts->GetGift(place);
+    if (!gift) continue;
+    economy::BoxProduct freeBox = gift->ToBox(false);
+    economy::BoxProduct lockedBox = gift->ToBox(true);
+    postcards::GiftPieces pieces = postcards::PreparePieces(place, *gift, freeBox, lockedBox);
+    postcards::ReleasePieces(pieces);
+    if (wallet.Amount() < 0) __builtin_trap();
+  }
+}
+
+void DressTheCountries() {
+  const auto decoration = Decoration();
+  const std::vector<decoration_rules::Cell> board(12, {.wordRight = 0, .wordDown = 1, .isFree = true});
+  Random random(7);
+  for (const auto& [country, setting] : decoration->CountrySettings()) {
+    for (const int counter : {-decoration_rules::kMostCounter, -1, 0, 2, decoration_rules::kMostCounter}) {
+      decoration_rules::Place(board, 8, 0, setting.DecorationWordInterval - 1, counter, random);
+    }
+    // The flight from a letter of the board to where the document puts each decoration.
+    for (const ElementSetting& element : setting.ElementSettings) {
+      const Vec2 from{0, -300};
+      const std::vector<Vec2> path = frame::Vector3Path::TransformToCubicBezierCurve(
+          frame::Vector3Path::GetPositions(from, element.Position, true, 0.25f), 10);
+      for (const Vec2 point : path) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) __builtin_trap();
+      }
+    }
+  }
+}
+
+// Plays the stored values as the game reads them back.
+void PlayTheSaved(std::string_view text) {
+  const std::vector<std::string> numbers = strings::Split(text, '\n');
+  const auto number = [&](size_t i) {
+    return i < numbers.size() ? static_cast<int>(strings::ParseLong(numbers[i]).value_or(0)) : 0;
+  };
+  frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", number(0));
+  frame::Storage::SetInt("_amountObjectsForFinishEventWeeklyEventsState", number(1));
+  frame::Storage::SetInt("ldb_collection_pictures_amount", number(2));
+  frame::Storage::SetInt("ldb_decoration_word_interval", number(3));
+
+  // The event: one more item found, and the window's bar, which counts up to what it shows.
+  WeeklyEventsState& state = WeeklyEventsState::Instance();
+  const int found = state.CurrentObjectsFound() + 1;
+  events_rules::MayPlace(found, state.AmountObjectsForFinish(), 1);
+  const events_rules::Progress progress = events_rules::ProgressOf(found, state.AmountObjectsForFinish());
+  if (!(progress.share >= 0 && progress.share <= 1)) __builtin_trap();
+  [[maybe_unused]] const int counted = static_cast<int>(static_cast<float>(progress.shown));
+
+  // The book's day, paid and flown.
+  const int pictures = postcards::FinishedPictures();
+  const postcards::DailyRewardAmounts reward = postcards::RewardFor(pictures, *postcards::kCollections.Data());
+  if (reward.plain < 0 || reward.video < 0) __builtin_trap();
+  const presentation::FlySettingsMap flights = presentation::MakeFlySettings();
+  for (const int amount : {reward.plain, reward.video}) {
+    if (flights.at(presentation::FlySettingType::Dialog)->AmountCheckMax(amount) > kMostIcons) __builtin_trap();
+  }
+
+  // The decorations of a fresh board.
+  const std::vector<decoration_rules::Cell> board(12, {.wordRight = 0, .wordDown = 1, .isFree = true});
+  Random random(9);
+  for (const int gap : {-1, 0, 2}) {
+    decoration_rules::Place(board, 8, 0, gap, CustomGameScreenLogicMechanic::StoredWordsToPass(), random);
+  }
+}
+
 void CallTheVisitors() {
   const auto visitors = engagement::kIncreaseSessionMechList.Data();
   const int64_t appear = visitors->MechanicAppearTimeSecValue();
@@ -113,6 +203,7 @@ void EngagementDocument(std::string_view bytes) {
     for (const int goal : kGoals) engagement::WeeklyEventsListItem::TryParse(text, goal);
     return;
   }
+  if (key == "saved") return PlayTheSaved(text);
   remote::ShellRemoteConfig* shell = shells[static_cast<uint8_t>(bytes[0]) % shells.size()];
   for (remote::ShellRemoteConfig* named : shells) {
     if (named->NameKey() == key) shell = named;
@@ -124,6 +215,8 @@ void EngagementDocument(std::string_view bytes) {
   }
   RunTheWeek();
   OpenTheBook();
+  PayTheGifts();
+  DressTheCountries();
   CallTheVisitors();
   shell->RemoveTestValue();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/io/json.h"
 #include "engine/io/resources.h"
@@ -115,6 +116,29 @@ TEST_F(CountryPictures, SouthAfricaIsFetchedAheadWelcomesOnceAndFillsItsFrame) {
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->image, "south_africa_pennant.png");
   EXPECT_EQ(player.Pref("ldb_decoration_element_index_activate").Int(), 1);
+}
+
+// A damaged count of the words before the next decoration starts afresh, and the new country's level carries them.
+TEST_F(CountryPictures, ADamagedCountOfWordsBeforeADecorationStartsAfresh) {
+  player.SetRemote("MvCountryDecoration", Decoration(kLastLevelOfItaly + 2));
+  player.SetPref("ldb_decoration_word_interval", std::numeric_limits<int>::min());
+  player.PlayOnward();
+  player.Wait(2);
+  player.SolveLevel();
+  player.PlayOnwardUntil("the welcome to South Africa", [&] { return WelcomeShows(); });
+  player.Tap("WelcomeScreen/Tap");
+  player.PlayOnward();
+  EXPECT_EQ(player.LevelNumber(), kLastLevelOfItaly + 1);
+  const int count = player.Pref("ldb_decoration_word_interval").Int();
+  EXPECT_TRUE(count >= 0 && count <= 2) << count;
+  player.WaitUntil("a decoration's letter", [&] {
+    if (!player.Reports("decor_elements_get_flag").empty()) return true;
+    const std::vector<std::string> words = player.UnsolvedWords();
+    if (words.empty()) throw std::runtime_error("the level ended without a decoration");
+    player.Trace(words.front());
+    player.Wait(0.5f);
+    return false;
+  });
 }
 
 // A document that names a path outside the pictures' folders writes nothing there, and the game plays on.

@@ -74,6 +74,28 @@ void ExpectNoTutorialAfterARestart(Player& player, std::string_view settled, std
   EXPECT_THAT(player.Reports(report), SizeIs(2));
 }
 
+// On the tablet and the tall phone the order card covered the artist's brush arm. A visitor's arms and what it holds
+// stay within its rig's rectangle, and the card stands beside that.
+TEST(KitchenJourney, TheOrderCardCoversNoPartOfTheVisitorOnAnyScreen) {
+  for (const char* size : {"640x1136", "480x1120", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player{{.size = size, .offline = true}};
+    OpenOrders(player);
+    // The artist's order, until 16:00 on 2 March 2026.
+    player.SetPref("ldb_daily_level_data", "639080640000000000;1;1,0,7:2,0,2:3,0,10");
+    EnterKitchen(player);
+    player.WaitFor("Card/Cook");
+    player.Wait(1);
+    const std::optional<SeenNode> visitor = player.Find("DailyOrder/Visitors/Visitor/Rig");
+    const std::optional<SeenNode> card = player.Find("DailyOrder/Order/Card");
+    ASSERT_TRUE(visitor && card);
+    EXPECT_EQ(visitor->rig, "visitor_artist");
+    EXPECT_FALSE(card->Overlaps(*visitor));
+    EXPECT_GE(visitor->x, 0) << "Its other arm stays on the screen.";
+    player.Quit();
+  }
+}
+
 TEST(KitchenJourney, AVisitorBringsAnOrderThatADailyLevelBooksItsStarsOn) {
   Player player{{.offline = true}};
   OpenOrders(player);

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 
+#include "engine/io/resources.h"
 #include "engine/util/date_time.h"
+#include "engine/util/strings.h"
 #include "support/player.h"
 #include "support/profiles.h"
 #include "support/wheel_document.h"
@@ -28,6 +32,12 @@ uint32_t Seed() {
 int Kills() {
   const char* asked = std::getenv("MORVANE_KILLS");
   return asked ? std::atoi(asked) : 10;
+}
+
+// The runs that each take a level or a visitor to set up kill fewer times, unless asked for more.
+int RoundsOfSetUp() {
+  const char* asked = std::getenv("MORVANE_KILLS");
+  return asked ? std::atoi(asked) : 3;
 }
 
 // The coins that came in after a restart by the reports from `first` on, each from a prize or a gift that the next run
@@ -209,6 +219,290 @@ TEST(NothingIsLost, APurchaseEndedAtAnyFrameIsCreditedOnce) {
     EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins + kPileCoins + CoinsReportedSince(player, 0))
         << "Not credited again. Reported since the restart:\n"
         << ReportsSince(player, 0);
+  }
+}
+
+// A cell of a board as the game stored it.
+struct StoredCell {
+  int x = 0;
+  int y = 0;
+  bool open = false;
+  int mechanic = -1;
+  std::string value;
+  std::string letter;
+};
+
+constexpr int kCoinCell = 16;
+constexpr int kDecorationCell = 23;
+
+// The boards stored for every level in progress.
+std::vector<StoredCell> StoredBoards(const Player& player) {
+  std::vector<StoredCell> cells;
+  for (const std::string& key : player.PrefKeys()) {
+    if (key.find("_levelState") == std::string::npos) continue;
+    for (const std::string& text : strings::Split(player.Pref(key).Text(), ';')) {
+      const std::vector<std::string> fields = strings::Split(text, ':');
+      if (fields.size() != 5) continue;
+      const std::vector<std::string> at = strings::Split(fields[0], '-');
+      cells.push_back({.x = std::stoi(at[0]),
+                       .y = std::stoi(at[1]),
+                       .open = fields[1] == "True",
+                       .mechanic = std::stoi(fields[2]),
+                       .value = fields[3],
+                       .letter = fields[4]});
+    }
+  }
+  return cells;
+}
+
+// Forgets every stored board, so that the next level starts afresh.
+void ForgetBoards(Player& player) {
+  for (const std::string& key : player.PrefKeys()) {
+    if (key.find("_levelState") != std::string::npos) player.SetPref(key, Json());
+  }
+}
+
+size_t CountCells(const std::vector<StoredCell>& cells, const std::function<bool(const StoredCell&)>& which) {
+  return std::ranges::count_if(cells, which);
+}
+
+// The pieces of South Africa's postcards that are open.
+constexpr std::string_view kSouthAfricaPieces = "travel_south_africa_";
+int OpenedPieces(const Player& player) {
+  int opened = 0;
+  for (const std::string& key : player.PrefKeys()) {
+    if (key.starts_with(kSouthAfricaPieces)) opened += player.Pref(key).Int();
+  }
+  return opened;
+}
+
+// The last level of Kimberley, whose town gift is the first to hold pieces.
+constexpr int kLastLevelOfKimberley = 22;
+constexpr int kTownGiftCoins = 30;
+constexpr int kTownGiftPieces = 2;
+
+// The game's own gift list, with one town gift only: two pieces and some coins. A new rank, which the town's last
+// level may reach, gives no coins.
+Json OneTownGift() {
+  const Json list = Json::Parse(resources::Read("config/MvGiftList.json").value());
+  const Json gift = Json::Parse(fmt::format(
+      R"([{{"probability": 1, "values": [{{"type": "Collection", "amount": {}}}, {{"type": "Coins", "amount": {}}}]}}])",
+      kTownGiftPieces, kTownGiftCoins));
+  const Json rank = Json::Parse(R"([{"probability": 1, "values": [{"type": "Hint", "amount": 1}]}])");
+  return list.With("placements_gift_list",
+                   list["placements_gift_list"].With("city_final_dialog", gift).With("new_skill_status", rank));
+}
+
+// Each round wins Kimberley's last level and ends the game at a random frame between its last word and the gift's
+// pieces in the postcard: the gift is the player's once, pieces and coins, whenever the game ended, and whatever the
+// next run shows first.
+TEST(NothingIsLost, ATownGiftEndedAtAnyFrameIsPaidOnceWithItsPieces) {
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemoteAsKept("MvGiftList", OneTownGift());
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
+    const int frames = static_cast<int>(random() % 600);
+    SCOPED_TRACE(fmt::format("end {} at frame {} after the town's last word, seed {}", kill, frames, seed));
+    player.SetPref("_currentLevelEn", kLastLevelOfKimberley);
+    for (const std::string& key : player.PrefKeys()) {
+      if (key.starts_with(kSouthAfricaPieces)) player.SetPref(key, Json());
+    }
+    player.PlayOnward();
+    ASSERT_EQ(player.LevelNumber(), kLastLevelOfKimberley);
+    const int coins = player.Pref("_hint").Int(kStartingCoins);
+    player.SolveLevel();
+    player.Do("wait", {{"frames", frames}});
+    const std::string killedOn = fmt::format("{} under {}", player.Screen(), fmt::join(player.Windows(), ", "));
+    player.Kill();
+    for (const char* log : {"events.jsonl", "events.1.jsonl"}) {
+      std::filesystem::remove(player.ServicesFolder() / "analytics" / log);
+    }
+
+    player.PlayOnward();
+    if (player.LevelNumber() == kLastLevelOfKimberley) player.SolveLevel();
+    player.PlayOnwardUntil("the next town's level", [&] {
+      return player.LevelNumber() == kLastLevelOfKimberley + 1 && player.State()["playing"].Bool();
+    });
+    WaitForTheReports(player);
+    EXPECT_EQ(OpenedPieces(player), kTownGiftPieces) << "Killed on " << killedOn;
+    // Going on, the bot may have spun the wheel, whose coins are the only others that may come.
+    EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins + kTownGiftCoins + CoinsReportedSince(player, 0))
+        << "Killed on " << killedOn << ". Reported since the restart:\n"
+        << ReportsSince(player, 0);
+    player.Quit();
+  }
+}
+
+// Each round catches the golden butterfly, opens its chest and ends the game at a random frame while the coins drop:
+// every coin that the chest shows is on the board after the restart.
+TEST(NothingIsLost, AGoldenButterflysChestEndedAtAnyFrameLeavesAllItsCoins) {
+  constexpr int kChestCoins = 3;
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemote("MvIncreaseSessionMechList",
+                   Json::Parse(fmt::format(R"({{"mechanic_include_lvl": 1, "mechanic_appear_time_sec": "1",
+      "session_increase_time_sec": "5",
+      "first_session_params": {{"first_session_activate_time_sec": 1, "first_session_mechanic_duration_time_sec": 5}},
+      "mechanics_list": [{{"name": "golden_butterfly", "probability": 1, "reward_coins_amount": {}}}]}})",
+                                           kChestCoins)));
+  const auto isGolden = [](const StoredCell& cell) { return cell.value == "GoldenButterflyCoins"; };
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
+    const int frames = static_cast<int>(random() % 90);
+    SCOPED_TRACE(fmt::format("end {} at frame {} of the chest, seed {}", kill, frames, seed));
+    player.SetPref("_currentLevelEn", 20);
+    ForgetBoards(player);
+    const auto reported = [&](std::string_view key) {
+      return std::ranges::count_if(player.Reports("golden_butterfly_mechanic"),
+                                   [key](const Json& report) { return report.Has(key); });
+    };
+    const auto shown = reported("show");
+    const auto ready = reported("ready_for_use");
+    player.PlayOnward();
+    player.WaitUntil("the butterfly on the board", [&] { return reported("show") > shown; });
+    for (const std::string& word : player.UnsolvedWords()) {
+      if (player.Sees("VisitorButton/Timer/Time")) break;
+      player.Trace(word);
+      player.Wait(1.5f);
+    }
+    player.PlayOnwardUntil("the butterfly on its button", [&] { return player.Sees("VisitorButton/Timer/Time"); });
+    player.Wait(58);
+    player.PlayOnwardUntil("the chest ready", [&] { return reported("ready_for_use") > ready; });
+    const std::vector<StoredCell> before = StoredBoards(player);
+    const size_t free = CountCells(before, [](const StoredCell& cell) { return !cell.open && cell.mechanic < 0; });
+    const size_t coins = CountCells(before, isGolden);
+    player.Tap("VisitorButton/Button");
+    player.Do("wait", {{"frames", frames}});
+    player.Kill();
+
+    player.PlayOnward();
+    EXPECT_EQ(CountCells(StoredBoards(player), isGolden), coins + std::min<size_t>(free, kChestCoins));
+    player.Quit();
+  }
+}
+
+// The words of a stored crossword or list: each run of two or more cells along a row or a column, in order.
+std::vector<std::vector<StoredCell>> StoredWords(const std::vector<StoredCell>& cells) {
+  std::map<std::pair<int, int>, StoredCell> at;
+  for (const StoredCell& cell : cells) at[{cell.x, cell.y}] = cell;
+  std::vector<std::vector<StoredCell>> words;
+  for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    for (const auto& [place, cell] : at) {
+      if (at.contains({place.first - dx, place.second - dy})) continue;
+      std::vector<StoredCell> word;
+      for (auto next = place; at.contains(next); next = {next.first + dx, next.second + dy}) word.push_back(at[next]);
+      if (word.size() >= 2) words.push_back(word);
+    }
+  }
+  return words;
+}
+
+// Each round runs one train along a fresh board and ends the game at a random frame of its run: once the train has
+// opened its letter, the coins that it drops along its word are all there after the restart.
+TEST(NothingIsLost, ATrainRunEndedAtAnyFrameLeavesItsLetterWithAllItsCoins) {
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetPref("ldb_train_tutorial", 0);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemoteAsKept("MvTrainSettingsData",
+                         Json::Parse(R"({"free_trains_lvl": 46, "max_trains_per_lvl": 1, "coins_per_word": 20})"));
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
+    const int frames = static_cast<int>(random() % 300);
+    SCOPED_TRACE(fmt::format("end {} at frame {} of the level's start, seed {}", kill, frames, seed));
+    player.SetPref("_currentLevelEn", 45);
+    player.SetPref("available_trains", 3);
+    ForgetBoards(player);
+    player.PlayOnwardUntil("the level of the trains",
+                           [&] { return player.Screen() == "Game" && player.LevelNumber() == 45; });
+    player.Do("wait", {{"frames", frames}});
+    player.Kill();
+
+    player.PlayOnward();
+    player.Wait(2);
+    const std::vector<StoredCell> board = StoredBoards(player);
+    const size_t open = CountCells(board, [](const StoredCell& cell) { return cell.open; });
+    EXPECT_EQ(player.Pref("available_trains").Int(), 3 - static_cast<int>(open)) << "The letter paid for its train.";
+    if (open != 1) continue;
+    // The train's word begins with the letter that it opened; the rest of it holds the train's coins.
+    const size_t coins = CountCells(board, [](const StoredCell& cell) { return cell.mechanic == kCoinCell; });
+    const auto words = StoredWords(board);
+    EXPECT_TRUE(std::ranges::any_of(words,
+                                    [&](const std::vector<StoredCell>& word) {
+                                      return word.front().open && coins == word.size() - 1 &&
+                                             std::all_of(word.begin() + 1, word.end(), [](const StoredCell& cell) {
+                                               return cell.mechanic == kCoinCell;
+                                             });
+                                    }))
+        << coins << " coins";
+    player.Quit();
+  }
+}
+
+// The game's own country document, with decorations from the first level on and one on every word.
+Json DecorationsOnEveryWord() {
+  std::string document = resources::Read("config/MvCountryDecoration.json").value();
+  const auto replace = [&document](std::string_view from, std::string_view to) {
+    for (size_t at = document.find(from); at != std::string::npos; at = document.find(from, at + to.size())) {
+      document.replace(at, from.size(), to);
+    }
+  };
+  replace(R"("decoration_elements_start_lvl": 56)", R"("decoration_elements_start_lvl": 1)");
+  replace(R"("decoration_word_interval": 3)", R"("decoration_word_interval": 1)");
+  return Json::Parse(document);
+}
+
+// Each round finds a word of an Italian crossword, where most words carry a decoration and some two, and ends the
+// game at a random frame soon after: each decoration is on the board or in the frame after the restart.
+TEST(NothingIsLost, ADecorationOnAWordJustFoundIsCollectedWhenTheGameEndsAtAnyFrame) {
+  constexpr std::string_view kCollected = "ldb_decoration_element_index_activate";
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetPref("_currentLevelEn", 3);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  player.SetRemoteAsKept("MvCountryDecoration", DecorationsOnEveryWord());
+  // The first run fetches Italy's decorations; the levels after carry them.
+  player.PlayOnward();
+  player.WaitUntil("Italy's decorations", [&] {
+    return std::filesystem::exists(player.DataFolder() / "ElementsTablecloth" / "italy_rosette.png");
+  });
+  player.Quit();
+  const auto isDecoration = [](const StoredCell& cell) { return cell.mechanic == kDecorationCell && !cell.open; };
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
+    const int frames = static_cast<int>(random() % 60);
+    SCOPED_TRACE(fmt::format("end {} at frame {} after the word, seed {}", kill, frames, seed));
+    // A fresh board of a crossword each time.
+    player.SetPref("_currentLevelEn", 3 + kill % 7);
+    ForgetBoards(player);
+    player.SetPref(kCollected, 0);
+    player.PlayOnward();
+    WaitForTheReports(player);
+    const size_t before = CountCells(StoredBoards(player), isDecoration) + player.Pref(kCollected).Int();
+    // A word that carries two decorations if there is one, else any.
+    const std::vector<std::string> words = player.UnsolvedWords();
+    std::string word = words[random() % words.size()];
+    for (const std::vector<StoredCell>& cells : StoredWords(StoredBoards(player))) {
+      std::string spelling;
+      for (const StoredCell& cell : cells) spelling += cell.letter;
+      if (CountCells(cells, isDecoration) >= 2 && std::ranges::count(words, spelling) > 0) word = spelling;
+    }
+    player.Trace(word);
+    player.Do("wait", {{"frames", frames}});
+    player.Kill();
+    // Those still to find stay on the board; the restart collects the others.
+    const size_t onBoard = CountCells(StoredBoards(player), isDecoration);
+    player.PlayOnward();
+    WaitForTheReports(player);
+    EXPECT_EQ(onBoard + player.Pref(kCollected).Int(), before);
+    player.Quit();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "economy/ads/ad_card.h"
@@ -210,6 +211,34 @@ TEST_F(Postcards, TheDailyRewardPaysOnceADayAndAVideoTakeOnlyOnce) {
   EXPECT_EQ(takes[1]["amount"].Int(), 6);
   EXPECT_EQ(takes[2]["ad_reward"].Text(), "False");
   EXPECT_EQ(takes[2]["amount"].Int(), 3);
+}
+
+// A damaged count of finished pictures pays what the stored pieces finish: neither a debt nor a flight of coins
+// beyond count.
+TEST_F(Postcards, ADamagedCountOfFinishedPicturesPaysThePicturesThePiecesFinish) {
+  for (int piece = 0; piece < 4; ++piece) {
+    player.SetPref(PieceKey(pictures[0], piece), 1);
+    player.SetPref(PieceKey(pictures[1], piece), 1);
+  }
+  player.SetPref("_tutorialDialog:PostcardsButtonKitchen", false);
+  player.SetPref("_tutorialDialog:PostcardsDialog", false);
+  player.SetPref("_tutorialDialog:PostcardsDialogEverydayReward", false);
+  player.SetPref("_tutorialDialog:PostcardsAvailableInKitchen", false);
+  for (const int damaged : {-500, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(damaged);
+    player.SetPref("ldb_collection_pictures_amount", damaged);
+    player.SetPref("_key_delay_every_day_reward", 0);
+    GoToTheKitchen();
+    player.PlayOnwardUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
+    player.Tap("PostcardsButton");
+    player.WaitUntil("the book to open", [&] { return player.CanTap("Reward/Buttons/Primary"); });
+    const int wallet = player.Pref("_hint").Int(100);
+    player.Tap("Reward/Buttons/Primary");
+    player.WaitUntil("the coins", [&] { return player.Pref("_hint").Int(100) != wallet; });
+    EXPECT_EQ(player.Pref("_hint").Int(), wallet + 2);
+    player.Tap("PostcardsDialog/Panel/Close");
+    player.Quit();
+  }
 }
 
 // The pictures travel with the cloud save: a second device of the same player that takes the cloud's progress has

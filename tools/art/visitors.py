@@ -16,6 +16,9 @@ ART = os.path.join(ROOT, "assets", "art", "visitors")
 RIGS = os.path.join(ROOT, "assets", "rigs")
 WIDTH, HEIGHT = 300, 420
 CENTRE_X = WIDTH / 2
+# The rig's own rectangle: the width that any visitor's arms and what it holds reach while it waits, so that whatever
+# stands beside it (the order card) can keep clear of it.
+RIG_WIDTH = 240
 
 # Where the bones meet, on the canvas.
 BODY_PIVOT = (150, 420)
@@ -670,7 +673,47 @@ def own_idle(name, shared):
                                                  (7.5, 0))}
     else:
         return None
+    hold_pose(tracks, pose_turns(POSES[name]), length)
     return {"idle": idle}
+
+
+# How each visitor stands while it waits: the way each upper arm and forearm points on the screen, in degrees from
+# hanging straight down (90 points right, 180 up), and the hands' turns. The student hugs the books with the other arm
+# hanging, the guard stands to attention, the artist holds the palette before her and the brush up by her face, and
+# the captain lays a hand on his chest and the other on his hip. The granny keeps the rest pose that the shared clips
+# start from, her hands folded on the counter.
+POSES = {
+    "student": {"left": (-10, 125, 0), "right": (8, 0, 34)},
+    "guard": {"left": (-4, 0, 36), "right": (4, 0, -36)},
+    "artist": {"left": (-25, 95, 20), "right": (40, 185, 10)},
+    "captain": {"left": (-50, 150, -20), "right": (40, -40, 20)},
+}
+REST = {"left": (-REST_ARM, REST_FOREARM, REST_HAND), "right": (REST_ARM, -REST_FOREARM, -REST_HAND)}
+
+
+def turn(angle):
+    """The same direction, as the smallest turn: in (-180, 180]."""
+    angle = (angle + 180) % 360 - 180
+    return 180 if angle == -180 else angle
+
+
+def pose_turns(pose):
+    """The turns from the rest pose, part by part, that point the limbs as the pose says."""
+    turns = {}
+    for side, (arm, forearm, hand) in pose.items():
+        rest_arm, rest_forearm, _ = REST[side]
+        turns[f"arm_{side}"] = turn(arm - rest_arm)
+        turns[f"forearm_{side}"] = turn(forearm - arm - rest_forearm)
+        turns[f"hand_{side}"] = hand
+    return turns
+
+
+def hold_pose(tracks, pose, length):
+    """Adds the pose's turns to every key of the limbs' rotation, so that the idle's own motion plays about it."""
+    for part, turn in pose.items():
+        track = tracks.setdefault(part, {})
+        rotation = track.get("rotation") or keys((0, 0), (length, 0))
+        track["rotation"] = [[key[0], round(key[1] + turn, 4)] + key[2:] for key in rotation]
 
 
 # The rigs.
@@ -735,7 +778,7 @@ BLINK = {"part": "eyes", "sprite": "visitors/eyes_shut"}
 def write_rig(fig, items, own_clips=None, borrows=True):
     parts = [rig_part(fig, part, parent, items) for part, parent in ORDER]
     lines = ",\n".join("    " + json.dumps(part, ensure_ascii=False) for part in parts)
-    text = '{\n  "size": [%d, %d],\n  "parts": [\n%s\n  ],\n' % (WIDTH, HEIGHT, lines)
+    text = '{\n  "size": [%d, %d],\n  "parts": [\n%s\n  ],\n' % (RIG_WIDTH, HEIGHT, lines)
     if own_clips:
         clip_lines = []
         for name, clip in own_clips.items():

@@ -17,10 +17,21 @@ void GiftFinalHelper::ReInit(bool lastLevel, bool lastTown, int currentGlobalLev
                      (!_mvCountryGiftData->SkipItaly || currentGlobalLevel > kItalyLevelIndex);
 }
 
+void GiftFinalHelper::Owe() const {
+  if (!_isAvailableGift) return;
+  economy::Remuneration().Owe(
+      Place(), analytics::ResourceType::CityGift,
+      _mvCountryGiftData ? economy::BoxSkeletonType::VioletGift : economy::BoxSkeletonType::YellowGift);
+}
+
 void GiftFinalHelper::ApplyGift() {
   if (!_isAvailableGift) return;
-  _giftsPlace = _mvCountryGiftData ? _mvCountryGiftData->GiftType : std::string(economy::GiftsPlace::CityFinalDialog);
+  _giftsPlace = Place();
   economy::Remuneration().ApplyGift(_giftsPlace, analytics::ResourceType::CityGift);
+}
+
+std::string GiftFinalHelper::Place() const {
+  return _mvCountryGiftData ? _mvCountryGiftData->GiftType : std::string(economy::GiftsPlace::CityFinalDialog);
 }
 
 void GiftFinalHelper::Show(Vec2 giftPosition, float giftWidth, Action finishAnimation) {

@@ -93,21 +93,23 @@ void SettingsDialog::Set(bool isGameScreen, Action finishStayHere) {
     if (Action finish = std::exchange(_finishStayHere, {})) finish();
   });
   RefreshSwitches();
-  SocialUpdate(true);
-  playServiceView->ReInit();
   if (featureSlot) {
     const SettingsFeatureButton* button = FindSettingsButton();
     featureSlot->SetActive(button->isShown && button->isShown());
     featureSlot->SetTakesInput(false);
     EventShowFinish.Subscribe(this, [this] { featureSlot->SetTakesInput(true); });
   }
+  SocialUpdate(true);
+  playServiceView->ReInit();
 }
 
 void SettingsDialog::SocialUpdate(bool moment) {
   const bool signedIn = remote::CurrentSocialPlatform().IsLoggedIn();
   socialNetworkButtonExit->GetNode().SetActive(signedIn);
   _changeSize.Kill();
-  const float target = signedIn ? kPanelHeightSignedIn : kPanelHeightSignedOut;
+  const bool hasFeatureButton = featureSlot && featureSlot->IsActive();
+  const float target =
+      (signedIn ? kPanelHeightSignedIn : kPanelHeightSignedOut) + (hasFeatureButton ? kFeatureRowHeight : 0.f);
   if (moment) return _frame->SetHeight(target);
   _changeSize = tween::Value(this, _frame->Height(), target, kCopyFadeSeconds,
                              [this](float height) { _frame->SetHeight(height); });

@@ -67,6 +67,8 @@ class SettingsDialog : public Dialog {
   // The panel's height with the sign-out button, and without it.
   static constexpr float kPanelHeightSignedIn = 1040;
   static constexpr float kPanelHeightSignedOut = 950;
+  // The row that a feature's button takes above the version.
+  static constexpr float kFeatureRowHeight = 88;
 
   Ref<ui::Toggle> music;
   Ref<ui::Toggle> sound;

@@ -20,6 +20,8 @@ constexpr Vec2 kFlagSize{52, 50};
 constexpr float kColumnWidth = 500;
 constexpr float kButtonGap = 8;
 constexpr Vec2 kRowButton{(kColumnWidth - 2 * kButtonGap) / 3, 80};
+constexpr float kVersionUp = 28;
+constexpr float kFeatureButtonUp = kVersionUp + 26 + kRowButton.y / 2;
 
 }  // namespace
 
@@ -79,10 +81,11 @@ void SettingsDialog::Layout(ui::Window& window) {
                      }});
   socialNetworkButtonExit = &signOut.GetNode().Add<presentation::SocialButtonView>(*signOut.label);
 
-  versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(28)});
-  // A feature's button sits in the corner above the version.
+  versionText = &window.Label({.name = "Version", .style = ui::Caption, .at = ui::Bottom(kVersionUp)});
+  // A feature's button has a row of its own above the version, as large as the buttons of the row above.
   if (const SettingsFeatureButton* button = FindSettingsButton()) {
-    featureSlot = window.Group({.name = "FeatureButton", .at = ui::BottomLeft(105, 34), .size = {170, 56}}).GetNode();
+    featureSlot =
+        window.Group({.name = "FeatureButton", .at = ui::Bottom(kFeatureButtonUp), .size = kRowButton}).GetNode();
     if (button->make) button->make(*featureSlot);
   }
 }

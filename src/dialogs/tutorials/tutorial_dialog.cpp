@@ -203,31 +203,37 @@ void TutorialDialog::ReInitPosition() {
 
 void TutorialDialog::PlacePointer(Node& first) {
   Vec2 offset = _setting->offSetFromElementForPointer;
+  // Above its element the glove hangs upside down and points down at it, bouncing up and down.
+  const bool fromAbove = offset.y > 0;
+  const float scale = _setting->scaleForPointer;
   pointer->SetActive(true);
   const auto place = [&] {
-    const bool mirrored = offset.x < 0;
-    pointer->SetScale(
-        Vec2(mirrored ? -_setting->scaleForPointer : _setting->scaleForPointer, _setting->scaleForPointer));
+    pointer->SetScale(Vec2(offset.x < 0 ? -scale : scale, fromAbove ? -scale : scale));
     pointer->SetWorldPosition(first.WorldRect().Center() + offset);
   };
   place();
   // Near the edge of the screen the glove turns round, so that it stands whole on the screen all through its bounce.
   const Rect screen = GetNode().WorldRect();
   const Rect glove = pointer->WorldRect();
-  const bool pastRight = offset.x >= 0 && glove.max.x + kBounce > screen.max.x;
-  const bool pastLeft = offset.x < 0 && glove.min.x - kBounce < screen.min.x;
+  const float sideBounce = fromAbove ? 0.f : kBounce;
+  const bool pastRight = offset.x >= 0 && glove.max.x + sideBounce > screen.max.x;
+  const bool pastLeft = offset.x < 0 && glove.min.x - sideBounce < screen.min.x;
   if (pastRight || pastLeft) {
     offset.x = -offset.x;
     place();
   }
-  const bool mirrored = offset.x < 0;
-  const float endX = pointer->Position().x;
-  const float away = endX + (mirrored ? -kBounce : kBounce);
+  const Vec2 end = pointer->Position();
+  const Vec2 away = end + (fromAbove ? Vec2(0, kBounce) : Vec2(offset.x < 0 ? -kBounce : kBounce, 0));
+  const auto move = [this, fromAbove](float to, Ease ease) {
+    Tween step = fromAbove ? tween::MoveY(pointer, to, kBounceSeconds) : tween::MoveX(pointer, to, kBounceSeconds);
+    step.SetEase(ease);
+    return step;
+  };
   _pointerBounce.Kill();
   _pointerBounce = Timeline(this)
-                       .Append(tween::MoveX(pointer, away, kBounceSeconds).SetEase(Ease::OutQuad))
+                       .Append(move(fromAbove ? away.y : away.x, Ease::OutQuad))
                        .AppendInterval(kBouncePause)
-                       .Append(tween::MoveX(pointer, endX, kBounceSeconds).SetEase(Ease::InQuad))
+                       .Append(move(fromAbove ? end.y : end.x, Ease::InQuad))
                        .SetLoops(-1);
 }
 

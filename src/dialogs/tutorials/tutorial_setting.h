@@ -25,7 +25,7 @@ struct TutorialSetting {
   // The block then follows the remote switch that lets players skip tutorials.
   bool checkCloseButtonBlockRemoteConfig = false;
   bool isPointer = false;
-  // From the first element's middle; a negative x turns the glove round.
+  // From the first element's middle; a negative x turns the glove round, and a positive y hangs it upside down.
   Vec2 offSetFromElementForPointer{60, -70};
   float scaleForPointer = 1;
   // The lifted elements go under one another in reverse, as they stood on their screen, rather than in lifting order.

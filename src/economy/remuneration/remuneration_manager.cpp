@@ -8,6 +8,7 @@
 #include "economy/boxes/apply_values_helper.h"
 #include "economy/boxes/receptions_view.h"
 #include "economy/remuneration/gift_value_handlers.h"
+#include "economy/remuneration/owed_gift.h"
 #include "economy/remuneration/prize_flight.h"
 #include "economy/remuneration/remuneration_controls.h"
 #include "economy/remuneration/remuneration_layout_elements.h"
@@ -86,14 +87,42 @@ const RemunerationManager::Entry* RemunerationManager::Kept(std::string_view gif
 
 void RemunerationManager::ApplyGift(std::string_view giftsPlace, analytics::ResourceType resourceType,
                                     std::optional<Gift> gift) {
+  std::optional<OwedGift> owed = StoredOwedGift();
+  if (gift || !owed || owed->place != giftsPlace) owed.reset();
+  if (owed) gift = owed->gift;
   if (!gift) gift = remote::Config().MvGiftList.Data()->GetGift(giftsPlace);
   if (gift) gift = gift->GetGiftValid();
-  if (!gift) return;
+  if (!gift) {
+    if (owed) StoreOwedGift(std::nullopt);
+    return;
+  }
 
   Entry& entry = _cache.insert_or_assign(std::string(giftsPlace), Split(*gift, resourceType)).first->second;
+  if (owed && owed->credited) return;
   // The kept box stays as it was; crediting may take its NoAds away.
   BoxProduct freeBox = entry.freeBox;
   ApplyValuesHelper::ApplyBoxProduct(freeBox, false, true);
+  if (owed) {
+    owed->credited = true;
+    owed->gift = *gift;
+    StoreOwedGift(owed);
+  }
+}
+
+void RemunerationManager::Owe(std::string_view giftsPlace, analytics::ResourceType resourceType,
+                              BoxSkeletonType boxType) {
+  // As drawn: what the player has not met yet is turned into coins as it is credited, by the progress of then.
+  std::optional<Gift> gift = remote::Config().MvGiftList.Data()->GetGift(giftsPlace);
+  if (!gift) return;
+  StoreOwedGift(OwedGift{
+      .place = std::string(giftsPlace), .resourceType = resourceType, .boxType = boxType, .gift = std::move(*gift)});
+}
+
+void RemunerationManager::ShowOwed(Action finish) {
+  const std::optional<OwedGift> owed = StoredOwedGift();
+  if (!owed || _shown) return Call(finish);
+  ApplyGift(owed->place, owed->resourceType);
+  Show(owed->boxType, owed->place, std::move(finish));
 }
 
 void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPlace, Action finishCallback,
@@ -109,6 +138,10 @@ void RemunerationManager::Show(BoxSkeletonType boxType, std::string_view giftsPl
   _isHiding = false;
   for (const GiftValueHandler* handler : HandlersOf(_shown->gift)) {
     if (handler->prepare) handler->prepare(_shownPlace, idCollection, _shown->gift, _shown->freeBox, _shown->lockedBox);
+  }
+  // The pieces are picked and opened above, in this frame, so nothing more is owed.
+  if (const std::optional<OwedGift> owed = StoredOwedGift(); owed && owed->place == giftsPlace) {
+    StoreOwedGift(std::nullopt);
   }
   BlockBackKey(*this, true);
   LiftCounters();

@@ -35,9 +35,18 @@ class RemunerationManager : public Component {
     BoxProduct lockedBox;
   };
 
-  // Credits the free part of the gift, or of one drawn for the place, and keeps the gift for Show.
+  // Credits the free part of the gift, or of one drawn for the place, and keeps the gift for Show. A gift owed for the
+  // place is taken rather than a new one drawn, and is not credited twice.
   void ApplyGift(std::string_view giftsPlace, analytics::ResourceType resourceType,
                  std::optional<Gift> gift = std::nullopt);
+
+  // Draws the place's gift and stores it as owed, before anything is credited, for a gift that is earned a while
+  // before its box can show: the town's, as its last level is won. ApplyGift and Show for the place then settle it;
+  // should the game end first, ShowOwed pays it at the next start.
+  void Owe(std::string_view giftsPlace, analytics::ResourceType resourceType, BoxSkeletonType boxType);
+  // Presents the gift that an earlier run owed and did not get to show, crediting what it had not, and then calls
+  // `finish`; calls it at once when nothing is owed.
+  void ShowOwed(Action finish);
 
   // Presents the gift kept for the place. Without one, `finishCallback` is called at once. From an origin the box
   // starts there and flies to the middle. With `idCollection` the gift's postcard pieces come from that collection.

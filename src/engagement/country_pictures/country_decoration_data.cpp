@@ -3,9 +3,18 @@
 #include "engine/io/files.h"
 #include "engine/util/html_color.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::engagement {
 namespace {
+
+using namespace remote::fields;
+
+// Words between two decorations; 0 or less gives one a level.
+constexpr Bounds kWordIntervals{-1'000, 1'000};
+// Where a decoration stands on its row, in canvas units: the canvas is 640 wide, and this leaves room for any place
+// that a decoration can still be seen from, while its flight to the board stays short.
+constexpr float kFarthest = 2'000;
 
 std::optional<WelcomeScreenSetting> ReadWelcomeScreen(const Json& screen, std::string_view baseUrl) {
   if (screen.Size() == 0) return std::nullopt;
@@ -17,14 +26,15 @@ std::optional<WelcomeScreenSetting> ReadWelcomeScreen(const Json& screen, std::s
 CountrySetting ReadCountry(const Json& country, const Json& document) {
   CountrySetting setting{
       .Tablecloth = {document["base_url"].Text(), country["decoration_tablecloth"].Text()},
-      .DecorationWordInterval = country["decoration_word_interval"].Int(),
+      .DecorationWordInterval = ReadInt(country, "decoration_word_interval", kWordIntervals),
       .WelcomeScreenSetting =
           ReadWelcomeScreen(country["welcome_screen"], document["base_url_welcome_country_backgrounds"].Text()),
   };
   for (const Json& element : country["decoration_elements"]) {
     const Json position = element["position"];
-    setting.ElementSettings.push_back({{document["base_url_elements"].Text(), element["name"].Text()},
-                                       {position["x"].Float(), position["y"].Float()}});
+    setting.ElementSettings.push_back(
+        {{document["base_url_elements"].Text(), element["name"].Text()},
+         {ReadFloat(position, "x", -kFarthest, kFarthest), ReadFloat(position, "y", -kFarthest, kFarthest)}});
   }
   return setting;
 }

@@ -98,9 +98,14 @@ void CustomGameScreenLogicMechanic::Apply() {
   frame::ValueData<int>& counter = Stored().DecorationWordInterval;
   const decoration_rules::Placement placement =
       decoration_rules::Place(board, level.LevelDescription->CountWords(), collected,
-                              setting->DecorationWordInterval - 1, counter.Value(), Random::Shared());
+                              setting->DecorationWordInterval - 1, StoredWordsToPass(), Random::Shared());
   for (const size_t index : placement.cells) cells[index]->IndexTypeMechanic = Mechanic::CustomGameScreen;
   if (counter.Value() != placement.counter) counter.SetValue(placement.counter);
+}
+
+int CustomGameScreenLogicMechanic::StoredWordsToPass() {
+  return Stored().DecorationWordInterval.ValueWithin(-decoration_rules::kMostCounter, decoration_rules::kMostCounter,
+                                                     0);
 }
 
 void CustomGameScreenLogicMechanic::ShowStartLevelAnimation() {
@@ -129,19 +134,34 @@ void CustomGameScreenLogicMechanic::UseCell(puzzle::LetterView& cell, puzzle::Ba
   Use(view);
 }
 
+void CustomGameScreenLogicMechanic::UseCellWithoutView(puzzle::LetterView& cell) {
+  cell.ClearMechanic();
+  if (!IsOn()) return;
+  if (const std::optional<int> index = Collect()) _customGameScreenView->Appear(*index);
+}
+
 void CustomGameScreenLogicMechanic::Use(puzzle::BaseMechanicView& view) {
   if (_forMechanicsRectTransform) view.GetNode().SetParent(*_forMechanicsRectTransform, Keep::WorldPlace);
-  frame::ValueData<int>& collected = Stored().DecorationElementIndexActivate;
-  const int index = collected.Value();
-  if (index >= decoration_rules::kElementsPerCountry) {
+  const std::optional<int> index = Collect();
+  if (!index) {
     view.ReturnInPool();
     return;
   }
+  _customGameScreenView->FlyToCustomGameViewAndActivate(view, *index);
+}
+
+std::optional<int> CustomGameScreenLogicMechanic::Collect() {
+  frame::ValueData<int>& collected = Stored().DecorationElementIndexActivate;
+  const int index = collected.Value();
+  if (index >= decoration_rules::kElementsPerCountry) return std::nullopt;
   collected.SetValue(index + 1);
-  _customGameScreenView->FlyToCustomGameViewAndActivate(view, index);
+  // The letter was stored open with its decoration as the word was found; without this, a game that ends before the
+  // next word would win the decoration again at the next start.
+  mechanics::Level().Save();
   analytics::DecorElementsGetFlagReportEvent::Send(
       std::string(CountryDecorationData::ValueCountries().Name(_countryType)), *mechanics::Level().CurrentTownGame,
       index);
+  return index;
 }
 
 }  // namespace morvane::engagement

@@ -16,7 +16,7 @@ constexpr float kShrink = 0.3f;
 constexpr float kDeviation = 0.25f;
 constexpr int kPointsPerSegment = 10;
 // Where the places stand while the document gives no position: a row along the top of the cloth.
-constexpr float kDefaultSpacing = 96;
+constexpr float kDefaultSpacing = 72;
 constexpr float kIconSide = 56;
 
 std::function<bool()>& Hidden() {
@@ -100,6 +100,11 @@ void CustomGameScreenView::ShowMoment(int index) {
   if (IsCustomViewElementsProhibited()) return;
   for (int i = 0; i < index && i < static_cast<int>(kSlots); ++i)
     _customGameViews[static_cast<size_t>(i)]->ShowMoment();
+}
+
+void CustomGameScreenView::Appear(int index) {
+  if (IsCustomViewElementsProhibited() || index < 0 || index >= static_cast<int>(kSlots)) return;
+  _customGameViews[static_cast<size_t>(index)]->Show();
 }
 
 int CustomGameScreenView::ShownCount() const {

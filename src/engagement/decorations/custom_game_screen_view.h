@@ -52,6 +52,8 @@ class CustomGameScreenView : public Component {
   void ShowMoment(int index);
   // Flies the marker into place `index`, where the decoration then appears; the marker goes back to its pool.
   void FlyToCustomGameViewAndActivate(puzzle::BaseMechanicView& marker, int index);
+  // Place `index` takes its decoration without a flight, as a restored level gives it.
+  void Appear(int index);
   int ShownCount() const;
 
   float stepDuration = 0.0012f;

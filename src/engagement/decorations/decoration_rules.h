@@ -12,6 +12,9 @@ class Random;
 namespace morvane::engagement::decoration_rules {
 
 inline constexpr int kElementsPerCountry = 6;
+// The words still to pass before an element, as stored between levels: a negative gap counts down a little further
+// at every level, but never this far, and what is counted stays far from an int's end.
+inline constexpr int kMostCounter = 1'000'000;
 
 using Cell = BoardCell;
 using Placement = BoardPlacement;

@@ -9,6 +9,7 @@
 #include "economy/remuneration/remuneration_manager.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_logic_mechanic.h"
+#include "engagement/events/events_rules.h"
 #include "engagement/events/show_events_dialog_animation.h"
 #include "engagement/events/weekly_events_state.h"
 #include "engine/gfx/image.h"
@@ -381,16 +382,15 @@ void EventsDialog::StopFireworks() {
 
 void EventsDialog::ToCurrentPositionProgress() {
   WeeklyEventsState& state = State();
-  const int found = state.CurrentObjectsFound();
-  const int goal = std::max(state.AmountObjectsForFinish(), 1);
-  if (found <= 0 || !_isToAnimation) return;
-  const int c = std::min(found, goal);
-  const float seconds = kBarWidth * static_cast<float>(c) / static_cast<float>(goal) * kDefaultStep;
+  const events_rules::Progress progress =
+      events_rules::ProgressOf(state.CurrentObjectsFound(), state.AmountObjectsForFinish());
+  if (progress.shown <= 0 || !_isToAnimation) return;
+  const int c = progress.shown;
+  const float seconds = kBarWidth * progress.share * kDefaultStep;
   _progressTween.Kill();
   _progressTween =
       Timeline(this)
-          .Append(progressBar->AnimateTo(static_cast<float>(c) / static_cast<float>(goal), seconds)
-                      .SetEase(Ease::InOutQuad))
+          .Append(progressBar->AnimateTo(progress.share, seconds).SetEase(Ease::InOutQuad))
           .Join(tween::Value(this, 0, static_cast<float>(c), seconds,
                              [this](float value) { ui::SetText(*progressText, ui::Literal(static_cast<int>(value))); }))
           .AppendCallback([this, c] {

@@ -90,4 +90,10 @@ size_t PictureOf(int64_t index, size_t count) {
   return static_cast<size_t>(((index % n) + n) % n);
 }
 
+Progress ProgressOf(int found, int goal) {
+  const int whole = std::max(goal, 1);
+  const int shown = std::min(found, whole);
+  return {shown, static_cast<float>(shown) / static_cast<float>(whole)};
+}
+
 }  // namespace morvane::engagement::events_rules

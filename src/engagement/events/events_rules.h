@@ -48,6 +48,13 @@ Placement Place(std::span<const Cell> cells, const PlaceRequest& request, Random
 // How many item cells a restored board must lose when items past the goal pay nothing: those beyond the goal.
 int Surplus(int found, int unsolvedOnBoard, int goal);
 
+// What the window's bar shows: the items found up to the goal, and their share of it. A goal below 1 counts as 1.
+struct Progress {
+  int shown = 0;
+  float share = 0;
+};
+Progress ProgressOf(int found, int goal);
+
 // Which of `count` item pictures a stored cell's index names: any index, a negative one too, wraps round the count.
 size_t PictureOf(int64_t index, size_t count);
 

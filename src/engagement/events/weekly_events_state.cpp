@@ -25,6 +25,12 @@ constexpr std::string_view kTutorialActivate = "_isTutorialActivateWeeklyEventsS
 constexpr std::string_view kAnyGift = "_isAnyAvailableGetGiftWeeklyEventsState";
 constexpr std::string_view kFoundAll = "_isShowDialogFoundAllObjectsWeeklyEventsState";
 
+// The largest goal that a document can set: the most items a day, over the longest run, which ends on the Monday
+// after next.
+constexpr int kMostGoal = 100'000 * 15;
+// Items are found one at a time, past the goal too, and never come near this.
+constexpr int kMostFound = 100'000'000;
+
 std::string Indexed(std::string_view key, std::string_view suffix) { return fmt::format("{}.{}", key, suffix); }
 
 }  // namespace
@@ -64,13 +70,14 @@ bool WeeklyEventsState::IsShowStartEventDialog() const { return Storage::Read<bo
 void WeeklyEventsState::SetIsShowStartEventDialog(bool show) const { Storage::SetBool(kShowStart, show); }
 bool WeeklyEventsState::IsShowFinishEventDialog() const { return Storage::Read<bool>(kShowFinish, false); }
 void WeeklyEventsState::SetIsShowFinishEventDialog(bool show) const { Storage::SetBool(kShowFinish, show); }
-int WeeklyEventsState::AmountObjectsForFinish() const { return Storage::Read<int>(kAmount, 0); }
+// A damaged goal reads as the largest, so that it opens no gift that was not earned.
+int WeeklyEventsState::AmountObjectsForFinish() const { return Storage::ReadWithin(kAmount, 0, kMostGoal, kMostGoal); }
 void WeeklyEventsState::SetAmountObjectsForFinish(int amount) const { Storage::SetInt(kAmount, amount); }
 int WeeklyEventsState::PositionForGenerateItemObject() const { return Storage::Read<int>(kPosition, 0); }
 void WeeklyEventsState::SetPositionForGenerateItemObject(int position) const { Storage::SetInt(kPosition, position); }
 int WeeklyEventsState::IndexSpriteGameObject() const { return Storage::Read<int>(kIndexSprite, 0); }
 void WeeklyEventsState::SetIndexSpriteGameObject(int index) const { Storage::SetInt(kIndexSprite, index); }
-int WeeklyEventsState::CurrentObjectsFound() const { return Storage::Read<int>(kFound, 0); }
+int WeeklyEventsState::CurrentObjectsFound() const { return Storage::ReadWithin(kFound, 0, kMostFound, 0); }
 
 void WeeklyEventsState::SetCurrentObjectsFound(int found) {
   Storage::SetInt(kFound, found);

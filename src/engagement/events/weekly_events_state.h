@@ -26,6 +26,8 @@ class WeeklyEventsState {
   // The event is on, and its finish window is still to come.
   bool IsShowFinishEventDialog() const;
   void SetIsShowFinishEventDialog(bool show) const;
+  // The stored goal and count are read within what the game can store: a damaged goal reads as the largest that a
+  // document can set, and a damaged count as 0, with one warning each.
   int AmountObjectsForFinish() const;
   void SetAmountObjectsForFinish(int amount) const;
   int PositionForGenerateItemObject() const;

@@ -69,7 +69,7 @@ void PartElement::SetOpened(bool value) {
   analytics::CollectionGetPuzzleReportEvent::Send(collection.Id(), package.Id(), _index, package.IsAllOpened());
   OpenedEvent().Raise();
   if (!IsLastElement()) return;
-  const int amount = PicturesAmount().Value() + 1;
+  const int amount = frame::AddWithoutOverflow(std::max(PicturesAmount().Value(), 0), 1);
   PicturesAmount().SetValue(amount);
   analytics::CollectionPicturesUserProperty::Send(amount);
   analytics::CollectionPictureCompleteReportEvent::Send(amount, collection.Id());
@@ -217,6 +217,11 @@ bool Collections::IsAnyVisible() const {
   return std::ranges::any_of(_elements, [](const Element* element) { return element->IsPartOpened(); });
 }
 
+int Collections::CountFinished() const {
+  return static_cast<int>(
+      std::ranges::count_if(_elements, [](const Element* element) { return element->IsAllOpened(); }));
+}
+
 void Collections::SetOpened(PartElement& piece, bool value) {
   _amountPictures = -1;
   piece.SetOpened(value);
@@ -290,6 +295,11 @@ void Collections::OpenAllAvailableCollections() {
     if (country >= 0 && (package.Index() > country || package.Index() == -1)) continue;
     for (PartElement* piece : package.PartElements()) SetOpened(*piece, true);
   }
+}
+
+int FinishedPictures() {
+  const int finished = CollectionsModel::Current()->GetCollections().CountFinished();
+  return PicturesAmount().ValueWithin(0, finished, finished);
 }
 
 // The model.

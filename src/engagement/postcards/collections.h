@@ -161,6 +161,8 @@ class Collections {
   std::vector<Element*>& AllElements() { return _elements; }
 
   bool IsAnyVisible() const;
+  // The pictures whose four pieces are all open.
+  int CountFinished() const;
   void SetOpened(PartElement& piece, bool value);
   // The pictures' part of the saved game: "collection+package+picture+last:…" for every picture whose first pieces
   // are open, and their count.
@@ -179,6 +181,11 @@ class Collections {
   int _amountPictures = -1;
   std::string _pictures;
 };
+
+// The finished pictures that the book counts and pays for each day. The stored count is the one that counts, as
+// long as the stored pieces bear it out; a damaged one (below 0, or above the pictures whose pieces are all open)
+// gives way to those pictures, so that the reward pays neither less than nothing nor more than was won.
+int FinishedPictures();
 
 // The collections of the document in force, made again when another document is committed.
 class CollectionsModel {

@@ -130,9 +130,7 @@ void PostcardView::ShowCaption(bool isFinished) {
   if (isFinished) {
     ui::SetText(*fatherText,
                 ui::Text("postcard_finished",
-                         _element->GetPackage().GetCollection().Id() == "travel"
-                             ? frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value()
-                             : 0));
+                         _element->GetPackage().GetCollection().Id() == "travel" ? FinishedPictures() : 0));
   } else {
     ui::SetText(*fatherText, ui::Text("postcard_pieces", _element->AmountOpened()));
   }

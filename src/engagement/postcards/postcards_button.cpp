@@ -30,8 +30,6 @@ bool IsTutorialPending(TutorialTypeDialog type) {
   return frame::Prefs::Instance().IsActivityTutorialDialog(dialogs::ToString(type));
 }
 
-int FinishedPictures() { return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value(); }
-
 }  // namespace
 
 // The badge.

@@ -35,8 +35,6 @@ using presentation::SoundType;
 constexpr float kFade = 0.3f;
 constexpr std::string_view kTimerKey = "delay_every_day_reward";
 
-int FinishedPictures() { return frame::GameSettings::Instance().LocaleDataBase.CollectionPicturesAmount.Value(); }
-
 }  // namespace
 
 void ShowPostcardsDialog() { dialogs::Host().Open(&PostcardsDialog::ReInit); }

@@ -16,6 +16,7 @@ using economy::GiftValue;
 using economy::GiftValueType;
 
 constexpr size_t kMostValuesForExtraCoins = 5;
+constexpr int64_t kMostCoins = 1'000'000;
 
 // Opens the pieces of one use and reports each collection that changed, once, in the order first met.
 void Mark(GiftPieces& gift, UsePartElementType use) {
@@ -35,7 +36,9 @@ void PayMissing(Gift& gift, int count, bool locked, const economy::BoxProduct& f
                 economy::BoxProduct& lockedBox) {
   if (count <= 0) return;
   const auto document = remote::Config().MvGiftList.Data();
-  const int coins = count * (document ? document->CollectionGift.ExtraCoinsInsteadCollection : 0);
+  const int each = document ? document->CollectionGift.ExtraCoinsInsteadCollection : 0;
+  // The document holds both within bounds; what it pays stops at the most coins a gift may give all the same.
+  const int coins = static_cast<int>(std::clamp<int64_t>(int64_t{count} * each, 0, kMostCoins));
   auto value = std::ranges::find_if(gift.GiftValues, [locked](const GiftValue& value) {
     return value.GiftValueType == GiftValueType::Coins && value.Locked == locked;
   });

@@ -18,6 +18,7 @@
 #include "frame/storage/prefs.h"
 #include "frame/world/town.h"
 #include "mechanics/board/board_access.h"
+#include "mechanics/hints/coin_logic_mechanic.h"
 #include "mechanics/hints/hint_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "puzzle/flow/game_controller.h"
@@ -229,35 +230,46 @@ void TrainLogicMechanic::GoByWord(const std::vector<LetterView*>& word, bool isF
     tween::After(this, 0.3f, [this] { _moveSound = AudioManager::PlaySound(SoundType::SfxGpTrainLoop, true); });
   }
   std::vector<Ref<LetterView>> cells(word.begin(), word.end());
-  for (const train_rules::Step& step : train_rules::StepsAlong(AsCells(word), _params.CoinsPerWord)) {
-    tween::After(this, step.time, [this, cell = cells[step.cell], opens = step.opens] {
-      if (!cell) return;
+  std::vector<Ref<LetterView>> coins;
+  const std::vector<train_rules::Step> steps = train_rules::StepsAlong(AsCells(word), _params.CoinsPerWord);
+  for (const train_rules::Step& step : steps) {
+    if (!step.opens) coins.push_back(cells[step.cell]);
+  }
+  for (const train_rules::Step& step : steps) {
+    tween::After(this, step.time, [this, cell = cells[step.cell], opens = step.opens, coins] {
       if (opens) {
-        OpenCell(*cell);
-      } else {
-        CoinStep(*cell);
+        OpenCell(cell, coins);
+      } else if (cell) {
+        ShowCoin(*cell);
       }
     });
   }
 }
 
-void TrainLogicMechanic::OpenCell(LetterView& cell) {
-  if (cell.IsSuccessLetter) return;
-  frame::Services().Get<mechanics::HintLogicMechanic>().UseHint(true, {&cell}, std::nullopt, 0, true,
-                                                                mechanics::HintLogicMechanic::HintType::Hint);
-  // The train is paid for with the letter it opens, and both are stored together.
-  if (!IsUnlimited()) Trains().AddAmount(-1);
+void TrainLogicMechanic::OpenCell(const Ref<LetterView>& cell, const std::vector<Ref<LetterView>>& coins) {
+  if (cell && !cell->IsSuccessLetter) {
+    frame::Services().Get<mechanics::HintLogicMechanic>().UseHint(true, {cell.Get()}, std::nullopt, 0, true,
+                                                                  mechanics::HintLogicMechanic::HintType::Hint);
+    if (!IsUnlimited()) Trains().AddAmount(-1);
+  }
+  // The train is paid for with the letter it opens, and the coins that it drops further along are the player's from
+  // then on: all are stored together, and the train only shows the coins as it passes.
+  for (const Ref<LetterView>& coin : coins) {
+    if (coin) OweCoin(*coin);
+  }
   mechanics::Level().Save();
 }
 
-void TrainLogicMechanic::CoinStep(LetterView& cell) {
+void TrainLogicMechanic::OweCoin(LetterView& cell) {
   if (cell.IsSuccessLetter || cell.IndexTypeMechanic == Mechanic::DailyLevel) return;
-  AudioManager::Play(SoundType::SfxCoinFall);
   cell.ReturnMechanicPool(true);
-  cell.IndexTypeMechanic = Mechanic::Coin;
-  cell.MechanicValue = std::string(EnumName(analytics::ResourceType::MechanicsTrain));
+  frame::Services().Get<mechanics::CoinLogicMechanic>().Owe(cell, analytics::ResourceType::MechanicsTrain);
+}
+
+void TrainLogicMechanic::ShowCoin(LetterView& cell) {
+  if (!frame::Services().Get<mechanics::CoinLogicMechanic>().TakeOwed(cell)) return;
+  AudioManager::Play(SoundType::SfxCoinFall);
   cell.ReInitMechanicView(true);
-  mechanics::Level().Save();
 }
 
 void TrainLogicMechanic::LaunchTrain(const std::vector<LetterView*>& word) {

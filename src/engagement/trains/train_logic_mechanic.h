@@ -73,8 +73,10 @@ class TrainLogicMechanic : public puzzle::BaseMechanicWithPool {
   void TrainStep(bool isFirst);
   void GoByWord(const std::vector<puzzle::LetterView*>& word, bool isFirst);
   void LaunchTrain(const std::vector<puzzle::LetterView*>& word);
-  void OpenCell(puzzle::LetterView& cell);
-  void CoinStep(puzzle::LetterView& cell);
+  // The train's letter, with the coins that it leaves on `coins`.
+  void OpenCell(const Ref<puzzle::LetterView>& cell, const std::vector<Ref<puzzle::LetterView>>& coins);
+  void OweCoin(puzzle::LetterView& cell);
+  void ShowCoin(puzzle::LetterView& cell);
   void RefreshParams();
   bool IsUnlimited() const;
 

@@ -21,6 +21,7 @@
 #include "frame/startup/async_steps.h"
 #include "frame/storage/prefs.h"
 #include "mechanics/board/board_access.h"
+#include "mechanics/hints/coin_logic_mechanic.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/vfx/plume_view.h"
 #include "puzzle/flow/game_controller.h"
@@ -412,8 +413,13 @@ void GoldenButterflyLogicMechanic::Use(Action callback, int maxCoins) {
   const std::vector<puzzle::LetterView*>& views = mechanics::Grid().LetterViews();
   const std::vector<size_t> chosen =
       visitor_rules::CoinCells(visitor_rules::FreeCells({views.begin(), views.end()}), maxCoins, Random::Shared());
+  // The coins are the player's from the tap, stored with the board in this frame; the chest only shows them landing.
+  mechanics::CoinLogicMechanic& coins = frame::Services().Get<mechanics::CoinLogicMechanic>();
   std::vector<Ref<puzzle::LetterView>> cells;
-  for (const size_t index : chosen) cells.emplace_back(*views[index]);
+  for (const size_t index : chosen) {
+    coins.Owe(*views[index], analytics::ResourceType::GoldenButterflyCoins);
+    cells.emplace_back(*views[index]);
+  }
 
   Timeline timeline(this);
   timeline.Insert(0, tween::MoveY(chestNode, y0 + kChestRise, kFade).SetEase(Ease::OutQuad));
@@ -444,9 +450,7 @@ void GoldenButterflyLogicMechanic::Use(Action callback, int maxCoins) {
 void GoldenButterflyLogicMechanic::DropCoin(puzzle::LetterView& cell, bool isLast) {
   const std::vector<puzzle::LetterView*>& board = mechanics::Grid().LetterViews();
   const bool onBoard = std::ranges::find(board, &cell) != board.end();
-  if (onBoard && !cell.IsSuccessLetter && cell.IndexTypeMechanic == Mechanic::None) {
-    cell.IndexTypeMechanic = Mechanic::Coin;
-    cell.MechanicValue = std::string(EnumName(analytics::ResourceType::GoldenButterflyCoins));
+  if (onBoard && frame::Services().Get<mechanics::CoinLogicMechanic>().TakeOwed(cell)) {
     cell.ReInitMechanicView(false);
     if (puzzle::BaseMechanicView* coin = cell.BaseMechanicView.Get()) {
       Node& node = coin->GetNode();
@@ -478,8 +482,6 @@ void GoldenButterflyLogicMechanic::DropCoin(puzzle::LetterView& cell, bool isLas
           });
     }
   }
-  // The board was stored before the first coin: store it with all of them, so that quitting now keeps them.
-  if (isLast) mechanics::Level().Save();
 }
 
 }  // namespace morvane::engagement

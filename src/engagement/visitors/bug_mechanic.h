@@ -109,7 +109,8 @@ class GoldenButterflyLogicMechanic : public BugMechanic {
 
   // The cells that a coin could land on.
   static int Amount();
-  // Opens the chest and drops up to `maxCoins` coins; `callback` runs once it has closed.
+  // Opens the chest and drops up to `maxCoins` coins; `callback` runs once it has closed. The coins are on their cells
+  // and stored from the tap on, so that the game may end at any frame of the show.
   void Use(Action callback, int maxCoins);
   using BugMechanic::Use;
 

@@ -2,11 +2,14 @@
 
 #include "engine/util/strings.h"
 #include "frame/startup/session_manager.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::engagement {
 namespace {
 
 constexpr float kLongestSeconds = 1e9f;
+// Each repeat of the golden butterfly waits this many times as long as the one before, at most.
+constexpr float kMostRepeatTimerMultiplier = 100;
 
 float FactorOf(std::string_view piece) {
   const auto& sessions = frame::SessionManager::Instance();
@@ -36,7 +39,8 @@ RetentionMechanic::RetentionMechanic(const Json& json)
   if (IsGoldenButterfly()) {
     RewardCoinsAmount = json["reward_coins_amount"].Int();
     MechanicRepeatNumber = json["mechanic_repeat_number"].Int();
-    MechanicRepeatTimerMultiplier = json["mechanic_repeat_timer_multiplier"].Float();
+    MechanicRepeatTimerMultiplier =
+        fields::ReadFloat(json, "mechanic_repeat_timer_multiplier", 0, kMostRepeatTimerMultiplier);
   }
   if (IsTrain()) TrainUnlimitMin = json["train_unlimit_min"].Int();
 }

@@ -36,9 +36,10 @@ void RetentionMechanicView::Layout() {
   timer.GetNode().SetTakesInput(false);
   timerCanvasGroup = timer.GetNode();
   timerText = &timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 22), .at = ui::Fill({6, 2, 6, 0})});
-  // The game's pointing finger, below and right of the button so that its tip touches it.
+  // The game's pointing finger, its tip on the button's rim above and right of the middle, so that its hand stays
+  // above the shuffle below the button.
   Node& hand =
-      view.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(30, -40), .size = {kFingerWidth, 0}}).GetNode();
+      view.Rig({.name = "Finger", .rig = "finger", .at = ui::Center(33, -4), .size = {kFingerWidth, 0}}).GetNode();
   hand.SetTakesInput(false);
   hand.SetAlpha(0);
   fingerAnimation = &hand.Add<presentation::FingerAnimation>();

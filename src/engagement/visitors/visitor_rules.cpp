@@ -17,6 +17,8 @@ using puzzle::Mechanic;
 
 constexpr int64_t kButterflyLeast = 60;
 constexpr int64_t kOthersLeast = 10;
+// A visitor that comes back does so within the day.
+constexpr int64_t kLongestCountdown = 24 * 60 * 60;
 constexpr float kBow = 0.1f;
 
 }  // namespace
@@ -100,7 +102,9 @@ int64_t CountdownStart(Mechanic mechanic, int64_t seconds) {
 }
 
 int64_t NextCountdown(int64_t seconds, float multiplier) {
-  return static_cast<int64_t>(multiplier * static_cast<float>(seconds));
+  // Written so that a product that is no number gives none.
+  const float next = multiplier * static_cast<float>(seconds);
+  return next >= 0 ? static_cast<int64_t>(std::min(next, static_cast<float>(kLongestCountdown))) : 0;
 }
 
 float WholeLoops(float clipLength, float seconds) {

@@ -65,7 +65,7 @@ std::vector<size_t> FreeCells(const std::vector<const puzzle::Cell*>& cells);
 int64_t CountdownSeconds(int trainUnlimitMin, bool firstLoading, int64_t firstSessionSeconds, int64_t sessionSeconds);
 // Where the countdown starts: never below a minute for a butterfly, nor below ten seconds for the others.
 int64_t CountdownStart(puzzle::Mechanic mechanic, int64_t seconds);
-// The length asked for the next countdown of a visitor that comes back.
+// The length asked for the next countdown of a visitor that comes back, from none to a day.
 int64_t NextCountdown(int64_t seconds, float multiplier);
 
 // A flight lasts whole rounds of the rig's flying clip, and at least one; nothing for a clip that is missing.

@@ -19,10 +19,10 @@ constexpr Vec2 kBoardSize{190, 76};
 void AddVisitorsMechanics(puzzle::MechanicsManager& manager, puzzle::GameScreen& screen) {
   using puzzle::Mechanic;
   Node& overlay = *screen.places.overlay;
-  // Left of the traced word, above the shuffle.
-  auto& button =
-      ui::Box(*screen.places.leftCorner)
-          .Add<RetentionMechanicView>({.name = "VisitorButton", .at = ui::Center(0, 2), .size = kButtonSize});
+  // Left of the traced word, standing on the foot of its corner, which keeps clear of the shuffle below.
+  auto& button = ui::Box(*screen.places.leftCorner)
+                     .Add<RetentionMechanicView>(
+                         {.name = "VisitorButton", .at = ui::Bottom(0).Pivoted(0.5f, 0), .size = kButtonSize});
   // Over the top left of the board, which it covers while the trains run.
   auto& board = ui::Box(overlay).Add<EasyStartMechanicsBoardView>(
       {.name = "TrainsBoard", .at = ui::TopLeft(kBoardSize.x / 2 + 8, 170), .size = kBoardSize});

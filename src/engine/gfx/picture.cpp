@@ -66,7 +66,12 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return std::nullopt;
+  if (!surface) {
+    // SDL keeps the failure's message for each thread, and lets go of it only on threads it started itself: that of
+    // a worker would be left behind.
+    SDL_TLSCleanup();
+    return std::nullopt;
+  }
 
   // SDL premultiplies only ARGB words, which on a little-endian processor have their alpha where ours is.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);

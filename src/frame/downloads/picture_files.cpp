@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/http.h"
+#include "engine/task/worker.h"
 
 namespace morvane::frame::pictures {
 
@@ -17,24 +18,27 @@ bool Save(const files::Path& file, std::string_view bytes) {
 }
 
 void DownloadAndSave(Owner owner, std::string url, files::Path file, std::function<void(bool saved)> done) {
-  http::Get(owner, std::move(url), [file = std::move(file), done = std::move(done)](const http::Response& response) {
-    bool saved = false;
-    if (response.Ok()) {
-      saved = Save(file, response.body);
-    } else {
-      log::Warning("[Download Sprite Exception]: {}, file: {}", response.error, file.filename().string());
-    }
+  Spawn(owner, [](std::string url, files::Path file, std::function<void(bool saved)> done) -> Task<> {
+    const bool saved = co_await DownloadAndSave(std::move(url), std::move(file));
     if (done) done(saved);
-  });
+  }(std::move(url), std::move(file), std::move(done)));
 }
 
 Task<bool> DownloadAndSave(std::string url, files::Path file) {
-  const http::Response response = co_await http::Get(std::move(url));
+  http::Response response = co_await http::Get(std::move(url));
   if (!response.Ok()) {
     log::Warning("[Download Sprite Exception]: {}, file: {}", response.error, file.filename().string());
     co_return false;
   }
-  co_return Save(file, response.body);
+  // What does not decode is no picture: stored, it would stand where one is awaited, show nothing and never be fetched
+  // again. It is decoded off the main loop, as a large one takes a while.
+  const auto body = std::make_shared<const std::string>(std::move(response.body));
+  const bool decodes = co_await worker::Await([body] { return Picture::Decode(*body).has_value(); });
+  if (!decodes) {
+    log::Warning("[Download Sprite Exception]: not a picture, file: {}", file.filename().string());
+    co_return false;
+  }
+  co_return Save(file, *body);
 }
 
 std::optional<Sprite> SpriteFromBytes(std::string_view bytes, std::string name) {

@@ -22,8 +22,9 @@ std::optional<files::Path> FileIn(const files::Path& folder, std::string_view na
 // Writes the bytes as they came, making the folders on the way; a failure leaves the picture absent.
 bool Save(const files::Path& file, std::string_view bytes);
 
-// Downloads the address and, on success, saves the body at `file`. `done` (optional) hears whether a file was saved,
-// on the main loop, while the owner lives. A failed download writes nothing.
+// Downloads the address and, when the body decodes as a picture, saves it at `file`. `done` (optional) hears whether
+// a file was saved, on the main loop, while the owner lives. A failed download, or one that is no picture, writes
+// nothing and is logged as a warning.
 void DownloadAndSave(Owner owner, std::string url, files::Path file, std::function<void(bool saved)> done = {});
 // The same, for a task that downloads one picture after another.
 Task<bool> DownloadAndSave(std::string url, files::Path file);

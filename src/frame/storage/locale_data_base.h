@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/core/event.h"
 #include "frame/storage/storage.h"
 
@@ -12,6 +14,12 @@ class ValueData {
   explicit ValueData(std::string_view key, T defaultValue = {}) : _key(key), _defaultValue(std::move(defaultValue)) {}
 
   T Value() const { return Storage::Read(_key, _defaultValue); }
+  // For a count that can only lie from `min` to `max`: see Storage::ReadWithin.
+  T ValueWithin(T min, T max, T otherwise) const
+    requires std::same_as<T, int>
+  {
+    return Storage::ReadWithin(_key, min, max, otherwise);
+  }
   bool HasKey() const { return Storage::HasKey(_key); }
 
   void SetValue(const T& value) {

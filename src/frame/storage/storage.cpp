@@ -84,6 +84,15 @@ T Storage::Read(std::string_view key, const T& defaultValue) {
   }
 }
 
+int Storage::ReadWithin(std::string_view key, int min, int max, int otherwise) {
+  const int value = Read(key, otherwise);
+  if (value >= min && value <= max) return value;
+  if (TheMisses().damaged.emplace(key).second) {
+    log::Warning("The value {} stored under {} lies outside {} to {}.", value, key, min, max);
+  }
+  return otherwise;
+}
+
 template <class T>
 void Storage::Write(std::string_view key, const T& value) {
   preferences::Set(key, Encode(value));

@@ -39,6 +39,9 @@ class Storage {
   static T Read(std::string_view key, const T& defaultValue);
   template <class T>
   static void Write(std::string_view key, const T& value);
+  // A whole number that can only lie from `min` to `max`: one outside, like a damaged one, reads as `otherwise`, with
+  // one warning for the key.
+  static int ReadWithin(std::string_view key, int min, int max, int otherwise);
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);

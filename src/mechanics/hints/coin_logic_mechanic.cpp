@@ -78,6 +78,17 @@ int CoinLogicMechanic::Pay(const puzzle::Cell& cell, Vec2 from) {
   return coins;
 }
 
+void CoinLogicMechanic::Owe(LetterView& cell, ResourceType flow) {
+  cell.IndexTypeMechanic = puzzle::Mechanic::Coin;
+  cell.MechanicValue = std::string(EnumName(flow));
+  ForgetUnshown(cell);
+  _unshown.emplace_back(cell);
+}
+
+bool CoinLogicMechanic::TakeOwed(LetterView& cell) {
+  return ForgetUnshown(cell) && !IsUnavailableLetter(cell) && !cell.BaseMechanicView;
+}
+
 bool CoinLogicMechanic::ForgetUnshown(const LetterView& cell) {
   return std::erase_if(_unshown, [&cell](const Ref<LetterView>& unshown) { return unshown.Get() == &cell; }) > 0;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "analytics/reports/resource_type.h"
 #include "engine/core/geometry.h"
 #include "mechanics/board/board_access.h"
 #include "mechanics/board/marker_show.h"
@@ -23,6 +24,13 @@ class CoinLogicMechanic : public MarkerMechanic {
   void FlyCoin(puzzle::LetterView& cell, std::optional<Vec2> from, float duration);
 
   static bool IsUnavailableLetter(const puzzle::LetterView& cell);
+
+  // Makes a closed cell a coin cell of `flow` at once, so that it is stored with the board that the caller stores in
+  // the same frame, while its coin is still on the way: opened before that coin lands, the cell pays all the same.
+  void Owe(puzzle::LetterView& cell, analytics::ResourceType flow);
+  // The coin of a cell that Owe marked has come: true while it is still to show on the cell, false once the cell was
+  // opened or given a view meanwhile.
+  bool TakeOwed(puzzle::LetterView& cell);
 
   void OpenLevel(frame::Town& town) override;
   void UseCell(puzzle::LetterView& cell, puzzle::BaseMechanicView& view) override;

@@ -11,8 +11,10 @@
 namespace morvane::meta {
 namespace {
 
-// From the middle of the panel, whose bottom stands on the counter.
-constexpr float kOrderX = 118;
+// From the middle of the panel, whose bottom stands on the counter. The visitor stands to the left of the order card
+// and clear of it, each whole on the narrowest screen.
+constexpr float kOrderX = 128;
+constexpr float kVisitorX = -184;
 constexpr float kOrderBottom = 30;
 constexpr Vec2 kBoxesSize{150, 120};
 // The visitors stand behind the counter, which hides them from the waist down.
@@ -49,7 +51,7 @@ void DailyLevelDelayView::OnCreate() {
 
 void DailyLevelView::OnCreate() {
   ui::Box panel(this);
-  visitors = &panel.Add<meta::VisitorsView>({.name = "Visitors", .at = ui::Fill()}, kVisitorsSink);
+  visitors = &panel.Add<meta::VisitorsView>({.name = "Visitors", .at = ui::Fill()}, kVisitorsSink, 1.f, kVisitorX);
   orderList = &panel.Add<OrderList>({.name = "Order", .at = ui::Bottom(kOrderBottom, kOrderX).Pivoted(0.5f, 0)}, true);
   delayView = &panel.Add<DailyLevelDelayView>({.name = "NextVisitor",
                                                .at = ui::Bottom(kOrderBottom + 55, kOrderX).Pivoted(0.5f, 0),

@@ -9,7 +9,7 @@ namespace morvane::meta {
 namespace {
 
 // The rigs' own size: a visitor stands as tall as it was drawn, in the kitchen and in the windows.
-constexpr Vec2 kVisitorSize{300, 420};
+constexpr Vec2 kVisitorSize{240, 420};
 constexpr Vec2 kBubbleSize{240, 124};
 constexpr Vec2 kLineSize{212, 98};
 // The bubble, hung from 30 % of its width, ends a little left of the order card.
@@ -99,7 +99,8 @@ void VisitorsView::OnCreate() {
   ui::Box stage(this);
   for (int i = 0; i < DailyLevelInfo::kCountVisitors; ++i) {
     visitorViews[i] = &stage.Add<VisitorView>(
-        {.name = "Visitor", .at = ui::Bottom(-_sink).Pivoted(0.5f, 0), .size = kVisitorSize * _scale}, kCharacters[i]);
+        {.name = "Visitor", .at = ui::Bottom(-_sink).Pivoted(0.5f, 0), .size = kVisitorSize * _scale}, kCharacters[i],
+        _standX);
     visitorViews[i]->GetNode().SetActive(false);
   }
   dialogVisitorView = &stage.Add<meta::DialogVisitorView>(

@@ -120,7 +120,7 @@ const std::vector<VisitorView::Animation>& VisitorView::GetAnimationByType(Anima
 
 void VisitorView::ReInit(bool isShow, AnimationType animationType) {
   _imitationStepTween.Kill();
-  GetNode().SetPosition({isShow ? kShowX : kHideForPreShowX, _groundY});
+  GetNode().SetPosition({isShow ? _showX : kHideForPreShowX, _groundY});
   PlayRandomAnim(animationType);
 }
 
@@ -163,12 +163,12 @@ Tween VisitorView::PlayAnimSequence(AnimationType animationType) {
 }
 
 float VisitorView::Duration(bool isToCenter) const {
-  const float from = isToCenter ? kHideForPreShowX : kShowX;
-  const float to = isToCenter ? kShowX : kHideForLeaveX;
+  const float from = isToCenter ? kHideForPreShowX : _showX;
+  const float to = isToCenter ? _showX : kHideForLeaveX;
   return kDurationMove * std::abs(from - to);
 }
 
-Tween VisitorView::Show() { return Walk({kShowX, _groundY}, true); }
+Tween VisitorView::Show() { return Walk({_showX, _groundY}, true); }
 
 Tween VisitorView::Hide() { return Walk({kHideForLeaveX, _groundY}, false); }
 

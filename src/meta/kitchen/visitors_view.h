@@ -78,7 +78,10 @@ class VisitorView : public Component {
     presentation::SoundType happyFinish = presentation::SoundType::Ignore;
   };
 
-  explicit VisitorView(Character character) : _character(std::move(character)) {}
+  // Where a visitor stands, from the stage's middle, unless its stage says otherwise.
+  static constexpr float kStandX = -136;
+
+  VisitorView(Character character, float standX) : _character(std::move(character)), _showX(standX) {}
 
   void ReInit(bool isShow, AnimationType animationType);
   void PlayRandomAnim(AnimationType animationType);
@@ -98,7 +101,6 @@ class VisitorView : public Component {
   static const std::vector<Animation>& GetAnimationByType(AnimationType animationType);
 
  private:
-  static constexpr float kShowX = -136;
   static constexpr float kHideForPreShowX = -720;
   static constexpr float kHideForLeaveX = 720;
   // Seconds of walking per unit.
@@ -111,6 +113,7 @@ class VisitorView : public Component {
   presentation::SoundType MoodSound(AnimationType animationType) const;
 
   Character _character;
+  float _showX;
   Ref<Rig> rig;
   // Where the visitor's feet are, which walking leaves as it was.
   float _groundY = 0;
@@ -128,8 +131,9 @@ class VisitorsView : public Component, public dialogs::ITutorial {
   static constexpr float kInWindowScale = 0.7f;
 
   // The visitors stand `sink` below the stage's bottom, behind whatever hides their legs, at `scale` of the size that
-  // they were drawn at.
-  explicit VisitorsView(float sink = 0, float scale = 1) : _sink(sink), _scale(scale) {}
+  // they were drawn at, `standX` from the stage's middle.
+  explicit VisitorsView(float sink = 0, float scale = 1, float standX = VisitorView::kStandX)
+      : _sink(sink), _scale(scale), _standX(standX) {}
 
   void ReInit(const DailyLevelInfo& info);
   void ReInit(const DailyLevelInfo& info, bool isShow, VisitorView::AnimationType animationType);
@@ -150,6 +154,7 @@ class VisitorsView : public Component, public dialogs::ITutorial {
   Ref<meta::DialogVisitorView> dialogVisitorView;
   float _sink;
   float _scale;
+  float _standX;
   DailyLevelInfo _dailyLevelInfo;
 };
 

@@ -57,7 +57,8 @@ Vec2 UnderDialogFlySetting::GetStartPosition(Vec2 centerPosition, bool /*isOneCo
 }
 
 int UnderDialogFlySetting::AmountCheckMax(int amount) const {
-  return std::min(amount, MaxAmount()) + amount / AddStepCoin + 1;
+  // The few more stop at as many again, or a huge amount would make an icon for every step.
+  return std::min(amount, MaxAmount()) + std::min(amount / AddStepCoin, MaxAmount()) + 1;
 }
 
 Vec2 HintTvFlySetting::GetStartPosition(Vec2 centerPosition, bool /*isOneCoin*/) const { return centerPosition; }

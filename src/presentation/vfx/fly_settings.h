@@ -97,7 +97,8 @@ struct StartRange {
   float xFrom, xTo, yFrom, yTo;
 };
 
-// Coins won in a window: each icon starts somewhere around the point, and big amounts fly a few more.
+// Coins won in a window: each icon starts somewhere around the point, and big amounts fly a few more, one for each
+// AddStepCoin coins and at most as many again as the most.
 class UnderDialogFlySetting : public BaseFlySetting {
  public:
   static constexpr int AddStepCoin = 2000;

@@ -1,6 +1,7 @@
 // What follows a won level: the reports, the progress, and the way to the next level.
 #include "analytics/reports/level_reports.h"
 #include "dialogs/final/final_level_dialog.h"
+#include "dialogs/final/gift_final_helper.h"
 #include "dialogs/host/dialog_controller.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "frame/screens/screens_controller.h"
@@ -48,6 +49,12 @@ void GameController::SuccessGame(int skillPointsPerLvl) {
 
   state.CurrentTownGame->ClearSaveState();
   const LevelResult result(*state.CurrentTownGame, state.LevelDescription->CountWords());
+  if (!state.IsDailyLevel()) {
+    // The town's gift is owed from the frame that stores the win, so that the game may end before its box.
+    dialogs::GiftFinalHelper gift;
+    gift.ReInit(result.isLastLevel, result.isLastTownInCountry && !result.isGrandCruise, state.CurrentSelectedLevel);
+    gift.Owe();
+  }
   if (result.isGrandCruise) {
     frame::Services().Get<meta::GrandTourLogicMechanic>().RemoveFirstLevelAndGenerateNewLastLevel();
   }

@@ -4,6 +4,7 @@
 #include "dialogs/start/dialog_helper.h"
 #include "dialogs/tutorials/tutorials_manager.h"
 #include "economy/ads/banner_helper.h"
+#include "economy/remuneration/remuneration_manager.h"
 #include "engine/host/memory.h"
 #include "engine/task/waits.h"
 #include "frame/localization/localized.h"
@@ -118,7 +119,10 @@ void GameController::ShowLevel(bool isMoment) {
   // A feature may cover the new board first, such as a country's welcome, and the level starts once it is gone.
   const LevelStartContext context{.isDailyLevel = _levelState->IsDailyLevel(),
                                   .isGrandCruise = IsGrandCruise(*_levelState->CurrentTownGame)};
-  RunLevelStartSteps(this, context, [this, isMoment] { ShowLevelBoard(isMoment); });
+  // A gift that the last run won and did not get to show comes first.
+  economy::Remuneration().ShowOwed(WhileAlive(this, [this, context, isMoment] {
+    RunLevelStartSteps(this, context, [this, isMoment] { ShowLevelBoard(isMoment); });
+  }));
 }
 
 void GameController::ShowLevelBoard(bool isMoment) {

@@ -29,6 +29,11 @@ constexpr float kPlatterSize = 440;
 constexpr float kTracedWordHeight = 80;
 constexpr float kHemAboveTable = 18;
 constexpr float kTopBarHeight = 92;
+// The score line sits on the hem, and the row of the country's decorations above it.
+constexpr float kScoreLineDown = 8;
+constexpr float kScoreLineHeight = 28;
+constexpr float kClothEdgeHeight = 64;
+constexpr float kGapOverScoreLine = 4;
 
 // What a screen has beyond the reference height goes mostly to the board.
 constexpr float kTableShareOfSpareHeight = 0.3f;
@@ -63,10 +68,11 @@ void GameScreen::OnCreate() {
   comboVfx = &screen.Add<ComboVfx>({.name = "Combo", .at = ui::Fill()});
   salverWords = &screen.Add<SalverWords>(
       {.name = "Board", .at = ui::Fill({boardSide, kTopBarHeight - 8, boardSide, tableHeight + kHemAboveTable - 6})});
-  // On the cloth's edge, over the foot of the board and clear of the pizza's table.
+  // On the cloth's edge, over the foot of the board and just clear of the score line below.
+  const float clothEdge =
+      tableHeight - kScoreLineDown + kScoreLineHeight / 2 + kGapOverScoreLine + kClothEdgeHeight / 2;
   places.onClothEdge =
-      &screen.Group({.name = "ClothEdge", .at = ui::Bottom(tableHeight + kHemAboveTable + 8), .size = {600, 64}})
-           .GetNode();
+      &screen.Group({.name = "ClothEdge", .at = ui::Bottom(clothEdge), .size = {600, kClothEdgeHeight}}).GetNode();
   LayOutTable(tableHeight);
   LayOutTopBar();
   inscriptionsManager = &screen.Add<InscriptionsManager>({.name = "Praise", .at = ui::Bottom(tableHeight - 44)});
@@ -92,7 +98,10 @@ void GameScreen::LayOutBackdrop(float tableHeight) {
   backdrop.Image(
       {.name = "Hem", .sprite = "table/hem", .at = ui::Bottom(tableHeight + kHemAboveTable).Pivoted(0.5f, 1)});
   places.scoreLine =
-      &backdrop.Group({.name = "ScoreLine", .at = ui::Bottom(tableHeight - 8), .size = {600, 28}}).GetNode();
+      &backdrop
+           .Group(
+               {.name = "ScoreLine", .at = ui::Bottom(tableHeight - kScoreLineDown), .size = {600, kScoreLineHeight}})
+           .GetNode();
   scoreView = &places.scoreLine->Add<presentation::ScoreView>();
 }
 

@@ -4,11 +4,13 @@
 
 #include "economy/boxes/purchases_manager.h"
 #include "economy/gifts/gifts_place.h"
+#include "engine/core/log.h"
 #include "engine/util/enums.h"
 #include "engine/util/random.h"
 #include "engine/util/strings.h"
 #include "frame/storage/counters.h"
 #include "remote/config/shell_remote_config.h"
+#include "remote/documents/document_fields.h"
 
 namespace morvane::remote {
 namespace {
@@ -17,7 +19,12 @@ using economy::Gift;
 using economy::GiftValue;
 using economy::GiftValueType;
 
+using namespace remote::fields;
+
 constexpr std::string_view kPlatform = "android";
+// A gift's pieces of postcards: far more than all the collections hold, few enough to pay in coins when missing.
+constexpr Bounds kPieces{0, 1'000};
+constexpr Bounds kCoinsInsteadOfPiece{0, 1'000};
 
 // By name in any letter case, or by number.
 GiftValueType ReadType(const Json& json) {
@@ -33,13 +40,25 @@ GiftValue ReadValue(const Json& json) {
   return {ReadType(json["type"]), minutes > 0 ? minutes : json["amount"].Int(), json["locked"].Bool(), minutes > 0};
 }
 
-// The free values first; none at all if one is faulty.
+int MostOf(const GiftValue& value) {
+  if (value.AmountIsTime) return kMinutes.max;
+  return value.GiftValueType == GiftValueType::Collection ? kPieces.max : kAmounts.max;
+}
+
+// The free values first; none at all if one is faulty. One that gives more than a gift may, alone or with the values
+// of its kind, refuses the document.
 std::vector<GiftValue> ReadValues(const Json& json) {
   Gift gift;
   for (const Json& item : json["values"]) {
     const GiftValue value = ReadValue(item);
     if (!value.IsValid()) return {};
     gift.Merge(value);
+  }
+  for (const GiftValue& value : gift.GiftValues) {
+    if (value.Amount > MostOf(value)) {
+      throw ParseRemoteDataException(fmt::format("A gift gives {} of \"{}\", more than {}.", value.Amount,
+                                                 EnumName(value.GiftValueType), MostOf(value)));
+    }
   }
   std::ranges::stable_sort(gift.GiftValues, {}, &GiftValue::Locked);
   return gift.GiftValues;
@@ -87,8 +106,12 @@ std::function<std::optional<std::string>()>& ValuesOverride() {
 void ApplyTestValues(Gift& gift) {
   const std::optional<std::string> text = ValuesOverride() ? ValuesOverride()() : std::nullopt;
   if (!text) return;
-  auto values = ReadValues(Json::Parse(*text));
-  if (!values.empty()) gift.GiftValues = std::move(values);
+  try {
+    auto values = ReadValues(Json::Parse(*text));
+    if (!values.empty()) gift.GiftValues = std::move(values);
+  } catch (const ParseRemoteDataException& error) {
+    log::Warning("The test panel's gift values are refused: {}", error.what());
+  }
 }
 
 }  // namespace
@@ -109,7 +132,7 @@ std::optional<Gift> Gifts::GetGift() const {
 }
 
 CollectionGift::CollectionGift(const Json& json)
-    : ExtraCoinsInsteadCollection(json["extra_coins_instead_collection"].Int()) {
+    : ExtraCoinsInsteadCollection(ReadInt(json, "extra_coins_instead_collection", kCoinsInsteadOfPiece)) {
   for (const Json& item : json["variants"]) {
     const std::vector<std::string> ids = item["collection_ids"].Texts();
     _variants.push_back({item["random"].Bool(), item["probability"].Int(), ids});

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/util/random.h"
 
 namespace morvane::presentation {
@@ -20,6 +22,8 @@ TEST(FlySettings, EachContextFliesItsOwnNumberOfIcons) {
       {FlySettingType::Dialog, 1, 2},
       {FlySettingType::Dialog, 25, 11},
       {FlySettingType::Dialog, 2000, 12},
+      {FlySettingType::Dialog, 20000, 21},
+      {FlySettingType::Dialog, std::numeric_limits<int>::max(), 21},
       {FlySettingType::HintTv, 19, 1},
       {FlySettingType::HintTv, 20, 2},
       {FlySettingType::HintTv, 500, 10},
