@@ -40,7 +40,7 @@ RetentionMechanic::RetentionMechanic(const Json& json)
     RewardCoinsAmount = json["reward_coins_amount"].Int();
     MechanicRepeatNumber = json["mechanic_repeat_number"].Int();
     MechanicRepeatTimerMultiplier =
-        fields::ReadFloat(json, "mechanic_repeat_timer_multiplier", 0, kMostRepeatTimerMultiplier);
+        remote::fields::ReadFloat(json, "mechanic_repeat_timer_multiplier", 0, kMostRepeatTimerMultiplier);
   }
   if (IsTrain()) TrainUnlimitMin = json["train_unlimit_min"].Int();
 }
