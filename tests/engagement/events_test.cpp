@@ -9,12 +9,14 @@
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/storage/storage.h"
 #include "remote/config/shell_remote_config.h"
 #include "support/frames.h"
 #include "support/fresh_stores.h"
 #include "support/http_server.h"
+#include "support/temp_folder.h"
 
 namespace morvane::engagement {
 namespace {
@@ -153,6 +155,15 @@ TEST(WeeklyEventsRules, DaysCountAPartDayOnlyPastTwoHours) {
   for (const auto& [hours, days] : std::vector<std::pair<int, int>>{{23, 1}, {26, 1}, {27, 2}, {50, 2}, {51, 3}}) {
     EXPECT_EQ(events_rules::GetDaysActivity(now, now.AddHours(hours)), days) << hours << " hours";
   }
+}
+
+TEST(WeeklyEventsRules, AFinishFurtherAheadThanAnEventRunsCountsAsNow) {
+  const DateTime now = Monday(0);
+  // The longest run: every day the same event from a Monday at midnight, to the next Monday's change hour at 23.
+  EXPECT_EQ(events_rules::KnownFinish(now.AddDays(8).AddHours(23), now), now.AddDays(8).AddHours(23));
+  EXPECT_EQ(events_rules::KnownFinish(now.AddDays(-3), now), now.AddDays(-3)) << "An ended event stays ended.";
+  EXPECT_EQ(events_rules::KnownFinish(now.AddDays(10), now), now);
+  EXPECT_EQ(events_rules::KnownFinish(DateTime(9999, 12, 31), now), now);
 }
 
 // A stored cell's picture index, however odd, names one of the pictures: a negative one wraps round the count.
@@ -297,6 +308,53 @@ TEST_F(WeeklyEventsStateTest, ADamagedGoalOrCountReadsWithinWhatTheGameStoresAnd
   frame::Storage::SetInt("_currentObjectsFoundWeeklyEventsState", -5);
   for (int read = 0; read < 3; ++read) state.CurrentObjectsFound();
   EXPECT_THAT(capture.warnings, testing::ElementsAre(testing::HasSubstr("_currentObjectsFoundWeeklyEventsState")));
+}
+
+TEST_F(WeeklyEventsStateTest, AnEventStartedWhileTheClockWasFarAheadEndsOnceItComesBack) {
+  state.Reload();
+  const MvWeeklyEventsData data = Parsed(
+      fmt::format(R"({{"weekly_events_schedule": {{"monday": "a", "tuesday": "b"}}, "weekly_events_list": [{}, {}]}})",
+                  Event("a"), Event("b")));
+  StorePictures(*data.Find("a"));
+  StorePictures(*data.Find("b"));
+  const DateTime ahead(9999, 12, 27, 12);
+  ASSERT_TRUE(state.UpdateState("a", ahead.AddDays(2), data, ahead));
+
+  const log::Capture log;
+  EXPECT_EQ(state.FinishDateTime(), Clock::Now()) << "Back in 2026, the event ends.";
+  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_TRUE(state.UpdateState("b", Monday().AddDays(2), data, Monday()));
+  EXPECT_EQ(state.FinishDateTime(), Monday().AddDays(2));
+  EXPECT_EQ(log.warnings.size(), 1u) << "A finish that can be is kept as it is.";
+}
+
+TEST_F(WeeklyEventsStateTest, LinksPlantedInTheEventsFolderTakeNoCleanUpOutsideIt) {
+  const test::TempFolder outside;
+  files::Write(outside / "stale.png", "kept");
+  files::Write(outside / "Old" / "head.png", "kept");
+  const MvWeeklyEventsData data = Parsed(Document("a", Event("a")));
+  const files::Path folder = EventsSpriteCache::PathFolderParent();
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directory_symlink(outside.Path(), folder / "a");
+  std::filesystem::create_directory_symlink(outside.Path(), folder / "gone");
+
+  const log::Capture log;
+  EventsSpriteCache::ClearNotUseSprites(data, nullptr);
+  StorePictures(*data.Find("a"));
+  EXPECT_EQ(files::Read(outside / "stale.png"), "kept") << "The scheduled event's folder is a link.";
+  EXPECT_EQ(files::Read(outside / "Old" / "head.png"), "kept") << "An unscheduled event's folder is a link.";
+  EXPECT_THAT(files::List(outside.Path()), ElementsAre(outside / "Old", outside / "stale.png"));
+  EXPECT_FALSE(files::Exists(folder / "gone"));
+  EXPECT_TRUE(EventsSpriteCache::IsLoadedSprites(*data.Find("a"))) << "Its folder is made afresh.";
+
+  // The whole folder of the events, planted.
+  files::Delete(folder);
+  std::filesystem::create_directory_symlink(outside.Path(), folder);
+  StorePictures(*data.Find("a"));
+  EventsSpriteCache::ClearNotUseSprites(data, nullptr);
+  EXPECT_THAT(files::List(outside.Path()), ElementsAre(outside / "Old", outside / "stale.png"));
+  EXPECT_EQ(files::Read(outside / "Old" / "head.png"), "kept");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder));
 }
 
 TEST_F(WeeklyEventsStateTest, TwoEventsThatShowTheSamePicturesEachGetThemInTheirOwnFolder) {

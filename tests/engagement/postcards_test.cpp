@@ -5,10 +5,13 @@
 #include "economy/gifts/gift.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcards_cache.h"
+#include "engagement/postcards/postcards_dialog.h"
 #include "engagement/postcards/postcards_gift.h"
 #include "engagement/postcards/postcards_rules.h"
+#include "engine/core/log.h"
 #include "engine/gfx/texture.h"
 #include "engine/io/files.h"
+#include "engine/util/clock.h"
 #include "frame/storage/game_settings.h"
 #include "frame/storage/storage.h"
 #include "remote/config/remote_configs_manager.h"
@@ -361,6 +364,18 @@ TEST(DailyReward, ComesBackAtTheChangeHourOfTheNextDay) {
   EXPECT_EQ(three.video, 6);
   EXPECT_EQ(RewardFor(std::numeric_limits<int>::max(), data).video, std::numeric_limits<int>::max())
       << "A count that a damaged store gives pays no more than a count holds.";
+}
+
+TEST_F(Postcards, ARewardTakenWhileTheClockWasFarAheadComesBackTheNextDay) {
+  const DateTime now = Clock::Now();
+  const int hour = remote::Config().MvChangeDayHour.Value();
+  EXPECT_EQ(KnownLastTake(now.AddHours(23), now), now.AddHours(23)) << "Within a day the clock may be forgiven.";
+  frame::Storage::SetLong(DelayEveryDayRewardView::KeyDelayEveryDayReward, DateTime(9999, 12, 31, 23).Ticks());
+  const log::Capture log;
+  EXPECT_EQ(DelayEveryDayRewardView::GetNextEveryDateTime(), NextRewardTime(now, hour));
+  EXPECT_EQ(log.warnings.size(), 1u);
+  Clock::Set(now.AddDays(1).AddHours(hour));
+  EXPECT_TRUE(DelayEveryDayRewardView::IsAvailable());
 }
 
 TEST(BookList, OpensAtTheLastPackageShownWonAndLaysRowsOutFromTheTop) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/gfx/texture.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/resources.h"
 #include "support/player.h"
@@ -139,6 +141,63 @@ TEST_F(CountryPictures, ADamagedCountOfWordsBeforeADecorationStartsAfresh) {
     player.Wait(0.5f);
     return false;
   });
+}
+
+// The chef used to greet every country in the one pose. Each country has its own: he waves in Thailand and stands
+// proud in Turkey, as he holds his flag up in South Africa.
+TEST(WelcomeChef, GreetsEachCountryInAPoseOfItsOwn) {
+  for (const auto& [first, clip] : {std::pair{40, "wave"}, {90, "proud"}}) {
+    SCOPED_TRACE(clip);
+    Player player{{.offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", first - 1);
+    player.SetRemote("MvCountryDecoration", Decoration(1));
+    player.SolveLevel();
+    player.PlayOnwardUntil("the welcome", [&] { return player.Sees("WelcomeScreen/Tap"); });
+    const std::optional<SeenNode> chef = FindEndingWith(player, "WelcomeScreen/Band/Chef");
+    ASSERT_TRUE(chef);
+    EXPECT_EQ(chef->clip, clip);
+    player.Quit();
+  }
+}
+
+// Turkey's flags hung across its sky covered a balloon on a phone and another, and the sun, on a tablet, where the
+// picture rises. Behind each flag there is only sky, and at most the sun's faint glow: nothing much redder than blue,
+// as the balloons and the sun's disc are.
+TEST(WelcomeDecorations, TurkeysBalloonsAndSunStandClearOfTheFlagsOnAPhoneAndATablet) {
+  constexpr int kWarmer = 40;
+  for (const char* size : {"640x1136", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    Player player{{.size = size, .offline = true}};
+    player.SetPref("_firstLoading", false);
+    player.SetPref("_currentLevelEn", 89);
+    player.SetRemote("MvCountryDecoration", Decoration(1));
+    player.SolveLevel();
+    player.PlayOnwardUntil("the welcome", [&] { return player.Sees("WelcomeScreen/Tap"); });
+    const std::optional<SeenNode> background = FindEndingWith(player, "WelcomeScreen/Background");
+    ASSERT_TRUE(background);
+    const std::optional<Picture> picture =
+        Picture::Decode(files::Read(player.DataFolder() / "WelcomeScreens" / "turkey.png").value_or(""));
+    ASSERT_TRUE(picture);
+    const float scale = static_cast<float>(picture->width) / background->width;
+    for (int i = 0; i < 4; ++i) {
+      const std::optional<SeenNode> flag = FindEndingWith(player, fmt::format("WelcomeScreen/Element{}", i));
+      ASSERT_TRUE(flag);
+      int warm = 0;
+      for (float y = flag->y; y < flag->y + flag->height; ++y) {
+        for (float x = flag->x; x < flag->x + flag->width; ++x) {
+          const int px = static_cast<int>((x - background->x) * scale);
+          const int py = static_cast<int>((y - background->y) * scale);
+          if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) continue;
+          const size_t at =
+              (static_cast<size_t>(py) * static_cast<size_t>(picture->width) + static_cast<size_t>(px)) * 4;
+          if (picture->pixels[at] > picture->pixels[at + 2] + kWarmer) ++warm;
+        }
+      }
+      EXPECT_EQ(warm, 0) << "behind flag " << i;
+    }
+    player.Quit();
+  }
 }
 
 // A document that names a path outside the pictures' folders writes nothing there, and the game plays on.

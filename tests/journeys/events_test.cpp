@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/io/json.h"
 #include "engine/io/resources.h"
 #include "support/player.h"
+#include "support/wheel_document.h"
 
 namespace morvane::test {
 namespace {
@@ -183,6 +186,62 @@ TEST_F(WeeklyEvents, TheFinishWindowKeepsItsGiftsUntilTakenEvenAcrossAKill) {
   player.Restart();
   player.PlayOnward();
   EXPECT_FALSE(player.HasWindow("EventsDialog"));
+}
+
+// Each round finds the event's goal reached and both its gifts waiting, takes them and ends the game at a random frame
+// of their boxes; the next start offers what is left. Each gift is paid once, whenever the game ended.
+TEST_F(WeeklyEvents, GiftsTakenAsTheGameEndsAtAnyFrameArePaidOnce) {
+  constexpr int kFirstCoins = 11;
+  constexpr int kFinalCoins = 13;
+  const Json list = Json::Parse(resources::Read("config/MvGiftList.json").value());
+  const auto coins = [](int amount) {
+    return Json::Parse(fmt::format(R"([{{"probability": 1, "values": [{{"type": "Coins", "amount": {}}}]}}])", amount));
+  };
+  player.SetRemoteAsKept("MvGiftList",
+                         list.With("placements_gift_list", list["placements_gift_list"]
+                                                               .With("event_first_gift", coins(kFirstCoins))
+                                                               .With("event_final_gift", coins(kFinalCoins))));
+  // No wheel: its coins would come between the event's.
+  player.SetRemote("MvDailyBonusSettings", PlainWheel().With("daily_bonus_start_level", 2000));
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  PlayToEventWindow("the start window");
+  player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+  player.Wait(1.5);
+  player.Quit();
+  // As the long run of kills asks: a fifth as many rounds as kills, a few in the tests.
+  const char* asked = std::getenv("MORVANE_KILLS");
+  const char* askedSeed = std::getenv("MORVANE_KILLS_SEED");
+  const uint32_t seed = askedSeed ? static_cast<uint32_t>(std::strtoul(askedSeed, nullptr, 10)) : 1228;
+  std::mt19937 random(seed);
+  const auto takeFromTheButton = [&] {
+    TakeWhatIsOffered();
+    if (Taken(0) && Taken(1)) return;
+    player.Tap("EventButton/EventButton");
+    PlayToEventWindow("the event's window");
+    TakeWhatIsOffered();
+  };
+  for (int round = 0; round < (asked ? std::atoi(asked) / 5 : 3); ++round) {
+    const int frames = static_cast<int>(random() % 240);
+    SCOPED_TRACE(fmt::format("end {} at frame {} after the take, seed {}", round, frames, seed));
+    player.SetPref("_currentObjectsFoundWeeklyEventsState", 2);
+    player.SetPref("_isAnyAvailableGetGiftWeeklyEventsState", true);
+    player.SetPref("_isGetGiftIndexWeeklyEventsState.0", false);
+    player.SetPref("_isGetGiftIndexWeeklyEventsState.1", false);
+    const int before = Pref("_hint");
+    player.PlayOnwardUntil("the gifts' window", [&] {
+      if (player.HasWindow("EventsDialog")) return true;
+      if (player.State()["playing"].Bool()) player.Tap("EventButton/EventButton");
+      return false;
+    });
+    player.Tap("EventsDialog/Panel/Frame/Paper/Primary");
+    player.Do("wait", {{"frames", frames}});
+    player.Kill();
+    takeFromTheButton();
+    EXPECT_TRUE(Taken(0));
+    EXPECT_TRUE(Taken(1));
+    EXPECT_EQ(Pref("_hint"), before + kFirstCoins + kFinalCoins) << "Each gift paid once.";
+    player.Quit();
+  }
 }
 
 // A running event has the board to itself: the visitor that would come a second into play stays away.

@@ -34,11 +34,9 @@ int Kills() {
   return asked ? std::atoi(asked) : 10;
 }
 
-// The runs that each take a level or a visitor to set up kill fewer times, unless asked for more.
-int RoundsOfSetUp() {
-  const char* asked = std::getenv("MORVANE_KILLS");
-  return asked ? std::atoi(asked) : 3;
-}
+// The runs that each take a level, a visitor or a window to set up end the game a fifth as often as asked, and a few
+// times in the tests.
+int RoundsOfSetUp() { return std::getenv("MORVANE_KILLS") ? Kills() / 5 : 3; }
 
 // The coins that came in after a restart by the reports from `first` on, each from a prize or a gift that the next run
 // opened afresh: the wheel's spins, each naming its prize as it is paid (coins or a jackpot), a gift that a spin won,
@@ -503,6 +501,61 @@ TEST(NothingIsLost, ADecorationOnAWordJustFoundIsCollectedWhenTheGameEndsAtAnyFr
     WaitForTheReports(player);
     EXPECT_EQ(onBoard + player.Pref(kCollected).Int(), before);
     player.Quit();
+  }
+}
+
+// Each round takes the postcards' daily reward in the book and ends the game at a random frame after the tap; the next
+// round is a day later. The reward is paid once, whenever the game ended, and is not offered again that day.
+TEST(NothingIsLost, ThePostcardsDailyRewardEndedAtAnyFrameIsPaidOnce) {
+  constexpr int kRewardCoins = 3;
+  const uint32_t seed = Seed();
+  std::mt19937 random(seed);
+  Player player{{.offline = true}};
+  player.SetPref("_firstLoading", false);
+  player.SetPref("_currentLevelEn", kLastLevelOfKimberley + 1);
+  player.SetRemote("MvStartSessionOpenLetters", 0);
+  // Three finished pictures, as a player who has played a while.
+  const Json document = Json::Parse(resources::Read("config/MvCollections.json").value());
+  for (const Json& package : document["collections_list"][0]["collection_elements"]) {
+    if (package["package_id"].Text() != "south_africa") continue;
+    const std::vector<std::string> pictures = package["package_elements"].Texts();
+    for (size_t picture = 0; picture < 3; ++picture) {
+      for (int piece = 0; piece < 4; ++piece) {
+        player.SetPref(fmt::format("{}{}_{}", kSouthAfricaPieces, pictures[picture], piece), 1);
+      }
+    }
+  }
+  player.SetPref("ldb_collection_pictures_amount", 3);
+  for (const char* tutorial :
+       {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward", "PostcardsAvailableInKitchen"}) {
+    player.SetPref(fmt::format("_tutorialDialog:{}", tutorial), false);
+  }
+  const auto openTheBook = [&] {
+    player.PlayOnward();
+    player.Tap("KitchenButton");
+    player.WaitForScreen("Kitchen");
+    player.PlayOnwardUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
+    player.Tap("PostcardsButton");
+    player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
+  };
+  for (int kill = 0; kill < RoundsOfSetUp(); ++kill) {
+    const int frames = static_cast<int>(random() % 90);
+    SCOPED_TRACE(fmt::format("end {} at frame {} after the take, seed {}", kill, frames, seed));
+    openTheBook();
+    player.WaitUntil("the day's reward", [&] { return player.CanTap("Reward/Buttons/Primary"); });
+    const int coins = player.Pref("_hint").Int(kStartingCoins);
+    player.Tap("Reward/Buttons/Primary");
+    player.Do("wait", {{"frames", frames}});
+    const std::string now = player.State()["clock"].Text();
+    player.Kill();
+    EXPECT_EQ(player.Pref("_hint").Int(kStartingCoins), coins + kRewardCoins) << "Paid as it was taken.";
+
+    // The same day again.
+    openTheBook();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("Reward/Buttons/Primary")) << "Taken for the day.";
+    player.Quit();
+    player.launch.clock = DateTime::Parse(now).value().AddSeconds(86400).ToString();
   }
 }
 

@@ -417,9 +417,12 @@ TEST_P(KitchenCornerShape, TheCountdownsTheBadgeAndTheFullTagKeepApart) {
   for (const char* part : {"/OfferTimer/", "/WheelSlot/", "/PiggyBankSlot/Full/", "/PiggyBankSlot/Timer/"}) {
     EXPECT_TRUE(std::ranges::any_of(parts, [&](const auto& seen) { return seen.first == part; })) << part;
   }
-  const SeenNode screen = *player.Find("Kitchen/Scroller");
+  // Clear of the screen's edges by a few units, too.
+  SeenNode screen = *player.Find("Kitchen/Scroller");
+  const float margin = 8 * std::min(screen.width / 640, screen.height / 1136);
+  screen = {.x = screen.x + margin, .y = screen.y, .width = screen.width - 2 * margin, .height = screen.height};
   for (const auto& [part, node] : parts) {
-    EXPECT_TRUE(node.Within(screen)) << node.path;
+    EXPECT_TRUE(node.Within(screen)) << node.path << " from " << node.x << " to " << node.x + node.width;
     for (const auto& [other, otherNode] : parts) {
       // The piggy's "Full!" lies on its own button's foot, as a badge does.
       const bool onItsButton = part == "/PiggyBankSlot/Full/" && other == "/PiggyBankSlot/PiggyBankButton/";

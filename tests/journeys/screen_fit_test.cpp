@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "engine/io/resources.h"
 #include "support/player.h"
 #include "support/wheel_document.h"
 
@@ -221,6 +222,44 @@ TEST_P(ScreenFit, TheSettingsTestPanelButtonIsAWholeTarget) {
   EXPECT_TRUE(button.Within(Seen("SettingsDialog/Panel/Frame/Paper")));
   for (const std::string_view other : {"Paper/Version", "Paper/Buttons/Authors", "Paper/Buttons/Rate"}) {
     EXPECT_FALSE(button.Overlaps(Seen(other))) << other;
+  }
+}
+
+// In Russian, the longest, the postcards' countdown to the next daily reward keeps its caption, clock and time on its
+// pill.
+TEST_P(ScreenFit, ThePostcardsCountdownFitsItsPill) {
+  player.launch.locale = "ru";
+  player.SetPref("_firstLoading", false);
+  player.SetPref("_currentLevelRu", 22);
+  const Json document = Json::Parse(resources::Read("config/MvCollections.json").value());
+  for (const Json& package : document["collections_list"][0]["collection_elements"]) {
+    if (package["package_id"].Text() != "south_africa") continue;
+    for (const std::string& picture : package["package_elements"].Texts()) {
+      for (int piece = 0; piece < 4; ++piece)
+        player.SetPref(fmt::format("travel_south_africa_{}_{}", picture, piece), 1);
+    }
+  }
+  player.SetPref("ldb_collection_pictures_amount", 4);
+  for (const char* tutorial :
+       {"PostcardsButtonKitchen", "PostcardsDialog", "PostcardsDialogEverydayReward", "PostcardsAvailableInKitchen"}) {
+    player.SetPref(fmt::format("_tutorialDialog:{}", tutorial), false);
+  }
+  player.PlayOnward();
+  player.Tap("KitchenButton");
+  player.WaitForScreen("Kitchen");
+  player.PlayOnwardUntil("the postcards' button", [&] { return player.CanTap("PostcardsButton"); });
+  player.Tap("PostcardsButton");
+  player.WaitUntil("the book to open", [&] { return player.CanTap("PostcardsDialog/Panel/Close"); });
+  player.Tap("Reward/Buttons/Primary");
+  player.WaitFor("Reward/Countdown/Line/Time");
+  player.Wait(1);
+  const SeenNode pill = Seen("Reward/Countdown");
+  for (const char* part :
+       {"Reward/Countdown/Line/Label", "Reward/Countdown/Line/Clock", "Reward/Countdown/Line/Time"}) {
+    const SeenNode node = Seen(part);
+    EXPECT_TRUE(node.x >= pill.x && node.x + node.width <= pill.x + pill.width)
+        << part << " from " << node.x << " to " << node.x + node.width << " on a pill from " << pill.x << " to "
+        << pill.x + pill.width;
   }
 }
 

@@ -351,7 +351,8 @@ TEST_F(TestPanel, TheButtonsResetTheAdsAndTheTutorialsAndTheGrandTourFliesOff) {
   EXPECT_EQ(player.Pref("ldb_train_tutorial").Int(), 1);
   const std::string token = player.Do("clipboard")["text"].Text();
   EXPECT_FALSE(token.empty()) << "The push token, or \"not token\" without one.";
-  EXPECT_THAT(player.Log(), HasSubstr("no test screen")) << "The local advertising client says that it has none.";
+  player.Tap("AdsTestScreen/Panel/Frame/Close");
+  player.Wait(0.3f);
 
   Reveal("GrandTour");
   player.Tap("GrandTour");

@@ -71,6 +71,33 @@ FOREARM_UP = 30
 HAND = 0
 
 
+# The chef's other ways of holding the flag, as turns added to the idle's own, over its 6.4 seconds: waving with his
+# free hand, and standing proud with his fist on his hip and the flag on his shoulder. Each lists a part's turn, or
+# its keys of turns where the part moves.
+WAVE = [[round(t * 0.4, 2), -14 if k % 2 else 14] for k, t in enumerate(range(17))]
+POSES = {
+    "wave": {"arm_left": [[0, -112]], "forearm_left": [[t, v - 118] for t, v in WAVE], "hand_left": [[0, -30]],
+             "head": [[0, 4]]},
+    "proud": {"arm_left": [[0, 14]], "forearm_left": [[0, 46]], "hand_left": [[0, 20]], "arm_right": [[0, -30]],
+              "pole": [[0, 30]], "head": [[0, -3]], "body": [[0, 0]]},
+}
+
+
+def with_pose(tracks, pose):
+    """The idle's tracks with the pose's turns added to their rotation keys, or as tracks of their own."""
+    posed = json.loads(json.dumps(tracks))
+    for part, turns in pose.items():
+        track = posed.setdefault(part, {})
+        if "rotation" in track and len(turns) == 1:
+            track["rotation"] = [[t, round(v + turns[0][1], 2)] for t, v in track["rotation"]]
+        elif "rotation" in track:
+            base = track["rotation"][0][1]
+            track["rotation"] = [[t, round(base + v, 2)] for t, v in turns]
+        else:
+            track["rotation"] = turns
+    return posed
+
+
 def rig():
     with open(CHEF, encoding="utf-8") as source:
         chef = json.load(source)
@@ -124,13 +151,17 @@ def rig():
         tracks[name] = longer
     festive = dict(tracks)
     festive["hat"] = dict(tracks["hat"], sprite=[[0, "chef/hat_santa"]])
+    clips = {"idle": tracks, "idle_new_year": festive}
+    for name, pose in POSES.items():
+        posed = with_pose(tracks, pose)
+        clips[name] = posed
+        clips[f"{name}_new_year"] = dict(posed, hat=dict(posed["hat"], sprite=[[0, "chef/hat_santa"]]))
 
     lines = ["{", f'  "size": [{SIZE[0]}, {SIZE[1]}],', '  "parts": [']
     lines.append(",\n".join("    " + json.dumps(part) for part in parts))
     lines += ["  ],", '  "skins": {']
     lines.append(",\n".join(f'    "{name}": {json.dumps(skin)}' for name, skin in skins.items()))
     lines += ["  },", '  "clips": {']
-    clips = {"idle": tracks, "idle_new_year": festive}
     lines.append(",\n".join(
         f'    "{name}": {{"length": 6.4, "tracks": {{\n'
         + ",\n".join(f'      "{part}": {json.dumps(channels)}' for part, channels in clip.items()) + "\n    }}"

@@ -846,10 +846,12 @@ def balloon(sc, x, y, r, colours):
 
 def scene_turkey():
     sc = Scene("#89CFF0", "#FFE3D2", "#F8DCCF")
-    sun(sc, 520, 170, 36)
-    balloon(sc, 120, 200, 36, ["#E30A17", "#FFFFFF"])
-    balloon(sc, 470, 300, 24, ["#F7A81B", "#E30A17"])
-    balloon(sc, 250, 120, 18, ["#2A8FD4", "#FFDB5E"])
+    # The sun and the balloons keep below the row of flags that hangs across the top of the screen, on a phone and
+    # on a tablet, where the picture rises, and between the minarets.
+    sun(sc, 330, 312, 30)
+    balloon(sc, 60, 360, 30, ["#E30A17", "#FFFFFF"])
+    balloon(sc, 578, 340, 22, ["#F7A81B", "#E30A17"])
+    balloon(sc, 232, 350, 16, ["#2A8FD4", "#FFDB5E"])
     ridge(sc, 720, 40, sc.far("#8FA7B8", .4), 9, 6)
     base = 770
     for x, h in [(120, 330), (520, 330), (170, 260), (470, 260)]:

@@ -19,6 +19,8 @@ constexpr Vec2 kGloveLeft{-70, -60};
 // The kitchen button has the settings button close beside it: the fingertip rests on the button, and its bounce stops
 // short of its neighbour. Further right, on a tablet, the glove points at the settings instead.
 constexpr Vec2 kGloveOnKitchenButton{24, -66};
+// The kitchen's wheel stands by the right edge: the glove comes from the left, its tip on the button's rim.
+constexpr Vec2 kGloveOnWheel{-28, -36};
 // The event's bar lies under its button and the shuffle under that: the glove points down at the button's top.
 constexpr Vec2 kGloveOnEventButton{2, 56};
 
@@ -79,7 +81,7 @@ constexpr std::array<TutorialSetting, kTutorialKinds> kRows{{
     {.bodyKey = "tutorial_postcards_reward", .offSetBodyText = {0, 100}, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_postcards_reward", .closeButtonBlock = true},
     {.bodyKey = "tutorial_wheel", .offSetBodyText = kAbove, .nameEvent = "tutorial_wheel", .closeButtonBlock = true,
-     .isPointer = true},
+     .isPointer = true, .offSetFromElementForPointer = kGloveOnWheel},
     {.bodyKey = "tutorial_event", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",
      .nameEvent = "tutorial_event", .isPointer = true, .offSetFromElementForPointer = kGloveOnEventButton},
     {.bodyKey = "tutorial_daily_help", .offSetBodyText = kBelow, .buttonKey = "tutorial_got_it",

@@ -1,5 +1,6 @@
 #include "economy/ads/ad_card.h"
 
+#include "economy/ads/ad_test_screen.h"
 #include "engine/rig/rig.h"
 #include "engine/task/waits.h"
 #include "engine/text/label.h"
@@ -11,7 +12,9 @@ namespace morvane::economy {
 
 void AdCard::OnCreate() {
   GetNode().SetSorting(SortingType::AdsScreen);
-  // The card comes after the banner, so that a full-screen advertisement covers it and takes its touches.
+  // The card comes after the banner, so that a full-screen advertisement covers it and takes its touches; the test
+  // screen comes first, under both of them.
+  testScreen = &GetNode().AddChild<AdTestScreen>("AdsTestScreen", Placement::Filling());
   LayoutBanner();
   LayoutCard();
   card->SetActive(false);
@@ -55,5 +58,7 @@ void AdCard::ShowBanner(std::string_view, std::function<void()> clicked) {
 }
 
 void AdCard::HideBanner() { banner->SetActive(false); }
+
+void AdCard::ShowTestScreen() { testScreen->Open(); }
 
 }  // namespace morvane::economy

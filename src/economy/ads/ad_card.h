@@ -18,6 +18,8 @@ class Button;
 
 namespace morvane::economy {
 
+class AdTestScreen;
+
 // What the local advertising client shows: a tip about the game, plainly marked as an advertisement. A rewarded one
 // asks to be watched for a few seconds; closing it sooner earns nothing.
 class AdCard : public Component, public platform::AdsStage {
@@ -28,6 +30,7 @@ class AdCard : public Component, public platform::AdsStage {
                 std::function<void()> clicked) override;
   void ShowBanner(std::string_view placement, std::function<void()> clicked) override;
   void HideBanner() override;
+  void ShowTestScreen() override;
 
  private:
   void OnCreate() override;
@@ -36,6 +39,7 @@ class AdCard : public Component, public platform::AdsStage {
   void Close();
   Task<> CountDown();
 
+  Ref<AdTestScreen> testScreen;
   Ref<Node> card;
   Ref<Node> banner;
   Ref<Label> body;

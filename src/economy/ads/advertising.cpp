@@ -41,6 +41,7 @@ std::string_view MvAdMediationLogger::AdType(platform::AdFormat format) {
     case platform::AdFormat::Interstitial: return "INTERSTITIAL";
     case platform::AdFormat::Banner: return "BANNER";
     case platform::AdFormat::Rewarded: return "REWARDED";
+    case platform::AdFormat::Native: break;
   }
   return "UNKNOWN";
 }

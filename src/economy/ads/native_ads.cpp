@@ -161,6 +161,7 @@ void NativeAdsCache::DeleteCurrent() {
 
 void NativeAdsCache::CleanAdsCacheButCurrentAd() {
   const std::filesystem::path parent = ParentDirectory();
+  files::DeleteLink(parent);
   if (!files::Exists(parent)) return;
   const std::string language = LanguageFolder();
   const std::vector<std::string>* urls = CurrentUrls();

@@ -24,8 +24,10 @@ void PiggyBankViewKitchen::OnCreate() {
               .style = ui::On(ui::Tomato, 21),
               .at = ui::Fill({8, 3, 8, 5})});
 
-  // The countdown to the full piggy's emptying, with a stopwatch that says what it counts.
-  ui::Box timer = slot.Pill({.name = "Timer", .at = ui::Bottom(-36, -4), .size = {120, 38}});
+  // The countdown to the full piggy's emptying, with a stopwatch that says what it counts. It is wider than the
+  // button, and reaches out from the column to the left only, away from the edge of the screen.
+  constexpr Vec2 kTimerSize{120, 38};
+  ui::Box timer = slot.Pill({.name = "Timer", .at = ui::BottomRight(kTimerSize.x / 2, -36), .size = kTimerSize});
   timerCanvasGroup = timer;
   timer.Image({.name = "Clock", .sprite = "store/clock", .at = ui::Left(18), .size = {28, 28}});
   Label& time = timer.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 20), .at = ui::Fill({34, 4, 8, 4})});

@@ -68,11 +68,12 @@ std::optional<Sprite> EventsSpriteCache::GetSprite(std::string_view eventId, con
 
 void EventsSpriteCache::ClearNotUseSprites(const MvWeeklyEventsData& document, const WeeklyEventsListItem* current) {
   const files::Path parent = PathFolderParent();
+  files::DeleteLink(parent);
   if (!files::Exists(parent)) return;
   for (const files::Path& folder : files::List(parent)) {
     const std::string name = folder.filename().string();
     std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) continue;
+    if (files::DeleteLink(folder) || !std::filesystem::is_directory(folder, ignored)) continue;
     const WeeklyEventsListItem* item = document.Find(name);
     if (!item && current && current->EventId == name) item = current;
     if (!item) {

@@ -27,6 +27,11 @@ int GetDaysActivity(DateTime now, DateTime finish) {
   return static_cast<int>(hours / 24 + (hours % 24 > 2 ? 1 : 0));
 }
 
+DateTime KnownFinish(DateTime stored, DateTime now) {
+  constexpr TimeSpan kLongestRun = TimeSpan::FromDays(9);
+  return stored - now > kLongestRun ? now : stored;
+}
+
 int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random) {
   if (itemsPerDay <= 0) return 0;
   const float ratio = static_cast<float>(wordsPerDay) / static_cast<float>(itemsPerDay);

@@ -18,6 +18,11 @@ namespace morvane::engagement::events_rules {
 // two hours.
 int GetDaysActivity(DateTime now, DateTime finish);
 
+// The finish of the running event as far as it can be: one further ahead of now than any event runs (to the change
+// hour of the eighth day after today) was stored while the clock was ahead, and counts as now, so that the event ends
+// and the next one may start.
+DateTime KnownFinish(DateTime stored, DateTime now);
+
 // The words to pass before the next item: the words per item, rounded up or down at random so that the spacing comes
 // to that on average. Without items a day there is no spacing.
 int DrawWordsToPass(int wordsPerDay, int itemsPerDay, Random& random);

@@ -3,6 +3,8 @@
 #include "analytics/reports/events_reports.h"
 #include "engagement/events/events_documents.h"
 #include "engagement/events/events_rules.h"
+#include "engine/core/log.h"
+#include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "frame/storage/storage.h"
 
@@ -64,7 +66,18 @@ void WeeklyEventsState::Reload() {
   _refused.reset();
 }
 
-DateTime WeeklyEventsState::FinishDateTime() const { return Storage::Read<DateTime>(kFinish, DateTime()); }
+DateTime WeeklyEventsState::FinishDateTime() const {
+  const DateTime stored = Storage::Read<DateTime>(kFinish, DateTime());
+  const DateTime finish = events_rules::KnownFinish(stored, Clock::Now());
+  if (finish != stored) {
+    log::Warning(
+        "[Events]: the running event was stored to end in the year {}, further ahead than an event runs; it "
+        "ends now",
+        stored.Year());
+    SetFinishDateTime(finish);
+  }
+  return finish;
+}
 void WeeklyEventsState::SetFinishDateTime(DateTime finish) const { Storage::SetDateTime(kFinish, finish); }
 bool WeeklyEventsState::IsShowStartEventDialog() const { return Storage::Read<bool>(kShowStart, false); }
 void WeeklyEventsState::SetIsShowStartEventDialog(bool show) const { Storage::SetBool(kShowStart, show); }

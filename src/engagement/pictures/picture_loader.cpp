@@ -10,6 +10,7 @@ namespace morvane::engagement {
 namespace {
 
 void KeepOnly(const files::Path& folder, const std::set<std::string>& keep) {
+  files::DeleteLink(folder);
   if (!files::Exists(folder)) return;
   for (const files::Path& file : files::List(folder)) {
     std::error_code ignored;

@@ -32,7 +32,8 @@ std::vector<std::shared_ptr<ElementCache>>& Pool() {
 }  // namespace
 
 void PostcardsCacheSprites::Prepare(const std::vector<std::string>& urls) {
-  if (std::exchange(_isFirstPrepare, false) && files::Exists(PostcardsFolder())) {
+  if (std::exchange(_isFirstPrepare, false) && !files::DeleteLink(PostcardsFolder()) &&
+      files::Exists(PostcardsFolder())) {
     std::set<std::string> keep;
     for (const std::string& url : urls) keep.insert(files::Path(FileNameOf(url)).stem().string());
     for (const files::Path& file : files::List(PostcardsFolder())) {

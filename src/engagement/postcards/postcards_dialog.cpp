@@ -6,6 +6,7 @@
 #include "dialogs/tutorials/tutorial_dialog.h"
 #include "engagement/postcards/collections.h"
 #include "engagement/postcards/postcard_view.h"
+#include "engine/core/log.h"
 #include "engine/gfx/image.h"
 #include "engine/rig/rig.h"
 #include "engine/task/waits.h"
@@ -181,8 +182,14 @@ void EveryDayRewardView::ReInit(bool isLock) {
 // The countdown.
 
 DateTime DelayEveryDayRewardView::GetNextEveryDateTime() {
-  return NextRewardTime(frame::Storage::Read<DateTime>(KeyDelayEveryDayReward, DateTime()),
-                        remote::Config().MvChangeDayHour.Value());
+  const DateTime stored = frame::Storage::Read<DateTime>(KeyDelayEveryDayReward, DateTime());
+  const DateTime lastTake = KnownLastTake(stored, Clock::Now());
+  if (lastTake != stored) {
+    log::Warning("[Postcards]: the daily reward was stored as taken in the year {}; it counts as taken now",
+                 stored.Year());
+    frame::Storage::SetLong(KeyDelayEveryDayReward, lastTake.Ticks());
+  }
+  return NextRewardTime(lastTake, remote::Config().MvChangeDayHour.Value());
 }
 
 bool DelayEveryDayRewardView::IsAvailable() { return Clock::Now() > GetNextEveryDateTime(); }

@@ -126,18 +126,18 @@ void PostcardsDialog::Layout(ui::Window& window) {
       &ui::Box(video.GetNode())
            .Label({.name = "Amount", .style = ui::Outlined(ui::Sky.lip, 24), .at = ui::Top(-14), .size = {200, 30}});
 
-  ui::Box countdown =
-      reward.Pill({.name = "Countdown", .sprite = "ui/pill_dark", .at = ui::Bottom(36), .size = {440, 64}});
+  // As wide as the reward, so that the longer languages' caption, the clock and the time fit on its one line.
+  ui::Box countdown = reward.Pill({.name = "Countdown", .sprite = "ui/pill_dark", .at = ui::BottomBand(64, 4)});
   DelayEveryDayRewardView& delay = countdown.GetNode().Add<DelayEveryDayRewardView>();
   buttonsPostCardsView->delayEveryDayRewardView = &delay;
   ui::Box line = countdown.Row({.name = "Line", .at = ui::Center(), .spacing = 10});
   delay.labelText =
-      &line.Label({.name = "Label", .style = ui::Outlined(ui::Ink, 24), .size = {0, 40}, .grow = Label::Grow::Width});
-  line.Image({.name = "Clock", .sprite = "kitchen/clock", .size = {36, 36}});
+      &line.Label({.name = "Label", .style = ui::Outlined(ui::Ink, 22), .size = {0, 40}, .grow = Label::Grow::Width});
+  line.Image({.name = "Clock", .sprite = "kitchen/icon_timer", .size = {36, 36}});
   Label& time =
       line.Label({.name = "Time", .style = ui::Outlined(ui::Ink, 26), .size = {0, 40}, .grow = Label::Grow::Width});
-  delay.timerTextView =
-      &time.GetNode().Add<frame::TimerTextView>(frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds);
+  delay.timerTextView = &time.GetNode().Add<frame::TimerTextView>(
+      frame::TimerTextView::TimerViewType::OnlyHoursMinutesSeconds, frame::TimerTextView::Days::Shown);
 
   touchBlocker = page.Add<Touchable>({.name = "Blocker", .at = ui::Fill()}).GetNode();
   loadingProgress = page.Group({.name = "Loading", .at = ui::Center(0, 40), .size = {164, 164}}).GetNode();

@@ -11,6 +11,8 @@ namespace morvane::engagement::postcards {
 
 DateTime NextRewardTime(DateTime lastTake, int changeHour) { return lastTake.Date().AddDays(1).AddHours(changeHour); }
 
+DateTime KnownLastTake(DateTime stored, DateTime now) { return stored - now > TimeSpan::FromDays(1) ? now : stored; }
+
 DailyRewardAmounts RewardFor(int finishedPictures, const MvCollectionsData& document) {
   const int multiplier = document.GetMultiplier(finishedPictures);
   // The document's multiplier may be any number: the coins stop at the most that a count holds.

@@ -15,6 +15,10 @@ class Package;
 // the change hour of the next calendar day.
 DateTime NextRewardTime(DateTime lastTake, int changeHour);
 
+// The last take as far as it can be: one stored more than a day ahead of now was taken while the clock was ahead, and
+// counts as taken now.
+DateTime KnownLastTake(DateTime stored, DateTime now);
+
 // The coins of a take, plain and after a video, for so many finished pictures.
 struct DailyRewardAmounts {
   int plain = 0;

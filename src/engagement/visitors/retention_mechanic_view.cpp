@@ -54,7 +54,8 @@ bool IsAvailablePunch() {
 
 std::string TimeText(int64_t seconds) {
   return frame::TimerTextView::TransformSecondsToFormat(
-      seconds, frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour);
+      seconds, frame::TimerTextView::TimerViewType::OnlyHoursMinutesSecondsHideHourIfZeroHour,
+      frame::TimerTextView::Days::Shown);
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ constexpr float kGroundMargin = 100;
 
 const TextStyle kWelcomeStyle = ui::Outlined(ui::Ink, 34);
 
+// The chef's pose in each country's welcome, in the countries' order: holding the flag up, waving with his other
+// hand, or proud with the flag on his shoulder.
+constexpr int kCountries = 15;
+using Pose = std::array<std::string, 2>;
+const Pose kIdle{"idle_new_year", "idle"};
+const Pose kWave{"wave_new_year", "wave"};
+const Pose kProud{"proud_new_year", "proud"};
+const std::array<Pose, kCountries> kCountryPoses{kProud, kIdle,  kWave, kProud, kWave, kIdle, kWave, kProud,
+                                                 kWave,  kProud, kIdle, kProud, kWave, kIdle, kWave};
+
 }  // namespace
 
 void WelcomeScreenTutorialClickView::PlayAnimation() {
@@ -61,17 +71,19 @@ void ChefWithFlagAnimation::OnCreate() {
   _rig = &GetNode().Add<Rig>(kRig);
 }
 
-void ChefWithFlagAnimation::OnEnable() {
+void ChefWithFlagAnimation::OnEnable() { Play(); }
+
+void ChefWithFlagAnimation::Play() {
   if (!_rig) return;
   const std::string& clip = animations[frame::NewYearState::Instance().IsActivity() ? 0 : 1];
   if (_rig->HasClip(clip)) _rig->Loop(clip);
 }
 
 void ChefWithFlagAnimation::ReInitSkin(int indexFlag) {
-  if (_rig) {
-    const auto country = static_cast<CountryType>(std::clamp(indexFlag, 0, 14));
-    _rig->SetSkin(CountryDecorationData::ValueCountries().Name(country));
-  }
+  const int index = std::clamp(indexFlag, 0, kCountries - 1);
+  animations = kCountryPoses[static_cast<size_t>(index)];
+  if (_rig) _rig->SetSkin(CountryDecorationData::ValueCountries().Name(static_cast<CountryType>(index)));
+  Play();
 }
 
 std::string_view ChefWithFlagAnimation::PlayingClip() const { return _rig ? _rig->CurrentClip() : std::string_view(); }

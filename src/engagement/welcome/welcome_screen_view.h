@@ -41,11 +41,14 @@ class ChefWithFlagAnimation : public Component {
   // Whatever clip the rig names for the time of year.
   std::string_view PlayingClip() const;
 
+  // The pose's clips: [0] in the New Year season, [1] otherwise. Each country has its pose, so that the chef does
+  // not stand the same way in every welcome.
   std::array<std::string, 2> animations{"idle_new_year", "idle"};
 
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void Play();
 
   Ref<Rig> _rig;
 };

@@ -20,7 +20,7 @@ std::string WithUnits(std::string_view key, int64_t larger, int64_t smaller) {
 
 }  // namespace
 
-std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewType type) {
+std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewType type, Days shownDays) {
   const int64_t total = std::max<int64_t>(0, seconds);
   const int64_t days = total / kSecondsInDay;
   const int64_t hours = total % kSecondsInDay / kSecondsInHour;
@@ -28,6 +28,7 @@ std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewTy
   const int64_t rest = total % kSecondsInMinute;
 
   using enum TimerViewType;
+  if (shownDays == Days::Shown && days > 0) type = Default;
   switch (type) {
     case OnlyHoursMinutesSeconds: return WithColons(hours, minutes, rest);
     case OnlyHoursMinutesSecondsHideHourIfZeroHour:
@@ -42,7 +43,7 @@ std::string TimerTextView::TransformSecondsToFormat(int64_t seconds, TimerViewTy
                    : WithUnits("timer_minutes_seconds", minutes, rest);
 }
 
-void TimerTextView::UpdateTimer(int64_t seconds) { Text().SetText(TransformSecondsToFormat(seconds, _type)); }
+void TimerTextView::UpdateTimer(int64_t seconds) { Text().SetText(TransformSecondsToFormat(seconds, _type, _days)); }
 
 void TimerTextView::Clear() { Text().SetText(""); }
 
@@ -51,7 +52,7 @@ float TimerTextView::GetPreferredWidth() const {
   Label& label = Text();
   const std::string shown = label.Text();
   for (const int64_t seconds : {int64_t{0}, kSecondsInHour, kSecondsInDay}) {
-    label.SetText(TransformSecondsToFormat(seconds, _type));
+    label.SetText(TransformSecondsToFormat(seconds, _type, _days));
     width = std::max(width, label.PreferredWidth());
   }
   label.SetText(shown);

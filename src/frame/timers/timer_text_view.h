@@ -22,10 +22,14 @@ class TimerTextView : public Component {
     OnlyPairHourMinutesSeconds,                 // "29:07" in hours and minutes, then "07:09" in minutes and seconds.
   };
 
-  explicit TimerTextView(TimerViewType type = TimerViewType::Default) : _type(type) {}
+  // Whether a wait of a day or more keeps its days, written as the default layout writes them, or drops them.
+  enum class Days { Dropped, Shown };
+
+  explicit TimerTextView(TimerViewType type = TimerViewType::Default, Days days = Days::Dropped)
+      : _type(type), _days(days) {}
 
   // A negative count shows as 0.
-  static std::string TransformSecondsToFormat(int64_t seconds, TimerViewType type);
+  static std::string TransformSecondsToFormat(int64_t seconds, TimerViewType type, Days days = Days::Dropped);
 
   void UpdateTimer(int64_t seconds);
   void Clear();
@@ -36,6 +40,7 @@ class TimerTextView : public Component {
   Label& Text() const;
 
   TimerViewType _type;
+  Days _days;
 };
 
 }  // namespace morvane::frame

@@ -71,6 +71,8 @@ constexpr Vec2 kSlotSize{88, 88};
 constexpr float kSlotStep = 96;
 // The wheel's button and its badge keep clear of the offer's countdown under the coins.
 constexpr float kRightSlotsDown = kTopBarDown + 158;
+// Far enough from the right edge that a button's badge in its top corner stays clear of the edge.
+constexpr float kRightSlotsIn = 64;
 constexpr float kLeftSlotsDown = kTopBarDown + 84 + kSlotStep;
 constexpr float kFireFlicker = 0.9f;
 
@@ -284,7 +286,7 @@ void KitchenController::LayOutFeatureSlots(ui::Box& screen) {
   std::ranges::stable_sort(slots, {}, [](const KitchenSlot* slot) { return std::pair(slot->column, slot->row); });
   for (const KitchenSlot* place : slots) {
     const float down = static_cast<float>(place->row) * kSlotStep;
-    const Placement at = place->column == KitchenColumn::Right ? ui::TopRight(60, kRightSlotsDown + down)
+    const Placement at = place->column == KitchenColumn::Right ? ui::TopRight(kRightSlotsIn, kRightSlotsDown + down)
                                                                : ui::TopLeft(52, kLeftSlotsDown + down);
     Node& slot = screen.Group({.name = place->name, .at = at, .size = kSlotSize}).GetNode();
     rectTransformsForSafeArea.push_back(slot);

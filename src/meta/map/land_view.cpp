@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "meta/map/coast.h"
+#include "meta/map/land_tint.h"
 #include "meta/map/map_data.h"
 
 namespace morvane::meta {
@@ -12,6 +13,8 @@ namespace {
 
 // Below this many screen units to a map unit the coarse shapes are fine enough.
 constexpr float kFineFromScale = 0.7f;
+// The longest edge of the land's triangles, in map units: two degrees, short enough for a desert's edge to fade.
+constexpr float kLongestEdge = 40;
 
 float ScaleOf(const Node& node) { return node.WorldTransform().ApplyToVector({1, 0}).x; }
 
@@ -46,19 +49,21 @@ void LandView::OnCreate() {
   const MapData& data = MapData::Get();
   for (int level = 0; level < 2; ++level) {
     for (const LandTile& source : data.land[level]) {
-      Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}});
+      Tile& tile = _levels[level].emplace_back(Tile{&source, {}, {}, {}});
       // Those of its vertices, so that the batcher need not look through them in every frame.
       Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
       for (Vec2 position : source.vertices) bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
       _bounds[level].push_back(bounds);
-      const Color color = source.water ? _water : _land;
-      tile.vertices.reserve(source.vertices.size());
-      for (Vec2 position : source.vertices) tile.vertices.push_back({position, {}, color});
+      std::vector<Vec2> positions = source.vertices;
+      tile.indices = source.water ? source.indices : Subdivide(positions, source.indices, kLongestEdge);
+      const auto colorAt = [&](Vec2 position) { return source.water ? _water : LandColor(position, _land, _sand); };
+      tile.vertices.reserve(positions.size());
+      for (Vec2 position : positions) tile.vertices.push_back({position, {}, colorAt(position)});
       if (!_pattern.texture || source.water) continue;
-      tile.patterned.reserve(source.vertices.size());
-      // v runs down the picture, y up the map.
-      for (Vec2 position : source.vertices) {
-        tile.patterned.push_back({position, Vec2(position.x, -position.y) / _pattern.size, kWhite});
+      tile.patterned.reserve(positions.size());
+      // v runs down the picture, y up the map. The pattern is the grain over white, in the land's colour here.
+      for (Vec2 position : positions) {
+        tile.patterned.push_back({position, Vec2(position.x, -position.y) / _pattern.size, colorAt(position)});
       }
     }
   }
@@ -74,9 +79,9 @@ void LandView::Draw(DrawList& list, const Rect& /*rect*/) {
     const Tile& tile = _levels[level][i];
     const Rect& bounds = _bounds[level][i];
     if (patterned && !tile.patterned.empty()) {
-      list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.source->indices, Blend::Normal, &bounds);
+      list.AddTriangles(_pattern.texture.get(), tile.patterned, tile.indices, Blend::Normal, &bounds);
     } else {
-      list.AddTriangles(nullptr, tile.vertices, tile.source->indices, Blend::Normal, &bounds);
+      list.AddTriangles(nullptr, tile.vertices, tile.indices, Blend::Normal, &bounds);
     }
   }
 }

@@ -24,14 +24,17 @@ struct LandPattern {
 // closer in, the fine tiles that lie on the screen. Lakes are drawn over the land in the colour of the sea.
 class LandView : public Graphic {
  public:
-  LandView(Color land, Color water, LandPattern pattern = {})
-      : _land(land), _water(water), _pattern(std::move(pattern)) {}
+  // The land is `land`, turning to `sand` in the deserts.
+  LandView(Color land, Color sand, Color water, LandPattern pattern = {})
+      : _land(land), _sand(sand), _water(water), _pattern(std::move(pattern)) {}
 
   void Draw(DrawList& list, const Rect& rect) override;
 
  private:
   struct Tile {
     const LandTile* source;
+    // Its triangles, cut finer than the source's so that the land's colour may change across them.
+    std::vector<std::uint16_t> indices;
     std::vector<Vertex> vertices;
     // The same, white, and with the pattern's place at each: empty for a lake or without a pattern.
     std::vector<Vertex> patterned;
@@ -40,6 +43,7 @@ class LandView : public Graphic {
   void OnCreate() override;
 
   Color _land;
+  Color _sand;
   Color _water;
   LandPattern _pattern;
   std::vector<Tile> _levels[2];

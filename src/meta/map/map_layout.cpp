@@ -21,6 +21,7 @@ namespace morvane::meta {
 namespace {
 
 constexpr Color kLand = Color::Hex(0xB5DB85);
+constexpr Color kSand = Color::Hex(0xEBD49A);
 // The land's lip, which shows below it by this much of the screen: its shores swept down, under the land.
 constexpr CoastView::Band kShore{.from = 0,
                                  .to = 4,
@@ -55,9 +56,9 @@ constexpr int kCloudCount = 14;
 constexpr Vec2 kLogoAt{-2500, -700};
 constexpr Vec2 kLogoSize{620, 0};
 
-// The land's colour with the grain of its grass laid over it, as one picture: the land draws it in the same pass as
-// itself, which costs a software renderer far less than a grain of its own over the whole screen through a mask of
-// the land. Made once, since it reads the grain from its page.
+// The grain of the land laid over white, as one picture that the land tints with its own colour, green or sand: the
+// land draws it in the same pass as itself, which costs a software renderer far less than a grain of its own over the
+// whole screen through a mask of the land. Made once, since it reads the grain from its page.
 std::shared_ptr<const Texture> MakeGrass() {
   const Sprite grain(kGrain);
   Picture grass = grain.ReadPixels();
@@ -65,7 +66,7 @@ std::shared_ptr<const Texture> MakeGrass() {
     log::Error("The grain of the map's grass cannot be read.");
     return nullptr;
   }
-  const std::array<float, 3> land{kLand.r, kLand.g, kLand.b};
+  const std::array<float, 3> land{1, 1, 1};
   for (size_t at = 0; at < grass.pixels.size(); at += 4) {
     // Premultiplied grain over the opaque land.
     const float uncovered = 1 - grass.pixels[at + 3] / 255.f;
@@ -106,7 +107,7 @@ void MapController::Layout() {
   Node& waves = map.Group({.name = "Waves", .at = MapLayer(data)}).GetNode();
   map.Group({.name = "Shallows", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShallows);
   map.Group({.name = "Shore", .at = MapLayer(data)}).GetNode().Add<CoastView>(kShore);
-  map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kLake, Grass());
+  map.Group({.name = "Land", .at = MapLayer(data)}).GetNode().Add<LandView>(kLand, kSand, kLake, Grass());
   // Far out the sandy rim would be a hair's breadth, and it is left out.
   Node& beach = map.Group({.name = "Beach", .at = MapLayer(data)}).GetNode();
   beach.Add<CoastView>(kBeach);

@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The advertising client. Its listeners are called on a thread of the client's own, never inside the call that caused
 // them; everything else belongs to the main loop.
 namespace morvane::platform {
 
-enum class AdFormat { Interstitial, Banner, Rewarded };
+// The game asks for the first three; a native unit, which the game would lay out itself, only shows on the test screen.
+enum class AdFormat { Interstitial, Banner, Rewarded, Native };
 
 // What a listener hears about one format. Every call may come on any thread.
 class AdsListener {
@@ -38,6 +40,30 @@ class AdsStage {
   // A strip along the bottom, until HideBanner.
   virtual void ShowBanner(std::string_view placement, std::function<void()> clicked) = 0;
   virtual void HideBanner() = 0;
+  // The client's own screen for testers, over the game and under the cards, until its close. It reads the client's
+  // TestReport as it goes and shows a unit through ShowTestUnit.
+  virtual void ShowTestScreen() = 0;
+};
+
+// What the test screen tells of one unit.
+struct AdUnitReport {
+  AdFormat format = AdFormat::Interstitial;
+  // Whether the game asked for the unit; a unit not asked for does not load.
+  bool wanted = false;
+  bool loading = false;
+  bool loaded = false;
+  // The network whose advertisement is loaded.
+  std::string network;
+  // What the unit did lately, the latest first: "Loaded from admob", "No fill: every network is off", "Closed"...
+  std::vector<std::string> results;
+};
+
+struct AdsTestReport {
+  std::vector<AdUnitReport> units;
+  // The networks that the client may load from, and those that the game switched off as it started.
+  std::vector<std::string> networksOn;
+  std::vector<std::string> networksOff;
+  bool testMode = false;
 };
 
 struct AdsInitialization {
@@ -72,7 +98,13 @@ class AdsClient {
   virtual void HideBanner() = 0;
   // Dollars per thousand shows.
   virtual double PredictedEcpm(AdFormat format) = 0;
+
+  // Opens the test screen on the stage.
   virtual void ShowTestScreen() = 0;
+  virtual AdsTestReport TestReport() = 0;
+  // Shows a unit for the tester, the banner until asked again, without a word to the game's listeners. False when it
+  // has nothing to show.
+  virtual bool ShowTestUnit(AdFormat format) = 0;
 };
 
 // The one client of the process.

@@ -72,6 +72,7 @@ void AudioLoaderManager::ActualizeMusic(const std::map<std::string, remote::Musi
       available.push_back(url);
     }
   }
+  files::DeleteLink(ParentDirectory());
   for (const files::Path& file : files::List(ParentDirectory())) {
     if (file.extension() == ".ogg" && !listedFiles.contains(file.filename().string())) files::Delete(file);
   }

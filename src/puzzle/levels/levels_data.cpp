@@ -88,6 +88,7 @@ void LevelsData::SaveIfValid(std::string_view text, const LevelKey& key) {
 
 Task<> LevelsData::DeleteUnnecessary(int buildVersion) {
   const frame::Language language = frame::Prefs::Instance().CurrentLanguage();
+  files::DeleteLink(FolderOf(language));
   for (const files::Path& folder : files::List(FolderOf(language))) {
     const auto version = strings::ParseInt(folder.filename().string());
     if (!version || *version == buildVersion) continue;

@@ -1,5 +1,7 @@
 #include "engine/io/files.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "support/temp_folder.h"
@@ -45,6 +47,91 @@ TEST(Files, EmptyingAFolderTakesLinksAsLinksAndKeepsItsFilesAndWhatIsNamed) {
   EXPECT_EQ(files::Read(outside / "Music/track.ogg"), "kept");
   EXPECT_EQ(files::Read(outside / "note.txt"), "kept");
   EXPECT_EQ(files::Read(folder / "services/settings.json"), "kept");
+}
+
+// A data folder where links were planted at the caches: one at a whole folder, one at a folder inside one, and one in
+// place of a file.
+struct PlantedLinks {
+  PlantedLinks() {
+    namespace fs = std::filesystem;
+    files::Write(outside / "events/old.png", "outside");
+    files::Write(outside / "secret.txt", "outside");
+    files::Write(data / "Postcards/kept.jpg", "inside");
+    fs::create_directory_symlink(outside / "events", data / "Events");
+    fs::create_directory_symlink(outside / "events", data / "Postcards/rome");
+    fs::create_symlink(outside / "secret.txt", data / "Postcards/paris.jpg");
+    files::SetDataFolder(data.Path());
+  }
+  ~PlantedLinks() { files::SetDataFolder({}); }
+
+  // Every file outside, with what it holds.
+  std::map<files::Path, std::string> Outside() const {
+    std::map<files::Path, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outside.Path())) {
+      found[entry.path()] = entry.is_regular_file() ? std::string(*files::Read(entry.path())) : "";
+    }
+    return found;
+  }
+
+  const test::TempFolder data, outside;
+};
+
+TEST(Files, NothingIsFollowedThroughALinkInsideTheDataFolder) {
+  enum Call { Write, Append, Read, List, Delete };
+  const auto run = [](Call call, const files::Path& path) {
+    switch (call) {
+      case Write: return files::Write(path, "new");
+      case Append: return files::Append(path, "new");
+      case Read: return files::Read(path).has_value();
+      case List: return !files::List(path).empty();
+      case Delete: return files::Delete(path);
+    }
+    return false;
+  };
+  const struct {
+    Call call;
+    const char* path;
+    bool done;
+    size_t refusals;
+  } cases[] = {
+      {Write, "Events/1/a.png", false, 1},
+      {Write, "Postcards/rome/a.png", false, 1},
+      {Write, "Postcards/paris.jpg", true, 0},  // the link is replaced, not written through
+      {Append, "Postcards/paris.jpg", false, 1},
+      {Read, "Postcards/paris.jpg", false, 1},
+      {Read, "Events/old.png", false, 1},
+      {List, "Events", false, 1},
+      {List, "Postcards/rome", false, 1},
+      {Delete, "Events/old.png", false, 1},
+      {Delete, "Events", true, 0},
+      {Delete, "Postcards/paris.jpg", true, 0},
+      {Delete, "Postcards", true, 0},
+      {Read, "Postcards/kept.jpg", true, 0},
+      {List, "Postcards", true, 0},
+  };
+  for (const auto& [call, path, done, refusals] : cases) {
+    const PlantedLinks planted;
+    const auto before = planted.Outside();
+    const log::Capture log;
+    EXPECT_EQ(run(call, planted.data / path), done) << call << " " << path;
+    EXPECT_EQ(log.warnings.size(), refusals) << call << " " << path;
+    EXPECT_EQ(planted.Outside(), before) << call << " " << path;
+  }
+  // Outside the data folder a link is the player's own, and so is the data folder itself.
+  const PlantedLinks planted;
+  std::filesystem::create_directory_symlink(planted.outside / "events", planted.outside / "linked");
+  EXPECT_TRUE(files::Write(planted.outside / "linked/a.png", "new"));
+  EXPECT_EQ(files::Read(planted.outside / "events/a.png"), "new");
+  files::SetDataFolder(planted.outside / "linked");
+  EXPECT_TRUE(files::Write(planted.outside / "linked/b.png", "new"));
+  EXPECT_FALSE(files::DeleteLink(planted.outside / "linked"));
+
+  // A cache folder that is a link is taken away as a link, and only inside the data folder.
+  files::SetDataFolder(planted.data.Path());
+  EXPECT_TRUE(files::DeleteLink(planted.data / "Postcards/rome"));
+  EXPECT_FALSE(files::DeleteLink(planted.data / "Postcards"));
+  EXPECT_FALSE(files::DeleteLink(planted.data / "Events/old"));
+  EXPECT_TRUE(files::Exists(planted.outside / "events/old.png"));
 }
 
 TEST(Resources, NamesAreRoutedToFilesAndLinesInsideTheRoot) {

@@ -71,6 +71,13 @@ TEST_F(Timers, ShowTheirSecondsInEveryLayout) {
   };
   for (const auto& [type, seconds, text] : cases)
     EXPECT_EQ(TimerTextView::TransformSecondsToFormat(seconds, type), text);
+  // A wait of days that keeps them, as the book's reward and the visitor's button do, is not read as hours.
+  for (const auto& [type, seconds, text] : {std::tuple(OnlyHoursMinutesSeconds, 90'061, "01d 01h"),
+                                            {OnlyHoursMinutesSeconds, 3661, "01:01:01"},
+                                            {OnlyHoursMinutesSecondsHideHourIfZeroHour, 172'800, "02d 00h"},
+                                            {OnlyHoursMinutesSecondsHideHourIfZeroHour, 59, "00:59"}}) {
+    EXPECT_EQ(TimerTextView::TransformSecondsToFormat(seconds, type, TimerTextView::Days::Shown), text) << seconds;
+  }
   for (const auto& [seconds, text] : {std::pair(7200, "2h"), {60, "1m"}, {59, "59s"}, {-5, "0s"}}) {
     EXPECT_EQ(EasyStartMechanicData::GetConvertedTime(seconds), text);
   }

@@ -85,6 +85,7 @@ void SpriteLoader::LoadBgFromServer(const std::string& url) {
 }
 
 void SpriteLoader::ClearUnusedBackgrounds(const std::set<std::string>& keep) {
+  files::DeleteLink(_parentDirectory);
   if (!files::Exists(_parentDirectory)) return;
   for (const files::Path& file : files::List(_parentDirectory)) {
     const std::string name = file.filename().string();
