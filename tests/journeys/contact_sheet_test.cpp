@@ -189,14 +189,20 @@ class Photographer {
     return seen;
   }
 
-  // A tutorial's glove that points into the top bar rests on the button lifted above the dimmer, not on one of its
-  // neighbours there, which sit close together.
+  // A tutorial's glove stands on the screen, and one that points into the top bar rests on the button lifted above the
+  // dimmer, not on one of its neighbours there, which sit close together.
   void ExpectTheGloveOnItsButton(std::string_view seen) {
     const std::vector<SeenNode> tree = _player.Tree();
     const auto glove = std::ranges::find_if(tree, [](const SeenNode& node) {
       return node.path.ends_with("TutorialDialog/Panel/Pointer") && node.width > 0;
     });
     if (glove == tree.end()) return;
+    // Wherever it points, the glove stands whole on the screen.
+    const std::string& size = _player.launch.size;
+    SeenNode screen;
+    screen.width = std::stof(size.substr(0, size.find('x')));
+    screen.height = std::stof(size.substr(size.find('x') + 1));
+    if (!glove->Within(screen)) ADD_FAILURE() << "In " << seen << " the tutorial's glove stands past the screen's edge";
     constexpr std::string_view kLifted = "TutorialDialog/Panel/View/";
     std::set<std::string> lifted;
     for (const SeenNode& node : tree) {

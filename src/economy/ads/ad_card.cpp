@@ -12,9 +12,7 @@ namespace morvane::economy {
 
 void AdCard::OnCreate() {
   GetNode().SetSorting(SortingType::AdsScreen);
-  // The card comes after the banner, so that a full-screen advertisement covers it and takes its touches; the test
-  // screen comes first, under both of them.
-  testScreen = &GetNode().AddChild<AdTestScreen>("AdsTestScreen", Placement::Filling());
+  // The card comes after the banner, so that a full-screen advertisement covers it and takes its touches.
   LayoutBanner();
   LayoutCard();
   card->SetActive(false);
@@ -59,6 +57,13 @@ void AdCard::ShowBanner(std::string_view, std::function<void()> clicked) {
 
 void AdCard::HideBanner() { banner->SetActive(false); }
 
-void AdCard::ShowTestScreen() { testScreen->Open(); }
+void AdCard::ShowTestScreen() {
+  // Made for the first tester who asks, under the banner and the card, so that what it shows covers it.
+  if (!testScreen) {
+    testScreen = &GetNode().AddChild<AdTestScreen>("AdsTestScreen", Placement::Filling());
+    testScreen->GetNode().SetSiblingIndex(0);
+  }
+  testScreen->Open();
+}
 
 }  // namespace morvane::economy
